@@ -1,0 +1,9 @@
+import QtQuick
+import Zib.Engine
+
+// Back to front: the video room, the game, the hub, the lobby, the sign-in screens, the warnings.
+Item {
+    SceneLayer {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+
+/// The command line of the app.
+struct Options
+{
+    QString config;
+    QString profile;
+    QString camera;
+    QString link;
+
+    /// Adds these options to those that the parser has, and ends the program with one line when they are wrong.
+    static Options parse(QCommandLineParser &parser, int argc, char **argv);
+};

@@ -1,0 +1,15 @@
+#include "app/App.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+int main(int argc, char **argv)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Group video chat with face-filter party games.");
+    const Options options = Options::parse(parser, argc, argv);
+
+    Window::chooseRenderLoop();
+    const QGuiApplication application(argc, argv);
+    return App(options).run();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/Published.h"
+#include "platform/engine/Task.h"
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <vector>
+
+/// Keeps the timed sequences and the delayed calls of all components, and runs those that are due, once a frame.
+class Scheduler : public Published<Scheduler>
+{
+public:
+    ~Scheduler();
+
+    /// Stops every timed sequence, whoever owns it. Delayed and repeating calls go on.
+    static void stopAllTasks();
+
+    /// Runs what is due, earliest first. Whatever that schedules waits for the next frame at least.
+    void runDue(Clock::Time now);
+
+private:
+    friend class Component;
+    friend class Task::promise_type;
+
+    struct Call
+    {
+        const Component *owner;
+        std::any method; ///< What the call is cancelled by.
+        std::function<void()> function;
+        Clock::Time due;
+        std::optional<Clock::Time> interval;
+        bool isOver = false;
+    };
+
+    static void _run(Call &call, Clock::Time now);
+
+    std::vector<std::shared_ptr<Call>> _calls;
+    std::vector<std::shared_ptr<Task::State>> _tasks;
+};

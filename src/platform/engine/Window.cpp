@@ -1,0 +1,34 @@
+#include "platform/engine/Window.h"
+
+#include <QScreen>
+
+void Window::chooseRenderLoop()
+{
+    // The threaded loop would bring an animation driver of its own, and the frame loop sets the pace, not the display.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format;
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+Window::Window()
+    : _canvas(new QQuickItem(contentItem()))
+{
+    setColor(Qt::black);
+    _canvas->setSize(canvasSize);
+    _canvas->setClip(true);
+    _canvas->setTransformOrigin(QQuickItem::TopLeft);
+    connect(this, &QWindow::widthChanged, this, &Window::_fitCanvas);
+    connect(this, &QWindow::heightChanged, this, &Window::_fitCanvas);
+
+    setMinimumSize(canvasSize / 4);
+    resize(canvasSize.scaled((screen()->availableSize() * 0.9).boundedTo(canvasSize), Qt::KeepAspectRatio));
+    _fitCanvas();
+}
+
+void Window::_fitCanvas()
+{
+    const QSizeF fitted = QSizeF(canvasSize).scaled(size(), Qt::KeepAspectRatio);
+    _canvas->setScale(fitted.width() / canvasSize.width());
+    _canvas->setPosition(QPointF(width() - fitted.width(), height() - fitted.height()) / 2);
+}

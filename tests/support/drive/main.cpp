@@ -1,0 +1,31 @@
+#include "app/App.h"
+#include "platform/base/Program.h"
+#include "support/Driver.h"
+#include "support/drive/Requests.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char **argv)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Zib with a remote control: one JSON request a line in, one answer a line out.");
+    parser.addOption({"speed", "How many times faster than real time the clock runs.", "N", "1"});
+    const Options options = Options::parse(parser, argc, argv);
+    const double speed = parser.value("speed").toDouble();
+    if (!(speed > 0 && speed <= 1000))
+        Program::fail("--speed takes a number above 0, up to 1000.");
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    Window::chooseRenderLoop();
+    const QGuiApplication application(argc, argv);
+    App app(options);
+    Window::instance()->resize(Window::canvasSize * 0.6);
+
+    Driver driver(*Window::instance(), &RemoteControl::passFrame);
+    RemoteControl remote;
+    addPlayerRequests(remote, driver);
+    return app.run(speed);
+}

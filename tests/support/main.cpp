@@ -1,0 +1,13 @@
+#include "support/TestLog.h"
+#include "support/Testing.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    runHeadless();
+    TestLog::install();
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
