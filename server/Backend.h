@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/ServerOptions.h"
+#include "server/api/UserRecords.h"
+#include "server/bucket/Bucket.h"
+#include "server/common/Urls.h"
+#include "server/live/Presence.h"
+#include "server/store/Codes.h"
+#include "server/store/ContentLibrary.h"
+#include "server/store/Database.h"
+#include "server/store/Keys.h"
+#include "server/store/Relations.h"
+#include "server/store/Sessions.h"
+
+/// All that an endpoint can work with.
+struct Backend
+{
+    const ServerOptions &options;
+    Database &db;
+    const Keys keys;
+    /// As players reach the server: through the proxy, when there is one.
+    const Urls urls;
+    /// The content that comes with the program.
+    const QDir shippedContent;
+
+    Sessions sessions{db};
+    Codes codes{db, options.dataDir.filePath("outbox.txt")};
+    Relations relations{db};
+    Presence presence{db, relations};
+    UserRecords users{db, presence, urls};
+    Bucket bucket{options.dataDir.filePath("photos"), db, keys};
+    ContentLibrary content{{options.dataDir.filePath("content"), shippedContent}, urls};
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDir>
+#include <QHostAddress>
+
+/// What the command line asks for.
+struct ServerOptions
+{
+    QDir dataDir;
+    /// Always on loopback: other machines come through the proxy. 0 takes a free one.
+    quint16 port = 0;
+
+    /// Where a TLS reverse proxy makes this server known, without a closing slash. Empty when there is none.
+    QString publicUrl;
+    /// The oldest app that may start; empty lets every one in.
+    QString minAppVersion;
+
+    bool hasVideo = true;
+    /// For signalling. 0 leaves the choice to the server.
+    quint16 videoPort = 0;
+    /// Where other machines send picture and sound. Null keeps them on loopback.
+    QHostAddress mediaAddress;
+
+    /// Ends the program on --help, and with exit code 2 on a bad option.
+    static ServerOptions parse(int argc, char **argv);
+};

@@ -1,0 +1,73 @@
+#include "server/api/Api.h"
+
+#include "server/Backend.h"
+#include "server/http/HttpReply.h"
+
+#include <QHttpServerRequest>
+
+namespace {
+
+using Status = HttpReply::Status;
+
+// Room for an address book, which is the largest body by far.
+constexpr qsizetype MaxBodyBytes = 1024 * 1024;
+
+} // namespace
+
+Api::Api(Backend &backend)
+    : _backend(backend)
+{
+    // Each password hash takes 64 MB.
+    _workers.setMaxThreadCount(2);
+
+    addSignInEndpoints(*this);
+    addUserEndpoints(*this);
+    addFriendEndpoints(*this);
+    addMessageEndpoints(*this);
+    addChannelEndpoints(*this);
+    addContentEndpoints(*this);
+}
+
+void Api::handle(const QString &path, const QHttpServerRequest &request, const HttpReply &http)
+{
+    const Route route = _routes.value(path);
+    if (!route.endpoint)
+        return http.sendFailure(Status::NotFound, "no such endpoint");
+
+    Call call;
+    if (route.needsSession) {
+        const std::optional<Session> session = _backend.sessions.find(request.value("Cookie"));
+        if (!session)
+            return http.sendFailure(Status::Forbidden, "not signed in");
+        call.session = *session;
+    }
+
+    const QByteArray body = request.body();
+    if (body.size() > MaxBodyBytes)
+        return http.sendFailure(Status::PayloadTooLarge, "the body is too large");
+    call.body = body.isEmpty() ? Json::object() : Input::parseObject(QString::fromUtf8(body));
+    if (call.body.is_null())
+        return http.sendFailure(Status::BadRequest, "the body is no JSON object");
+
+    _run([&] { return route.endpoint(_backend, call); }, http);
+}
+
+void Api::_run(const Reply::Step &step, const HttpReply &http)
+{
+    // A failure is committed too: a wrong code must use up its try.
+    Reply reply;
+    if (!_backend.db.transaction([&] { reply = step(); }))
+        return http.sendFailure(Status::InternalServerError, "the database failed");
+
+    if (reply.slowWork) {
+        _workers.start([this, http, work = reply.slowWork] {
+            QMetaObject::invokeMethod(this, [this, http, next = work()] { _run(next, http); });
+        });
+    } else if (!reply.error.isEmpty()) {
+        http.sendFailure(Status::BadRequest, reply.error);
+    } else {
+        if (reply.onceStored)
+            reply.onceStored();
+        http.send(Status::Ok, "application/json", toUtf8({{"r", "s"}, {"data", reply.data}}));
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "server/api/Reply.h"
+#include "server/common/Input.h"
+#include "server/store/Sessions.h"
+
+#include <QHash>
+#include <QThreadPool>
+
+class HttpReply;
+class QHttpServerRequest;
+struct Backend;
+
+/// One request to an endpoint.
+struct Call
+{
+    /// Empty at an endpoint that is open to all.
+    Session session;
+    Json body;
+
+    const QString &userId() const { return session.userId; }
+    QString text(const char *key) const { return Input::text(body, key); }
+};
+
+/// The frame that all endpoints share: the cookie, the JSON body, one transaction, the envelope.
+class Api : public QObject
+{
+public:
+    using Endpoint = Reply (*)(Backend &, const Call &);
+
+    explicit Api(Backend &backend);
+
+    void forAnyone(const QString &path, Endpoint endpoint) { _routes.insert(path, {endpoint, false}); }
+    void forSignedIn(const QString &path, Endpoint endpoint) { _routes.insert(path, {endpoint, true}); }
+
+    void handle(const QString &path, const QHttpServerRequest &request, const HttpReply &http);
+
+private:
+    struct Route
+    {
+        Endpoint endpoint = nullptr;
+        bool needsSession = true;
+    };
+
+    void _run(const Reply::Step &step, const HttpReply &http);
+
+    Backend &_backend;
+    QHash<QString, Route> _routes;
+    QThreadPool _workers;
+};
+
+void addSignInEndpoints(Api &api);
+void addUserEndpoints(Api &api);
+void addFriendEndpoints(Api &api);
+void addMessageEndpoints(Api &api);
+void addChannelEndpoints(Api &api);
+void addContentEndpoints(Api &api);

@@ -1,0 +1,71 @@
+#include "server/Backend.h"
+#include "server/api/Api.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr qsizetype MaxMessageLength = 10'000;
+
+Json messagesWhere(Backend &backend, const char *clause, const QVariantList &values)
+{
+    static const QString select = QStringLiteral(
+        "SELECT messages.*, name, username, photo FROM messages JOIN users ON users.id = fromId WHERE ");
+    Json messages = Json::array();
+    for (const Database::Row &row : backend.db.rows(select + clause, values)) {
+        messages.push_back({
+            {"messageId", row.text("id")},
+            {"fromUserId", row.text("fromId")},
+            {"toUserId", row.text("toId")},
+            {"name", row.text("name")},
+            {"username", row.text("username")},
+            {"urlPhoto", backend.urls.photo(row.text("photo"))},
+            {"message", row.text("message")},
+            {"timestamp", row.text("timestamp")},
+        });
+    }
+    return messages;
+}
+
+void markRead(Backend &backend, const QString &readerId, const QString &fromId)
+{
+    backend.db.run("UPDATE messages SET isRead = 1 WHERE toId = ? AND fromId = ? AND NOT isRead", {readerId, fromId});
+}
+
+Reply sendMessage(Backend &backend, const Call &call)
+{
+    const QString toId = call.text("toUserId");
+    if (!backend.relations.canReach(call.userId(), toId))
+        return Reply::failure("you can't write to that user");
+    if (!Input::member(call.body, "message").is_string() || call.text("message").size() > MaxMessageLength)
+        return Reply::failure("not a valid message");
+
+    // The app sorts by this text, which this form keeps in the order of time.
+    const QString timestamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    backend.db.run("INSERT INTO messages (fromId, toId, message, timestamp) VALUES (?, ?, ?, ?)",
+                   {call.userId(), toId, call.text("message"), timestamp});
+    Json event = messagesWhere(backend, "messages.id = last_insert_rowid()", {})[0];
+    event["state"] = "message";
+    // Messages that arrive in an open conversation are never fetched, so an answer is the only sign that they were
+    // read.
+    markRead(backend, call.userId(), toId);
+    return Reply::success().then([=, &backend] { backend.presence.notify(toId, "message", event); });
+}
+
+Reply getMessages(Backend &backend, const Call &call)
+{
+    const QString otherId = call.text("fromUserId");
+    markRead(backend, call.userId(), otherId);
+    const Json messages
+        = messagesWhere(backend, "(toId = ? AND fromId = ?) OR (toId = ? AND fromId = ?) ORDER BY messages.id",
+                        {call.userId(), otherId, otherId, call.userId()});
+    return Reply::success({{"messages", messages}});
+}
+
+} // namespace
+
+void addMessageEndpoints(Api &api)
+{
+    api.forSignedIn("message/send", sendMessage);
+    api.forSignedIn("messages/get", getMessages);
+}

@@ -1,0 +1,179 @@
+#include "server/Backend.h"
+#include "server/api/Api.h"
+#include "server/api/Identifiers.h"
+#include "server/common/Secrets.h"
+
+namespace {
+
+using namespace Identifiers;
+
+constexpr qsizetype MinPasswordLength = 8;
+
+QString userWithEmail(Backend &backend, const QString &email)
+{
+    return backend.db.text("SELECT id FROM users WHERE emailKey = ?", {emailKey(email)});
+}
+
+QString addUser(Backend &backend)
+{
+    const QString userId = Secrets::token(12);
+    backend.db.run("INSERT INTO users (id) VALUES (?)", {userId});
+    return userId;
+}
+
+Reply signedIn(Backend &backend, const QString &userId)
+{
+    Json user = backend.users.one(userId, userId);
+    user["session"] = backend.sessions.open(userId);
+    return Reply::success(user);
+}
+
+Reply sendCode(Backend &backend, Codes::Purpose purpose, const QString &address)
+{
+    if (address.isEmpty())
+        return Reply::failure("not a valid address or number");
+    return backend.codes.send(purpose, address) ? Reply::success() : Reply::failure("no code can be sent right now");
+}
+
+Reply withNewPassword(const QString &password, std::function<Reply(const QString &hash)> next)
+{
+    if (password.size() < MinPasswordLength)
+        return Reply::failure("the password is too short");
+    return Reply::after(
+        [password] { return Secrets::hashPassword(password); },
+        [next](const QString &hash) { return hash.isEmpty() ? Reply::failure("out of memory") : next(hash); });
+}
+
+Reply signUpWithEmail(Backend &backend, const QString &email, const QString &password)
+{
+    if (emailKey(email).isEmpty())
+        return Reply::failure("not an e-mail address");
+    return withNewPassword(password, [&backend, email](const QString &hash) {
+        if (!userWithEmail(backend, email).isEmpty())
+            return Reply::failure("the e-mail address is taken");
+        const QString userId = addUser(backend);
+        backend.db.run("UPDATE users SET email = ?, emailKey = ?, passwordHash = ? WHERE id = ?",
+                       {email.trimmed(), emailKey(email), hash, userId});
+        return signedIn(backend, userId);
+    });
+}
+
+Reply signInWithEmail(Backend &backend, const QString &email, const QString &password)
+{
+    const QString hash = backend.db.text("SELECT passwordHash FROM users WHERE emailKey = ?", {emailKey(email)});
+    return Reply::after([password, hash] { return Secrets::isPassword(password, hash); },
+                        [&backend, hash](bool isRight) {
+                            // Found by the hash, since the password may have been reset meanwhile.
+                            const QString userId
+                                = backend.db.text("SELECT id FROM users WHERE passwordHash = ?", {hash});
+                            return isRight && !userId.isEmpty() ? signedIn(backend, userId)
+                                                                : Reply::failure("wrong e-mail address or password");
+                        });
+}
+
+// The first sign-in with a number makes its account.
+Reply signInWithPhone(Backend &backend, const QString &phone, const QString &code)
+{
+    if (!backend.codes.redeem(Codes::SignIn, phone, code))
+        return Reply::failure("wrong code");
+    QString userId = backend.db.text("SELECT id FROM users WHERE phone = ?", {phone});
+    if (userId.isEmpty()) {
+        userId = addUser(backend);
+        backend.db.run("UPDATE users SET phone = ? WHERE id = ?", {phone, userId});
+    }
+    return signedIn(backend, userId);
+}
+
+Reply connectUser(Backend &backend, const Call &call)
+{
+    const QString type = call.text("authType");
+    const QString action = call.text("authAction");
+    if (type == "e" && action == "signUp")
+        return signUpWithEmail(backend, call.text("authId"), call.text("authToken"));
+    if (type == "e" && action == "signIn")
+        return signInWithEmail(backend, call.text("authId"), call.text("authToken"));
+    if (type == "p")
+        return signInWithPhone(backend, phoneKey(call.text("authId")), call.text("authToken"));
+    // That includes Facebook and Apple, whose tokens can't be checked from here.
+    return Reply::failure("this server doesn't offer that way to sign in");
+}
+
+Reply userExists(Backend &backend, const Call &call)
+{
+    const bool exists = backend.db.exists("SELECT 1 FROM users WHERE emailKey = ? OR usernameKey = ?",
+                                          {emailKey(call.text("authId")), usernameKey(call.text("username"))});
+    return Reply::success({{"isUserExists", exists}});
+}
+
+Reply forgotPassword(Backend &backend, const Call &call)
+{
+    if (userWithEmail(backend, call.text("authId")).isEmpty())
+        return Reply::failure("no account has that e-mail address");
+    return sendCode(backend, Codes::ResetPassword, emailKey(call.text("authId")));
+}
+
+Reply resetPassword(Backend &backend, const Call &call)
+{
+    return withNewPassword(call.text("authToken"), [&backend, call](const QString &hash) {
+        if (!backend.codes.redeem(Codes::ResetPassword, emailKey(call.text("authId")), call.text("emailCode")))
+            return Reply::failure("wrong code");
+        const QString userId = userWithEmail(backend, call.text("authId"));
+        backend.db.run("UPDATE users SET passwordHash = ? WHERE id = ?", {hash, userId});
+        // Whoever knew the old password is shut out.
+        backend.sessions.closeAll(userId);
+        return Reply::success(backend.users.one(userId, userId)).then([&backend, userId] {
+            backend.presence.disconnectUser(userId);
+        });
+    });
+}
+
+// The app asks while its sign-up is still on the way, so the account need not exist yet.
+Reply requestEmail(Backend &backend, const Call &call)
+{
+    return sendCode(backend, Codes::VerifyEmail, emailKey(call.text("authId")));
+}
+
+Reply verifyEmail(Backend &backend, const Call &call)
+{
+    const bool isRight
+        = backend.codes.redeem(Codes::VerifyEmail, emailKey(call.text("authId")), call.text("emailCode"));
+    return isRight ? Reply::success() : Reply::failure("wrong code");
+}
+
+Reply authPhone(Backend &backend, const Call &call)
+{
+    return sendCode(backend, Codes::SignIn, phoneKey(call.text("phone")));
+}
+
+Reply setPhone(Backend &backend, const Call &call)
+{
+    const QString phone = phoneKey(call.text("phone"));
+    backend.db.run("UPDATE users SET newPhone = ? WHERE id = ?", {phone, call.userId()});
+    return sendCode(backend, Codes::VerifyPhone, phone);
+}
+
+Reply verifyPhone(Backend &backend, const Call &call)
+{
+    const QString phone = backend.db.text("SELECT newPhone FROM users WHERE id = ?", {call.userId()});
+    if (!backend.codes.redeem(Codes::VerifyPhone, phone, call.text("phoneCode")))
+        return Reply::failure("wrong code");
+    if (backend.db.exists("SELECT 1 FROM users WHERE phone = ? AND id != ?", {phone, call.userId()}))
+        return Reply::failure("the number belongs to another account");
+    backend.db.run("UPDATE users SET phone = newPhone, newPhone = NULL WHERE id = ?", {call.userId()});
+    return Reply::success();
+}
+
+} // namespace
+
+void addSignInEndpoints(Api &api)
+{
+    api.forAnyone("user/connect", connectUser);
+    api.forAnyone("user/exists", userExists);
+    api.forAnyone("password/forgot", forgotPassword);
+    api.forAnyone("password/reset", resetPassword);
+    api.forAnyone("email/request", requestEmail);
+    api.forAnyone("email/verify", verifyEmail);
+    api.forAnyone("phone/auth", authPhone);
+    api.forSignedIn("phone/set", setPhone);
+    api.forSignedIn("phone/verify", verifyPhone);
+}

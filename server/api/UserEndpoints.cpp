@@ -1,0 +1,146 @@
+#include "server/Backend.h"
+#include "server/api/Api.h"
+#include "server/api/Identifiers.h"
+#include "server/common/Secrets.h"
+
+namespace {
+
+constexpr qsizetype MaxNameLength = 200;
+
+Reply getUser(Backend &backend, const Call &call)
+{
+    const Json user = backend.users.one(call.userId(), call.text("userId"));
+    return user.is_null() ? Reply::failure("no such user") : Reply::success(user);
+}
+
+Reply searchUsers(Backend &backend, const Call &call)
+{
+    const QString search = call.text("search").trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+    if (search.isEmpty())
+        return Reply::success({{"users", Json::array()}});
+    const Json users = backend.users.where(call.userId(), R"(
+        user.role = 'player' AND user.id != viewer.id AND NOT hasBlock
+        AND (instr(user.usernameKey, ?) OR instr(user.nameKey, ?))
+        ORDER BY user.usernameKey != ?, user.usernameKey LIMIT 50)",
+                                           {search, search, search});
+    return Reply::success({{"users", users}});
+}
+
+// Friends of friends, club mates, and those who have the player in their address book. Not those in the player's own
+// address book: that would tell anybody whose number they had typed in. The app drops the country code 1 from contacts.
+Reply suggestUsers(Backend &backend, const Call &call)
+{
+    const Json users = backend.users.where(call.userId(), R"(
+        user.id IN (
+            SELECT theirs.otherId FROM friends AS mine JOIN friends AS theirs ON theirs.userId = mine.otherId
+                WHERE mine.userId = viewer.id
+            UNION SELECT mate.userId FROM clubMembers AS me JOIN clubMembers AS mate USING (club)
+                WHERE me.userId = viewer.id
+            UNION SELECT userId FROM contacts WHERE viewer.phone IN (contacts.phone, '1' || contacts.phone))
+        AND user.id != viewer.id AND user.username IS NOT NULL AND NOT isFriend AND NOT hasBlock
+        AND user.id NOT IN (SELECT otherId FROM invitations WHERE userId = viewer.id)
+        ORDER BY friendCount DESC, user.usernameKey LIMIT 20)");
+    return Reply::success({{"users", users}});
+}
+
+QString photoName(const Call &call)
+{
+    return call.text("urlPhoto").section('/', -1);
+}
+
+// The sign-up page sends the age as it was typed, and an empty text when only its toggle was used.
+std::optional<int> ageOf(const Call &call)
+{
+    const Json &age = Input::member(call.body, "age");
+    const int years = (age.is_number_integer() ? toText(age) : call.text("age")).toInt();
+    return years > 0 ? std::optional(years) : std::nullopt;
+}
+
+QString faultInProfile(Backend &backend, const Call &call)
+{
+    if (call.body.contains("userId") && call.text("userId") != call.userId())
+        return "that is not your account";
+    if (call.body.contains("username")) {
+        const QString key = Identifiers::usernameKey(call.text("username"));
+        if (key.isEmpty())
+            return "not a valid username";
+        if (backend.db.exists("SELECT 1 FROM users WHERE usernameKey = ? AND id != ?", {key, call.userId()}))
+            return "the username is taken";
+    }
+    const QString name = call.text("name");
+    if (call.body.contains("name") && (name.trimmed().isEmpty() || name.size() > MaxNameLength))
+        return "not a valid name";
+    // Every friend's app fetches this address, so it can't be one of the user's choosing.
+    if (call.body.contains("urlPhoto") && !backend.bucket.isUploadedBy(photoName(call), call.userId()))
+        return "not a photo that you uploaded";
+    return {};
+}
+
+Reply setUser(Backend &backend, const Call &call)
+{
+    if (const QString fault = faultInProfile(backend, call); !fault.isEmpty())
+        return Reply::failure(fault);
+
+    Database &db = backend.db;
+    const QString &userId = call.userId();
+    if (const QString username = call.text("username"); !username.isEmpty())
+        db.run("UPDATE users SET username = ?, usernameKey = ? WHERE id = ?",
+               {username, Identifiers::usernameKey(username), userId});
+    if (const QString name = call.text("name"); !name.isEmpty())
+        db.run("UPDATE users SET name = ?, nameKey = ? WHERE id = ?",
+               {name, name.normalized(QString::NormalizationForm_C).toCaseFolded(), userId});
+    if (const QString photo = photoName(call); !photo.isEmpty())
+        db.run("UPDATE users SET photo = ? WHERE id = ?", {photo, userId});
+    if (const std::optional<int> age = ageOf(call))
+        db.run("UPDATE users SET age = ? WHERE id = ?", {*age, userId});
+    if (const QString time = call.text("ageTimeStamp"); !time.isEmpty())
+        db.run("UPDATE users SET ageTimeStamp = ? WHERE id = ?", {time.left(64), userId});
+    return Reply::success(backend.users.one(userId, userId));
+}
+
+// Suggestions need only the numbers, so the names are not kept.
+Reply setContacts(Backend &backend, const Call &call)
+{
+    const Json &contacts = Input::member(call.body, "contacts");
+    if (!contacts.is_array())
+        return Reply::failure("no list of contacts");
+    Json phones = Json::array();
+    for (const Json &contact : contacts)
+        phones.push_back(Identifiers::phoneKey(Input::text(contact, "p")));
+
+    backend.db.run("DELETE FROM contacts WHERE userId = ?", {call.userId()});
+    backend.db.run("INSERT OR IGNORE INTO contacts SELECT ?, value FROM json_each(?) WHERE value != ''",
+                   {call.userId(), toText(phones)});
+    return Reply::success();
+}
+
+// Registrations are kept, though this server has no push service to deliver through.
+Reply addNotification(Backend &backend, const Call &call)
+{
+    if (call.text("token").isEmpty())
+        return Reply::failure("no device token");
+    const QString arn = Secrets::token();
+    backend.db.run("INSERT OR REPLACE INTO pushRegistrations VALUES (?, ?, ?, ?)",
+                   {arn, call.userId(), call.text("type"), call.text("token")});
+    return Reply::success({{"arn", arn}});
+}
+
+Reply removeNotification(Backend &backend, const Call &call)
+{
+    const int removed = backend.db.run("DELETE FROM pushRegistrations WHERE arn = ? AND userId = ?",
+                                       {call.text("arn"), call.userId()});
+    return removed > 0 ? Reply::success() : Reply::failure("no such registration");
+}
+
+} // namespace
+
+void addUserEndpoints(Api &api)
+{
+    api.forSignedIn("user/get", getUser);
+    api.forSignedIn("users/get", searchUsers);
+    api.forSignedIn("users/connected/get", suggestUsers);
+    api.forSignedIn("user/set", setUser);
+    api.forSignedIn("contacts/set", setContacts);
+    api.forSignedIn("notification/add", addNotification);
+    api.forSignedIn("notification/remove", removeNotification);
+}

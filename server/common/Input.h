@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/base/Json.h"
+
+/// Reads JSON that came from outside. Nothing here throws, whatever the input.
+namespace Input {
+
+/// Null when the text is no JSON object, or is nested deeper or has more keys than any message of the app.
+Json parseObject(const QString &text);
+
+/// Null when there is no such member.
+const Json &member(const Json &object, const char *key);
+/// Empty when the member is no text.
+QString text(const Json &object, const char *key);
+
+} // namespace Input

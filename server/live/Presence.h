@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/base/Json.h"
+
+#include <QList>
+
+class Connection;
+class Database;
+class Relations;
+
+/// Who is connected, and in which channel. A user counts as online while in a channel, since only then can a friend
+/// join them. Every change goes out as "status" to friends and to those who watch the table.
+class Presence
+{
+public:
+    Presence(Database &db, const Relations &relations);
+
+    void add(Connection *connection);
+    void remove(Connection *connection);
+    /// An empty id leaves the channel.
+    void move(Connection *connection, const QString &channelId);
+
+    /// Oldest move first.
+    const QList<Connection *> &connections() const { return _connections; }
+    /// Empty while offline. With several devices, the channel that was joined last.
+    QString channelOf(const QString &userId) const;
+    /// In the order in which they came.
+    QStringList usersIn(const QString &channelId) const;
+
+    /// Reaches every device of the user.
+    void notify(const QString &userId, const QString &action, const Json &data) const;
+    void disconnectUser(const QString &userId) const;
+
+private:
+    void _announce(const QString &userId, const QString &formerChannelId, const char *leavingState) const;
+    QList<Connection *> _friendsOf(const QString &userId) const;
+    QList<Connection *> _watchersOf(const QString &tableId, const QString &userId) const;
+
+    Database &_db;
+    const Relations &_relations;
+    QList<Connection *> _connections;
+};

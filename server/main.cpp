@@ -1,0 +1,90 @@
+#include "platform/base/Program.h"
+#include "server/Backend.h"
+#include "server/ClientSettings.h"
+#include "server/api/Api.h"
+#include "server/common/Secrets.h"
+#include "server/http/HttpServer.h"
+#include "server/live/Relay.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// Only a listed name gives a path, so no name leads out of the folder.
+QString artPath(const QString &name)
+{
+    const QDir art(":/art");
+    return art.entryList().contains(name) ? art.filePath(name) : QString();
+}
+
+void addRoutes(HttpServer &http, Backend &backend, Api &api, Relay &relay)
+{
+    using Method = QHttpServerRequest::Method;
+    for (const Method method : {Method::Get, Method::Post})
+        http.route(method, Urls::ApiPath, std::bind_front(&Api::handle, &api));
+    http.routeSocket(
+        Urls::SocketPath, [&backend](const QByteArray &cookie) { return backend.sessions.find(cookie).has_value(); },
+        std::bind_front(&Relay::accept, &relay));
+    http.route(Method::Post, Urls::BucketPath, [&backend](const QString &, const auto &request, const auto &reply) {
+        backend.bucket.upload(request, reply);
+    });
+    http.routeFiles(Urls::BucketPath, std::bind_front(&Bucket::pathOf, &backend.bucket));
+    http.routeFiles(Urls::ClipsPath, std::bind_front(&ContentLibrary::clipPath, &backend.content));
+    http.routeFiles(Urls::ArtPath, artPath);
+    http.routeFiles("/", [](const QString &name) { return name.isEmpty() ? artPath("index.html") : QString(); });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const ServerOptions options = ServerOptions::parse(argc, argv);
+    const QCoreApplication application(argc, argv);
+    Program::quitOnSignals();
+
+    // All that the server writes is for its owner alone.
+    umask(S_IRWXG | S_IRWXO);
+    const QString dataPath = options.dataDir.path();
+    if (!options.dataDir.mkpath("."))
+        Program::fail(QString("Can't make the folder %1.").arg(dataPath));
+    QLockFile lock(options.dataDir.filePath("lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock())
+        Program::fail(QString("%1 is in use by another server, or can't be written.").arg(dataPath));
+
+    Database db;
+    Keys keys;
+    if (!Secrets::init() || !db.open(options.dataDir.filePath("zib.sqlite"))
+        || !db.transaction([&] { keys = Keys::load(db); }))
+        Program::fail(QString("Can't open the database in %1.").arg(dataPath));
+
+    HttpServer http;
+    const quint16 port = http.listenOnLoopback(options.port);
+    if (port == 0)
+        Program::fail(QString("Can't listen on port %1.").arg(options.port));
+    const QString localOrigin = QString("http://127.0.0.1:%1").arg(port);
+
+    Backend backend{
+        .options = options,
+        .db = db,
+        .keys = keys,
+        .urls = {options.publicUrl.isEmpty() ? localOrigin : options.publicUrl},
+        .shippedContent = QCoreApplication::applicationDirPath() + "/../share/zib/content",
+    };
+    Api api(backend);
+    Relay relay(backend.sessions, backend.presence);
+    addRoutes(http, backend, api, relay);
+
+    const QString videoUrl;
+
+    if (!ClientSettings::write(backend, localOrigin, videoUrl))
+        Program::fail(QString("Can't write the settings in %1.").arg(dataPath));
+
+    std::printf("ready at %s\n", qUtf8Printable(localOrigin));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}

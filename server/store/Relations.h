@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+class Database;
+
+/// Friendships, invitations and blocks. Each reads as a sentence: the user invites, or has blocked, the other.
+class Relations
+{
+public:
+    explicit Relations(Database &db)
+        : _db(db)
+    {
+    }
+
+    QStringList friendsOf(const QString &userId) const;
+    bool areFriends(const QString &userId, const QString &otherId) const;
+    bool hasInvited(const QString &userId, const QString &otherId) const;
+    bool hasBlocked(const QString &userId, const QString &otherId) const;
+    /// The other is somebody else, exists, and neither of the two has blocked the other.
+    bool canReach(const QString &userId, const QString &otherId) const;
+
+    void invite(const QString &userId, const QString &otherId);
+    void befriend(const QString &userId, const QString &otherId);
+    /// Ends the friendship and any invitation between the two.
+    void separate(const QString &userId, const QString &otherId);
+    void block(const QString &userId, const QString &otherId);
+    void unblock(const QString &userId, const QString &otherId);
+
+private:
+    Database &_db;
+};
