@@ -1,0 +1,91 @@
+#include "server/video/JanusFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// A member that stays silent for session_timeout is dropped; Janus looks every 2 s.
+constexpr char coreSettings[] = R"(general: {
+    plugins_folder = "plugins"
+    transports_folder = "transports"
+    events_folder = "none"
+    loggers_folder = "none"
+    debug_level = 3
+    debug_timestamps = true
+    debug_colors = false
+    hide_dependencies = true
+    session_timeout = 6
+    api_secret = "%1"
+}
+media: {
+    min_nack_queue = 500
+    no_media_timer = 0
+    slowlink_threshold = 15
+    %2
+}
+nat: {
+    ice_lite = true
+    ignore_mdns = true
+    %3
+}
+)";
+
+constexpr char webSocketSettings[] = R"(general: {
+    json = "compact"
+    ws = true
+    ws_ip = "127.0.0.1"
+    ws_port = %1
+}
+)";
+
+constexpr char videoRoomSettings[] = R"(general: {
+    string_ids = true
+}
+)";
+
+QString coreSettingsFor(const VideoServer::Options &options)
+{
+    const QString secret = QString(options.applicationId).replace('\\', R"(\\)").replace('"', R"(\")");
+    if (options.mediaAddress.isNull())
+        return QString(coreSettings).arg(secret, QString(), R"(ice_enforce_list = "lo")");
+    // Announcing the address, and not binding to it, also works behind a router that forwards the ports.
+    return QString(coreSettings)
+        .arg(secret, QString(R"(rtp_port_range = "%1")").arg(VideoServer::mediaPorts),
+             QString("nat_1_1_mapping = \"%1\"\n    keep_private_host = true").arg(options.mediaAddress.toString()));
+}
+
+bool save(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+}
+
+bool link(const QString &target, const QString &path)
+{
+    QFile::remove(path);
+    return QFile::link(target, path);
+}
+
+bool linkJanusLibrary(const QDir &folder, const QString &name)
+{
+    return link(QDir(ZIB_JANUS_LIBRARIES).filePath(name), folder.filePath(name));
+}
+
+} // namespace
+
+bool JanusFolder::write(const VideoServer::Options &options)
+{
+    const QDir folder(options.folder);
+    const QDir programs(QCoreApplication::applicationDirPath());
+    // Only the owner may look inside, since the settings hold the application id.
+    return folder.mkpath("plugins") && folder.mkpath("transports") && folder.mkpath("none")
+        && QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        && linkJanusLibrary(folder, "plugins/libjanus_videoroom.so")
+        && linkJanusLibrary(folder, "transports/libjanus_websockets.so")
+        && link(programs.filePath(ZIB_LOOPBACK_SHIM), folder.filePath(loopbackShim))
+        && save(folder.filePath("janus.jcfg"), coreSettingsFor(options))
+        && save(folder.filePath("janus.transport.websockets.jcfg"), QString(webSocketSettings).arg(options.port))
+        && save(folder.filePath("janus.plugin.videoroom.jcfg"), videoRoomSettings);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/video/VideoServer.h"
+
+/// The folder that Janus runs in: its settings, and links to the only libraries it is to load.
+namespace JanusFolder {
+
+inline constexpr char loopbackShim[] = "loopback.so";
+
+bool write(const VideoServer::Options &options);
+
+} // namespace JanusFolder

@@ -1,0 +1,125 @@
+#include "server/video/VideoServer.h"
+
+#include "server/video/JanusFolder.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto startTimeout = 20s;
+constexpr auto restartDelay = 500ms;
+
+} // namespace
+
+VideoServer::VideoServer(Options options, QObject *parent)
+    : QObject(parent)
+    , _options(std::move(options))
+{
+    const QDir folder(QDir(_options.folder).absolutePath());
+    _process.setProgram(QStringLiteral(ZIB_JANUS_PROGRAM));
+    _process.setArguments({"--configs-folder=.", "--config=janus.jcfg"});
+    _process.setWorkingDirectory(folder.path());
+    _process.setProcessChannelMode(QProcess::MergedChannels);
+    _process.setStandardOutputFile(folder.filePath("janus.log"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", QStringLiteral("./") + JanusFolder::loopbackShim);
+    _process.setProcessEnvironment(environment);
+
+    // The kernel ends the child even when we are killed outright.
+    _process.setChildProcessModifier([parentId = getpid()] {
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parentId)
+            _exit(1);
+    });
+
+    _restartTimer.setSingleShot(true);
+    connect(&_restartTimer, &QTimer::timeout, this, [this] { _process.start(); });
+    connect(&_process, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning)
+            _onEnded();
+    });
+}
+
+VideoServer::~VideoServer()
+{
+    stop();
+}
+
+bool VideoServer::start()
+{
+    if (_options.applicationId.isEmpty())
+        return _fail("it needs an application id");
+    if (!_claimPort())
+        return _fail(QStringLiteral("port %1 is taken").arg(_options.port));
+    if (!JanusFolder::write(_options))
+        return _fail("can't write its settings to " + _options.folder);
+    _process.start();
+    if (!_process.waitForStarted())
+        return _fail(_process.program() + ": " + _process.errorString());
+    if (!_waitUntilServing())
+        return _fail("see " + QDir(_options.folder).filePath("janus.log"));
+    _isWatching = true;
+    return true;
+}
+
+// Janus keeps nothing that needs saving, and would take seconds to end by itself.
+void VideoServer::stop()
+{
+    _isWatching = false;
+    _restartTimer.stop();
+    _process.kill();
+    _process.waitForFinished();
+}
+
+QUrl VideoServer::url() const
+{
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(_options.port));
+}
+
+// The port is settled once, so that clients find a restarted server where it was.
+bool VideoServer::_claimPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, _options.port))
+        return false;
+    _options.port = probe.serverPort();
+    return true;
+}
+
+bool VideoServer::_waitUntilServing()
+{
+    for (const QDeadlineTimer deadline(startTimeout); !deadline.hasExpired();) {
+        if (_process.waitForFinished(20) || _process.state() == QProcess::NotRunning)
+            return false;
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, _options.port);
+        if (probe.waitForConnected(1000))
+            return true;
+    }
+    return false;
+}
+
+bool VideoServer::_fail(const QString &reason)
+{
+    _error = "The video server does not start: " + reason;
+    stop();
+    return false;
+}
+
+void VideoServer::_onEnded()
+{
+    if (!_isWatching)
+        return;
+    qInfo() << "[VideoServer] Janus has ended; starting it again";
+    _restartTimer.start(restartDelay);
+}

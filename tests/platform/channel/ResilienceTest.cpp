@@ -1,0 +1,102 @@
+#include "ChannelTest.h"
+#include "PacketLoss.h"
+
+#include "support/channel/BarePeerProcess.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <malloc.h>
+
+using testing::ElementsAre;
+using ResilienceTest = ChannelTest;
+
+namespace {
+
+qsizetype countOwn(const QString &kind)
+{
+    return QDir("/proc/self/" + kind).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+TEST_F(ResilienceTest, aKilledMemberGoesAtOnceAndAFrozenOneWithinTenSecondsUntilItThaws)
+{
+    ann.channel.join("party");
+    BarePeerProcess killed(server.configFile(), "party");
+    BarePeerProcess frozen(server.configFile(), "party");
+    ASSERT_TRUE(waitUntil([&] { return ann.members.size() == 2; }));
+    const quint32 killedUid = killed.report()["uid"];
+    const quint32 frozenUid = frozen.report()["uid"];
+
+    kill(pid_t(killed.pid()), SIGKILL);
+    EXPECT_TRUE(waitUntil([&] { return ann.events.contains(QString("dropped %1").arg(killedUid)); }, 3));
+
+    kill(pid_t(frozen.pid()), SIGSTOP);
+    EXPECT_TRUE(waitUntil([&] { return ann.members.isEmpty(); }, 10));
+
+    kill(pid_t(frozen.pid()), SIGCONT);
+    EXPECT_TRUE(waitUntil([&] { return ann.members.value(frozenUid).frameCount > 0; }));
+}
+
+TEST_F(ResilienceTest, theCallComesBackByItselfAfterTheServerDiesOrHangs)
+{
+    ASSERT_TRUE(startCall());
+    const QString joined = QString("+%1").arg(bob.uid);
+    const QString dropped = QString("dropped %1").arg(bob.uid);
+    const auto areAlone = [&] { return ann.members.isEmpty() && bob.members.isEmpty(); };
+
+    kill(pid_t(server.janus.processId()), SIGKILL);
+    ASSERT_TRUE(waitUntil(areAlone));
+    ASSERT_TRUE(areInCall());
+    EXPECT_THAT(ann.events, ElementsAre("joined party", joined, dropped, joined));
+
+    kill(pid_t(server.janus.processId()), SIGSTOP);
+    ASSERT_TRUE(waitUntil(areAlone));
+    kill(pid_t(server.janus.processId()), SIGCONT);
+    EXPECT_TRUE(areInCall());
+}
+
+TEST_F(ResilienceTest, mostFramesSurviveFivePercentPacketLossOnEachLeg)
+{
+    int sent = 0;
+    ann.film([&] { return BarePeer::movingPicture(sent++); });
+    ann.channel.join("party");
+    bob.channel.join("party");
+    const auto received = [&] { return bob.members.value(ann.uid).frameCount; };
+    ASSERT_TRUE(waitUntil([&] { return received() > 30; }));
+
+    const PacketLoss loss(5);
+    const int sentBefore = sent;
+    const int receivedBefore = received();
+    ASSERT_TRUE(waitUntil([&] { return sent - sentBefore >= 300; }, 60));
+
+    EXPECT_GT(PacketLoss::lostCount(), 50);
+    EXPECT_GT(received() - receivedBefore, 200);
+    EXPECT_TRUE(hears(bob, {440}));
+    EXPECT_EQ(bob.events.size(), 2);
+}
+
+TEST_F(ResilienceTest, fiftyVisitsLeakNoThreadSocketOrMemory)
+{
+    ann.channel.join("party");
+    const auto visit = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            bob.channel.join("party");
+            ASSERT_TRUE(sees(bob, ann, Qt::red) && sees(ann, bob, Qt::blue)) << "visit " << i;
+            bob.channel.leave();
+            ASSERT_TRUE(waitUntil([&] { return ann.members.isEmpty() && bob.members.isEmpty(); }));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(visit(5));
+    const qsizetype threads = countOwn("task");
+    const qsizetype files = countOwn("fd");
+    const size_t heap = mallinfo2().uordblks;
+
+    ASSERT_NO_FATAL_FAILURE(visit(50));
+
+    // GLib keeps a few idle threads for a while.
+    EXPECT_LE(countOwn("task"), threads + 8);
+    EXPECT_LE(countOwn("fd"), files + 2);
+    EXPECT_LE(mallinfo2().uordblks, heap + 2'000'000);
+}

@@ -1,0 +1,26 @@
+#include "support/channel/BarePeerProcess.h"
+
+#include <QCoreApplication>
+
+BarePeerProcess::BarePeerProcess(const QString &configFile, const QString &channelId, int pitch)
+{
+    _process.start(QCoreApplication::applicationDirPath() + "/zib-bare-peer",
+                   {"--config", configFile, "--channel", channelId, "--tone", QString::number(pitch)});
+    _process.waitForStarted();
+}
+
+BarePeerProcess::~BarePeerProcess()
+{
+    _process.closeWriteChannel();
+    if (!_process.waitForFinished(3000)) {
+        _process.kill();
+        _process.waitForFinished();
+    }
+}
+
+Json BarePeerProcess::report()
+{
+    _process.write("\n");
+    while (!_process.canReadLine() && _process.waitForReadyRead()) {}
+    return parseJson(_process.readLine());
+}
