@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "platform/base/Program.h"
 #include "platform/engine/SceneManager.h"
+#include "ui/text/Fonts.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +14,7 @@ App::App(const Options &options)
     _application.startLink = options.link;
     _application.follow(&_window);
     _window.setTitle("Zib");
+    Fonts::install();
 
     _services = std::make_unique<Services>(options);
     _scenes = std::make_unique<SceneManager>(_window.canvas());

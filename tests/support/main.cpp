@@ -1,5 +1,6 @@
 #include "support/TestLog.h"
 #include "support/Testing.h"
+#include "ui/text/Fonts.h"
 
 #include <QGuiApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char **argv)
     runHeadless();
     TestLog::install();
     const QGuiApplication application(argc, argv);
+    Fonts::install();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+/// A round profile picture. Without an image it shows the default one.
+class Avatar : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(qreal size MEMBER _size NOTIFY sizeChanged)
+
+public:
+    explicit Avatar(QQuickItem *parent = nullptr);
+
+    static QImage defaultPicture();
+
+    QImage image() const { return _image; }
+    void setImage(const QImage &image);
+
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void imageChanged();
+    void sizeChanged();
+
+private:
+    QImage _image;
+    qreal _size = 104;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+/// Shows a picture that changes many times a second, cropped to fill the item.
+class FrameView : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY hasImageChanged)
+    /// Rounds the corners, over any background, for one copy of each frame. With 0 the frame is shown as it is.
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
+    Q_PROPERTY(bool mirrored MEMBER _mirrored NOTIFY lookChanged)
+
+public:
+    explicit FrameView(QQuickItem *parent = nullptr);
+
+    QImage image() const { return _image; }
+    bool hasImage() const { return !_image.isNull(); }
+    void setImage(const QImage &image);
+
+Q_SIGNALS:
+    void imageChanged();
+    void hasImageChanged();
+    void lookChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
+private:
+    QImage _image;
+    qreal _radius = 0;
+    bool _mirrored = false;
+};

@@ -1,0 +1,38 @@
+#include "support/SceneTest.h"
+
+#include <QPainter>
+
+namespace {
+
+using Pictures = SceneTest;
+
+TEST_F(Pictures, AreCroppedToFillAndRoundedOverTheBackground)
+{
+    // Only the middle square, red beside green, may show.
+    QImage wide(300, 100, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QPainter(&wide).fillRect(100, 0, 50, 100, Qt::red);
+    QPainter(&wide).fillRect(150, 0, 50, 100, Qt::green);
+
+    const struct
+    {
+        QString item;
+        QColor corner, left;
+    } cases[] = {
+        {"FrameView {", Qt::red, Qt::red},
+        {"FrameView { mirrored: true;", Qt::green, Qt::green},
+        {"FrameView { radius: 100;", Qt::yellow, Qt::red},
+        {"Avatar {", Qt::yellow, Qt::red},
+    };
+    for (const auto &[item, corner, left] : cases) {
+        SCOPED_TRACE(item.toStdString());
+        load("import Zib.Ui\nRectangle { color: 'yellow'; " + item + " objectName: 'it'; width: 500; height: 500 } }");
+        driver.find("it")->setProperty("image", wide);
+        frames();
+        const QImage screen = window.grabWindow();
+        EXPECT_EQ(screen.pixelColor(8, 8), corner);
+        EXPECT_EQ(screen.pixelColor(20, 150), left);
+    }
+}
+
+} // namespace
