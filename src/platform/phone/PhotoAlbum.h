@@ -21,6 +21,6 @@ public:
     virtual void pickImage(double scale, PickCallback onFinished) = 0;
 
     /// Copies a video into the album, under a new name that starts with `prefix`.
-    virtual void saveVideo(const QString &path, const QString &album, const QString &prefix,
-                           SaveCallback onFinished) = 0;
+    virtual void saveVideo(const QString &path, const QString &album, const QString &prefix, SaveCallback onFinished)
+        = 0;
 };

@@ -7,8 +7,8 @@
 ///
 ///     Animated {
 ///         id: banner
-///         transitions: Transition { to: "scaleIn"; NumberAnimation { target: banner; property: "scale"; from: 0; to: 1 } }
-///         states: State { name: "scaleIn" }
+///         transitions: Transition { to: "scaleIn"; NumberAnimation { target: banner; property: "scale"; from: 0; to: 1
+///         } } states: State { name: "scaleIn" }
 ///     }
 ///
 /// A state need not be declared to be played, so a scene may just as well bind to `state` or handle `played`.
