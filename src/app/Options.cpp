@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "core/config/ConfigFile.h"
 #include "platform/base/Program.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ Options Options::parse(QCommandLineParser &parser, int argc, char **argv)
         .camera = parser.value("camera"),
         .link = parser.positionalArguments().value(0),
     };
+    if (const QString problem = options.config.isEmpty() ? QString() : ConfigFile::load(options.config); !problem.isEmpty())
+        Program::fail(problem);
     if (!options.camera.isEmpty() && !QFileInfo(options.camera).isReadable())
         Program::fail(QString("Cannot read the camera file %1.").arg(options.camera));
     if (!QDir().mkpath(options.profile) || !QFileInfo(options.profile).isWritable())

@@ -1,7 +1,10 @@
 #include "app/Services.h"
 
+#include "core/config/Config.h"
+
 Services::Services(const Options &options)
     : store(options.profile)
-    , reachability(QUrl("http://localhost"))
+    , reachability(QUrl(Config::URL_API_TANDOR))
+    , secrets(SecretStore::open(options.profile))
 {
 }

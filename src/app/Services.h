@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/Options.h"
+#include "core/CoreServices.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Reachability.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtWebSocketClient.h"
+#include "platform/providers/LinuxProviders.h"
+#include "platform/secrets/SecretStore.h"
 
 /// The Linux implementation of every platform service. Making one publishes it; a port to a phone replaces this list.
 struct Services
@@ -11,4 +16,9 @@ struct Services
 
     KeyValueStore store;
     SystemReachability reachability;
+    std::unique_ptr<SecretStore> secrets;
+    QtHttpClient http;
+    QtWebSocketClient webSockets;
+    LinuxProviders providers;
+    CoreServices core;
 };

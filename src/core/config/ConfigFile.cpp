@@ -1,0 +1,92 @@
+#include "core/config/ConfigFile.h"
+
+#include "core/config/Config.h"
+#include "core/net/Parser.h"
+#include "platform/base/Addresses.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+enum class Need { Required, Optional };
+
+struct TextSetting {
+    const char *key;
+    QString &value;
+    Need need;
+    QString plainScheme = {}; ///< Set for an address: "http" or "ws".
+};
+
+const TextSetting textSettings[] = {
+    {"URL_API_TANDOR", Config::URL_API_TANDOR, Need::Required, "http"},
+    {"URL_WEBSOCKET_QUILLO", Config::URL_WEBSOCKET_QUILLO, Need::Required, "ws"},
+    {"URL_AWS_S3", Config::URL_AWS_S3, Need::Required, "http"},
+    {"URL_VIDEO_CHANNEL", Config::URL_VIDEO_CHANNEL, Need::Optional, "ws"},
+    {"URL_WEBSITE", Config::URL_WEBSITE, Need::Optional, "http"},
+    {"ACCESS_KEY_AWS_S3_UGC", Config::ACCESS_KEY_AWS_S3_UGC, Need::Required},
+    {"ACCESS_SECRET_AWS_S3_UGC", Config::ACCESS_SECRET_AWS_S3_UGC, Need::Required},
+    {"API_VIDEO_CHANNEL", Config::API_VIDEO_CHANNEL, Need::Optional},
+    {"API_ANALYTICS", Config::API_ANALYTICS, Need::Optional},
+    {"FEEDBACK_USERID", Config::FEEDBACK_USERID, Need::Optional},
+    {"PATH_ADDRESS_BOOK", Config::PATH_ADDRESS_BOOK, Need::Optional},
+};
+
+/// Passwords and sessions travel to these addresses, so only loopback may go without TLS.
+bool isSafeAddress(QString address, const QString &plainScheme)
+{
+    const QUrl url(address.replace("[bucket]", "bucket"), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == plainScheme + 's' || (url.scheme() == plainScheme && isLoopback(url));
+}
+
+QString read(const Json &settings, const TextSetting &setting)
+{
+    const Json value = Parser::getObject(settings, setting.key);
+    if (!value.is_null() && !value.is_string())
+        return "must be a text";
+    setting.value = Parser::getString(value);
+    if (setting.value.isEmpty())
+        return setting.need == Need::Required ? "is missing" : "";
+    if (!setting.plainScheme.isEmpty() && !isSafeAddress(setting.value, setting.plainScheme))
+        return QString("must begin with %1s:// (or %1:// on loopback) and name a host").arg(setting.plainScheme);
+    return {};
+}
+
+QString readAll(const Json &settings)
+{
+    if (!settings.is_object())
+        return "not a JSON object";
+    for (const TextSetting &setting : textSettings) {
+        if (const QString problem = read(settings, setting); !problem.isEmpty())
+            return QString("%1 %2").arg(setting.key, problem);
+    }
+    if (!Config::URL_API_TANDOR.endsWith('/'))
+        return "URL_API_TANDOR must end with a slash";
+    if (!Config::URL_AWS_S3.contains("[bucket]"))
+        return "URL_AWS_S3 must contain [bucket]";
+
+    const Json team = Parser::getObject(settings, "USERIDS_TEAM_ZIB");
+    if (!team.is_null() && !(team.is_array() && std::ranges::all_of(team, &Json::is_string)))
+        return "USERIDS_TEAM_ZIB must be a list of texts";
+    Config::USERIDS_TEAM_ZIB.clear();
+    for (const Json &userId : team)
+        Config::USERIDS_TEAM_ZIB.append(Parser::getString(userId));
+    return {};
+}
+
+} // namespace
+
+QString ConfigFile::load(const QString &path)
+{
+    QFile file(path);
+    const QString problem =
+        file.open(QFile::ReadOnly) ? readAll(parseJson(file.readAll())) : file.errorString();
+    if (!problem.isEmpty())
+        return QString("%1: %2").arg(path, problem);
+
+    if (!Config::PATH_ADDRESS_BOOK.isEmpty())
+        Config::PATH_ADDRESS_BOOK = QFileInfo(path).dir().absoluteFilePath(Config::PATH_ADDRESS_BOOK);
+    return {};
+}

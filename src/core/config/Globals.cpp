@@ -1,0 +1,21 @@
+#include "core/config/Globals.h"
+
+namespace Globals {
+
+bool isUserSession()
+{
+    return !user.userId.isEmpty() && !user.session.isEmpty();
+}
+
+void reset()
+{
+    user = {};
+    fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
+    counterSkipPushFrames = 0;
+    isPushFrame = isShowingFriendsList = true;
+    isSkipPushFrame = isReadyToPlay = isPlayingGame = isAuthPhone = false;
+    isLostConnection = isConnecting = cantConnectVideoChannel = false;
+    isFriendListRefreshed = isShowingCollegeMenu = isShowRooms = isJoinedRoom = false;
+}
+
+} // namespace Globals

@@ -1,0 +1,95 @@
+#include "core/config/Settings.h"
+
+#include "core/config/Globals.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/secrets/SecretStore.h"
+
+#include <QDebug>
+
+namespace {
+
+KeyValueStore &store()
+{
+    return *KeyValueStore::instance();
+}
+
+void saveSession(const QString &userId, const QString &session)
+{
+    SecretStore::instance()->write(session);
+    store().setString("userId", userId);
+}
+
+} // namespace
+
+namespace Settings {
+
+bool isAuthenticated()
+{
+    return store().getInt("isAuthenticated") == 1;
+}
+
+void setIsAuthenticated(bool isAuthenticated)
+{
+    store().setInt("isAuthenticated", isAuthenticated ? 1 : 0);
+}
+
+void loadUserSession()
+{
+    Globals::user.userId = store().getString("userId");
+    Globals::user.session = SecretStore::instance()->read();
+    qInfo().noquote() << "[Settings] loadUserSession userId:" << Globals::user.userId;
+}
+
+void saveUserSession()
+{
+    saveSession(Globals::user.userId, Globals::user.session);
+}
+
+void clearUserSession()
+{
+    saveSession({}, {});
+}
+
+QString getDeviceToken()
+{
+    return store().getString("deviceToken");
+}
+
+void setDeviceToken(const QString &deviceToken)
+{
+    store().setString("deviceToken", deviceToken);
+}
+
+QString getPushNotificationArn()
+{
+    return store().getString("pushNotificationArn");
+}
+
+void setPushNotificationArn(const QString &pushNotificationArn)
+{
+    store().setString("pushNotificationArn", pushNotificationArn);
+}
+
+bool getIsPushInit()
+{
+    const bool isPushInit = store().getInt("isPushInit") == 1;
+    qInfo() << "[Settings] getIsPushInit:" << (isPushInit ? "True" : "False");
+    return isPushInit;
+}
+
+void setIsPushInit(bool isPushInit)
+{
+    store().setInt("isPushInit", isPushInit ? 1 : 0);
+}
+
+bool getIsRequestPushInit()
+{
+    return store().getInt("isRequestPushInit") == 1;
+}
+
+void setisRequestPushInit(bool isRequestPushInit)
+{
+    store().setInt("isRequestPushInit", isRequestPushInit ? 1 : 0);
+}
+
+} // namespace Settings

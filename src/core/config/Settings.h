@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+/// What the app remembers between runs. The session token is in the SecretStore, the rest in the KeyValueStore.
+namespace Settings {
+
+bool isAuthenticated();
+void setIsAuthenticated(bool isAuthenticated);
+
+/// Reads the saved user id and session token into `Globals::user`.
+void loadUserSession();
+void saveUserSession();
+void clearUserSession();
+
+QString getDeviceToken();
+void setDeviceToken(const QString &deviceToken);
+
+QString getPushNotificationArn();
+void setPushNotificationArn(const QString &pushNotificationArn);
+
+/// Whether the player has notifications switched on.
+bool getIsPushInit();
+void setIsPushInit(bool isPushInit);
+
+bool getIsRequestPushInit();
+void setisRequestPushInit(bool isRequestPushInit);
+
+} // namespace Settings

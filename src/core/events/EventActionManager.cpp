@@ -1,0 +1,29 @@
+#include "core/events/EventActionManager.h"
+
+#include "core/events/EventManager.h"
+
+#include <QDebug>
+
+EventActionManager::EventActionManager()
+{
+    EventManager::instance()->eventActionMessage.addListener(this, &EventActionManager::onEventActionMessage);
+}
+
+void EventActionManager::onEventActionMessage(const QString &actionMessage)
+{
+    static const QMap<QString, EventManager::DataEvent EventManager::*> eventsByAction = {
+        {"block", &EventManager::eventBlock},     {"chat", &EventManager::eventChat},
+        {"game", &EventManager::eventGame},       {"invite", &EventManager::eventInvite},
+        {"message", &EventManager::eventMessage}, {"playerState", &EventManager::eventPlayerState},
+        {"quit", &EventManager::eventQuitApp},    {"status", &EventManager::eventStatus},
+    };
+
+    const EventData eventData(parseJson(actionMessage));
+    if (eventData.action == "ping")
+        return;
+    qInfo().noquote() << "[EventActionManager] onEventActionMessage:" << actionMessage;
+    if (const auto event = eventsByAction.value(eventData.action))
+        (EventManager::instance()->*event).raise(eventData);
+    else
+        qInfo().noquote() << "[EventActionManager] uncaught event:" << actionMessage;
+}

@@ -1,0 +1,33 @@
+#include "core/net/ProfilePhotoUpload.h"
+
+#include "core/config/Globals.h"
+#include "core/net/NetworkAPIManager.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+void ProfilePhotoUpload::send(const QImage &photo, Delegate::UserDelegate onSuccess, Delegate::ErrorDelegate onError)
+{
+    static constexpr auto bucket = "contentugc";
+
+    QByteArray jpeg;
+    if (QBuffer buffer(&jpeg); !photo.save(&buffer, "JPEG"))
+        return onError("not a picture");
+
+    // The steps belong to the app: closing the page that began the upload does not abandon it.
+    const auto onReserved = [=, userId = Globals::user.userId](const Json &content) {
+        const QString url = Parser::getString(content, "url");
+        const QString filename = url.section('/', -1);
+        if (filename.isEmpty())
+            return onError("no address for the photo");
+
+        const auto onUploaded = [=] {
+            if (Globals::user.userId != userId)
+                return onError("another user has signed in");
+            NetworkAPIManager::setUser({{"urlPhoto", url}}, onSuccess, onError);
+        };
+        NetworkAPIManager::uploadBytes(bucket, {}, filename, jpeg, "image/jpeg", {qApp, onUploaded}, onError);
+    };
+    NetworkAPIManager::newContent({{"bucket", bucket}, {"extension", "jpg"}}, {qApp, onReserved}, onError);
+}

@@ -1,0 +1,78 @@
+#include "core/net/RestRequest.h"
+
+#include "core/config/Globals.h"
+#include "core/net/NetworkAPIManager.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace {
+
+/// Works on the text, so that a reply that is cut short, or an error page that quotes the cookie, is covered too.
+QString withoutSession(QString reply)
+{
+    static const QRegularExpression session(R"re(("session"\s*:\s*")(?:[^"\\]|\\.)*+|(\bsession=)[^\s;"<]*)re");
+    return reply.replace(session, "\\1\\2");
+}
+
+} // namespace
+
+RestRequest::RestRequest(const char *verb, const char *name, const QString &path)
+    : _name(name),
+      _request{verb, NetworkAPIManager::getUrlAPIApp(path), {{"Content-Type", "application/json"}, {"Cookie", sessionCookie()}}}
+{
+}
+
+QByteArray RestRequest::sessionCookie()
+{
+    return "userId=" + Globals::user.userId.toUtf8() + ";session=" + Globals::user.session.toUtf8();
+}
+
+RestRequest &RestRequest::anonymous()
+{
+    _request.headers.remove("Cookie");
+    return *this;
+}
+
+RestRequest &RestRequest::body(const Json &body, BodyLog log)
+{
+    _request.body = body.is_null() ? "{}" : toUtf8(body);
+    _bodyLog = log;
+    return *this;
+}
+
+RestRequest &RestRequest::whenUnanswered(std::function<void()> action)
+{
+    _whenUnanswered = std::move(action);
+    return *this;
+}
+
+void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
+{
+    const QString tag = "[NetworkAPIManager] " + _name;
+    qInfo().noquote() << tag << "API url:" << _request.url + (_bodyLog == BodyLog::AfterAddress ? ' ' + _request.body : QByteArray());
+    if (_bodyLog == BodyLog::OwnLine)
+        qInfo().noquote() << "NetworkAPIManager" << _name + ':' << QString::fromUtf8(_request.body);
+
+    HttpClient::instance()->send(_request, [=, whenUnanswered = _whenUnanswered](const std::optional<HttpResponse> &response) {
+        qInfo().noquote() << tag << "response";
+        if (!response) {
+            onError("connection error");
+            qInfo() << "connection error";
+            if (whenUnanswered)
+                whenUnanswered();
+            return;
+        }
+
+        const QString text = QString::fromUtf8(response->body);
+        qInfo().noquote() << tag + ':' << withoutSession(text);
+        const Json reply = parseJson(text);
+        if (NetworkAPIManager::isError(reply)) {
+            onError(NetworkAPIManager::getError(reply));
+            qInfo() << "responseObject";
+            return;
+        }
+        const Json data = Parser::getObject(reply, "data");
+        onData(data.is_object() ? data : Json());
+    });
+}

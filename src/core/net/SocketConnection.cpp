@@ -1,0 +1,126 @@
+#include "core/net/SocketConnection.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/net/RestRequest.h"
+#include "core/services/UIWarningController.h"
+#include "core/util/TimeUtil.h"
+#include "platform/net/WebSocket.h"
+
+#include <QDebug>
+
+namespace {
+constexpr double connectTimeoutSeconds = 5;
+constexpr qint64 briefMilliseconds = 1000;
+}
+
+SocketConnection::~SocketConnection()
+{
+    _dropSocket();
+}
+
+void SocketConnection::open(QString channelId, bool isReconnect)
+{
+    if (Globals::isConnecting || _isSignedOut || !Globals::isUserSession())
+        return;
+    _channelId = std::move(channelId);
+    if (isReconnect)
+        _dropSocket();
+    else
+        close();
+
+    Globals::isConnecting = true;
+    _webSocket = WebSocketClient::instance()->open(Config::URL_WEBSOCKET_QUILLO, {{"Cookie", RestRequest::sessionCookie()}},
+                                                   connectTimeoutSeconds);
+    connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
+    connect(_webSocket, &WebSocket::messageReceived, this, &SocketConnection::_onWebSocketMessage);
+    connect(_webSocket, &WebSocket::closed, this, &SocketConnection::_onWebSocketClosed);
+    connect(_webSocket, &WebSocket::failed, this, &SocketConnection::_onWebSocketError);
+    qInfo() << "[NetworkAPIManager] websocket connect";
+}
+
+void SocketConnection::close()
+{
+    if (!_webSocket)
+        return;
+    EventManager::instance()->eventPing.raise(false);
+    _dropSocket();
+}
+
+void SocketConnection::announce(const QString &channelId, const QString &roomId)
+{
+    _channelId = channelId;
+    Json data = {{"channelId", channelId}, {"userId", Globals::user.userId}};
+    if (!roomId.isEmpty())
+        data["roomId"] = roomId;
+    send("update", data);
+}
+
+void SocketConnection::send(const QString &action, const Json &data)
+{
+    const QString text = EventData::make(action, data).stringify();
+    qInfo().noquote() << "[NetworkAPIManager] sendEvent json:" << text;
+    if (_webSocket)
+        _webSocket->send(text);
+    else
+        open(_channelId, false);
+}
+
+void SocketConnection::setSignedOut(bool isSignedOut)
+{
+    _isSignedOut = isSignedOut;
+    if (isSignedOut)
+        _channelId.clear();
+}
+
+void SocketConnection::_dropSocket()
+{
+    Globals::isConnecting = false;
+    if (WebSocket *socket = std::exchange(_webSocket, nullptr)) {
+        socket->disconnect(this);
+        socket->close();
+    }
+}
+
+void SocketConnection::_onWebSocketOpen()
+{
+    qInfo() << "[NetworkAPIManager] onWebSocketOpen";
+    if (_isSignedOut)
+        return close();
+    Globals::isLostConnection = false;
+    Globals::isConnecting = false;
+    _openedAt = TimeUtil::Current();
+    announce(_channelId);
+    EventManager::instance()->eventPing.raise(true);
+}
+
+void SocketConnection::_onWebSocketMessage(const QString &text)
+{
+    qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
+    EventManager::instance()->eventActionMessage.raise(text);
+}
+
+void SocketConnection::_onWebSocketClosed()
+{
+    qInfo() << "[NetworkAPIManager] onWebSocketClosed";
+    if (Globals::isConnecting)
+        return _onWebSocketError("closed while connecting");
+
+    // A backend that turns every socket away is retried at the watchdog's pace, not in a tight loop.
+    const bool isBrief = TimeUtil::MilliSecondsElapsed(_openedAt) < briefMilliseconds;
+    if (std::exchange(_wasBrief, isBrief) && isBrief)
+        return _onWebSocketError("closed again at once");
+
+    qInfo() << "[NetworkAPIManager] onWebSocketClosed connect";
+    open(Globals::channelId, false);
+}
+
+void SocketConnection::_onWebSocketError(const QString &reason)
+{
+    qInfo().noquote() << "[NetworkAPIManager] onWebSocketError:" << reason;
+    if (auto *warning = UIWarningController::instance())
+        warning->showNoWifiSign(true);
+    Globals::isLostConnection = true;
+    Globals::isConnecting = false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/base/Json.h"
+#include "platform/engine/Published.h"
+
+#include <QObject>
+#include <QPointer>
+
+class WebSocket;
+
+/// The life of the backend's socket, behind NetworkAPIManager. Only the current socket is listened to.
+class SocketConnection : public QObject, public Published<SocketConnection>
+{
+public:
+    ~SocketConnection() override;
+
+    /// A reconnect leaves the ping running; any other connect is a `close()` first.
+    void open(QString channelId, bool isReconnect);
+    void close();
+    /// Tells the backend, now and whenever a socket opens, which channel the player is in.
+    void announce(const QString &channelId, const QString &roomId = {});
+    void send(const QString &action, const Json &data);
+
+    /// While signed out no socket opens: `Globals::user` still holds the old user's session.
+    void setSignedOut(bool isSignedOut);
+
+private:
+    void _dropSocket();
+    void _onWebSocketOpen();
+    void _onWebSocketMessage(const QString &text);
+    void _onWebSocketClosed();
+    void _onWebSocketError(const QString &reason);
+
+    QPointer<WebSocket> _webSocket;
+    QString _channelId;
+    bool _isSignedOut = false;
+    qint64 _openedAt = 0;
+    bool _wasBrief = false; ///< The last socket was closed as soon as it had opened.
+};

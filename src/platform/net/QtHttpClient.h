@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+#include <QNetworkAccessManager>
+
+class QtHttpClient : public HttpClient
+{
+public:
+    void send(const HttpRequest &request, Completion completion) override;
+
+private:
+    QNetworkReply *_start(const HttpRequest &request);
+
+    QNetworkAccessManager _network;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/events/EventData.h"
+#include "platform/engine/Component.h"
+#include "platform/net/WebSocket.h"
+
+/// The backend's end of the socket. Unless told otherwise it accepts a connect with the next frame, and relays "game"
+/// and "playerState" back to their sender with the next frame, as the backend does.
+class FakeSocket : public Component, public WebSocketClient
+{
+public:
+    bool acceptsConnects = true; ///< While false, a connect waits for accept(), fail() or its time-out.
+    bool relays = true;
+
+    /// Delivers a message to the app, now. Fails the test when the socket is not open.
+    void receive(const QString &action, const Json &data);
+    void receiveText(const QString &text);
+
+    void accept();
+    void fail();
+    void closeFromServer();
+
+    /// The data of each message with this action that left the app, oldest first; only those with this "state" when
+    /// one is given.
+    QList<Json> sent(const QString &action, const QString &state = {}) const;
+    int count(const QString &action, const QString &state = {}) const { return int(sent(action, state).size()); }
+    /// The newest of them; null when there is none.
+    Json last(const QString &action, const QString &state = {}) const;
+    const QList<EventData> &allSent() const { return _sent; }
+    void clearSent() { _sent.clear(); }
+
+    /// Called with each message as it leaves the app, for a test that plays the other players.
+    Callback<EventData> onSent;
+
+    bool isOpen() const { return _current && _isOpen; }
+    /// How many sockets the app has asked for, and how many of them it has not closed.
+    int connectCount() const { return _connectCount; }
+    int liveCount() const;
+    HttpHeaders handshakeHeaders() const { return _headers; }
+
+    WebSocket *open(const QString &url, const HttpHeaders &headers, double timeoutSeconds) override;
+
+private:
+    class Connection;
+
+    void _onSent(const QString &text);
+
+    QPointer<WebSocket> _current;
+    bool _isOpen = false;
+    int _connectCount = 0;
+    HttpHeaders _headers;
+    QList<EventData> _sent;
+};
