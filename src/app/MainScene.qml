@@ -1,9 +1,14 @@
 import QtQuick
+import Zib.Core
 import Zib.Engine
 
 // Back to front: the video room, the game, the hub, the lobby, the sign-in screens, the warnings.
 Item {
     SceneLayer {
+        anchors.fill: parent
+    }
+
+    ConnectionWarning {
         anchors.fill: parent
     }
 }

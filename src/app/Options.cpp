@@ -24,7 +24,8 @@ Options Options::parse(QCommandLineParser &parser, int argc, char **argv)
         .camera = parser.value("camera"),
         .link = parser.positionalArguments().value(0),
     };
-    if (const QString problem = options.config.isEmpty() ? QString() : ConfigFile::load(options.config); !problem.isEmpty())
+    if (const QString problem = options.config.isEmpty() ? QString() : ConfigFile::load(options.config);
+        !problem.isEmpty())
         Program::fail(problem);
     if (!options.camera.isEmpty() && !QFileInfo(options.camera).isReadable())
         Program::fail(QString("Cannot read the camera file %1.").arg(options.camera));

@@ -8,7 +8,8 @@
 #include "core/services/AnalyticsManager.h"
 #include "core/services/PushNotification.h"
 
-struct CoreServices::Managers {
+struct CoreServices::Managers
+{
     EventActionManager eventActions;
     SocketConnection socket;
     AuthenticationManager authentication;
@@ -17,7 +18,8 @@ struct CoreServices::Managers {
     MediaController media;
 };
 
-CoreServices::CoreServices() : _managers(std::make_unique<Managers>())
+CoreServices::CoreServices()
+    : _managers(std::make_unique<Managers>())
 {
     AnalyticsManager::start();
 }

@@ -90,7 +90,8 @@ void AppleSignInManager::checkCredentialStatusForUserId(const QString &appleUser
         }
     };
     const auto onError = [this](const AppleSignIn::Error &error) {
-        qWarning().noquote() << "[AppleSignInManager] checkCredentialStatusForUserId error:" << error.code << error.domain;
+        qWarning().noquote() << "[AppleSignInManager] checkCredentialStatusForUserId error:" << error.code
+                             << error.domain;
         signIn();
     };
     if (auto *service = serviceFor(__func__))

@@ -87,17 +87,20 @@ void AuthenticationManager::signOut()
         host->disconnect();
 }
 
-void AuthenticationManager::signUpWithEmail(const QString &email, const QString &password, OnUser onSuccess, OnError onError)
+void AuthenticationManager::signUpWithEmail(const QString &email, const QString &password, OnUser onSuccess,
+                                            OnError onError)
 {
     connectEmail(email, password, Constants::AUTHACTION_SIGN_UP, onSuccess, onError);
 }
 
-void AuthenticationManager::signInWithEmail(const QString &email, const QString &password, OnUser onSuccess, OnError onError)
+void AuthenticationManager::signInWithEmail(const QString &email, const QString &password, OnUser onSuccess,
+                                            OnError onError)
 {
     connectEmail(email, password, Constants::AUTHACTION_SIGN_IN, onSuccess, onError);
 }
 
-void AuthenticationManager::connectEmail(const QString &email, const QString &password, const QString &authAction, OnUser onSuccess, OnError onError)
+void AuthenticationManager::connectEmail(const QString &email, const QString &password, const QString &authAction,
+                                         OnUser onSuccess, OnError onError)
 {
     qInfo() << "[AuthenticationManager] connectEmail";
     const auto onConnected = [=](const User &user) {
@@ -106,14 +109,19 @@ void AuthenticationManager::connectEmail(const QString &email, const QString &pa
             AnalyticsManager::setUserProperty("emailDomain", email.section('@', 1, 1));
         onSuccess(user);
     };
-    _connect({{"authType", Constants::AUTHTYPE_EMAIL}, {"authId", email}, {"authToken", password}, {"authAction", authAction}},
+    _connect({{"authType", Constants::AUTHTYPE_EMAIL},
+              {"authId", email},
+              {"authToken", password},
+              {"authAction", authAction}},
              {this, onConnected}, onError);
 }
 
-void AuthenticationManager::connectPhone(const QString &phone, const QString &phoneCode, OnUser onSuccess, OnError onError)
+void AuthenticationManager::connectPhone(const QString &phone, const QString &phoneCode, OnUser onSuccess,
+                                         OnError onError)
 {
     qInfo().noquote() << "[AuthenticationManager] connectPhone phone:" << phone;
-    _connect({{"authType", Constants::AUTHTYPE_PHONE}, {"authId", phone}, {"authToken", phoneCode}}, onSuccess, onError);
+    _connect({{"authType", Constants::AUTHTYPE_PHONE}, {"authId", phone}, {"authToken", phoneCode}}, onSuccess,
+             onError);
 }
 
 void AuthenticationManager::initFB()

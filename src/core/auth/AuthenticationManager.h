@@ -34,7 +34,8 @@ public:
 
     void signUpWithEmail(const QString &email, const QString &password, OnUser onSuccess, OnError onError);
     void signInWithEmail(const QString &email, const QString &password, OnUser onSuccess, OnError onError);
-    void connectEmail(const QString &email, const QString &password, const QString &authAction, OnUser onSuccess, OnError onError);
+    void connectEmail(const QString &email, const QString &password, const QString &authAction, OnUser onSuccess,
+                      OnError onError);
     void connectPhone(const QString &phone, const QString &phoneCode, OnUser onSuccess, OnError onError);
 
     // The providers. The latest connect's callbacks get the answer; neither runs when the player cancels.

@@ -7,7 +7,9 @@
 #include <QDebug>
 
 FacebookSignIn::FacebookSignIn(OnProfile onProfile, Callback<> onError, QObject *parent)
-    : QObject(parent), _onProfile(std::move(onProfile)), _onError(std::move(onError))
+    : QObject(parent)
+    , _onProfile(std::move(onProfile))
+    , _onError(std::move(onError))
 {
 }
 

@@ -47,8 +47,8 @@ inline constexpr int NUM_OF_TABLES = 5;
 inline constexpr int MAXIMUM_NUM_OF_PLAYERS = 6;
 
 // The game catalogue.
-extern const QMap<QString, QString> GAME_SCENES;   ///< Game id to scene name.
-extern const QMap<QString, QString> GAME_NAMES;    ///< Game id to title.
+extern const QMap<QString, QString> GAME_SCENES; ///< Game id to scene name.
+extern const QMap<QString, QString> GAME_NAMES; ///< Game id to title.
 extern const QMap<QString, QStringList> GAME_LIST; ///< Club code, or "default", to the game ids it offers.
 
 // What each game asks "content/get" for.
@@ -61,11 +61,11 @@ inline const QString REGULAR_GIBBERISH_DEFAULT = QStringLiteral("regularGibberis
 inline const QString WHISPER_CHALLENGE_DEFAULT = QStringLiteral("whisper");
 
 // The deployment, read from the settings file by ConfigFile.
-inline QString URL_API_TANDOR;       ///< Base of the REST backend; ends with "tandor/".
+inline QString URL_API_TANDOR; ///< Base of the REST backend; ends with "tandor/".
 inline QString URL_WEBSOCKET_QUILLO; ///< The backend's socket.
-inline QString URL_AWS_S3;           ///< The storage, with "[bucket]" for the bucket's name.
-inline QString URL_VIDEO_CHANNEL;    ///< The video server's socket.
-inline QString URL_WEBSITE;          ///< Where invitations send people to get the app.
+inline QString URL_AWS_S3; ///< The storage, with "[bucket]" for the bucket's name.
+inline QString URL_VIDEO_CHANNEL; ///< The video server's socket.
+inline QString URL_WEBSITE; ///< Where invitations send people to get the app.
 inline QString ACCESS_KEY_AWS_S3_UGC;
 inline QString ACCESS_SECRET_AWS_S3_UGC;
 inline QString API_VIDEO_CHANNEL;

@@ -11,7 +11,8 @@ namespace {
 
 enum class Need { Required, Optional };
 
-struct TextSetting {
+struct TextSetting
+{
     const char *key;
     QString &value;
     Need need;
@@ -81,8 +82,7 @@ QString readAll(const Json &settings)
 QString ConfigFile::load(const QString &path)
 {
     QFile file(path);
-    const QString problem =
-        file.open(QFile::ReadOnly) ? readAll(parseJson(file.readAll())) : file.errorString();
+    const QString problem = file.open(QFile::ReadOnly) ? readAll(parseJson(file.readAll())) : file.errorString();
     if (!problem.isEmpty())
         return QString("%1: %2").arg(path, problem);
 

@@ -3,13 +3,18 @@
 #include "core/net/Parser.h"
 
 /// One real-time message, or a local happening, which needs no action.
-struct EventData {
+struct EventData
+{
     QString action;
     Json data;
 
     EventData() = default;
     /// From the envelope {"action", "data"}.
-    explicit EventData(const Json &obj) : action(Parser::getString(obj, "action")), data(Parser::getObject(obj, "data")) { }
+    explicit EventData(const Json &obj)
+        : action(Parser::getString(obj, "action"))
+        , data(Parser::getObject(obj, "data"))
+    {
+    }
 
     static EventData make(const QString &action, Json data)
     {

@@ -4,7 +4,8 @@
 #include "platform/engine/Event.h"
 
 /// The app's event bus: real-time messages by kind, and a few local happenings.
-struct EventManager {
+struct EventManager
+{
     using DataEvent = Event<EventData>;
     using TextEvent = Event<QString>;
 
@@ -27,7 +28,7 @@ struct EventManager {
     DataEvent eventStatus;
 
     DataEvent eventSetGameState; ///< What the room, the hub and the games tell each other on this device.
-    TextEvent eventDeepLink;     ///< The channel id of an invitation link that was opened.
+    TextEvent eventDeepLink; ///< The channel id of an invitation link that was opened.
     TextEvent eventRemoveFriend; ///< The user id of a friend who was removed.
     Event<bool> eventLoadedFriendList;
     Event<bool> eventPing; ///< True when a socket opens, false when the app closes it.

@@ -59,7 +59,8 @@ public:
     /// {"friendUserId"}
     static void removeFriend(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     static void getFriends(Delegate::UsersDelegate onSuccess, OnError onError = {});
-    static void setConnectionChannelId(const QString &connectionId, const QString &channelId, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    static void setConnectionChannelId(const QString &connectionId, const QString &channelId,
+                                       Delegate::BooleanDelegate onSuccess, OnError onError = {});
     static void addBlock(const QString &blockUserId, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     static void getBlocks(Delegate::UsersDelegate onSuccess, OnError onError = {});
     static void removeBlock(const QString &blockUserId, Delegate::BooleanDelegate onSuccess, OnError onError = {});
@@ -76,7 +77,8 @@ public:
     // Channels, rooms and clubs.
 
     /// The ids are joined with commas.
-    static void subscribeChannelEvents(const QString &channelIds, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    static void subscribeChannelEvents(const QString &channelIds, Delegate::BooleanDelegate onSuccess,
+                                       OnError onError = {});
     static void unsubscribeChannelEvents(Delegate::BooleanDelegate onSuccess, OnError onError = {});
     /// {"userId"}; gives the id of the channel that user is in.
     static void getChannel(const Json &userIn, Delegate::StringDelegate onSuccess, OnError onError = {});
@@ -90,7 +92,8 @@ public:
     /// {"roomId"}
     static void getRoom(const Json &roomIn, Delegate::RoomDelegate onSuccess, OnError onError = {});
     /// Joins the club.
-    static void addChannelFilterUser(const ChannelFilter &channelFilter, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    static void addChannelFilterUser(const ChannelFilter &channelFilter, Delegate::BooleanDelegate onSuccess,
+                                     OnError onError = {});
     static void getChannelFiltersByUserId(Delegate::ChannelFiltersDelegate onSuccess, OnError onError = {});
     /// {"eventFilter"}, or nothing.
     static void getClubEvents(const Json &eventIn, Delegate::ChatEventsDelegate onSuccess, OnError onError = {});
@@ -110,11 +113,14 @@ public:
     static void getTime(Delegate::LongDelegate onSuccess, OnError onError = {});
     static void getNewLaughChallengeVideo(Delegate::StringDelegate onSuccess, OnError onError = {});
     static void getNewLaughChallengeChallengeId(Delegate::StringDelegate onSuccess, OnError onError = {});
-    static void addLaughChallengeVideos(const QString &challengeId, const QList<Video> &videos, Delegate::VideosDelegate onSuccess, OnError onError = {});
-    static void getFlinchChallengeVideos(const QString &challengeId, Delegate::VideosDelegate onSuccess, OnError onError = {});
+    static void addLaughChallengeVideos(const QString &challengeId, const QList<Video> &videos,
+                                        Delegate::VideosDelegate onSuccess, OnError onError = {});
+    static void getFlinchChallengeVideos(const QString &challengeId, Delegate::VideosDelegate onSuccess,
+                                         OnError onError = {});
     static void getNewFlinchChallengeVideo(Delegate::StringDelegate onSuccess, OnError onError = {});
     static void getNewFlinchChallengeChallengeId(Delegate::StringDelegate onSuccess, OnError onError = {});
-    static void addFlinchChallengeVideos(const QString &challengeId, const QList<Video> &videos, Delegate::VideosDelegate onSuccess, OnError onError = {});
+    static void addFlinchChallengeVideos(const QString &challengeId, const QList<Video> &videos,
+                                         Delegate::VideosDelegate onSuccess, OnError onError = {});
 
     // Sign-in, the account, and notifications.
 
@@ -126,7 +132,8 @@ public:
     /// {"authId", "authToken", "emailCode"}
     static void resetPassword(const Json &userIn, Delegate::UserDelegate onSuccess, OnError onError = {});
     static void requestEmail(const QString &authId, Delegate::BooleanDelegate onSuccess, OnError onError = {});
-    static void verifyEmail(const QString &authId, const QString &emailCode, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    static void verifyEmail(const QString &authId, const QString &emailCode, Delegate::BooleanDelegate onSuccess,
+                            OnError onError = {});
     /// {"authId"} or {"username"}
     static void isUserExists(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     /// Also stores the number in `Globals::phone`.
@@ -137,7 +144,9 @@ public:
     /// Has a sign-in code sent.
     static void authPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     /// Gives the registration id.
-    static void registerPushNotification(const QString &token, Delegate::StringDelegate onSuccess, OnError onError = {});
-    static void deregisterPushNotification(const QString &arn, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    static void registerPushNotification(const QString &token, Delegate::StringDelegate onSuccess,
+                                         OnError onError = {});
+    static void deregisterPushNotification(const QString &arn, Delegate::BooleanDelegate onSuccess,
+                                           OnError onError = {});
     static QString getPushNotificationType();
 };

@@ -18,8 +18,10 @@ QString withoutSession(QString reply)
 } // namespace
 
 RestRequest::RestRequest(const char *verb, const char *name, const QString &path)
-    : _name(name),
-      _request{verb, NetworkAPIManager::getUrlAPIApp(path), {{"Content-Type", "application/json"}, {"Cookie", sessionCookie()}}}
+    : _name(name)
+    , _request{verb,
+               NetworkAPIManager::getUrlAPIApp(path),
+               {{"Content-Type", "application/json"}, {"Cookie", sessionCookie()}}}
 {
 }
 
@@ -50,29 +52,31 @@ RestRequest &RestRequest::whenUnanswered(std::function<void()> action)
 void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
 {
     const QString tag = "[NetworkAPIManager] " + _name;
-    qInfo().noquote() << tag << "API url:" << _request.url + (_bodyLog == BodyLog::AfterAddress ? ' ' + _request.body : QByteArray());
+    qInfo().noquote() << tag << "API url:"
+                      << _request.url + (_bodyLog == BodyLog::AfterAddress ? ' ' + _request.body : QByteArray());
     if (_bodyLog == BodyLog::OwnLine)
         qInfo().noquote() << "NetworkAPIManager" << _name + ':' << QString::fromUtf8(_request.body);
 
-    HttpClient::instance()->send(_request, [=, whenUnanswered = _whenUnanswered](const std::optional<HttpResponse> &response) {
-        qInfo().noquote() << tag << "response";
-        if (!response) {
-            onError("connection error");
-            qInfo() << "connection error";
-            if (whenUnanswered)
-                whenUnanswered();
-            return;
-        }
+    HttpClient::instance()->send(_request,
+                                 [=, whenUnanswered = _whenUnanswered](const std::optional<HttpResponse> &response) {
+                                     qInfo().noquote() << tag << "response";
+                                     if (!response) {
+                                         onError("connection error");
+                                         qInfo() << "connection error";
+                                         if (whenUnanswered)
+                                             whenUnanswered();
+                                         return;
+                                     }
 
-        const QString text = QString::fromUtf8(response->body);
-        qInfo().noquote() << tag + ':' << withoutSession(text);
-        const Json reply = parseJson(text);
-        if (NetworkAPIManager::isError(reply)) {
-            onError(NetworkAPIManager::getError(reply));
-            qInfo() << "responseObject";
-            return;
-        }
-        const Json data = Parser::getObject(reply, "data");
-        onData(data.is_object() ? data : Json());
-    });
+                                     const QString text = QString::fromUtf8(response->body);
+                                     qInfo().noquote() << tag + ':' << withoutSession(text);
+                                     const Json reply = parseJson(text);
+                                     if (NetworkAPIManager::isError(reply)) {
+                                         onError(NetworkAPIManager::getError(reply));
+                                         qInfo() << "responseObject";
+                                         return;
+                                     }
+                                     const Json data = Parser::getObject(reply, "data");
+                                     onData(data.is_object() ? data : Json());
+                                 });
 }

@@ -13,7 +13,7 @@
 namespace {
 constexpr double connectTimeoutSeconds = 5;
 constexpr qint64 briefMilliseconds = 1000;
-}
+} // namespace
 
 SocketConnection::~SocketConnection()
 {
@@ -31,8 +31,8 @@ void SocketConnection::open(QString channelId, bool isReconnect)
         close();
 
     Globals::isConnecting = true;
-    _webSocket = WebSocketClient::instance()->open(Config::URL_WEBSOCKET_QUILLO, {{"Cookie", RestRequest::sessionCookie()}},
-                                                   connectTimeoutSeconds);
+    _webSocket = WebSocketClient::instance()->open(Config::URL_WEBSOCKET_QUILLO,
+                                                   {{"Cookie", RestRequest::sessionCookie()}}, connectTimeoutSeconds);
     connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
     connect(_webSocket, &WebSocket::messageReceived, this, &SocketConnection::_onWebSocketMessage);
     connect(_webSocket, &WebSocket::closed, this, &SocketConnection::_onWebSocketClosed);

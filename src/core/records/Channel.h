@@ -3,7 +3,8 @@
 #include "core/records/User.h"
 
 /// A table: one public video channel.
-struct Channel : Record<Channel> {
+struct Channel : Record<Channel>
+{
     QString channelId;
     QString channelName;
     QString channelFilter; ///< The club's code.

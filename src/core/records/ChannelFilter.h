@@ -3,7 +3,8 @@
 #include "core/records/Channel.h"
 
 /// A club. Its code scopes rooms, tables, events and the games on offer.
-struct ChannelFilter : Record<ChannelFilter> {
+struct ChannelFilter : Record<ChannelFilter>
+{
     QString channelFilter; ///< The club's code.
     QString channelFilterName;
     QString channelFilterUrlPhoto;

@@ -3,7 +3,8 @@
 #include "core/records/Record.h"
 
 /// An event that a club puts on.
-struct ChatEvent : Record<ChatEvent> {
+struct ChatEvent : Record<ChatEvent>
+{
     QString channelId;
     QString eventDescription;
     QString eventFilter; ///< The club's code.

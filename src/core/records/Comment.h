@@ -3,7 +3,8 @@
 #include "core/records/Record.h"
 
 /// A comment on something that a user posted.
-struct Comment : Record<Comment> {
+struct Comment : Record<Comment>
+{
     QString commentId;
     QString userId;
     QString thingId;

@@ -3,7 +3,8 @@
 #include "core/records/Record.h"
 
 /// An entry of the address book.
-struct Contact : Record<Contact> {
+struct Contact : Record<Contact>
+{
     QStringList phoneNumbers; ///< As the address book gives them; never part of the JSON.
     QString name;
     QString phone;

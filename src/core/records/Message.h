@@ -3,7 +3,8 @@
 #include "core/records/Record.h"
 
 /// A direct message.
-struct Message : Record<Message> {
+struct Message : Record<Message>
+{
     QString messageId;
     QString fromUserId;
     QString toUserId;

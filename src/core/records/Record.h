@@ -17,7 +17,8 @@ QList<R> recordsFrom(const Json &list)
 }
 
 /// Sets each field from its key. An absent key resets the field, but leaves a list alone.
-struct FieldReader {
+struct FieldReader
+{
     const Json &obj;
 
     void operator()(const char *key, QString &field) const { field = Parser::getString(obj, key); }
@@ -34,7 +35,8 @@ struct FieldReader {
 };
 
 /// Writes each field that is not empty, zero or false, and every list.
-struct FieldWriter {
+struct FieldWriter
+{
     Json &dictionary;
 
     template<class T>
@@ -56,7 +58,8 @@ struct FieldWriter {
 /// Base of the backend's records, which are plain values. A record lists its JSON keys once, in a static
 /// `fields(self, field)`, and both directions follow from that list.
 template<class R>
-struct Record {
+struct Record
+{
     /// Does nothing unless `obj` is a JSON object.
     void parse(const Json &obj)
     {

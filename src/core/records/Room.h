@@ -3,7 +3,8 @@
 #include "core/records/Channel.h"
 
 /// A group of tables that belongs to a club.
-struct Room : Record<Room> {
+struct Room : Record<Room>
+{
     QString roomId;
     QString roomName;
     QString roomFilter; ///< The club's code.

@@ -62,7 +62,8 @@ QString User::toLogText() const
 bool User::isEqual(const User &userIn) const
 {
     const auto shown = [](const User &user) {
-        return std::tie(user.userId, user.channelId, user.isOnline, user.isFriend, user.name, user.username, user.urlPhoto);
+        return std::tie(user.userId, user.channelId, user.isOnline, user.isFriend, user.name, user.username,
+                        user.urlPhoto);
     };
     return shown(*this) == shown(userIn);
 }

@@ -3,10 +3,11 @@
 #include "core/records/Record.h"
 
 /// A player: the signed-in one, a friend, a search result, someone at a table.
-struct User : Record<User> {
+struct User : Record<User>
+{
     QString userId;
     QString channelId; ///< The video channel the user is in; empty when none.
-    QString session;   ///< Only the signed-in user has one.
+    QString session; ///< Only the signed-in user has one.
     QString username;
     QString name;
     float latitude = 0;

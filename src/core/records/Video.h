@@ -3,14 +3,12 @@
 #include "core/records/Record.h"
 
 /// A challenge video.
-struct Video : Record<Video> {
+struct Video : Record<Video>
+{
     QString url;
 
     Video() = default;
     explicit Video(const Json &obj) { parse(obj); }
 
-    static void fields(auto &self, auto field)
-    {
-        field("url", self.url);
-    }
+    static void fields(auto &self, auto field) { field("url", self.url); }
 };

@@ -55,6 +55,8 @@ void UIWarningController::stopPinging()
 
 void UIWarningController::pinging()
 {
-    NetworkAPIManager::sendEvent(
-        "ping", {{"userId", Globals::user.userId}, {"channelId", Globals::channelId}, {"interval", int(Config::INTERVAL_PING)}});
+    NetworkAPIManager::sendEvent("ping",
+                                 {{"userId", Globals::user.userId},
+                                  {"channelId", Globals::channelId},
+                                  {"interval", int(Config::INTERVAL_PING)}});
 }

@@ -12,7 +12,8 @@ inline QString getBase64FromText(const QString &stringIn)
 
 inline QString getTextFromBase64(const QString &base64StringIn)
 {
-    const auto result = QByteArray::fromBase64Encoding(base64StringIn.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto result
+        = QByteArray::fromBase64Encoding(base64StringIn.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     return result && base64StringIn.size() % 4 == 0 ? QString::fromUtf8(*result) : QString();
 }
 

@@ -13,22 +13,25 @@
 using HttpHeaders = QMap<QByteArray, QByteArray>;
 
 /// One part of a multipart form: a field, or a file when it has a file name.
-struct FormPart {
+struct FormPart
+{
     QString name;
     QByteArray value;
     QString fileName = {};
     QString contentType = {};
 };
 
-struct HttpRequest {
+struct HttpRequest
+{
     QByteArray verb;
     QString url;
     HttpHeaders headers = {};
-    QByteArray body = {};      ///< Sent on a GET too.
+    QByteArray body = {}; ///< Sent on a GET too.
     QList<FormPart> form = {}; ///< When not empty, sent in place of `body`.
 };
 
-struct HttpResponse {
+struct HttpResponse
+{
     int status = 0;
     QByteArray body;
 

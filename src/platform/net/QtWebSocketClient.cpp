@@ -15,7 +15,8 @@ constexpr double closeSeconds = 2;
 class QtWebSocket : public WebSocket
 {
 public:
-    QtWebSocket(const QNetworkRequest &request, double timeoutSeconds, QObject *parent) : WebSocket(parent)
+    QtWebSocket(const QNetworkRequest &request, double timeoutSeconds, QObject *parent)
+        : WebSocket(parent)
     {
         // Queued, so that a listener never runs inside one of its own calls to this socket.
         connect(&_socket, &QWebSocket::connected, this, &QtWebSocket::_onConnected, Qt::QueuedConnection);

@@ -11,18 +11,21 @@
 class AppleSignIn : public Published<AppleSignIn>
 {
 public:
-    struct FullName {
+    struct FullName
+    {
         QString givenName;
         QString familyName;
     };
 
-    struct Credential {
+    struct Credential
+    {
         QString userId;
         QByteArray identityToken;
         std::optional<FullName> fullName = {}; ///< Apple tells it at the first login only.
     };
 
-    struct Error {
+    struct Error
+    {
         int code = 0;
         QString domain;
     };

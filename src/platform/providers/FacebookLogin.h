@@ -12,12 +12,14 @@
 class FacebookLogin : public Published<FacebookLogin>
 {
 public:
-    struct AccessToken {
+    struct AccessToken
+    {
         QString userId;
         QString text;
     };
 
-    struct LoginResult {
+    struct LoginResult
+    {
         bool isCancelled = false;
         QString error;
     };

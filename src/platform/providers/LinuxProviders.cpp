@@ -13,17 +13,22 @@ namespace {
 
 constexpr auto unavailable = "not available on this platform";
 
-struct NoFacebookLogin : FacebookLogin {
+struct NoFacebookLogin : FacebookLogin
+{
     void init(Callback<> onComplete, Callback<bool>) override { onComplete(); }
     bool isInitialized() const override { return false; }
-    void activateApp() override { }
+    void activateApp() override {}
     std::optional<AccessToken> accessToken() const override { return std::nullopt; }
     void logIn(const QStringList &, Callback<LoginResult> onResult) override { onResult({false, unavailable}); }
     void query(const QString &, Callback<Json> onResult) override { onResult(Json()); }
-    void shareLink(const QString &, const QString &) override { qInfo() << "[FacebookLogin] sharing is" << unavailable; }
+    void shareLink(const QString &, const QString &) override
+    {
+        qInfo() << "[FacebookLogin] sharing is" << unavailable;
+    }
 };
 
-struct NoAppleSignIn : AppleSignIn {
+struct NoAppleSignIn : AppleSignIn
+{
     bool isSupported() const override { return false; }
     void quickLogin(OnLogin, OnError onError) override { onError({0, unavailable}); }
     void loginWithFullName(OnLogin, OnError onError) override { onError({0, unavailable}); }
@@ -31,12 +36,13 @@ struct NoAppleSignIn : AppleSignIn {
     {
         onError({0, unavailable});
     }
-    void setRevokedCallback(Callback<QString>) override { }
+    void setRevokedCallback(Callback<QString>) override {}
 };
 
-struct NoRemoteNotifications : RemoteNotifications {
+struct NoRemoteNotifications : RemoteNotifications
+{
     void registerDevice() override { registrationFinished.raise(QString(), QString(unavailable)); }
-    void unregisterDevice() override { }
+    void unregisterDevice() override {}
 };
 
 class LogAnalytics : public AnalyticsService
@@ -59,18 +65,21 @@ private:
 };
 
 /// The log has each event already.
-struct NoEngineAnalytics : EngineAnalytics {
-    void customEvent(const QString &, const Json &) override { }
+struct NoEngineAnalytics : EngineAnalytics
+{
+    void customEvent(const QString &, const Json &) override {}
 };
 
-struct NoDeepLinkService : DeepLinkService {
+struct NoDeepLinkService : DeepLinkService
+{
     void initSession(Callback<Json, QString> onSession) override { onSession(Json(), unavailable); }
-    void setRequestMetadata(const QString &, const QString &) override { }
+    void setRequestMetadata(const QString &, const QString &) override {}
 };
 
 } // namespace
 
-struct LinuxProviders::Providers {
+struct LinuxProviders::Providers
+{
     NoFacebookLogin facebook;
     NoAppleSignIn apple;
     NoRemoteNotifications notifications;
@@ -79,6 +88,9 @@ struct LinuxProviders::Providers {
     NoDeepLinkService deepLinks;
 };
 
-LinuxProviders::LinuxProviders() : _providers(std::make_unique<Providers>()) { }
+LinuxProviders::LinuxProviders()
+    : _providers(std::make_unique<Providers>())
+{
+}
 
 LinuxProviders::~LinuxProviders() = default;

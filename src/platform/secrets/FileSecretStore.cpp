@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QSaveFile>
 
-FileSecretStore::FileSecretStore(const QString &profileFolder) : _path(QDir(profileFolder).absoluteFilePath("session"))
+FileSecretStore::FileSecretStore(const QString &profileFolder)
+    : _path(QDir(profileFolder).absoluteFilePath("session"))
 {
 }
 

@@ -10,7 +10,8 @@ constexpr auto service = "Zib";
 }
 
 KeychainSecretStore::KeychainSecretStore(const QString &profileFolder)
-    : FileSecretStore(profileFolder), _secret(QFile::exists(path()) ? FileSecretStore::read() : _readKeychain())
+    : FileSecretStore(profileFolder)
+    , _secret(QFile::exists(path()) ? FileSecretStore::read() : _readKeychain())
 {
 }
 

@@ -34,6 +34,14 @@ void Avatar::setImage(const QImage &image)
     Q_EMIT imageChanged();
 }
 
+void Avatar::setRadius(qreal radius)
+{
+    if (std::exchange(_radius, radius) == radius)
+        return;
+    update();
+    Q_EMIT radiusChanged();
+}
+
 void Avatar::paint(QPainter *painter)
 {
     const QImage picture = _image.isNull() ? defaultPicture() : _image;
@@ -48,5 +56,5 @@ void Avatar::paint(QPainter *painter)
     brush.setTransform(QTransform::fromScale(width() / fitted.width(), height() / fitted.height()));
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
-    painter->drawEllipse(boundingRect());
+    painter->drawRoundedRect(boundingRect(), qMin(_radius, width() / 2), qMin(_radius, height() / 2));
 }

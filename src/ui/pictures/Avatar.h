@@ -11,6 +11,8 @@ class Avatar : public QQuickPaintedItem
     QML_ELEMENT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(qreal size MEMBER _size NOTIFY sizeChanged)
+    /// Of the corners. Unless it is set, the picture is round.
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
     explicit Avatar(QQuickItem *parent = nullptr);
@@ -20,13 +22,18 @@ public:
     QImage image() const { return _image; }
     void setImage(const QImage &image);
 
+    qreal radius() const { return _radius; }
+    void setRadius(qreal radius);
+
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
     void imageChanged();
     void sizeChanged();
+    void radiusChanged();
 
 private:
     QImage _image;
     qreal _size = 104;
+    qreal _radius = qInf();
 };

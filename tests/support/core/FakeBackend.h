@@ -11,7 +11,8 @@
 class FakeBackend : public Component, public HttpClient
 {
 public:
-    struct Request : HttpRequest {
+    struct Request : HttpRequest
+    {
         QString path;
         Json json; ///< The body; null when there is none.
     };

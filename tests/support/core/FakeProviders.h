@@ -10,7 +10,8 @@
 
 // Each answers at once, as its public fields say.
 
-struct FakeFacebookLogin : FacebookLogin {
+struct FakeFacebookLogin : FacebookLogin
+{
     bool isAvailable = true;
     /// Who the login dialog ends with; nobody stands for a cancel.
     std::optional<AccessToken> dialogResult = AccessToken{"fb1", "facebook-token"};
@@ -47,7 +48,8 @@ struct FakeFacebookLogin : FacebookLogin {
     void shareLink(const QString &url, const QString &title) override { shared << url << title; }
 };
 
-struct FakeAppleSignIn : AppleSignIn {
+struct FakeAppleSignIn : AppleSignIn
+{
     bool isAvailable = true;
     /// What each login ends with; nothing stands for an error or a cancel.
     std::optional<Credential> quickResult;
@@ -68,7 +70,8 @@ struct FakeAppleSignIn : AppleSignIn {
     void setRevokedCallback(Callback<QString> callback) override { onRevoked = callback; }
 };
 
-struct FakeRemoteNotifications : RemoteNotifications {
+struct FakeRemoteNotifications : RemoteNotifications
+{
     QString deviceToken = "device-token"; ///< Empty stands for a refusal.
 
     bool isRegistered = false;
@@ -81,11 +84,12 @@ struct FakeRemoteNotifications : RemoteNotifications {
     void unregisterDevice() override { isRegistered = false; }
 };
 
-struct FakeAnalytics : AnalyticsService, EngineAnalytics {
+struct FakeAnalytics : AnalyticsService, EngineAnalytics
+{
     bool isStarted = false;
     QString userId;
     QMap<QString, QString> userProperties;
-    QStringList events;                 ///< Their names, oldest first.
+    QStringList events; ///< Their names, oldest first.
     QMap<QString, Json> lastProperties; ///< By event name.
     QStringList engineEvents;
 
@@ -101,7 +105,8 @@ struct FakeAnalytics : AnalyticsService, EngineAnalytics {
     void customEvent(const QString &name, const Json &) override { engineEvents << name; }
 };
 
-struct FakeDeepLinkService : DeepLinkService {
+struct FakeDeepLinkService : DeepLinkService
+{
     Callback<Json, QString> onSession; ///< For the test to call.
     QMap<QString, QString> metadata;
 

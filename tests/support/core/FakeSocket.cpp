@@ -5,7 +5,11 @@
 class FakeSocket::Connection : public WebSocket
 {
 public:
-    explicit Connection(FakeSocket *server) : WebSocket(server), _server(server) {}
+    explicit Connection(FakeSocket *server)
+        : WebSocket(server)
+        , _server(server)
+    {
+    }
 
     void send(const QString &text) override
     {

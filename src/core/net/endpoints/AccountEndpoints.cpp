@@ -28,17 +28,27 @@ void NetworkAPIManager::resetPassword(const Json &userIn, Delegate::UserDelegate
 
 void NetworkAPIManager::requestEmail(const QString &authId, Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "email/request").anonymous().body({{"authId", authId}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "email/request")
+        .anonymous()
+        .body({{"authId", authId}})
+        .send(asDone(onSuccess), onError);
 }
 
-void NetworkAPIManager::verifyEmail(const QString &authId, const QString &emailCode, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::verifyEmail(const QString &authId, const QString &emailCode,
+                                    Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "email/verify").anonymous().body({{"authId", authId}, {"emailCode", emailCode}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "email/verify")
+        .anonymous()
+        .body({{"authId", authId}, {"emailCode", emailCode}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::isUserExists(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post("isUserExist", "user/exists").anonymous().body(userIn).send(asFlag("isUserExists", onSuccess), onError);
+    RestRequest::post("isUserExist", "user/exists")
+        .anonymous()
+        .body(userIn)
+        .send(asFlag("isUserExists", onSuccess), onError);
 }
 
 void NetworkAPIManager::getPhone(Delegate::StringDelegate onSuccess, OnError onError)
@@ -65,12 +75,16 @@ void NetworkAPIManager::authPhone(const QString &phone, Delegate::BooleanDelegat
     RestRequest::post(__func__, "phone/auth").anonymous().body({{"phone", phone}}).send(asDone(onSuccess), onError);
 }
 
-void NetworkAPIManager::registerPushNotification(const QString &token, Delegate::StringDelegate onSuccess, OnError onError)
+void NetworkAPIManager::registerPushNotification(const QString &token, Delegate::StringDelegate onSuccess,
+                                                 OnError onError)
 {
-    RestRequest::post(__func__, "notification/add").body({{"type", getPushNotificationType()}, {"token", token}}).send(asText("arn", onSuccess), onError);
+    RestRequest::post(__func__, "notification/add")
+        .body({{"type", getPushNotificationType()}, {"token", token}})
+        .send(asText("arn", onSuccess), onError);
 }
 
-void NetworkAPIManager::deregisterPushNotification(const QString &arn, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::deregisterPushNotification(const QString &arn, Delegate::BooleanDelegate onSuccess,
+                                                   OnError onError)
 {
     RestRequest::post(__func__, "notification/remove").body({{"arn", arn}}).send(asDone(onSuccess), onError);
 }

@@ -12,7 +12,8 @@ namespace {
 /// Drops the North American country code, so that both ways of writing a number match.
 QString withoutCountryCode(const QString &number)
 {
-    const bool hasCode = (number.startsWith("+1") && number.size() == 12) || (number.startsWith('1') && number.size() == 11);
+    const bool hasCode
+        = (number.startsWith("+1") && number.size() == 12) || (number.startsWith('1') && number.size() == 11);
     return hasCode ? number.right(10) : number;
 }
 
@@ -60,7 +61,9 @@ void NetworkAPIManager::setContacts(QList<Contact> &contacts, Delegate::BooleanD
             entries.push_back({{"n", contact.name}, {"p", number}});
         }
     }
-    RestRequest::post(__func__, "contacts/set").body({{"contacts", entries}}, BodyLog::OwnLine).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "contacts/set")
+        .body({{"contacts", entries}}, BodyLog::OwnLine)
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::getContacts(Delegate::ContactsDelegate onSuccess, OnError onError)
@@ -74,12 +77,18 @@ void NetworkAPIManager::getConfig(const QString &os, Delegate::StringDelegate on
         if (auto *warning = UIWarningController::instance())
             warning->enableInternetWarning(true);
     };
-    RestRequest::post(__func__, "config/get").anonymous().body({{"os", os}}).whenUnanswered(showWarning).send(asText("appVersion", onSuccess), onError);
+    RestRequest::post(__func__, "config/get")
+        .anonymous()
+        .body({{"os", os}})
+        .whenUnanswered(showWarning)
+        .send(asText("appVersion", onSuccess), onError);
 }
 
 void NetworkAPIManager::getTime(Delegate::LongDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "time/get").anonymous().send([=](const Json &data) { onSuccess(Parser::getLong(data, "timeInMilliSeconds")); }, onError);
+    RestRequest::get(__func__, "time/get")
+        .anonymous()
+        .send([=](const Json &data) { onSuccess(Parser::getLong(data, "timeInMilliSeconds")); }, onError);
 }
 
 void NetworkAPIManager::getNewLaughChallengeVideo(Delegate::StringDelegate onSuccess, OnError onError)
@@ -90,17 +99,23 @@ void NetworkAPIManager::getNewLaughChallengeVideo(Delegate::StringDelegate onSuc
 void NetworkAPIManager::getNewLaughChallengeChallengeId(Delegate::StringDelegate onSuccess, OnError onError)
 {
     // Both kinds of challenge draw their ids from this one path.
-    RestRequest::get(__func__, "flinchchallenge/challengeId/new").anonymous().send(asText("challengeId", onSuccess), onError);
+    RestRequest::get(__func__, "flinchchallenge/challengeId/new")
+        .anonymous()
+        .send(asText("challengeId", onSuccess), onError);
 }
 
-void NetworkAPIManager::addLaughChallengeVideos(const QString &challengeId, const QList<Video> &videos, Delegate::VideosDelegate onSuccess, OnError onError)
+void NetworkAPIManager::addLaughChallengeVideos(const QString &challengeId, const QList<Video> &videos,
+                                                Delegate::VideosDelegate onSuccess, OnError onError)
 {
     addChallengeVideos(__func__, "laughchallenge/videos/add/", challengeId, videos, onSuccess, onError);
 }
 
-void NetworkAPIManager::getFlinchChallengeVideos(const QString &challengeId, Delegate::VideosDelegate onSuccess, OnError onError)
+void NetworkAPIManager::getFlinchChallengeVideos(const QString &challengeId, Delegate::VideosDelegate onSuccess,
+                                                 OnError onError)
 {
-    RestRequest::get(__func__, "flinchchallenge/videos/get/" + segment(challengeId)).anonymous().send(asList("videos", onSuccess), onError);
+    RestRequest::get(__func__, "flinchchallenge/videos/get/" + segment(challengeId))
+        .anonymous()
+        .send(asList("videos", onSuccess), onError);
 }
 
 void NetworkAPIManager::getNewFlinchChallengeVideo(Delegate::StringDelegate onSuccess, OnError onError)
@@ -110,10 +125,13 @@ void NetworkAPIManager::getNewFlinchChallengeVideo(Delegate::StringDelegate onSu
 
 void NetworkAPIManager::getNewFlinchChallengeChallengeId(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "flinchchallenge/challengeId/new").anonymous().send(asText("challengeId", onSuccess), onError);
+    RestRequest::get(__func__, "flinchchallenge/challengeId/new")
+        .anonymous()
+        .send(asText("challengeId", onSuccess), onError);
 }
 
-void NetworkAPIManager::addFlinchChallengeVideos(const QString &challengeId, const QList<Video> &videos, Delegate::VideosDelegate onSuccess, OnError onError)
+void NetworkAPIManager::addFlinchChallengeVideos(const QString &challengeId, const QList<Video> &videos,
+                                                 Delegate::VideosDelegate onSuccess, OnError onError)
 {
     addChallengeVideos(__func__, "flinchchallenge/videos/add/", challengeId, videos, onSuccess, onError);
 }

@@ -6,9 +6,12 @@
 
 #include <QDebug>
 
-void NetworkAPIManager::subscribeChannelEvents(const QString &channelIds, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::subscribeChannelEvents(const QString &channelIds, Delegate::BooleanDelegate onSuccess,
+                                               OnError onError)
 {
-    RestRequest::post(__func__, "channelevents/subscribe").body({{"channelIds", channelIds}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "channelevents/subscribe")
+        .body({{"channelIds", channelIds}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::unsubscribeChannelEvents(Delegate::BooleanDelegate onSuccess, OnError onError)
@@ -33,12 +36,16 @@ void NetworkAPIManager::getChannels(const Json &channelIn, Delegate::ChannelsDel
 
 void NetworkAPIManager::addChannel(const Channel &channelIn, Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "channel/add").body(channelIn.getDictionary()).send(asText("channelId", onSuccess), onError);
+    RestRequest::post(__func__, "channel/add")
+        .body(channelIn.getDictionary())
+        .send(asText("channelId", onSuccess), onError);
 }
 
 void NetworkAPIManager::removeChannel(const Channel &channelIn, Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "channel/remove").body(channelIn.getDictionary()).send(asText("channelId", onSuccess), onError);
+    RestRequest::post(__func__, "channel/remove")
+        .body(channelIn.getDictionary())
+        .send(asText("channelId", onSuccess), onError);
 }
 
 void NetworkAPIManager::getRooms(const Json &roomIn, Delegate::RoomsDelegate onSuccess, OnError onError)
@@ -53,9 +60,12 @@ void NetworkAPIManager::getRoom(const Json &roomIn, Delegate::RoomDelegate onSuc
     qInfo().noquote() << "[NetworkAPIManager] getRoom userId:" << Globals::user.userId;
 }
 
-void NetworkAPIManager::addChannelFilterUser(const ChannelFilter &channelFilter, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::addChannelFilterUser(const ChannelFilter &channelFilter, Delegate::BooleanDelegate onSuccess,
+                                             OnError onError)
 {
-    RestRequest::post(__func__, "channelfilteruser/add").body(channelFilter.getDictionary()).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "channelfilteruser/add")
+        .body(channelFilter.getDictionary())
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::getChannelFiltersByUserId(Delegate::ChannelFiltersDelegate onSuccess, OnError onError)

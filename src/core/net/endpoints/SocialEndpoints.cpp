@@ -48,9 +48,12 @@ void NetworkAPIManager::getFriends(Delegate::UsersDelegate onSuccess, OnError on
     RestRequest::get(__func__, "friends/get").send(asList("users", onSuccess), onError);
 }
 
-void NetworkAPIManager::setConnectionChannelId(const QString &connectionId, const QString &channelId, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::setConnectionChannelId(const QString &connectionId, const QString &channelId,
+                                               Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "connection/set").body({{"connectionId", connectionId}, {"channelId", channelId}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "connection/set")
+        .body({{"connectionId", connectionId}, {"channelId", channelId}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::addBlock(const QString &blockUserId, Delegate::BooleanDelegate onSuccess, OnError onError)
@@ -70,7 +73,9 @@ void NetworkAPIManager::removeBlock(const QString &blockUserId, Delegate::Boolea
 
 void NetworkAPIManager::isBlockedBy(const QString &blockUserId, Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "block/by").body({{"blockUserId", blockUserId}}).send(asFlag("isBlockedBy", onSuccess), onError);
+    RestRequest::post(__func__, "block/by")
+        .body({{"blockUserId", blockUserId}})
+        .send(asFlag("isBlockedBy", onSuccess), onError);
 }
 
 void NetworkAPIManager::flagUser(const QString &flagUserId, Delegate::BooleanDelegate onSuccess, OnError onError)
@@ -90,10 +95,14 @@ void NetworkAPIManager::sendMessage(const Json &messageIn, Delegate::BooleanDele
 
 void NetworkAPIManager::removeMessage(const QString &messageId, Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "message/remove").body({{"messageId", messageId}}, BodyLog::OwnLine).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "message/remove")
+        .body({{"messageId", messageId}}, BodyLog::OwnLine)
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::getMessages(const Json &messageIn, Delegate::MessagesDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "messages/get").body(messageIn, BodyLog::OwnLine).send(asList("messages", onSuccess), onError);
+    RestRequest::get(__func__, "messages/get")
+        .body(messageIn, BodyLog::OwnLine)
+        .send(asList("messages", onSuccess), onError);
 }

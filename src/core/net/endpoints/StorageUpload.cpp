@@ -30,7 +30,10 @@ constexpr auto policyPattern = R"({ "expiration": "%1","conditions": [)"
 QString describeRefusal(const HttpResponse &response)
 {
     static const QRegularExpression code("<Code>([A-Za-z]{1,48})</Code>");
-    return QString("%1 %2").arg(response.status).arg(code.match(QString::fromUtf8(response.body)).captured(1)).trimmed();
+    return QString("%1 %2")
+        .arg(response.status)
+        .arg(code.match(QString::fromUtf8(response.body)).captured(1))
+        .trimmed();
 }
 
 } // namespace
@@ -43,7 +46,8 @@ void NetworkAPIManager::uploadBytes(const QString &bucket, const QString &direct
     const QString expiration = now.addSecs(Config::AWS_REQUEST_VALID_FOR_SECONDS).toString(Qt::ISODate);
     const QString amzDate = now.toString("yyyyMMdd'T'HHmmss'Z'");
     const QString dateStamp = now.toString("yyyyMMdd");
-    const QString credential = QStringList{Config::ACCESS_KEY_AWS_S3_UGC, dateStamp, region, service, "aws4_request"}.join('/');
+    const QString credential
+        = QStringList{Config::ACCESS_KEY_AWS_S3_UGC, dateStamp, region, service, "aws4_request"}.join('/');
 
     const QByteArray policy = QString(policyPattern).arg(expiration, bucket, credential, amzDate).toUtf8().toBase64();
     const QByteArray signingKey = getSignatureKey(Config::ACCESS_SECRET_AWS_S3_UGC, dateStamp, region, service);
