@@ -1,10 +1,15 @@
 import QtQuick
 import Zib.Core
+import Zib.DesktopScreens
 import Zib.Engine
 
 // Back to front: the video room, the game, the hub, the lobby, the sign-in screens, the warnings.
 Item {
     SceneLayer {
+        anchors.fill: parent
+    }
+
+    DesktopScreens {
         anchors.fill: parent
     }
 

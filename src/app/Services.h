@@ -6,6 +6,7 @@
 #include "platform/engine/Reachability.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtWebSocketClient.h"
+#include "platform/phone/desktop/DesktopPhone.h"
 #include "platform/providers/LinuxProviders.h"
 #include "platform/secrets/SecretStore.h"
 
@@ -19,6 +20,7 @@ struct Services
     std::unique_ptr<SecretStore> secrets;
     QtHttpClient http;
     QtWebSocketClient webSockets;
+    DesktopPhone phone;
     LinuxProviders providers;
     CoreServices core;
 };

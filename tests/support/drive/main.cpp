@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "platform/base/Program.h"
+#include "platform/phone/desktop/FolderAlbum.h"
 #include "support/Driver.h"
 #include "support/drive/Requests.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     Window::chooseRenderLoop();
     const QGuiApplication application(argc, argv);
     App app(options);
+    // What a test records stays out of the real album.
+    const FolderAlbum album(options.profile + "/Videos");
     Window::instance()->resize(Window::canvasSize * 0.6);
 
     Driver driver(*Window::instance(), &RemoteControl::passFrame);

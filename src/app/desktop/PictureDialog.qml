@@ -1,0 +1,148 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zib.Desktop
+import Zib.Ui
+
+Sheet {
+    id: dialog
+
+    open: files.isOpen
+    panelHeight: height - 100
+
+    onDismissed: files.cancel()
+
+    PictureDialogController {
+        id: files
+
+        onIsOpenChanged: path.text = folder
+        onFolderChanged: path.text = folder
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        spacing: Theme.spacing
+
+        RowLayout {
+            Label {
+                color: Theme.ink
+                font.pixelSize: Theme.fontHeading
+                text: qsTr("Choose a photo")
+
+                Layout.fillWidth: true
+            }
+            IconButton {
+                objectName: "cancel"
+                iconName: "close"
+                light: true
+                size: 84
+                text: qsTr("Cancel")
+
+                onClicked: files.cancel()
+            }
+        }
+
+        RowLayout {
+            spacing: 16
+
+            IconButton {
+                objectName: "parentFolder"
+                enabled: files.folder !== "/"
+                iconName: "up"
+                light: true
+                size: 84
+                text: qsTr("Parent folder")
+
+                onClicked: files.go("..")
+            }
+            TextField {
+                id: path
+
+                objectName: "picturePath"
+                implicitHeight: 84
+                fontSize: 28
+                light: true
+                placeholderText: qsTr("Type a path and press Enter")
+
+                Layout.fillWidth: true
+
+                onAccepted: files.go(text)
+            }
+        }
+
+        GridView {
+            id: grid
+
+            cellHeight: cellWidth + 36
+            cellWidth: Math.floor(width / 3)
+            clip: true
+            model: files.entries
+
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+
+            delegate: Pressable {
+                id: cell
+
+                required property var modelData
+
+                objectName: text
+                width: grid.cellWidth
+                height: grid.cellHeight
+                radius: Theme.radius
+                text: modelData.name
+
+                onClicked: files.go(modelData.path)
+
+                Plate {
+                    id: frame
+
+                    x: 8
+                    y: 8
+                    width: cell.width - 16
+                    height: width
+                    color: Theme.mist
+                    radius: 20
+
+                    Emoji {
+                        anchors.centerIn: parent
+                        text: cell.modelData.isFolder ? "📁" : "🖼️"
+                        visible: thumbnail.status !== Image.Ready
+                    }
+                    Image {
+                        id: thumbnail
+
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        asynchronous: true
+                        autoTransform: true
+                        fillMode: Image.PreserveAspectCrop
+                        source: cell.modelData.isFolder ? "" : cell.modelData.url
+                        sourceSize.height: 256
+                        sourceSize.width: 256
+                    }
+                }
+                Label {
+                    anchors.horizontalCenter: frame.horizontalCenter
+                    anchors.top: frame.bottom
+                    width: frame.width
+                    color: Theme.ink
+                    elide: Text.ElideMiddle
+                    font.pixelSize: Theme.fontSmall
+                    horizontalAlignment: Text.AlignHCenter
+                    text: cell.text
+                }
+            }
+
+            EmptyState {
+                anchors.centerIn: parent
+                emoji: "🖼️"
+                text: qsTr("Go up a folder, or type where your photo is.")
+                title: qsTr("No pictures here")
+                visible: grid.count === 0
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#include "platform/phone/desktop/FolderAlbum.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/phone/desktop/PictureDialogController.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QImageReader>
+
+namespace {
+
+QImage readPicture(const QString &path, double scale)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    return picture.scaled((picture.size() * scale).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QString freeName(const QDir &folder, const QString &prefix, const QString &suffix)
+{
+    const QString stem
+        = prefix + QDateTime::fromMSecsSinceEpoch(Clock::instance()->epochMs()).toString("yyyy-MM-dd_HH-mm-ss");
+    QString name = stem + '.' + suffix;
+    for (int copy = 2; folder.exists(name); ++copy)
+        name = QString("%1_%2.%3").arg(stem, QString::number(copy), suffix);
+    return folder.filePath(name);
+}
+
+} // namespace
+
+FolderAlbum::FolderAlbum(QString videosFolder)
+    : _videosFolder(std::move(videosFolder))
+{
+}
+
+void FolderAlbum::pickImage(double scale, PickCallback onFinished)
+{
+    PictureDialogController::instance()->open(
+        {this, [scale, onFinished](const QString &path) {
+             if (path.isEmpty())
+                 return onFinished(PickResult::Cancelled, {});
+             const QImage picture = readPicture(path, scale);
+             onFinished(picture.isNull() ? PickResult::Failed : PickResult::Selected, picture);
+         }});
+}
+
+void FolderAlbum::saveVideo(const QString &path, const QString &album, const QString &prefix, SaveCallback onFinished)
+{
+    const QDir folder(QDir(_videosFolder).filePath(album));
+    const QString target = freeName(folder, prefix, QFileInfo(path).suffix());
+    // QFile::copy never overwrites, and leaves no half-written file behind.
+    QFile video(path);
+    folder.mkpath(".");
+    const bool isSaved = video.copy(target);
+    after(0, [=, report = isSaved ? target : video.errorString()] { onFinished(isSaved, report); });
+}

@@ -1,0 +1,50 @@
+#include "platform/phone/desktop/PictureDialogController.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QStandardPaths>
+
+void PictureDialogController::open(Callback<QString> onChosen)
+{
+    cancel();
+    _onChosen = std::move(onChosen);
+    const QString start
+        = _folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : _folder;
+    _list(QFileInfo(start).isDir() ? start : QDir::homePath());
+    setIsOpen(true);
+}
+
+void PictureDialogController::go(QString path)
+{
+    if (path == "~" || path.startsWith("~/"))
+        path.replace(0, 1, QDir::homePath());
+    path = QDir::cleanPath(QDir(_folder).absoluteFilePath(path));
+    if (QFileInfo(path).isDir())
+        _list(QDir(path).canonicalPath());
+    else
+        _finish(path);
+}
+
+void PictureDialogController::_list(const QString &path)
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns += "*." + format;
+
+    QVariantList entries;
+    const auto kinds = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Readable;
+    for (const QFileInfo &file : QDir(path).entryInfoList(patterns, kinds, QDir::DirsFirst | QDir::IgnoreCase)) {
+        entries += QVariantMap{{"name", file.fileName()},
+                               {"path", file.filePath()},
+                               {"url", QUrl::fromLocalFile(file.filePath())},
+                               {"isFolder", file.isDir()}};
+    }
+    setFolder(path);
+    setEntries(entries);
+}
+
+void PictureDialogController::_finish(const QString &path)
+{
+    setIsOpen(false);
+    std::exchange(_onChosen, {})(path);
+}

@@ -1,0 +1,140 @@
+#include "platform/phone/desktop/DesktopPhone.h"
+
+#include "support/SceneTest.h"
+#include "support/phone/FakePhone.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+class SmsApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    SmsApp() { QDesktopServices::setUrlHandler("sms", this, "open"); }
+    ~SmsApp() override { QDesktopServices::unsetUrlHandler("sms"); }
+    Q_INVOKABLE void open(const QUrl &url) { address = url.toEncoded(); }
+
+    QByteArray address;
+};
+
+class DesktopPhoneTest : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        load("import Zib.DesktopScreens\nDesktopScreens {}");
+        frames();
+    }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(profile.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void openPicker()
+    {
+        picked.reset();
+        phone.album.pickImage(0.5, {&owner, [this](PhotoAlbum::PickResult result, const QImage &image) {
+                                        picked = {result, image.size()};
+                                    }});
+        advance(0.5);
+    }
+
+    DesktopPhone phone{profile.filePath("contacts.vcf")};
+    std::optional<std::pair<PhotoAlbum::PickResult, QSize>> picked;
+};
+
+TEST_F(DesktopPhoneTest, APermissionIsGrantedByAskingAndRemembered)
+{
+    EXPECT_FALSE(phone.permissions.isGranted(Permission::Camera));
+    phone.permissions.request(Permission::Camera);
+
+    const KeyValueStore nextRun(profile.path());
+    EXPECT_TRUE(RememberedPermissions().isGranted(Permission::Camera));
+    EXPECT_FALSE(RememberedPermissions().isGranted(Permission::Microphone));
+}
+
+TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
+{
+    using enum PhotoAlbum::PickResult;
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QDir(profile.path()).mkpath("Holiday");
+    photo.save(profile.filePath("me #1.jpg"));
+    write("notes.txt", "not a picture");
+
+    openPicker();
+    type("picturePath", profile.filePath("Holiday\n"));
+    EXPECT_TRUE(driver.showsText("No pictures here"));
+    tap("parentFolder");
+    frames(2);
+    shot("picture-dialog");
+    EXPECT_FALSE(driver.shows("notes.txt"));
+    tap("me #1.jpg");
+    EXPECT_EQ(picked, std::pair(Selected, QSize(200, 150)));
+
+    openPicker();
+    type("picturePath", "notes.txt\n");
+    EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
+
+    openPicker();
+    tap("pictureDialog/cancel");
+    EXPECT_EQ(picked, std::pair(Cancelled, QSize(0, 0)));
+}
+
+TEST_F(DesktopPhoneTest, SavingNeverOverwritesAndReportsFailure)
+{
+    write("take.mp4", "video");
+    FolderAlbum album(profile.path());
+    QList<bool> reports;
+    const auto save = [&](const QString &file, const QString &albumName) {
+        album.saveVideo(profile.filePath(file), albumName, "zib_",
+                        {&owner, [&](bool isSaved, const QString &) { reports += isSaved; }});
+    };
+    save("take.mp4", "Zib");
+    save("take.mp4", "Zib");
+    save("missing.mp4", "Zib");
+    save("take.mp4", "take.mp4/Zib");
+    frames();
+
+    EXPECT_THAT(reports, testing::ElementsAre(true, true, false, false));
+    EXPECT_EQ(QDir(profile.filePath("Zib")).entryList({"zib_*.mp4"}).size(), 2);
+}
+
+TEST_F(DesktopPhoneTest, AMissingAddressBookIsNotAnEmptyOne)
+{
+    using enum AddressBook::Status;
+    const auto read = [&] {
+        std::pair<AddressBook::Status, int> answer{NotDetermined, -1};
+        phone.addressBook.read({&owner, [&](AddressBook::Status status, const QList<AddressBook::Entry> &entries) {
+                                    answer = {status, entries.size()};
+                                }});
+        frames();
+        return answer;
+    };
+    EXPECT_EQ(phone.addressBook.status(), NotDetermined);
+    EXPECT_EQ(read(), std::pair(Restricted, 0));
+    write("contacts.vcf", "BEGIN:VCARD\nFN:Ana\nEND:VCARD\n");
+    EXPECT_EQ(read(), std::pair(Authorized, 1));
+}
+
+TEST_F(DesktopPhoneTest, SharingCopiesAndSaysSo)
+{
+    phone.shareSheet.share("zib://join?c=1");
+    advance(0.5);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "zib://join?c=1");
+    EXPECT_TRUE(driver.showsText("Copied to the clipboard"));
+}
+
+TEST_F(DesktopPhoneTest, NeitherNumberNorTextCanAddToTheSmsAddress)
+{
+    const SmsApp sms;
+    phone.composer.compose("A & B?", {"+1 (555) 0100", "none", "7?body=x"}, {});
+    EXPECT_EQ(sms.address, "sms:+15550100,7?body=A%20%26%20B%3F");
+}
+
+#include "DesktopPhoneTest.moc"
