@@ -25,7 +25,7 @@ App::~App() = default;
 int App::run(double timeScale)
 {
     Program::quitOnSignals();
-    _scenes->load("Main");
+    _scenes->load("Loader");
     _window.show();
     _engine.run(timeScale);
 

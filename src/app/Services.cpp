@@ -1,6 +1,7 @@
 #include "app/Services.h"
 
 #include "core/config/Config.h"
+#include "platform/base/Program.h"
 
 Services::Services(const Options &options)
     : store(options.profile)
@@ -8,4 +9,6 @@ Services::Services(const Options &options)
     , secrets(SecretStore::open(options.profile))
     , phone(Config::PATH_ADDRESS_BOOK)
 {
+    if (!options.camera.isEmpty() && !camera.playFile(options.camera))
+        Program::fail(QString("The camera file %1 is neither a picture nor a video.").arg(options.camera));
 }

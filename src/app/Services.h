@@ -2,8 +2,10 @@
 
 #include "app/Options.h"
 #include "core/CoreServices.h"
+#include "platform/camera/LinuxCamera.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Reachability.h"
+#include "platform/face/tracker/MeshFaceTracking.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtWebSocketClient.h"
 #include "platform/phone/desktop/DesktopPhone.h"
@@ -21,6 +23,8 @@ struct Services
     QtHttpClient http;
     QtWebSocketClient webSockets;
     DesktopPhone phone;
+    LinuxCamera camera;
+    MeshFaceTracking faceTracking;
     LinuxProviders providers;
     CoreServices core;
 };

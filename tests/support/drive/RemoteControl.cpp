@@ -1,6 +1,7 @@
 #include "support/drive/RemoteControl.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,10 +17,12 @@ bool isQuitting = false;
 RemoteControl::RemoteControl()
     : _input(STDIN_FILENO, QSocketNotifier::Read)
 {
-    // The first frame loads the first scene; there is nothing to control before it.
+    // There is nothing to control before the loader scene has given way to the main one.
     _input.setEnabled(false);
-    connect(
-        Engine::instance(), &Engine::frameEnded, this, [this] { _input.setEnabled(true); }, Qt::SingleShotConnection);
+    connect(SceneManager::instance(), &SceneManager::loaded, this, [this](const QString &scene) {
+        if (scene == "Main")
+            _input.setEnabled(true);
+    });
     connect(&_input, &QSocketNotifier::activated, this, &RemoteControl::_read);
 }
 

@@ -4,5 +4,8 @@
 
 class Driver;
 
+/// camera.
+void addCameraRequests(RemoteControl &remote);
+
 /// screen, tap, type, key, drag, wait, gone, shot, link and focus.
 void addPlayerRequests(RemoteControl &remote, Driver &driver);

@@ -30,5 +30,6 @@ int main(int argc, char **argv)
     Driver driver(*Window::instance(), &RemoteControl::passFrame);
     RemoteControl remote;
     addPlayerRequests(remote, driver);
+    addCameraRequests(remote);
     return app.run(speed);
 }

@@ -1,0 +1,9 @@
+import QtQuick
+import Zib.Room.Face
+import Zib.Ui
+
+Backdrop {
+    SceneLoader {
+        scene: "Main"
+    }
+}

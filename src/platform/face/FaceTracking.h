@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Published.h"
+#include "platform/face/Recognizer.h"
+
+#include <memory>
+
+/// The face-tracking service.
+class FaceTracking : public Published<FaceTracking>
+{
+public:
+    virtual ~FaceTracking() = default;
+
+    /// A recognizer over the files in that folder; or none, and the reason in `error`.
+    virtual std::unique_ptr<Recognizer> createRecognizer(const QString &resourcesPath, QString &error) = 0;
+};

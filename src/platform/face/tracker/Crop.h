@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/face/CameraImage.h"
+
+#include <QPolygonF>
+
+#include <span>
+
+/// A turned rectangle of a picture: what a model gets to see.
+struct Crop
+{
+    QPointF centre;
+    QSizeF size;
+    qreal angle = 0; ///< Degrees clockwise
+
+    /// The smallest one that holds the points and has its top edge parallel to `level`.
+    static Crop around(const QList<QPointF> &points, const QLineF &level);
+    static qreal angleOf(const QLineF &line);
+
+    /// The square on its longer side, enlarged.
+    Crop squared(qreal factor) const;
+    QPolygonF corners() const;
+    /// How far it has moved, grown or turned from the other, as a share of its size.
+    qreal distanceTo(const Crop &other) const;
+
+    /// From the pixels of a square patch that shows the crop to those of the picture.
+    QTransform fromPatch(int side) const;
+    /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image.
+    void sample(const CameraImage &image, int side, float black, std::span<float> patch) const;
+};

@@ -1,0 +1,53 @@
+#include "platform/face/tracker/FaceDetector.h"
+
+#include <QMultiMap>
+
+namespace {
+
+constexpr int side = 128;
+constexpr int valuesPerBox = 16; // centre, size, then six key points of which the eyes come first
+constexpr float leastLogit = 0.405f; // a score of 0.6; at 0.5 a cat passes
+
+// The model answers on two grids, with several guesses for each cell.
+struct Grid
+{
+    int cells;
+    int guesses;
+    int logits;
+    int boxes;
+};
+constexpr Grid fine{16, 2, 160, 166};
+constexpr Grid coarse{8, 6, 163, 169};
+
+} // namespace
+
+FaceDetector::FaceDetector(QByteArrayView model)
+    : _network(model, 0, {fine.logits, fine.boxes, coarse.logits, coarse.boxes})
+{
+}
+
+QList<Crop> FaceDetector::detect(const CameraImage &image)
+{
+    const QRectF picture({}, image.uprightSize());
+    const Crop letterbox = Crop{picture.center(), picture.size()}.squared(1);
+    letterbox.sample(image, side, -1, _network.input());
+    _network.run();
+
+    const QTransform toPicture = letterbox.fromPatch(side);
+    QMultiMap<float, Crop> byDoubt;
+    for (const Grid &grid : {fine, coarse}) {
+        const auto logits = _network.output(grid.logits);
+        for (size_t i = 0; i < logits.size(); ++i) {
+            if (logits[i] < leastLogit)
+                continue;
+            const auto box = _network.output(grid.boxes).subspan(i * valuesPerBox);
+            const auto [row, column] = std::div(int(i) / grid.guesses, grid.cells);
+            const QPointF anchor = QPointF(column + 0.5, row + 0.5) * side / grid.cells;
+            const QLineF eyes(box[4], box[5], box[6], box[7]);
+            byDoubt.insert(-logits[i],
+                           {toPicture.map(anchor + QPointF(box[0], box[1])), QSizeF(box[2], box[3]) * toPicture.m11(),
+                            Crop::angleOf(eyes)});
+        }
+    }
+    return byDoubt.values();
+}

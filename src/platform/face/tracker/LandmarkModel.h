@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/face/tracker/Landmarks.h"
+#include "platform/face/tracker/Network.h"
+
+/// Measures the face in a crop that shows one. A second network looks closer at the lips: without it an open mouth
+/// comes out at a third of its size.
+class LandmarkModel
+{
+public:
+    struct Measurement
+    {
+        float presence = 0; ///< How sure the model is that this is a face, from 0 to 1
+        Landmarks landmarks;
+    };
+
+    explicit LandmarkModel(QByteArrayView model);
+
+    bool isValid() const { return _mesh.isValid() && _lips.isValid(); }
+    Measurement measure(const CameraImage &image, const Crop &crop);
+
+private:
+    void _refineLips(Landmarks &inPatch);
+
+    Network _mesh;
+    Network _lips;
+};

@@ -1,0 +1,100 @@
+#include "platform/face/tracker/MeshRecognizer.h"
+
+#include "platform/face/tracker/Expressions.h"
+#include "platform/face/tracker/HeadPose.h"
+
+namespace {
+
+constexpr float leastPresence = 0.5f;
+constexpr qreal cropMargin = 1.5;
+constexpr int mostAttempts = 3;
+
+// Distances between crops (Crop::distanceTo).
+constexpr qreal restingDistance = 0.02; // not worth following: a crop that keeps still gives steadier landmarks
+constexpr qreal missedDistance = 0.1; // the landmarks are not to be trusted before a second look
+constexpr qreal sameFaceDistance = 0.45;
+
+} // namespace
+
+MeshRecognizer::MeshRecognizer(const ModelPack &models)
+    : _detector(models.detector())
+    , _landmarkModel(models.mesh())
+    , _canonical(CanonicalFace::parse(models.canonicalFace()))
+{
+}
+
+std::optional<FrameData> MeshRecognizer::process(const CameraImage &image)
+{
+    if (image.pixels.isNull())
+        return {};
+    FrameData frame;
+    frame.pictureSize = image.uprightSize();
+    frame.topology = _canonical.topology;
+    frame.hasActionUnits = computes(Feature::ActionUnits);
+    if (maxFaces() < 1)
+        return frame;
+
+    // A still picture that stands in for the camera is measured once.
+    if (image.pixels.cacheKey() != _lastImage.pixels.cacheKey() || image.toUpright() != _lastImage.toUpright())
+        _track(image);
+    _lastImage = image;
+    frame.faces = {_face ? _describe(image) : Face()};
+    return frame;
+}
+
+void MeshRecognizer::_track(const CameraImage &image)
+{
+    if (_face)
+        _face = _measure(image, _face->crop);
+    if (_face && !_isCheckDue())
+        return;
+
+    // The mesh can lock on to something like a spectacle lens. It lets go when the detector sees faces only elsewhere.
+    const QList<Crop> found = _detector.detect(image);
+    const auto isFollowed
+        = [&](const Crop &box) { return box.squared(cropMargin).distanceTo(_face->crop) < sameFaceDistance; };
+    if (found.isEmpty() || (_face && std::ranges::any_of(found, isFollowed)))
+        return;
+    if (auto face = _measure(image, found.first().squared(cropMargin))) {
+        _face = std::move(face);
+        _filter.reset();
+    }
+}
+
+std::optional<MeshRecognizer::Track> MeshRecognizer::_measure(const CameraImage &image, Crop crop)
+{
+    for (int attempt = 0; attempt < mostAttempts; ++attempt) {
+        const auto measurement = _landmarkModel.measure(image, crop);
+        if (measurement.presence < leastPresence)
+            break;
+        const Crop next = boxAround(measurement.landmarks).squared(cropMargin);
+        const qreal distance = next.distanceTo(crop);
+        // The detector's box is rough, so a new face always gets a second look.
+        if (distance < missedDistance && (_face || attempt > 0))
+            return Track{distance < restingDistance ? crop : next, measurement};
+        crop = next;
+    }
+    return {};
+}
+
+bool MeshRecognizer::_isCheckDue()
+{
+    const int interval = searchMode() == SearchMode::Good ? 10 : 30;
+    _framesSinceCheck = (_framesSinceCheck + 1) % interval;
+    return searchMode() != SearchMode::Fast && _framesSinceCheck == 0;
+}
+
+Face MeshRecognizer::_describe(const CameraImage &image)
+{
+    const Landmarks &landmarks = _filter.apply(_face->measurement.landmarks);
+    const HeadPose head = HeadPose::fit(_canonical, landmarks, image.uprightSize());
+    return {
+        .presence = _face->measurement.presence,
+        .rectangle = boxAround(landmarks).corners(),
+        .landmarks = flattened(landmarks),
+        .vertices = head.vertices,
+        .pose = head.pose,
+        .actionUnits
+        = computes(Feature::ActionUnits) ? actionUnitsOf(head.vertices, image.requireMirroring) : ActionUnits{},
+    };
+}

@@ -1,0 +1,88 @@
+#include "room/face/FacePicture.h"
+
+#include "platform/engine/Engine.h"
+#include "room/face/objects/FaceObject.h"
+
+#include <QPainter>
+
+FacePicture::FacePicture(QObject *parent)
+    : Component(parent)
+{
+    connect(Engine::instance(), &Engine::frameEnded, this, &FacePicture::_endFrame);
+}
+
+void FacePicture::activate()
+{
+    _isShown = _isOutdated = true;
+    cameraDevice.enable();
+    manager.enableCameraImage();
+}
+
+void FacePicture::hide()
+{
+    _isShown = false;
+    _isOutdated = true;
+}
+
+QImage FacePicture::image()
+{
+    if (_image.isNull())
+        _image = _paint(Viewer::Others);
+    return _image;
+}
+
+QImage FacePicture::ownImage()
+{
+    if (_ownImage.isNull()) {
+        const bool differs = std::ranges::any_of(FaceObject::shown(), &FaceObject::Placement::isHiddenFromWearer);
+        _ownImage = differs ? _paint(Viewer::Wearer) : image();
+    }
+    return _ownImage;
+}
+
+void FacePicture::setColorGrading(ColorGrading grading)
+{
+    _colorGrading = std::move(grading);
+    _isOutdated = true;
+}
+
+void FacePicture::_endFrame()
+{
+    setCameraMissing(cameraDevice.isMissing());
+
+    // Any object may have moved, and one that has just gone must be painted out.
+    const bool hasObjects = !FaceObject::shown().isEmpty();
+    const qint64 textureKey = cameraDevice.cameraTexture().cacheKey();
+    const bool isNew = _isOutdated || hasObjects || textureKey != _textureKey;
+    _isOutdated = hasObjects;
+    _textureKey = textureKey;
+    if (isNew) {
+        _image = _ownImage = QImage();
+        Q_EMIT changed();
+    }
+}
+
+QImage FacePicture::_paint(Viewer viewer)
+{
+    if (!_isShown)
+        return plane.backdrop();
+
+    const QImage background = plane.picture();
+    QImage image = background;
+    if (const auto placements = FaceObject::shown(); !placements.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        for (const FaceObject::Placement &placement : placements) {
+            if (placement.isHiddenFromWearer && viewer == Viewer::Wearer)
+                continue;
+            painter.save();
+            painter.setOpacity(placement.opacity);
+            placement.object->paint(painter,
+                                    {placement.toCamera, camera.projection(), background, surface.planeDistance()});
+            painter.restore();
+        }
+    }
+    if (_colorGrading)
+        _colorGrading(image);
+    return image;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <QImage>
+
+/// The camera's picture as it stands behind the face objects: upright, mirrored, and as high as the screen.
+class PlaneController : public Component
+{
+    Q_OBJECT
+
+public:
+    PlaneController(QSize screen, QObject *parent);
+
+    const QImage &picture();
+    /// What shows where there is no picture.
+    const QImage &backdrop() const { return _backdrop; }
+
+protected:
+    void start() override;
+
+private:
+    QImage _backdrop;
+    QImage _picture;
+    qint64 _textureKey = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/face/FrameData.h"
+
+/// Watches the player's face for an expression. Its game arms it; it reports the first hit and disarms itself.
+class ExpressionDetector : public Component
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// It begins to watch 0.75 s after this is set.
+    ZIB_PROPERTY(bool, enabled, setEnabled, false)
+
+public:
+    /// A wide neutral mouth reads as a smile of 0.4, and a broad grin as a jaw of up to 0.57.
+    static constexpr float usualLaughThreshold = 0.6f;
+    static constexpr float usualMouthOpenThreshold = 0.65f;
+
+    explicit ExpressionDetector(QObject *parent = nullptr);
+
+    /// Only while a game is being played.
+    void removeRecognitionResultListener();
+
+protected:
+    virtual bool &isArmed() = 0;
+    virtual bool isHit(const ActionUnits &units) const = 0;
+    virtual void report() = 0;
+
+private:
+    void _setActionUnits();
+    void _onRecognitionResult(const FrameData &frameData);
+};

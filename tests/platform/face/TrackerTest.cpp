@@ -1,0 +1,174 @@
+#include "platform/face/Lens.h"
+#include "platform/face/tracker/MeshFaceTracking.h"
+#include "support/Testing.h"
+#include "support/face/DrawnFaces.h"
+
+#include <QDir>
+#include <QQuaternion>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using testing::HasSubstr;
+
+namespace {
+
+QString modelsFolder()
+{
+    return programPath("../models");
+}
+
+qreal distance(QPointF a, QPointF b)
+{
+    return QLineF(a, b).length();
+}
+
+QPointF mirrored(QPointF point)
+{
+    return {DrawnFaces::size.width() - point.x(), point.y()};
+}
+
+QImage withNoise(QImage picture, QRandomGenerator &random)
+{
+    for (uchar &byte : std::span(picture.bits(), size_t(picture.sizeInBytes())))
+        byte = byte == 255 ? byte : uchar(qBound(0, byte + random.bounded(-8, 9), 255));
+    return picture;
+}
+
+class TrackerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        recognizer = tracking.createRecognizer(modelsFolder(), error);
+        ASSERT_TRUE(recognizer) << error;
+        recognizer->setSearchMode(Recognizer::SearchMode::GoodForFirstFace);
+        recognizer->setFeatures({Recognizer::Feature::ActionUnits});
+    }
+
+    Face see(const QImage &picture, int frames = 1)
+    {
+        for (int i = 1; i < frames; ++i)
+            recognizer->process({picture.copy()});
+        return recognizer->process({picture}).value().faces.value(0);
+    }
+
+    MeshFaceTracking tracking;
+    std::unique_ptr<Recognizer> recognizer;
+    const QImage neutral = DrawnFaces::picture("neutral");
+};
+
+} // namespace
+
+TEST_F(TrackerTest, ReadsEachExpressionRightFromItsFirstFrame)
+{
+    struct Case
+    {
+        const char *name;
+        float jaw;
+        float smile;
+    };
+    for (const auto &[name, jaw, smile] :
+         {Case{"neutral", 0, 0}, {"smile", 0.35f, 1}, {"neutral", 0, 0}, {"open", 1, 0}, {"neutral", 0, 0}}) {
+        const ActionUnits units = see(DrawnFaces::picture(name)).actionUnits;
+        EXPECT_NEAR(units[ActionUnit::JawOpen], jaw, 0.25) << name;
+        EXPECT_NEAR(units[ActionUnit::SmileLeft], smile, 0.3) << name;
+        EXPECT_NEAR(units[ActionUnit::SmileRight], smile, 0.3) << name;
+        see(DrawnFaces::picture(name), 5);
+    }
+}
+
+TEST_F(TrackerTest, FindsTheNoseAndThePoseOfAFaceThatIsMovedTurnedAndScaled)
+{
+    struct Case
+    {
+        QPointF by;
+        qreal degrees;
+        qreal scale;
+    };
+    for (const auto &[by, degrees, scale] :
+         {Case{{0, 0}, 0, 1}, {{90, -200}, 0, 0.7}, {{-60, 220}, 25, 0.6}, {{0, 30}, -35, 1}, {{0, 0}, 0, 1.3}}) {
+        SCOPED_TRACE(testing::Message() << by.x() << "," << by.y() << " " << degrees << " " << scale);
+        const Face face = see(DrawnFaces::moved(neutral, DrawnFaces::movement(by, degrees, scale)), 3);
+        ASSERT_GT(face.presence, 0);
+        EXPECT_LT(distance(face.landmarks[FaceVertex::NoseTip], mirrored(DrawnFaces::nose + by)), 18 * scale);
+        EXPECT_TRUE(face.rectangle.containsPoint(mirrored(DrawnFaces::nose + by), Qt::OddEvenFill));
+        EXPECT_NEAR(QQuaternion::fromRotationMatrix(face.pose.toGenericMatrix<3, 3>()).toEulerAngles().z(), degrees, 4);
+        EXPECT_NEAR(-face.pose(2, 3), 45 / scale + 5, 4 / scale);
+        const ActionUnits &units = face.actionUnits;
+        EXPECT_LT(std::ranges::max(units), 0.3);
+    }
+}
+
+TEST_F(TrackerTest, TheMeshLandsOnTheLandmarksInEveryFitMode)
+{
+    const FrameData frame = *recognizer->process({DrawnFaces::moved(neutral, DrawnFaces::movement({50, -90}, 15))});
+    const Face &face = frame.faces.at(0);
+    EXPECT_EQ(frame.topology.textureCoordinates.size(), face.vertices.size());
+    EXPECT_EQ(frame.topology.triangles.size(), 898 * 3);
+    EXPECT_EQ(std::ranges::max(frame.topology.wireIndices), FaceVertex::Count - 1);
+
+    const QSizeF target(1080, 480);
+    for (const auto &[mode, scale] :
+         {std::pair(FitMode::Width, 2.0), {FitMode::Height, 0.5}, {FitMode::Inside, 0.5}, {FitMode::Outside, 2.0}}) {
+        const auto [modelView, projection, view] = frame.faceTransform(0, target, mode);
+        for (const int vertex : {FaceVertex::NoseTip, FaceVertex::Chin, FaceVertex::LeftEyeCorner}) {
+            const QPointF expected = QPointF(540, 240) + (face.landmarks[vertex] - QPointF(270, 480)) * scale;
+            EXPECT_LT(distance(view.map(face.landmarks[vertex]), expected), 0.1);
+            const QVector3D projected = (projection * modelView).map(face.vertices[vertex]);
+            EXPECT_LT(distance(Lens::toPixels(projected, target), expected), 0.1);
+        }
+    }
+}
+
+TEST_F(TrackerTest, IsSteadyAtRestAndKeepsUpWithAMovingHead)
+{
+    QRandomGenerator random(1);
+    QPolygonF noses;
+    see(neutral, 10);
+    for (int frame = 0; frame < 12; ++frame)
+        noses.append(see(withNoise(neutral, random)).landmarks.value(FaceVertex::NoseTip));
+    EXPECT_LT(qMax(noses.boundingRect().width(), noses.boundingRect().height()), 1.5);
+
+    for (int frame = 1; frame <= 12; ++frame) {
+        const QPointF by(0, -15 * frame);
+        const Face face = see(DrawnFaces::moved(neutral, DrawnFaces::movement(by)));
+        EXPECT_LT(distance(face.landmarks.value(FaceVertex::NoseTip), noses.last() + by), 8) << frame;
+    }
+}
+
+TEST_F(TrackerTest, StandsASidewaysCameraUpright)
+{
+    const QImage sideways
+        = DrawnFaces::moved(neutral, DrawnFaces::movement({60, -80})).transformed(QTransform().rotate(-90));
+    const FrameData frame = *recognizer->process({sideways, CameraImage::angleToOrientation(90)});
+    EXPECT_EQ(frame.pictureSize, DrawnFaces::size);
+    ASSERT_TRUE(frame.presentFace(0));
+    EXPECT_LT(distance(frame.faces[0].landmarks[FaceVertex::NoseTip], mirrored(DrawnFaces::nose + QPointF(60, -80))),
+              18);
+}
+
+TEST_F(TrackerTest, LosesTheFaceInAPictureOfAnySizeAndFindsItAgain)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3000, 2), DrawnFaces::size}) {
+        EXPECT_GT(see(neutral.copy()).presence, 0);
+        QImage empty(size, QImage::Format_RGB32);
+        empty.fill(Qt::gray);
+        EXPECT_EQ(see(empty).presence, 0);
+    }
+    EXPECT_FALSE(recognizer->process({}));
+}
+
+TEST_F(TrackerTest, RefusesAMissingOrDamagedModelFile)
+{
+    const QTemporaryDir folder;
+    QString error;
+    EXPECT_FALSE(tracking.createRecognizer(folder.path(), error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("can't be read"));
+
+    const QFileInfo model = QDir(modelsFolder()).entryInfoList(QDir::Files).at(0);
+    ASSERT_TRUE(QFile::copy(model.filePath(), folder.filePath(model.fileName())));
+    ASSERT_TRUE(QFile::resize(folder.filePath(model.fileName()), model.size() / 2));
+    EXPECT_FALSE(tracking.createRecognizer(folder.path(), error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
+}

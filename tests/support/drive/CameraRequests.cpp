@@ -1,0 +1,12 @@
+#include "platform/camera/LinuxCamera.h"
+#include "support/drive/Requests.h"
+
+void addCameraRequests(RemoteControl &remote)
+{
+    remote.add("camera", [](const Json &request) {
+        const auto file = request.at("camera").get<QString>();
+        if (!static_cast<LinuxCamera *>(Camera::instance())->playFile(file))
+            return RemoteControl::failure(file + " is neither a picture nor a video");
+        return Json();
+    });
+}
