@@ -10,7 +10,7 @@ Icon {
     Accessible.name: qsTr("Loading")
     Accessible.role: Accessible.Indicator
 
-    NumberAnimation on rotation {
+    NumberAnimation on angle {
         duration: 900
         from: 0
         loops: Animation.Infinite

@@ -6,9 +6,8 @@
 #include <QPainter>
 
 Avatar::Avatar(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
-    setAntialiasing(true);
     setImplicitSize(_size, _size);
     connect(this, &Avatar::sizeChanged, this, [this] { setImplicitSize(_size, _size); });
 }

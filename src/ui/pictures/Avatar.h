@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/pictures/PaintedItem.h"
+
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// A round profile picture. Without an image it shows the default one.
-class Avatar : public QQuickPaintedItem
+class Avatar : public PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,9 +5,8 @@
 #include <QSvgRenderer>
 
 Icon::Icon(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
-    setAntialiasing(true);
     setImplicitSize(_size, _size);
     connect(this, &Icon::changed, this, [this] { update(); });
     connect(this, &Icon::sizeChanged, this, [this] { setImplicitSize(_size, _size); });
@@ -30,6 +29,10 @@ void Icon::draw(QPainter &painter, const QString &name, const QColor &color, con
 
 void Icon::paint(QPainter *painter)
 {
-    if (!_name.isEmpty())
-        draw(*painter, _name, _color, boundingRect());
+    if (_name.isEmpty())
+        return;
+    const QPointF centre = boundingRect().center();
+    painter->translate(centre);
+    painter->rotate(_angle);
+    draw(*painter, _name, _color, boundingRect().translated(-centre));
 }

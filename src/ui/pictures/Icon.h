@@ -1,17 +1,20 @@
 #pragma once
 
+#include "ui/pictures/PaintedItem.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// One of the line icons in icons/, in any colour.
-class Icon : public QQuickPaintedItem
+class Icon : public PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
     /// The icon's file name without ".svg". Empty draws nothing.
     Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
     Q_PROPERTY(QColor color MEMBER _color NOTIFY changed)
+    /// Turns the drawing, in degrees. Unlike `rotation`, it stays smooth without a GPU.
+    Q_PROPERTY(qreal angle MEMBER _angle NOTIFY changed)
     Q_PROPERTY(qreal size MEMBER _size NOTIFY sizeChanged)
 
 public:
@@ -29,5 +32,6 @@ Q_SIGNALS:
 private:
     QString _name;
     QColor _color = Qt::white;
+    qreal _angle = 0;
     qreal _size = 48;
 };

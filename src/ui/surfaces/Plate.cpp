@@ -3,9 +3,8 @@
 #include <QPainter>
 
 Plate::Plate(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
-    setAntialiasing(true);
     const auto repaint = [this] { update(); };
     connect(this, &Plate::colorChanged, this, repaint);
     connect(this, &Plate::radiusChanged, this, repaint);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/pictures/PaintedItem.h"
+
 #include "platform/engine/Properties.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 class PlateBorder : public QObject
@@ -16,7 +17,7 @@ class PlateBorder : public QObject
 
 /// A rounded Rectangle with clean edges in every renderer. Without a GPU, Qt pieces a Rectangle together from corners
 /// and strips, which on the scaled canvas come out jagged and leave hairlines between them.
-class Plate : public QQuickPaintedItem
+class Plate : public PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,25 +9,27 @@ Item {
     readonly property int handleHeight: 56
     default property alias content: body.data
 
-    Item {
+    Plate {
+        id: cap
+
+        width: panel.width
+        height: 2 * radius
+        color: panel.purple ? Theme.violet : Theme.white
+        radius: Theme.sheetRadius
+    }
+
+    Rectangle {
         anchors.fill: parent
-        clip: true
+        anchors.topMargin: cap.radius
 
-        Rectangle {
-            width: panel.width
-            // The lower corners are cut off.
-            height: panel.height + radius
-            radius: Theme.sheetRadius
-
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: panel.purple ? Theme.violet : Theme.white
-                }
-                GradientStop {
-                    position: 1
-                    color: panel.purple ? Theme.deepPurple : Theme.white
-                }
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: cap.color
+            }
+            GradientStop {
+                position: 1
+                color: panel.purple ? Theme.deepPurple : Theme.white
             }
         }
     }
