@@ -19,8 +19,9 @@ void bird(Stage &stage, const QColor &colour, double neck, double beakOpen, doub
     for (const double x : {-16, 0, 16})
         stage.oval(head + QPointF(x, -34), 9, 14, red);
     for (const double jaw : {-1, 1})
-        stage.at(head + QPointF(20, 6), jaw * 32 * beakOpen, 1,
-                 [&] { stage.polygon({{0, 0}, {48, 0}, {0, jaw * 15}}, orange); });
+        stage.at(head + QPointF(20, 6), jaw * 32 * beakOpen, 1, [&] {
+            stage.polygon({{0, 0}, {48, 0}, {0, jaw * 15}}, orange);
+        });
     stage.oval(head, 31, 31, colour);
     for (const double x : {-9, 15})
         stage.eye(head + QPointF(x * eye, -7), 13 * eye, gaze);
@@ -112,13 +113,18 @@ Clip catAndMug()
             const double vase = t.fall(5.2, 5.6);
             if (t.in(3.4, 6))
                 stage.emoji(t < 5.6 ? "🏺" : "💥",
-                            {390 + 90 * t.ease(5, 5.3), 258 - 330 * (1 - t.ease(3.4, 3.8)) + 140 * vase}, 110, 120 * vase);
+                            {390 + 90 * t.ease(5, 5.3), 258 - 330 * (1 - t.ease(3.4, 3.8)) + 140 * vase}, 110,
+                            120 * vase);
         });
 
         const double scolding = t.fall(7.3, 7.9);
         stage.at({470 + 60 * t.ease(7.1, 7.4), 130 + 460 * scolding}, 100 * scolding, 1, [&] {
             if (t > 1.2)
-                stage.words(t < 3 ? "Gerald. No." : t < 3.9 ? "…" : t < 5.7 ? "That's Grandma." : "BAD CAT!", {}, 34, yellow);
+                stage.words(t < 3         ? "Gerald. No."
+                                : t < 3.9 ? "…"
+                                : t < 5.7 ? "That's Grandma."
+                                          : "BAD CAT!",
+                            {}, 34, yellow);
         });
 
         const double reach = 60 * t.hop(0.6, 1.3) + 120 * t.hop(1.9, 3) + 110 * t.hop(4.7, 5.6) + 90 * t.hop(6.8, 7.6)
@@ -201,7 +207,10 @@ Clip snailRace()
         for (int wail = 0; wail < 9; ++wail)
             sound.whistle(8.6 + wail * 0.45, 0.45, wail % 2 ? 900 : 600, wail % 2 ? 600 : 900);
     };
-    return {"snail-race", 13, paint, score,
+    return {"snail-race",
+            13,
+            paint,
+            score,
             {{6.5, 8, "SLOW DOWN, KEVIN!", {250, 305}, 480},
              {9.3, 10.8, "Pull over, maniac.", {140, 270}, 120},
              {11, 13, "You'll never catch me!", {370, 290}, 380}}};

@@ -30,7 +30,9 @@ Clip yogaClass()
                         .colour = x < 320 ? blue : pink,
                         .stretch = breath,
                         .gaze = toCulprit / std::hypot(toCulprit.x(), toCulprit.y()),
-                        .eyes = t < 3.7 ? 0 : t < 6.4 ? 1 : 1.35,
+                        .eyes = t < 3.7 ? 0
+                            : t < 6.4   ? 1
+                                        : 1.35,
                         .mouthOpen = t.ramp(6.4, 6.7),
                         .smile = t < 3.7 ? 1 : -0.2,
                         .arms = t < 3.7 ? 1 : -0.8});
@@ -60,7 +62,10 @@ Clip yogaClass()
         sound.boing(9.4);
         sound.raspberry(11.4, 0.15, 500, 700);
     };
-    return {"yoga-class", 12, paint, score,
+    return {"yoga-class",
+            12,
+            paint,
+            score,
             {{4.3, 5.6, "That was the mat.", {320, 235}, 230}, {10.1, 11.4, "Namaste.", {320, 300}, 620}}};
 }
 
@@ -86,7 +91,9 @@ Clip bananaPeel()
                     .tilt = 360 * t.ease(3.2, 4) + (gloating ? 14 * t.wave(2) : 0),
                     .gaze = t < 6.3 ? QPointF(0.8, 0.6) : QPointF(0, -1),
                     .eyes = t < 2 || gloating ? 0 : 1.3,
-                    .mouthOpen = t < 2 ? 0.35 : gloating ? 0.8 : 0,
+                    .mouthOpen = t < 2 ? 0.35
+                        : gloating     ? 0.8
+                                       : 0,
                     .smile = t < 6.3 ? 1.0 : -1.0,
                     .arms = gloating ? t.wave(2) : -0.6,
                     .stride = t < 2 || gloating ? t.wave(2.5) : 0});
@@ -105,7 +112,10 @@ Clip bananaPeel()
         sound.raspberry(7.25, 0.4, 300, 160);
         sound.pop(8.4);
     };
-    return {"banana-peel", 12, paint, score,
+    return {"banana-peel",
+            12,
+            paint,
+            score,
             {{2.1, 3.2, "Nice try.", {140, 235}, 240},
              {4.5, 6.1, "Nothing can stop me!", {450, 225}, 270},
              {8.8, 10.2, "Thanks, Brenda.", {250, 315}, 480},
@@ -164,7 +174,10 @@ Clip sneeze()
         sound.crickets(8.4, 1);
         sound.wind(10.7, 0.8, 0.7);
     };
-    return {"sneeze", 12, paint, score,
+    return {"sneeze",
+            12,
+            paint,
+            score,
             {{4.8, 6.2, "No, it's gone.", {210, 235}, 300},
              {9.2, 10.6, "Bless me.", {210, 230}, 300},
              {10.7, 12, "Shhh.", {520, 220}, 0}}};
@@ -233,6 +246,5 @@ Clip highDive()
         sound.fanfare(8.3);
         sound.sadTrombone(10);
     };
-    return {"high-dive", 12.2, paint, score,
-            {{9.6, 11.6, "I meant to do that.", {290, 345}, 420}}};
+    return {"high-dive", 12.2, paint, score, {{9.6, 11.6, "I meant to do that.", {290, 345}, 420}}};
 }

@@ -33,8 +33,9 @@ void Soundtrack::whistle(double at, double length, double from, double to)
 
 void Soundtrack::sing(double at, double length, double pitch)
 {
-    tone(at, length, 5, [=](double t) { return pitch * (1 + 0.05 * std::min(t, 1.0) * Time{t}.wave(6.5)); },
-         steady(0.25));
+    tone(
+        at, length, 5, [=](double t) { return pitch * (1 + 0.05 * std::min(t, 1.0) * Time{t}.wave(6.5)); },
+        steady(0.25));
 }
 
 void Soundtrack::babble(double at, double length, double pitch)
@@ -50,8 +51,9 @@ void Soundtrack::babble(double at, double length, double pitch)
 void Soundtrack::raspberry(double at, double length, double from, double to)
 {
     const auto pitch = glide(from, to, length);
-    tone(at, length, 24, [=](double t) { return pitch(t) * (1 + 0.12 * Time{t}.wave(13) + 0.1 * Time{t}.wave(3.7)); },
-         [](double t) { return 0.3 + 0.15 * Time{t}.wave(31); });
+    tone(
+        at, length, 24, [=](double t) { return pitch(t) * (1 + 0.12 * Time{t}.wave(13) + 0.1 * Time{t}.wave(3.7)); },
+        [](double t) { return 0.3 + 0.15 * Time{t}.wave(31); });
 }
 
 void Soundtrack::chime(double at, double pitch)
@@ -66,7 +68,8 @@ void Soundtrack::pop(double at)
 
 void Soundtrack::boing(double at)
 {
-    tone(at, 0.6, 4, [](double t) { return 150 + 260 * t + 70 * Time{t}.wave(17); }, fading(0.4, 4));
+    tone(
+        at, 0.6, 4, [](double t) { return 150 + 260 * t + 70 * Time{t}.wave(17); }, fading(0.4, 4));
 }
 
 void Soundtrack::thud(double at)
@@ -113,7 +116,8 @@ void Soundtrack::sadTrombone(double at)
         tone(at, 0.33, 9, glide(pitch * 0.96, pitch, 0.33), [](double t) { return 0.3 * Time{t}.hop(0, 0.36); });
         at += 0.36;
     }
-    tone(at, 0.9, 9, [](double t) { return 196 + 7 * Time{t}.wave(6); }, fading(0.3, 1));
+    tone(
+        at, 0.9, 9, [](double t) { return 196 + 7 * Time{t}.wave(6); }, fading(0.3, 1));
 }
 
 QList<qint16> Soundtrack::samples() const

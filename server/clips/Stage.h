@@ -5,9 +5,9 @@
 #include <functional>
 
 namespace Colour {
-inline const QColor ink(0x22073a), white(0xffffff), pink(0xff6fd8), yellow(0xffd84d), orange(0xff8a3d),
-    green(0x4fd18b), blue(0x5aa2ff), violet(0xa765f0), red(0xff4d6a), sky(0xbfe6ff), cream(0xfff1d6), wood(0xc98a52),
-    grey(0x8d86a0), dusk(0x5a48b8);
+inline const QColor ink(0x22073a), white(0xffffff), pink(0xff6fd8), yellow(0xffd84d), orange(0xff8a3d), green(0x4fd18b),
+    blue(0x5aa2ff), violet(0xa765f0), red(0xff4d6a), sky(0xbfe6ff), cream(0xfff1d6), wood(0xc98a52), grey(0x8d86a0),
+    dusk(0x5a48b8);
 }
 
 /// The cartoon's all-purpose actor: a bean with googly eyes.

@@ -44,18 +44,18 @@ bool push(GstElement *source, const void *data, qsizetype size, GstClockTime sta
 QString encode(const Clip &clip, const QString &path)
 {
     // A key frame each second and the index at the front let a player start and seek over HTTP.
-    const QString description =
-        QStringLiteral("appsrc name=video format=time max-bytes=0"
-                       " caps=video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1"
-                       " ! videoconvert ! openh264enc bitrate=900000 gop-size=%3 complexity=low ! h264parse ! mux. "
-                       "appsrc name=audio format=time max-bytes=0"
-                       " caps=audio/x-raw,format=S16LE,layout=interleaved,channels=1,rate=%4"
-                       " ! voaacenc bitrate=64000 ! mux. "
-                       "mp4mux name=mux faststart=true ! filesink name=file")
-            .arg(Stage::size.width())
-            .arg(Stage::size.height())
-            .arg(framesPerSecond)
-            .arg(Soundtrack::sampleRate);
+    const QString description
+        = QStringLiteral("appsrc name=video format=time max-bytes=0"
+                         " caps=video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1"
+                         " ! videoconvert ! openh264enc bitrate=900000 gop-size=%3 complexity=low ! h264parse ! mux. "
+                         "appsrc name=audio format=time max-bytes=0"
+                         " caps=audio/x-raw,format=S16LE,layout=interleaved,channels=1,rate=%4"
+                         " ! voaacenc bitrate=64000 ! mux. "
+                         "mp4mux name=mux faststart=true ! filesink name=file")
+              .arg(Stage::size.width())
+              .arg(Stage::size.height())
+              .arg(framesPerSecond)
+              .arg(Soundtrack::sampleRate);
     g_autoptr(GError) error = nullptr;
     g_autoptr(GstElement) pipeline = gst_parse_launch(qPrintable(description), &error);
     if (error)
@@ -79,8 +79,8 @@ QString encode(const Clip &clip, const QString &path)
     gst_app_src_end_of_stream(GST_APP_SRC(video));
 
     g_autoptr(GstBus) bus = gst_element_get_bus(pipeline);
-    g_autoptr(GstMessage) last =
-        gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    g_autoptr(GstMessage) last
+        = gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_element_set_state(pipeline, GST_STATE_NULL);
     if (GST_MESSAGE_TYPE(last) == GST_MESSAGE_ERROR)
         gst_message_parse_error(last, &error, nullptr);

@@ -21,6 +21,11 @@ T.Button {
     Accessible.name: text
     Keys.onEnterPressed: clicked()
     Keys.onReturnPressed: clicked()
+    // Keys reach even a hidden item that has the focus.
+    onVisibleChanged: {
+        if (!visible)
+            focus = false;
+    }
 
     Behavior on scale {
         NumberAnimation {

@@ -15,6 +15,7 @@ FocusScope {
     signal dismissed
 
     anchors.fill: parent
+    enabled: visible
 
     Accessible.name: title
     Accessible.role: Accessible.Dialog
