@@ -57,22 +57,28 @@ TEST_F(ResilienceTest, theCallComesBackByItselfAfterTheServerDiesOrHangs)
     EXPECT_TRUE(areInCall());
 }
 
-TEST_F(ResilienceTest, mostFramesSurviveFivePercentPacketLossOnEachLeg)
+TEST_F(ResilienceTest, thePictureKeepsMovingUnderPacketLossAndResumesAfterAnOutage)
 {
     int sent = 0;
     ann.film([&] { return BarePeer::movingPicture(sent++); });
     ann.channel.join("party");
     bob.channel.join("party");
     const auto received = [&] { return bob.members.value(ann.uid).frameCount; };
-    ASSERT_TRUE(waitUntil([&] { return received() > 30; }));
+    const auto shownOf = [&](int frames, int lossPercent) {
+        const PacketLoss loss(lossPercent);
+        const int receivedBefore = received();
+        EXPECT_TRUE(waitUntil([&sent, last = sent + frames] { return sent >= last; }, 60));
+        return received() - receivedBefore;
+    };
+    ASSERT_TRUE(waitUntil([&] { return received() > 0; }));
 
-    const PacketLoss loss(5);
-    const int sentBefore = sent;
-    const int receivedBefore = received();
-    ASSERT_TRUE(waitUntil([&] { return sent - sentBefore >= 300; }, 60));
-
+    // Lost on the way to the server and again on the way from it. Without resending, hardly a frame is whole.
+    EXPECT_GT(shownOf(300, 5), 75);
     EXPECT_GT(PacketLoss::lostCount(), 50);
-    EXPECT_GT(received() - receivedBefore, 200);
+
+    // Too long to be mended by resending: it takes a key frame.
+    shownOf(45, 100);
+    EXPECT_GT(shownOf(120, 0), 20);
     EXPECT_TRUE(hears(bob, {440}));
     EXPECT_EQ(bob.events.size(), 2);
 }

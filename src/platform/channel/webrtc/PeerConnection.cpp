@@ -7,8 +7,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The latency is only how long a missing packet is waited for. Much less, and video freezes on a busy machine.
-constexpr char webRtcBin[] = "webrtcbin name=webrtc bundle-policy=max-bundle latency=200 ";
+constexpr char webRtcBin[] = "webrtcbin name=webrtc bundle-policy=max-bundle ";
 constexpr auto connectTimeout = 10s;
 
 using Description = std::unique_ptr<GstWebRTCSessionDescription, decltype(&gst_webrtc_session_description_free)>;

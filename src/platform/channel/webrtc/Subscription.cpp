@@ -1,5 +1,6 @@
 #include "platform/channel/webrtc/Subscription.h"
 
+#include "platform/channel/webrtc/LossRecovery.h"
 #include "platform/gst/Images.h"
 
 #include <gst/webrtc/webrtc.h>
@@ -13,11 +14,6 @@ constexpr char branches[]
       " ! videoconvert dither=none ! %1 ! appsink name=pictures sync=false async=false enable-last-sample=false "
       "rtpopusdepay name=audio ! opusdec plc=true use-inband-fec=true ! audioconvert dithering=none ! %2"
       " ! appsink name=sound sync=false async=false enable-last-sample=false";
-
-void askForLostPackets(GstElement *, GstWebRTCRTPTransceiver *transceiver, gpointer)
-{
-    g_object_set(transceiver, "do-nack", TRUE, nullptr);
-}
 
 // A new pad has no caps yet; only its transceiver knows what it will carry.
 void linkTrack(GstElement *, GstPad *pad, gst::Pipeline *pipeline)
@@ -39,13 +35,9 @@ Subscription::Subscription(JanusSession &session, const QJsonObject &request, Au
     gst::Pipeline &pipeline = _connection.pipeline();
     pipeline.onSample("pictures", [this](GstSample *sample) { _frames.post(gst::toImage(sample)); });
     audio::onSamples(pipeline, "sound", [voice = mixer.addVoice()](audio::Samples samples) { voice->write(samples); });
-    if (GstElement *webrtc = _connection.webrtc()) {
-        g_signal_connect(webrtc, "on-new-transceiver", G_CALLBACK(askForLostPackets), nullptr);
-        g_signal_connect(webrtc, "pad-added", G_CALLBACK(linkTrack), &pipeline);
-    }
 
     connect(&_handle, &JanusHandle::attached, this, [this, request] {
-        _handle.request(request, [this](const QJsonObject &, const QString &offer) { _connection.answer(offer); });
+        _handle.request(request, [this](const QJsonObject &, const QString &offer) { _answer(offer); });
     });
     connect(&_connection, &PeerConnection::descriptionReady, this, [this](const QJsonObject &answer) {
         _handle.request({{"request", "start"}}, {}, answer);
@@ -53,4 +45,13 @@ Subscription::Subscription(JanusSession &session, const QJsonObject &request, Au
     connect(&_frames, &gst::ImageMailbox::delivered, this, &Subscription::frameReceived);
     connect(&_handle, &JanusHandle::failed, this, &Subscription::failed);
     connect(&_connection, &PeerConnection::failed, this, &Subscription::failed);
+}
+
+void Subscription::_answer(const QString &offerSdp)
+{
+    GstElement *webrtc = _connection.webrtc();
+    if (!webrtc)
+        return; // The connection reports that by itself.
+    g_signal_connect(webrtc, "pad-added", G_CALLBACK(linkTrack), &_connection.pipeline());
+    _connection.answer(LossRecovery::prepare(webrtc, offerSdp));
 }

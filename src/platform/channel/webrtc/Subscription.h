@@ -19,6 +19,8 @@ Q_SIGNALS:
     void failed(const QString &reason);
 
 private:
+    void _answer(const QString &offerSdp);
+
     JanusHandle _handle;
     gst::ImageMailbox _frames;
     PeerConnection _connection;
