@@ -5,6 +5,7 @@
 #include "server/common/Secrets.h"
 #include "server/http/HttpServer.h"
 #include "server/live/Relay.h"
+#include "server/video/VideoServer.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -79,7 +80,15 @@ int main(int argc, char **argv)
     Relay relay(backend.sessions, backend.presence);
     addRoutes(http, backend, api, relay);
 
-    const QString videoUrl;
+    VideoServer video({
+        .folder = options.dataDir.filePath("video"),
+        .applicationId = keys.videoAppId,
+        .port = options.videoPort,
+        .mediaAddress = options.mediaAddress,
+    });
+    if (options.hasVideo && !video.start())
+        Program::fail(video.errorString());
+    const QString videoUrl = options.hasVideo ? video.url().toString() : QString();
 
     if (!ClientSettings::write(backend, localOrigin, videoUrl))
         Program::fail(QString("Can't write the settings in %1.").arg(dataPath));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -32,6 +33,7 @@ nat: {
 }
 )";
 
+constexpr char webSocketFile[] = "janus.transport.websockets.jcfg";
 constexpr char webSocketSettings[] = R"(general: {
     json = "compact"
     ws = true
@@ -86,6 +88,14 @@ bool JanusFolder::write(const VideoServer::Options &options)
         && linkJanusLibrary(folder, "transports/libjanus_websockets.so")
         && link(programs.filePath(ZIB_LOOPBACK_SHIM), folder.filePath(loopbackShim))
         && save(folder.filePath("janus.jcfg"), coreSettingsFor(options))
-        && save(folder.filePath("janus.transport.websockets.jcfg"), QString(webSocketSettings).arg(options.port))
+        && save(folder.filePath(webSocketFile), QString(webSocketSettings).arg(options.port))
         && save(folder.filePath("janus.plugin.videoroom.jcfg"), videoRoomSettings);
+}
+
+quint16 JanusFolder::lastPort(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(webSocketFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QRegularExpression(R"(ws_port = (\d+))").match(QString::fromUtf8(file.readAll())).captured(1).toUShort();
 }

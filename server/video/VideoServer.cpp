@@ -86,11 +86,12 @@ QUrl VideoServer::url() const
     return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(_options.port));
 }
 
-// The port is settled once, so that clients find a restarted server where it was.
+// Left to choose, it prefers the port of its last run, where running apps will be looking for it.
 bool VideoServer::_claimPort()
 {
+    const quint16 preferred = _options.port ? _options.port : JanusFolder::lastPort(_options.folder);
     QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, _options.port))
+    if (!probe.listen(QHostAddress::LocalHost, preferred) && !probe.listen(QHostAddress::LocalHost, _options.port))
         return false;
     _options.port = probe.serverPort();
     return true;
@@ -111,7 +112,7 @@ bool VideoServer::_waitUntilServing()
 
 bool VideoServer::_fail(const QString &reason)
 {
-    _error = "The video server does not start: " + reason;
+    _error = QString("The video server does not start: %1.").arg(reason);
     stop();
     return false;
 }

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "core/CoreServices.h"
 #include "platform/camera/LinuxCamera.h"
+#include "platform/channel/WebRtcVideoChannel.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Reachability.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -25,6 +26,7 @@ struct Services
     DesktopPhone phone;
     LinuxCamera camera;
     MeshFaceTracking faceTracking;
+    WebRtcVideoChannel videoChannel;
     LinuxProviders providers;
     CoreServices core;
 };

@@ -1,6 +1,7 @@
 #include "ChannelTest.h"
 
 #include "platform/channel/webrtc/JanusHandle.h"
+#include "support/ServerProcess.h"
 
 #include <QJsonArray>
 
@@ -47,4 +48,21 @@ TEST_F(VideoServerTest, aTakenPortIsReported)
     VideoServer second({.folder = folder.path(), .applicationId = "id", .port = quint16(server.janus.url().port())});
     EXPECT_FALSE(second.start());
     EXPECT_TRUE(second.errorString().contains("is taken"));
+}
+
+TEST(BackendVideoTest, theVideoServerDiesWithTheBackendAndComesBackAtTheSameAddress)
+{
+    ServerProcess backend(ServerProcess::Video::On);
+    const Json config = backend.config();
+    const QUrl url(config.at("URL_VIDEO_CHANNEL").get<QString>());
+    BarePeer ann(url, config.at("API_VIDEO_CHANNEL").get<QString>());
+    BarePeer bob(url, config.at("API_VIDEO_CHANNEL").get<QString>());
+    ann.channel.join("party");
+    bob.channel.join("party");
+    ASSERT_TRUE(waitUntil([&] { return !ann.members.isEmpty(); }));
+
+    backend.kill();
+    ASSERT_TRUE(waitUntil([&] { return ann.members.isEmpty(); }));
+    ASSERT_TRUE(backend.start());
+    EXPECT_TRUE(waitUntil([&] { return ann.members.contains(bob.uid); }));
 }

@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "platform/base/Program.h"
+#include "platform/channel/WebRtcVideoChannel.h"
 #include "platform/phone/desktop/FolderAlbum.h"
 #include "support/Driver.h"
+#include "support/channel/ToneDevice.h"
 #include "support/drive/Requests.h"
 
 #include <QGuiApplication>
@@ -25,11 +27,15 @@ int main(int argc, char **argv)
     App app(options);
     // What a test records stays out of the real album.
     const FolderAlbum album(options.profile + "/Videos");
+    // Nor does it listen to the real microphone.
+    const auto sound = std::make_shared<ToneDevice>();
+    WebRtcVideoChannel videoChannel(sound);
     Window::instance()->resize(Window::canvasSize * 0.6);
 
     Driver driver(*Window::instance(), &RemoteControl::passFrame);
     RemoteControl remote;
     addPlayerRequests(remote, driver);
     addCameraRequests(remote);
+    addSoundRequests(remote, *sound);
     return app.run(speed);
 }
