@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/RoomPlaceholders.h"
 #include "app/Services.h"
 #include "platform/base/Program.h"
 #include "platform/engine/SceneManager.h"
@@ -25,6 +26,8 @@ App::~App() = default;
 int App::run(double timeScale)
 {
     Program::quitOnSignals();
+    NoRoomHub noHub;
+    NoRoomLobby noLobby;
     _scenes->load("Loader");
     _window.show();
     _engine.run(timeScale);

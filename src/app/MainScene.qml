@@ -2,13 +2,28 @@ import QtQuick
 import Zib.Core
 import Zib.DesktopScreens
 import Zib.Engine
+import Zib.Room
 import Zib.Room.Face
 
 // Back to front: the video room, the game, the hub, the lobby, the sign-in screens, the warnings.
 Item {
     FacePicture {}
 
+    RoomView {
+        anchors.fill: parent
+    }
+
     SceneLayer {
+        anchors.fill: parent
+    }
+
+    // Until the lobby brings the whole toolbar.
+    MicrophoneButton {
+        x: 187
+        y: 1186
+    }
+
+    RoomSplash {
         anchors.fill: parent
     }
 

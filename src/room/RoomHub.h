@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/Published.h"
+
+/// What the room asks of the game hub.
+class RoomHub : public Published<RoomHub>
+{
+public:
+    virtual ~RoomHub() = default;
+
+    /// Switches the camera and the face tracking on.
+    virtual void activateFaceTrackingElements() = 0;
+    /// Ends the game on this device. Also called when none runs.
+    virtual void closeGame() = 0;
+};

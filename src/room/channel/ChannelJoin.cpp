@@ -1,0 +1,182 @@
+#include "room/channel/ChannelJoin.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/net/Parser.h"
+#include "platform/channel/VideoChannel.h"
+#include "room/QuilloRoom.h"
+#include "room/RoomHub.h"
+#include "room/RoomLobby.h"
+
+ChannelJoin::ChannelJoin(QuilloRoom *room)
+    : Component(room)
+    , _room(room)
+{
+}
+
+void ChannelJoin::start()
+{
+    connect(VideoChannel::instance(), &VideoChannel::joinSucceeded, this, &ChannelJoin::onJoinChannelSuccess);
+    connect(VideoChannel::instance(), &VideoChannel::channelLeft, this, &ChannelJoin::OnLeaveChannelHandler);
+}
+
+void ChannelJoin::loadEngine()
+{
+    qInfo() << "initializeEngine";
+    if (std::exchange(_hasEngine, true))
+        qInfo() << "Engine exists. Please unload it first!";
+    else
+        VideoChannel::instance()->createEngine(QUrl(Config::URL_VIDEO_CHANNEL), Config::API_VIDEO_CHANNEL);
+}
+
+void ChannelJoin::unloadEngine()
+{
+    qInfo() << "calling unloadEngine";
+    if (std::exchange(_hasEngine, false))
+        VideoChannel::instance()->destroyEngine();
+}
+
+void ChannelJoin::signIn()
+{
+    if (!isSignedIn())
+        _access = Access::HandingOver;
+}
+
+void ChannelJoin::signOut()
+{
+    _access = Access::SignedOut;
+    _onTapLeaveChannel = false;
+    if (_timeout.isRunning()) {
+        _timeout.stop();
+        _initJoining = false;
+    }
+}
+
+void ChannelJoin::joinSelfieCam()
+{
+    qInfo() << "[QuilloRoom] joinSelfieCam";
+    if (!isSignedIn())
+        return;
+    _room->updateSplashScreenText("Got some stuff");
+    RoomHub::instance()->activateFaceTrackingElements();
+    _access = Access::Open;
+    invoke(&ChannelJoin::autoJoinChannel, 1);
+    RoomLobby::instance()->unsubscribeChannelEvents();
+    RoomLobby::instance()->loadFriendsThenShow();
+}
+
+void ChannelJoin::join(const QString &channelId)
+{
+    qInfo().noquote() << QString("[QuilloRoom] calling join (channel = %1)").arg(channelId);
+    // Everyone who ended up without a channel would meet in the nameless one.
+    if (channelId.isEmpty() || !isOpen())
+        return;
+    cancelPending();
+    Globals::channelId = channelId;
+    if (!_hasEngine)
+        loadEngine();
+
+    VideoChannel *channel = VideoChannel::instance();
+    channel->setVideoEnabled(true);
+    channel->setEncoderSettings({.size = {Config::VIDEO_WIDTH, Config::VIDEO_HEIGHT},
+                                 .frameRate = 30,
+                                 .bitrateKbps = Config::VIDEO_MAX_BITRATE,
+                                 .minBitrateKbps = Config::VIDEO_MIN_BITRATE});
+    channel->setAudioEnabled(true);
+    if (!std::exchange(_initJoining, true))
+        _timeout = _onJoinChannelTimeout();
+    channel->join(channelId);
+
+    ++_joinIndex;
+    _room->updateSplashScreenText(_joinIndex == 1 ? QString("Pew") : QString("Pew %1").arg(_joinIndex));
+    if (std::exchange(_onTapLeaveChannel, false) && !Globals::isJoinedRoom)
+        RoomLobby::instance()->onTapFriendsListButton();
+}
+
+void ChannelJoin::joinLater(const QString &channelId, double delay)
+{
+    cancelPending();
+    Globals::channelId = channelId;
+    Globals::isReadyToPlay = true;
+    invoke(&ChannelJoin::joiningChannel, delay);
+}
+
+void ChannelJoin::joiningChannel()
+{
+    join(Globals::channelId);
+}
+
+void ChannelJoin::autoJoinChannel()
+{
+    qInfo() << "[QuilloRoom] calling autojoinChannel";
+    if (!isOpen())
+        return;
+    cancelPending();
+
+    const QString invited = Parser::getStringFromUrlParametersString(std::exchange(Globals::urlDeepLink, {}), "c");
+    if (!invited.isEmpty()) {
+        qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
+        _connectAndJoin(invited);
+        return;
+    }
+
+    const auto onAnswer = [this, request = _request](const QString &channelId) {
+        if (request != _request)
+            return;
+        if (channelId.isEmpty())
+            _onNoNewChannel();
+        else
+            _connectAndJoin(channelId);
+    };
+    NetworkAPIManager::newChannel({this, onAnswer}, {this, [onAnswer] { onAnswer({}); }});
+}
+
+void ChannelJoin::cancelPending()
+{
+    cancelInvoke();
+    ++_request;
+    _leavingThenAutoJoining = false;
+}
+
+void ChannelJoin::onJoinChannelSuccess()
+{
+    _joinIndex = 0;
+    _timeout.stop();
+    if (std::exchange(Globals::cantConnectVideoChannel, false))
+        RoomLobby::instance()->endCantConnectVideoChannel();
+}
+
+void ChannelJoin::OnLeaveChannelHandler()
+{
+    if (_leavingThenAutoJoining)
+        autoJoinChannel();
+}
+
+void ChannelJoin::_connectAndJoin(const QString &channelId)
+{
+    // The backend hears of the channel only once the join has succeeded.
+    NetworkAPIManager::connect({}, false);
+    join(channelId);
+}
+
+void ChannelJoin::_onNoNewChannel()
+{
+    qInfo() << "[QuilloRoom] failed to form a new channelId";
+    _room->hideLoadingSplash(0);
+}
+
+Task ChannelJoin::_onJoinChannelTimeout()
+{
+    co_await seconds(Config::TIMEOUT_JOIN_CHANNEL);
+    _room->setSplashScreenText(QString("Checking... %1").arg(_joinIndex));
+    co_await nextFrame();
+    co_await seconds(Config::DELAY_REJOIN_CHANNEL);
+    _room->setSplashScreenText(QString("Rejoining... %1").arg(_joinIndex));
+    co_await nextFrame();
+
+    qInfo() << "[_onJoinChannelTimeout]";
+    _room->hideLoadingSplash(0);
+    Globals::cantConnectVideoChannel = true;
+    RoomLobby::instance()->setCantConnectVideoChannel();
+}

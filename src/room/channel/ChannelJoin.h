@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+class QuilloRoom;
+
+/// The video engine and the way into a channel. Nothing else puts the camera and the microphone on the air.
+class ChannelJoin : public Component
+{
+public:
+    explicit ChannelJoin(QuilloRoom *room);
+
+    bool hasEngine() const { return _hasEngine; }
+    void loadEngine();
+    void unloadEngine();
+
+    bool isSignedIn() const { return _access != Access::SignedOut; }
+    /// Start-up has got as far as joinSelfieCam(); until then an invitation link has to wait.
+    bool isOpen() const { return _access == Access::Open; }
+    void signIn();
+    void signOut();
+    void joinSelfieCam();
+
+    void join(const QString &channelId);
+    /// Makes it the current channel now, and joins it after the delay.
+    void joinLater(const QString &channelId, double delay);
+    void autoJoinChannel();
+    /// Joins the pending link's channel, or a new one, once the service has confirmed the leave.
+    void autoJoinWhenLeft() { _leavingThenAutoJoining = true; }
+    void openFriendsListAtNextJoin() { _onTapLeaveChannel = true; }
+    /// Calls off every join that has not begun yet.
+    void cancelPending();
+
+protected:
+    void start() override;
+
+private:
+    enum class Access { SignedOut, HandingOver, Open };
+
+    void joiningChannel();
+    void onJoinChannelSuccess();
+    void OnLeaveChannelHandler();
+    void _connectAndJoin(const QString &channelId);
+    void _onNoNewChannel();
+    Task _onJoinChannelTimeout();
+
+    QuilloRoom *_room;
+    Access _access = Access::SignedOut;
+    bool _hasEngine = false;
+    bool _initJoining = false; ///< Only the first join is timed.
+    bool _leavingThenAutoJoining = false;
+    bool _onTapLeaveChannel = false;
+    int _joinIndex = 0; ///< Joins since the last success.
+    int _request = 0; ///< A new channel that was asked for under an earlier number is no longer wanted.
+    Task _timeout;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+#include <QSize>
+
+class QuilloRoom;
+
+/// Hands the face picture to the own tile, and to the channel for as long as somebody is there to see it.
+///
+/// Games stop every timed sequence when they end, so neither the push nor its switch is one.
+class FramePush : public Component
+{
+public:
+    explicit FramePush(QuilloRoom *room);
+
+    /// Decides anew whether to push, once the record of members has settled.
+    void checkSendFrames(bool isJoin);
+    void enablePushFrames();
+
+    void resizeRectPushFrame(bool isResizePushFramesInGame);
+    void resizeRectSmallWindow(bool isSmallWindow);
+
+protected:
+    void start() override;
+
+private:
+    void _pushFrame();
+    Task _enablingPushFrames();
+    void _resize(double divisor);
+
+    QuilloRoom *_room;
+    QSize _captureSize; ///< Invalid while the picture goes out as it is.
+};

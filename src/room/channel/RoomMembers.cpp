@@ -1,0 +1,88 @@
+#include "room/channel/RoomMembers.h"
+
+#include "core/config/Config.h"
+#include "platform/channel/VideoSurface.h"
+#include "room/tiles/PlayerTile.h"
+
+RoomMembers::RoomMembers(QObject *parent)
+    : QObject(parent)
+    , _ownTile(new PlayerTile(this))
+{
+}
+
+QStringList RoomMembers::otherUserIds() const
+{
+    QStringList others = _uids;
+    others.removeOne(_selfuid);
+    return others;
+}
+
+void RoomMembers::addSelf(const QString &uid)
+{
+    if (uid == _selfuid && _uids.contains(uid))
+        return;
+    // Nobody is reported before the player, so whoever is still listed belongs to an earlier channel.
+    clear();
+    _selfuid = uid;
+    _uids.append(uid);
+    _tiles.insert(uid, _ownTile);
+    Q_EMIT selfuidChanged();
+    Q_EMIT uidsChanged();
+}
+
+bool RoomMembers::add(quint32 number)
+{
+    const QString uid = QString::number(number);
+    if (_uids.contains(uid) || _unseated.contains(uid))
+        return false;
+    if (_uids.size() >= Config::MAXIMUM_NUM_OF_PLAYERS) {
+        _unseated.insert(uid);
+        return true;
+    }
+
+    auto *tile = new PlayerTile(this);
+    connect(new VideoSurface(number, tile), &VideoSurface::frameChanged, tile, &PlayerTile::setFrame);
+    _uids.append(uid);
+    _tiles.insert(uid, tile);
+    Q_EMIT uidsChanged();
+    return true;
+}
+
+void RoomMembers::identify(const QString &uid, const QString &userId, const QString &name)
+{
+    if (_userIds.contains(uid))
+        return;
+    _userIds.insert(uid, userId);
+    _names.insert(uid, name);
+    Q_EMIT identitiesChanged();
+}
+
+void RoomMembers::remove(const QString &uid)
+{
+    _unseated.remove(uid);
+    _names.remove(uid);
+    if (_uids.removeOne(uid)) {
+        _dispose(_tiles.take(uid));
+        Q_EMIT uidsChanged();
+    }
+    if (_userIds.remove(uid))
+        Q_EMIT identitiesChanged();
+}
+
+void RoomMembers::clear()
+{
+    for (PlayerTile *tile : std::exchange(_tiles, {}))
+        _dispose(tile);
+    _uids.clear();
+    _unseated.clear();
+    _userIds.clear();
+    _names.clear();
+    Q_EMIT uidsChanged();
+    Q_EMIT identitiesChanged();
+}
+
+void RoomMembers::_dispose(PlayerTile *tile)
+{
+    if (tile != _ownTile)
+        tile->deleteLater();
+}

@@ -1,0 +1,69 @@
+#include "room/toolbar/AudioController.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/net/NetworkAPIManager.h"
+#include "platform/phone/Haptics.h"
+#include "room/QuilloRoom.h"
+
+void AudioController::start()
+{
+    EventManager::instance()->eventPlayerState.addListener(this, &AudioController::onEventPlayerState);
+}
+
+void AudioController::onTapMic()
+{
+    if (Config::IS_MUTE_MIC) {
+        setUIState(UIState::micOff);
+        return;
+    }
+    Haptics::light();
+    setUIState(muteAudio() ? UIState::micOn : UIState::micOff);
+}
+
+void AudioController::setUIState(UIState state)
+{
+    _mute(state == UIState::micOff);
+    NetworkAPIManager::sendEvent("playerState",
+                                 {{"state", muteAudio() ? "muteMic" : "enableMic"},
+                                  {"uid", QuilloRoom::instance()->selfuid()},
+                                  {"userId", Globals::user.userId},
+                                  {"channelId", Globals::channelId}});
+}
+
+void AudioController::setMic(bool isEnable, bool isSignout)
+{
+    if (isSignout)
+        _mute(false);
+    else
+        setUIState(isEnable ? UIState::micOn : UIState::micOff);
+}
+
+void AudioController::disableAllMicIcons()
+{
+    const QuilloRoom *room = QuilloRoom::instance();
+    for (const QString &uid : room->otherUserIds())
+        room->tile(uid)->setMicMuted(false);
+}
+
+void AudioController::_mute(bool isMuted)
+{
+    QuilloRoom::instance()->MuteMicrophone(isMuted);
+    setMuteAudio(isMuted);
+}
+
+void AudioController::onEventPlayerState(const EventData &event)
+{
+    const QuilloRoom *room = QuilloRoom::instance();
+    PlayerTile *tile = room->tile(Parser::getString(event.data, "uid"));
+    if (!tile || tile == room->selfiePushFrame())
+        return;
+
+    // Games mute players as part of play, which gets no sign. But no sign may stay on somebody who can be heard.
+    const QString state = Parser::getString(event.data, "state");
+    if (state == "enableMic")
+        tile->setMicMuted(false);
+    else if (state == "muteMic" && Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE)
+        tile->setMicMuted(true);
+}

@@ -1,0 +1,168 @@
+#include "support/room/RoomTest.h"
+
+using JoinTest = RoomTest;
+
+TEST_F(JoinTest, LandsInANewChannelBehindTheSplash)
+{
+    QList<Json> notices;
+    EventManager::instance()->eventStatus.addListener(&owner, [&](const EventData &event) { notices += event.data; });
+    loadRoom();
+    handOver();
+    advance(0.9);
+    EXPECT_EQ(driver.text("loadingSplash/splashScreenText"), "Got some stuff");
+    EXPECT_TRUE(fakeLobby.showsFriends);
+    EXPECT_TRUE(channel.joins.isEmpty());
+
+    advance(2.9);
+    EXPECT_EQ(channel.joins, QStringList{home});
+    EXPECT_EQ(driver.text("loadingSplash/splashScreenText"), "You’re in!");
+    EXPECT_EQ(socket.last("update"), Json({{"channelId", home}, {"userId", "me"}}));
+    EXPECT_EQ(notices, QList<Json>({{{"isSelfJoinChannel", true}, {"isOnline", true}, {"channelId", home}}}));
+    shot("room-splash");
+
+    advance(10);
+    EXPECT_FALSE(driver.shows("loadingSplash"));
+    EXPECT_TRUE(driver.shows(selfuid));
+    EXPECT_FALSE(Globals::cantConnectVideoChannel);
+    EXPECT_EQ(socket.count("playerState"), 0);
+    EXPECT_EQ(channel.frameCount, 0);
+}
+
+TEST_F(JoinTest, ALinkOpenedBeforeSignInWaits)
+{
+    loadRoom();
+    Globals::urlDeepLink = "zib://join?c=party";
+    EventManager::instance()->eventDeepLink.raise("party");
+    advance(10);
+    EXPECT_FALSE(channel.hasEngine);
+
+    handOver();
+    advance(5);
+    EXPECT_EQ(channel.joins, QStringList{"party"});
+    EXPECT_EQ(backend.count("channel/new"), 0);
+    EXPECT_EQ(Globals::urlDeepLink, "");
+}
+
+TEST_F(JoinTest, ALinkWithoutAChannelGivesANewOne)
+{
+    Globals::urlDeepLink = "zib://join";
+    enterRoom();
+    EXPECT_EQ(channel.joins, QStringList{home});
+}
+
+TEST_F(JoinTest, NeverJoinsTheNamelessChannel)
+{
+    backend.reply("channel/new", Json::object());
+    loadRoom();
+    handOver();
+    advance(12);
+    EXPECT_TRUE(channel.joins.isEmpty());
+    EXPECT_FALSE(driver.shows("loadingSplash"));
+}
+
+TEST_F(JoinTest, AnUnreachableServiceLeavesLocalGamesUntilItAnswers)
+{
+    channel.isReachable = false;
+    loadRoom();
+    handOver();
+    advance(5.9);
+    EXPECT_EQ(driver.text("splashScreenText"), "Pew");
+    advance(3);
+    EXPECT_EQ(driver.text("splashScreenText"), "Checking... 1");
+    EXPECT_FALSE(fakeLobby.isOffline);
+    advance(1);
+    EXPECT_TRUE(Globals::cantConnectVideoChannel);
+    EXPECT_TRUE(fakeLobby.isOffline);
+    EXPECT_FALSE(driver.shows("loadingSplash"));
+    EXPECT_EQ(channel.joins.size(), 1);
+
+    channel.confirmJoin();
+    EXPECT_FALSE(Globals::cantConnectVideoChannel);
+    EXPECT_FALSE(fakeLobby.isOffline);
+}
+
+TEST_F(JoinTest, ASuccessWhileCheckingIsStillASuccess)
+{
+    channel.isReachable = false;
+    loadRoom();
+    handOver();
+    advance(7);
+    channel.confirmJoin();
+    advance(10);
+    EXPECT_FALSE(Globals::cantConnectVideoChannel);
+}
+
+TEST_F(JoinTest, SignOutCallsOffWhateverJoinWasPending)
+{
+    backend.reply("channel/get", {{"channelId", "friends"}});
+    const auto joinFriend = [] { room()->joinFriend("friend", {}, {}); };
+    const std::map<std::string, std::function<void()>> pendingJoins{
+        {"the first", [&] { room()->joinSelfieCam(); }},
+        {"a new channel being asked for", [] { room()->autoJoinChannel(); }},
+        {"a friend being looked up", joinFriend},
+        {"a friend", [&] { joinFriend(), advance(0.5); }},
+        {"a table", [] { room()->joinPublicRoom("table", "Table"); }},
+        {"after the leave button", [] { room()->onTapLeaveChannel(); }},
+    };
+    for (const auto &[name, begin] : pendingJoins) {
+        SCOPED_TRACE(name);
+        enterRoom();
+        channel.joins.clear();
+        begin();
+        room()->leaveChannel(true);
+        room()->joinSelfieCam(); // A hand-over that was under way goes on.
+        advance(10);
+        EXPECT_EQ(channel.joins, QStringList());
+        EXPECT_EQ(Globals::channelId, "");
+    }
+}
+
+TEST_F(JoinTest, SignOutIsSilentAndTheNextSignInJoinsAgain)
+{
+    enterRoom();
+    addPlayer("2");
+    AudioController::instance()->onTapMic();
+    socket.clearSent();
+    room()->leaveChannel(true);
+    advance(2);
+    EXPECT_TRUE(socket.allSent().isEmpty());
+    EXPECT_EQ(channel.channelId, "");
+    EXPECT_FALSE(channel.isAudioMuted);
+
+    channel.ownUid = 1001;
+    handOver();
+    advance(5);
+    EXPECT_EQ(channel.channelId, "home2");
+    EXPECT_EQ(room()->uids(), QStringList{"1001"});
+    EXPECT_TRUE(driver.shows("1001"));
+}
+
+TEST_F(JoinTest, OnlyAPlayerAloneGoesQuietInTheBackground)
+{
+    enterRoom();
+    application.setFocus(false);
+    EXPECT_FALSE(socket.isOpen());
+    EXPECT_FALSE(channel.isAudioEnabled);
+    application.setFocus(true);
+    frames(3);
+    EXPECT_TRUE(channel.isAudioEnabled);
+    EXPECT_EQ(socket.last("update")["channelId"], Json(home));
+
+    addPlayer("2");
+    application.setFocus(false);
+    EXPECT_TRUE(socket.isOpen());
+    EXPECT_TRUE(channel.isAudioEnabled);
+    const int connects = socket.connectCount();
+    application.setFocus(true);
+    frames(3);
+    EXPECT_EQ(socket.connectCount(), connects + 1);
+}
+
+TEST_F(JoinTest, QuitTellsTheOthers)
+{
+    enterRoom();
+    application.onQuit.raise();
+    EXPECT_FALSE(channel.hasEngine);
+    EXPECT_EQ(socket.sent("quit"),
+              QList<Json>({{{"state", "quitApp"}, {"uid", selfuid}, {"channelId", home}, {"userId", "me"}}}));
+}

@@ -1,0 +1,131 @@
+#include "support/room/RoomTest.h"
+
+class MembersTest : public RoomTest
+{
+protected:
+    void SetUp() override
+    {
+        enterRoom();
+        EventManager::instance()->eventSetGameState.addListener(&owner, [this](const EventData &event) {
+            states += Parser::getString(event.data, "state") + " " + Parser::getString(event.data, "uid");
+        });
+    }
+
+    int framesPushedIn(int count)
+    {
+        channel.frameCount = 0;
+        frames(count);
+        return channel.frameCount;
+    }
+
+    QStringList states;
+};
+
+TEST_F(MembersTest, PlayersComeSayWhoTheyAreAndGo)
+{
+    addPlayer("4294967295", "Ada");
+    addPlayer("2");
+    channel.addUser(2);
+    receiveFrom("2", "playerState", {{"state", "userJoined"}, {"fullName", "Somebody Else"}});
+    EXPECT_EQ(room()->uids(), QStringList({selfuid, "4294967295", "2"}));
+    EXPECT_EQ(room()->namesByUid().values(), QStringList({"Me Myself", "Player 2", "Ada"}));
+    EXPECT_EQ(states, QStringList({"onUserJoined 4294967295", "onUserJoined 2"}));
+
+    advance(1.4);
+    EXPECT_EQ(socket.count("playerState"), 0);
+    advance(0.2);
+    const Json introduction{
+        {"state", "userJoined"}, {"fullName", "Me Myself"}, {"uid", selfuid}, {"userId", "me"}, {"channelId", home}};
+    EXPECT_EQ(socket.sent("playerState"), QList<Json>(2, introduction));
+
+    room()->uidsReady = QStringList{"2", "4294967295"};
+    dropPlayer("4294967295");
+    dropPlayer("99");
+    EXPECT_EQ(room()->uids(), QStringList({selfuid, "2"}));
+    EXPECT_EQ(room()->userIdsByUid().values(), QStringList({"me", "user-2"}));
+    EXPECT_EQ(room()->uidsReady, QStringList{"2"});
+}
+
+TEST_F(MembersTest, OnlyTheSeventhIsToldThatTheRoomIsFull)
+{
+    const auto fillUp = [this](int others) {
+        for (int uid = 1; uid <= others; ++uid)
+            channel.addUser(uid);
+        advance(2.1);
+    };
+    fillUp(6);
+    EXPECT_EQ(room()->uids(), QStringList({selfuid, "1", "2", "3", "4", "5"}));
+    EXPECT_FALSE(driver.shows("6"));
+    EXPECT_FALSE(fakeLobby.showsRoomFull);
+
+    for (const int others : {6, 5}) {
+        room()->leaveChannel(false);
+        room()->join("busy");
+        frames();
+        fillUp(others);
+        EXPECT_EQ(fakeLobby.showsRoomFull, others == 6);
+    }
+}
+
+TEST_F(MembersTest, AQuitCountsOnlyFromThePlayerItNames)
+{
+    addPlayer("2");
+    addPlayer("3");
+    channel.addUser(4);
+    for (const Json &forged : QList<Json>{{{"uid", selfuid}, {"userId", "me"}},
+                                          {{"uid", "2"}, {"userId", "user-3"}},
+                                          {{"uid", "2"}},
+                                          {{"uid", "4"}, {"userId", ""}},
+                                          {{"uid", "2x"}, {"userId", "user-2"}}})
+        socket.receive("quit", forged);
+    EXPECT_EQ(room()->uids().size(), 4);
+
+    receiveFrom("2", "quit", {{"state", "quitApp"}});
+    EXPECT_EQ(room()->uids(), QStringList({selfuid, "3", "4"}));
+}
+
+TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
+{
+    for (const char *uid : {"2", "3", "4"})
+        addPlayer(uid);
+    states.clear();
+    Globals::isPlayingGame = true;
+    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+    room()->setIsGameLoaded(true);
+
+    room()->setIsGameStarted(true);
+    dropPlayer("2");
+    EXPECT_EQ(states, QStringList{"onUserOffline 2"});
+    EXPECT_TRUE(room()->uids().contains("2")) << "the game removes its players";
+    room()->removeUserOfflineProperties("2");
+    EXPECT_TRUE(Globals::isPlayingGame);
+
+    room()->setIsGameStarted(false);
+    dropPlayer("3");
+    EXPECT_EQ(states.size(), 1);
+    EXPECT_FALSE(Globals::isPlayingGame);
+    EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot(), QStringList({selfuid, "4"}));
+}
+
+TEST_F(MembersTest, FramesGoOutInCompanyWhateverAGameStops)
+{
+    addPlayer("2");
+    Scheduler::stopAllTasks();
+    EXPECT_EQ(framesPushedIn(14), 0);
+    frames(2);
+    Scheduler::stopAllTasks();
+    EXPECT_EQ(framesPushedIn(30), 30);
+
+    Globals::isSkipPushFrame = true;
+    EXPECT_EQ(framesPushedIn(27), 3);
+    Globals::isSkipPushFrame = false;
+
+    Config::IS_RESIZE_RECTS = true;
+    room()->resizeRectSmallWindow(true);
+    frames();
+    EXPECT_EQ(channel.lastFrame.size(), QSize(93, 166));
+
+    dropPlayer("2");
+    Scheduler::stopAllTasks();
+    EXPECT_EQ(framesPushedIn(30), 0);
+}

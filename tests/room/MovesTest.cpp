@@ -1,0 +1,126 @@
+#include "support/room/RoomTest.h"
+
+class MovesTest : public RoomTest
+{
+protected:
+    void SetUp() override
+    {
+        enterRoom();
+        channel.joins.clear();
+    }
+
+    void openLink(const QString &url)
+    {
+        Globals::urlDeepLink = url;
+        EventManager::instance()->eventDeepLink.raise(Parser::getStringFromUrlParametersString(url, "c"));
+    }
+
+    void joinFriend()
+    {
+        fakeLobby.showsLoadingBox = true;
+        room()->joinFriend("ada", {&owner, [this] { outcomes += "joined"; }},
+                           {&owner, [this] { outcomes += "error"; }});
+    }
+
+    QStringList outcomes;
+};
+
+TEST_F(MovesTest, TheLeaveButtonLeadsToANewChannelAndTheFriendsList)
+{
+    room()->onTapOpenLeaveChannelWarning();
+    EXPECT_FALSE(room()->leaveChannelWarning()) << "alone, there is nothing to leave";
+    addPlayer("2");
+    room()->onTapOpenLeaveChannelWarning();
+    EXPECT_TRUE(room()->leaveChannelWarning());
+    AudioController::instance()->onTapMic();
+    fakeLobby.showsFriends = false;
+
+    room()->onTapLeaveChannel();
+    EXPECT_FALSE(room()->leaveChannelWarning());
+    EXPECT_EQ(socket.sent("status"),
+              QList<Json>({{{"state", "leaveChannel"}, {"uid", selfuid}, {"userId", "me"}, {"channelId", home}}}));
+    EXPECT_EQ(socket.count("playerState", "enableMic"), 1);
+    EXPECT_FALSE(channel.isAudioMuted);
+    EXPECT_FALSE(driver.shows("2"));
+
+    advance(3);
+    EXPECT_EQ(channel.joins, QStringList{"home2"});
+    EXPECT_EQ(room()->userIdsByUid().keys(), QStringList{selfuid});
+    EXPECT_TRUE(fakeLobby.showsFriends);
+}
+
+TEST_F(MovesTest, LeavingFromAGameJoinsOneChannelOnly)
+{
+    // As every game does.
+    EventManager::instance()->eventSetGameState.addListener(&owner, [](const EventData &event) {
+        if (event.data["state"] == "leavingChannel")
+            room()->leaveChannel(false);
+    });
+    room()->onTapLeaveChannel();
+    advance(3);
+
+    Globals::isPlayingGame = true;
+    fakeLobby.showsFriends = false;
+    room()->joinPublicRoom("table", "Night <b>Owls</b>");
+    advance(1.4);
+    EXPECT_EQ(channel.joins, QStringList{"home2"});
+    advance(3);
+    EXPECT_EQ(channel.joins, QStringList({"home2", "table"}));
+    EXPECT_FALSE(Globals::isPlayingGame);
+    EXPECT_TRUE(Globals::isJoinedRoom && Globals::isReadyToPlay);
+    EXPECT_FALSE(fakeLobby.showsFriends);
+    EXPECT_EQ(driver.text("roomTitleText"), "Night <b>Owls</b>");
+
+    room()->leaveChannel(false);
+    EXPECT_FALSE(Globals::isJoinedRoom);
+    EXPECT_FALSE(driver.shows("roomTitleText"));
+}
+
+TEST_F(MovesTest, JoinsAFriendASecondAfterLeaving)
+{
+    backend.reply("channel/get", {{"channelId", "adas"}});
+    joinFriend();
+    advance(0.9);
+    EXPECT_EQ(backend.lastBody("channel/get"), Json({{"userId", "ada"}}));
+    EXPECT_EQ(outcomes, QStringList{"joined"});
+    EXPECT_EQ(channel.channelId, "");
+    EXPECT_FALSE(fakeLobby.showsFriends || fakeLobby.showsLoadingBox);
+    advance(3);
+    EXPECT_EQ(channel.joins, QStringList{"adas"});
+    EXPECT_TRUE(Globals::isReadyToPlay);
+}
+
+TEST_F(MovesTest, AMoveToNowhereKeepsTheChannel)
+{
+    backend.fail("channel/get");
+    joinFriend();
+    frames(2);
+    backend.reply("channel/get", {{"channelId", ""}});
+    joinFriend();
+    frames(2);
+    EXPECT_EQ(outcomes, QStringList({"error", "error"}));
+    EXPECT_FALSE(fakeLobby.showsLoadingBox);
+
+    openLink("zib://join?x=1");
+    room()->joinPublicRoom("", "Nowhere");
+    advance(3);
+    EXPECT_EQ(channel.leaveCount, 0);
+    EXPECT_EQ(Globals::channelId, home);
+}
+
+TEST_F(MovesTest, TheLastOfSeveralMovesWins)
+{
+    openLink("zib://join?c=first");
+    advance(1);
+    room()->joinPublicRoom("table", "Table");
+    openLink("zib://join?c=second");
+    advance(3);
+
+    backend.hold("channel/new");
+    room()->onTapLeaveChannel();
+    advance(1);
+    openLink("zib://join?c=third");
+    backend.release("channel/new");
+    advance(3);
+    EXPECT_EQ(channel.joins, QStringList({"first", "second", "third"}));
+}
