@@ -174,6 +174,8 @@ void AuthenticationManager::_connect(const Json &body, OnUser onSuccess, OnError
         onError(error);
     };
     const auto onConnected = [=](const User &user) {
+        if (user.userId.isEmpty() || user.session.isEmpty())
+            return onFailed("no session");
         setIsAuthenticated(true);
         Globals::user = user;
         saveUserSession();

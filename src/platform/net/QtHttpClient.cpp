@@ -58,7 +58,7 @@ void QtHttpClient::send(const HttpRequest &request, Completion completion)
         if (received > maxResponseBytes)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, &_network, [reply, name, completion = std::move(completion)] {
+    QObject::connect(reply, &QNetworkReply::finished, &_listener, [reply, name, completion = std::move(completion)] {
         reply->deleteLater();
         const auto response = responseOf(*reply);
         NetLog::write(name + ": " + (response ? QString::number(response->status) : reply->errorString()));

@@ -13,4 +13,5 @@ private:
     QNetworkReply *_start(const HttpRequest &request);
 
     QNetworkAccessManager _network;
+    QObject _listener; ///< Goes first, so that the requests that die with `_network` complete nothing.
 };

@@ -21,7 +21,7 @@ public:
     {
         if (_server->_current == this)
             _server->_current = nullptr;
-        setParent(nullptr);
+        --_server->_liveCount;
         deleteLater();
     }
 
@@ -75,17 +75,13 @@ Json FakeSocket::last(const QString &action, const QString &state) const
     return found.isEmpty() ? Json() : found.last();
 }
 
-int FakeSocket::liveCount() const
-{
-    return int(findChildren<WebSocket *>().size());
-}
-
 WebSocket *FakeSocket::open(const QString &, const HttpHeaders &headers, double timeoutSeconds)
 {
     _current = new Connection(this);
     _isOpen = false;
     _headers = headers;
     ++_connectCount;
+    ++_liveCount;
 
     const auto isConnecting = [this, socket = _current] { return socket && socket == _current && !_isOpen; };
     after(0, [=, this] {

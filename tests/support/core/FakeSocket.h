@@ -35,7 +35,7 @@ public:
     bool isOpen() const { return _current && _isOpen; }
     /// How many sockets the app has asked for, and how many of them it has not closed.
     int connectCount() const { return _connectCount; }
-    int liveCount() const;
+    int liveCount() const { return _liveCount; }
     HttpHeaders handshakeHeaders() const { return _headers; }
 
     WebSocket *open(const QString &url, const HttpHeaders &headers, double timeoutSeconds) override;
@@ -48,6 +48,7 @@ private:
     QPointer<WebSocket> _current;
     bool _isOpen = false;
     int _connectCount = 0;
+    int _liveCount = 0;
     HttpHeaders _headers;
     QList<EventData> _sent;
 };

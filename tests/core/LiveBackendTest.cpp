@@ -1,0 +1,180 @@
+#include "Outcome.h"
+#include "core/auth/AuthenticationManager.h"
+#include "core/config/ConfigFile.h"
+#include "core/media/MediaController.h"
+#include "core/net/ProfilePhotoUpload.h"
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtWebSocketClient.h"
+#include "support/ServerProcess.h"
+#include "support/TestLog.h"
+#include "support/core/CoreTest.h"
+
+#include <QDirIterator>
+
+using Api = NetworkAPIManager;
+
+namespace {
+
+/// The real client, which also notes the policy and the signature of each upload.
+struct NosyHttpClient : QtHttpClient
+{
+    QStringList secrets;
+
+    void send(const HttpRequest &request, Completion completion) override
+    {
+        for (const FormPart &part : request.form) {
+            if (part.name == "policy" || part.name == "x-amz-signature")
+                secrets << part.value;
+        }
+        QtHttpClient::send(request, std::move(completion));
+    }
+};
+
+} // namespace
+
+/// The real network clients, which take the fakes' place, in front of a real zib-server.
+class LiveBackendTest : public CoreTest
+{
+protected:
+    LiveBackendTest()
+    {
+        EXPECT_EQ(ConfigFile::load(server.configPath()), "");
+        load("import Zib.Core\nItem { WebClientLog {} }");
+        EventManager::instance()->eventGame.addListener(&owner,
+                                                        [this](const EventData &event) { relayed << event.data; });
+    }
+
+    /// No secret of the run is in the log, nor in any file but the one that is meant for it.
+    void TearDown() override
+    {
+        QString written = TestLog::text();
+        for (QDirIterator files(profile.path(), QDir::Files); files.hasNext();) {
+            if (QFile file(files.next()); files.fileName() != "session" && file.open(QFile::ReadOnly))
+                written += file.readAll();
+        }
+        EXPECT_TRUE(written.contains("connectUser") && written.contains("user/connect: 200"));
+        for (const QString &secret : http.secrets + QStringList{password, session, Config::ACCESS_SECRET_AWS_S3_UGC})
+            EXPECT_FALSE(written.contains(secret)) << secret;
+        CoreTest::TearDown();
+    }
+
+    template<typename T>
+    [[nodiscard]] static bool succeeds(Outcome<T> &outcome)
+    {
+        return waitUntil([&] { return outcome.isDone(); }) && outcome.value;
+    }
+
+    void signUp()
+    {
+        Outcome<User> user;
+        AuthenticationManager::instance()->signUpWithEmail("ann@example.org", password, user.onSuccess(),
+                                                           user.onError());
+        ASSERT_TRUE(succeeds(user));
+        session = user.value->session;
+    }
+
+    /// Waits for the connect under way, without moving the clock.
+    static bool connects()
+    {
+        return Globals::isConnecting && waitUntil([] { return !Globals::isConnecting; }) && !Globals::isLostConnection;
+    }
+
+    /// Sends two messages and expects each back once, in order.
+    void expectRelay()
+    {
+        relayed.clear();
+        const QList<Json> messages = {{{"userId", Globals::user.userId}, {"startTime", 9007199254740993}},
+                                      {{"userId", Globals::user.userId}, {"word", "노래 🎤"}}};
+        for (const Json &message : messages)
+            Api::sendEvent("game", message);
+        EXPECT_TRUE(waitUntil([&] { return relayed.contains(messages.last()); }));
+        EXPECT_EQ(relayed, messages);
+    }
+
+    const QString password = "correct horse battery";
+    QString session;
+    QList<Json> relayed;
+    ServerProcess server;
+    NosyHttpClient http;
+    QtWebSocketClient webSockets;
+};
+
+TEST_F(LiveBackendTest, SignsUpUploadsAPhotoAndRestoresAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(signUp());
+    EXPECT_FALSE(QFile::permissions(profile.filePath("session")) & (QFile::ReadGroup | QFile::ReadOther));
+
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    Outcome<User> stored;
+    ProfilePhotoUpload::send(photo, stored.onSuccess(), stored.onError());
+    ASSERT_TRUE(succeeds(stored)) << stored.error.value_or("");
+
+    Config::ACCESS_SECRET_AWS_S3_UGC.prepend("wrong");
+    Outcome<User> refused;
+    ProfilePhotoUpload::send(photo, refused.onSuccess(), refused.onError());
+    EXPECT_FALSE(succeeds(refused));
+    EXPECT_TRUE(refused.error.value_or("").startsWith("403"));
+    Config::ACCESS_SECRET_AWS_S3_UGC.remove(0, 5);
+
+    ASSERT_TRUE(server.restart());
+    Globals::reset();
+    AuthenticationManager::loadUserSession();
+    Outcome<bool> restored;
+    AuthenticationManager::loadUser(restored.onSuccess(), restored.onError());
+    ASSERT_TRUE(succeeds(restored));
+    EXPECT_EQ(Globals::user.urlPhoto, stored.value->urlPhoto);
+
+    Outcome<QImage> fetched;
+    MediaController::instance()->loadImage(Globals::user.urlPhoto, fetched.onSuccess());
+    ASSERT_TRUE(succeeds(fetched));
+    EXPECT_EQ(fetched.value->size(), photo.size());
+}
+
+TEST_F(LiveBackendTest, AGetCarriesItsBody)
+{
+    ASSERT_NO_FATAL_FAILURE(signUp());
+    const auto bob = server.createAccount("bob");
+    server.makeFriends(bob, {.userId = Globals::user.userId, .session = session});
+    server.call(bob, "message/send", {{"toUserId", Globals::user.userId}, {"message", "hello"}});
+
+    Outcome<QList<Message>> messages;
+    Api::getMessages({{"fromUserId", bob.userId}}, messages.onSuccess(), messages.onError());
+    ASSERT_TRUE(succeeds(messages));
+    EXPECT_EQ(messages.value->value(0).message, "hello");
+}
+
+TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(signUp());
+    Outcome<QString> channel;
+    Api::newChannel(channel.onSuccess(), channel.onError());
+    ASSERT_TRUE(succeeds(channel));
+    Globals::channelId = *channel.value;
+    Api::connect(Globals::channelId, false);
+    ASSERT_TRUE(connects());
+    expectRelay();
+
+    // The old socket has survived this outage, and must not deliver anything twice.
+    Globals::isLostConnection = true;
+    watchdog.checkForInternet();
+    ASSERT_TRUE(connects());
+    expectRelay();
+
+    server.kill();
+    ASSERT_TRUE(waitUntil([] { return Globals::isLostConnection; }));
+    Outcome<qint64> time;
+    Api::getTime(time.onSuccess(), time.onError());
+    EXPECT_FALSE(succeeds(time));
+    EXPECT_EQ(time.error, "connection error");
+
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.1));
+    ASSERT_TRUE(waitUntil([] { return !Globals::isLostConnection; }));
+    expectRelay();
+
+    Globals::user.session = "forged";
+    Api::connect(Globals::channelId, false);
+    EXPECT_FALSE(connects());
+    EXPECT_FALSE(Globals::isConnecting);
+}

@@ -1,0 +1,87 @@
+#include "core/media/RemotePicture.h"
+#include "support/core/CoreTest.h"
+
+class PictureTest : public CoreTest
+{
+protected:
+    PictureTest()
+    {
+        backend.servePicture(red, filled(Qt::red));
+        backend.servePicture(blue, filled(Qt::blue));
+        rebuild();
+    }
+
+    static QImage filled(QColor color)
+    {
+        QImage image(16, 9, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    }
+
+    void rebuild()
+    {
+        picture = load("import Zib.Core\nRectangle { anchors.fill: parent; color: 'lime'; RemotePicture { "
+                       "anchors.fill: parent } }")
+                      ->findChild<RemotePicture *>();
+    }
+
+    QString shown()
+    {
+        frames();
+        return window.grabWindow().pixelColor(window.width() / 2, window.height() / 2).name();
+    }
+
+    const QString red = "https://photos.test/red";
+    const QString blue = "https://photos.test/blue";
+    const QString clear = "#00ff00";
+    RemotePicture *picture = nullptr;
+};
+
+TEST_F(PictureTest, ThePictureAskedForLastWins)
+{
+    const QString standard = shown();
+    EXPECT_NE(standard, clear);
+
+    backend.hold(red);
+    picture->setUrl(red);
+    EXPECT_EQ(shown(), clear);
+    picture->setUrl(blue);
+    frames();
+    backend.release(red);
+    EXPECT_EQ(shown(), "#0000ff");
+
+    const QString slow = "https://photos.test/slow";
+    backend.servePicture(slow, filled(Qt::red));
+    picture->setUrl(slow);
+    picture->setTexture(filled(Qt::white));
+    EXPECT_EQ(shown(), "#ffffff");
+    picture->setUrl({});
+    EXPECT_EQ(shown(), standard);
+}
+
+TEST_F(PictureTest, RebuiltRowsShareOneDownload)
+{
+    backend.hold(red);
+    picture->setUrl(red);
+    rebuild();
+    picture->setUrl(red);
+    backend.release(red);
+    EXPECT_EQ(shown(), "#ff0000");
+
+    rebuild();
+    picture->setUrl(red);
+    EXPECT_TRUE(picture->isReady());
+    EXPECT_EQ(backend.count(red), 1);
+}
+
+TEST_F(PictureTest, StaysClearOnFailureAndLoadsOnlyWebAddresses)
+{
+    const QString file = profile.filePath("private.png");
+    ASSERT_TRUE(filled(Qt::red).save(file));
+    backend.respond(blue, {200, "no picture"});
+    for (const QString &url : QStringList{"https://photos.test/absent", blue, "file://" + file, file, "qrc:/a.png"}) {
+        picture->setUrl(url);
+        EXPECT_EQ(shown(), clear) << url;
+    }
+    EXPECT_EQ(backend.requests().size(), 2);
+}

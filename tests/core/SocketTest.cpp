@@ -1,0 +1,145 @@
+#include "core/auth/AuthenticationManager.h"
+#include "support/TestLog.h"
+#include "support/core/CoreTest.h"
+
+using Api = NetworkAPIManager;
+
+class SocketTest : public CoreTest
+{
+protected:
+    SocketTest() { Globals::user = me(); }
+
+    QString announcedChannel() const
+    {
+        return Parser::getString(socket.last("update"), "channelId", "never announced");
+    }
+};
+
+TEST_F(SocketTest, ProvesItsSessionAndAnnouncesTheLatestChannelWhenItOpens)
+{
+    Api::sendEvent("game", {{"state", "lost"}});
+    Api::updateChannel("first", "");
+    Api::connect("ignored while connecting", false);
+    frames();
+    EXPECT_EQ(socket.connectCount(), 1);
+    EXPECT_EQ(socket.handshakeHeaders()["Cookie"], "userId=me;session=my-session");
+    ASSERT_EQ(socket.allSent().size(), 1);
+    EXPECT_EQ(socket.allSent()[0].stringify(), R"({"action":"update","data":{"channelId":"first","userId":"me"}})");
+
+    Api::updateChannel("second", "room");
+    EXPECT_EQ(socket.last("update"), Json({{"channelId", "second"}, {"userId", "me"}, {"roomId", "room"}}));
+}
+
+TEST_F(SocketTest, RaisesTheEventThatEachActionNames)
+{
+    signIn();
+    auto &bus = *EventManager::instance();
+    const QMap<QString, EventManager::DataEvent *> events = {
+        {"block", &bus.eventBlock},   {"chat", &bus.eventChat},       {"game", &bus.eventGame},
+        {"invite", &bus.eventInvite}, {"message", &bus.eventMessage}, {"playerState", &bus.eventPlayerState},
+        {"quit", &bus.eventQuitApp},  {"status", &bus.eventStatus},
+    };
+    QStringList heard;
+    for (const QString &action : events.keys()) {
+        events[action]->addListener(&owner, [&heard, action](const EventData &event) {
+            EXPECT_EQ(event.data, Json(action));
+            heard << action;
+        });
+    }
+    for (const QString &action : events.keys() + QStringList{"ping", "Game", "update"})
+        socket.receive(action, action);
+    socket.receiveText("not json");
+    EXPECT_EQ(heard, events.keys());
+    EXPECT_EQ(TestLog::text().count("uncaught event"), 3);
+}
+
+TEST_F(SocketTest, PingsOnOneScheduleUntilTheAppCloses)
+{
+    signIn("table");
+    advance(0.9);
+    EXPECT_EQ(socket.count("ping"), 0);
+    advance(8.2);
+    EXPECT_EQ(socket.count("ping"), 2);
+    EXPECT_EQ(toText(socket.last("ping")), R"({"userId":"me","channelId":"table","interval":8})");
+
+    socket.fail();
+    ASSERT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.1));
+    socket.clearSent();
+    advance(16);
+    EXPECT_EQ(socket.count("ping"), 2);
+
+    Api::disconnect();
+    advance(20);
+    EXPECT_EQ(socket.liveCount(), 0);
+}
+
+TEST_F(SocketTest, ReconnectsAtOnceWhenTheServerClosesButNotInATightLoop)
+{
+    signIn("old");
+    Globals::channelId = "current";
+    socket.closeFromServer();
+    EXPECT_EQ(socket.connectCount(), 2);
+    frames();
+    EXPECT_EQ(announcedChannel(), "current");
+
+    socket.closeFromServer();
+    EXPECT_EQ(socket.connectCount(), 2);
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.1));
+}
+
+TEST_F(SocketTest, WarnsWhileTheNetworkIsGoneAndThenReplacesTheSocket)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    network.reachable = false;
+    advance(1.5);
+    EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
+    EXPECT_FALSE(driver.shows("noWifi"));
+    Config::IS_DEBUG = true;
+    advance(3);
+    EXPECT_TRUE(driver.shows("noWifi"));
+    shot("no-internet");
+
+    network.reachable = true;
+    advance(7);
+    EXPECT_FALSE(driver.shows("internetWarning") || driver.shows("noWifi"));
+    EXPECT_EQ(socket.connectCount(), 2);
+    EXPECT_EQ(socket.liveCount(), 1);
+    EXPECT_EQ(announcedChannel(), "table");
+}
+
+TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
+{
+    const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(5); }};
+    socket.acceptsConnects = false;
+    for (const auto &end : ends) {
+        Globals::isLostConnection = false;
+        Api::connect("", false);
+        EXPECT_TRUE(Globals::isConnecting);
+        end();
+        EXPECT_FALSE(Globals::isConnecting);
+    }
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.1));
+}
+
+TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)
+{
+    signIn("table");
+    AuthenticationManager::signOut();
+    socket.closeFromServer();
+    Api::disconnect();
+    Globals::isLostConnection = true;
+    Api::sendEvent("status", {});
+    Api::connect("table", false);
+    advance(10);
+    EXPECT_EQ(socket.connectCount(), 1);
+
+    backend.reply("user/connect", {{"userId", "next"}, {"session", "next-session"}});
+    AuthenticationManager::instance()->connectPhone("5", "1", {}, {});
+    frames();
+    Api::sendEvent("status", {});
+    frames();
+    EXPECT_EQ(socket.handshakeHeaders()["Cookie"], "userId=next;session=next-session");
+    EXPECT_EQ(announcedChannel(), "");
+}

@@ -1,0 +1,60 @@
+#include "Outcome.h"
+#include "core/net/ProfilePhotoUpload.h"
+#include "support/TestLog.h"
+#include "support/core/CoreTest.h"
+
+class UploadTest : public CoreTest
+{
+protected:
+    UploadTest()
+    {
+        signIn();
+        backend.reply("content/new", {{"url", "https://photos.test/a/1.jpg"}});
+        photo.fill(Qt::red);
+    }
+
+    const QString bucket = "https://contentugc.storage.test/";
+    QImage photo{8, 8, QImage::Format_RGB32};
+};
+
+TEST_F(UploadTest, SignsAsBotocoreDoesEvenOnTheLastSecondOfADay)
+{
+    Clock::instance()->setEpochMs(QDateTime::fromString("2024-02-29T23:59:59Z", Qt::ISODate).toMSecsSinceEpoch());
+    NetworkAPIManager::uploadBytes("contentugc", "/dir/", "1.jpg", "bytes", "image/jpeg", {});
+
+    ASSERT_EQ(backend.count(bucket), 1);
+    const QList<FormPart> form = backend.requests(bucket).last().form;
+    QStringList fields;
+    for (const FormPart &part : form)
+        fields << (part.name == "policy" ? part.name : part.name + '=' + part.value);
+    // The signature covers the policy, character for character. It is S3SigV4PostAuth.signature() of botocore 1.43.
+    EXPECT_THAT(fields,
+                testing::ElementsAre(
+                    "key=dir/1.jpg", "Content-Type=image/jpeg", "acl=public-read", "success_action_status=201",
+                    "x-amz-credential=storage-key/20240229/us-east-2/s3/aws4_request",
+                    "x-amz-algorithm=AWS4-HMAC-SHA256", "x-amz-date=20240229T235959Z", "policy",
+                    "x-amz-signature=e6905a8c83c22125ff8379591535b90134274d5ee7df32f4c5cd2c4530ae1cc9", "file=bytes"));
+    EXPECT_EQ(form.last().fileName, "dir/1.jpg");
+}
+
+TEST_F(UploadTest, ARefusalReachesTheCallerAndItsEchoStaysOutOfTheLog)
+{
+    backend.respond(bucket,
+                    {403, "<Error><Code>SignatureDoesNotMatch</Code><StringToSign>ECHO</StringToSign></Error>"});
+    Outcome<User> stored;
+    ProfilePhotoUpload::send(photo, stored.onSuccess(), stored.onError());
+    frames(4);
+    EXPECT_EQ(stored.error, "403 SignatureDoesNotMatch");
+    EXPECT_EQ(backend.count("user/set"), 0);
+    EXPECT_FALSE(TestLog::text().contains("ECHO"));
+}
+
+TEST_F(UploadTest, APhotoNeverLandsInTheNextUsersProfile)
+{
+    backend.hold(bucket);
+    ProfilePhotoUpload::send(photo, {});
+    frames();
+    Globals::user.userId = "next";
+    backend.releaseOne(bucket);
+    EXPECT_EQ(backend.count("user/set"), 0);
+}

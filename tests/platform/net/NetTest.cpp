@@ -1,0 +1,96 @@
+#include "platform/net/QtHttpClient.h"
+#include "platform/net/QtWebSocketClient.h"
+#include "support/SceneTest.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+/// Answers every request with the same bytes and hangs up; with none, it never answers.
+struct CannedServer : QTcpServer
+{
+    QByteArray received;
+
+    explicit CannedServer(const QByteArray &answer = {})
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [=, this] {
+            QTcpSocket *peer = nextPendingConnection();
+            connect(peer, &QTcpSocket::readyRead, [=, this] {
+                received += peer->readAll();
+                if (!answer.isEmpty()) {
+                    peer->write(answer);
+                    peer->disconnectFromHost();
+                }
+            });
+        });
+    }
+
+    QByteArray url(const QByteArray &scheme = "http") const
+    {
+        return scheme + "://127.0.0.1:" + QByteArray::number(serverPort());
+    }
+};
+
+} // namespace
+
+class NetTest : public SceneTest
+{
+protected:
+    /// Sets `status` when the request ends; to 0 when no response arrived.
+    void start(const HttpRequest &request)
+    {
+        status.reset();
+        http.send(request,
+                  [this](const std::optional<HttpResponse> &response) { status = response ? response->status : 0; });
+    }
+
+    std::optional<int> statusOf(const HttpRequest &request)
+    {
+        start(request);
+        EXPECT_TRUE(waitUntil([&] { return status.has_value(); }));
+        return status;
+    }
+
+    std::optional<int> status;
+    QtHttpClient http;
+    QtWebSocketClient webSockets;
+};
+
+TEST_F(NetTest, AnyWholeAnswerIsAResponseAndHalfOfOneIsNone)
+{
+    for (const int code : {201, 401, 404, 500}) {
+        const CannedServer server("HTTP/1.1 " + QByteArray::number(code) + " X\r\nContent-Length: 2\r\n\r\n{}");
+        EXPECT_EQ(statusOf({"GET", server.url()}), code);
+    }
+    const CannedServer cutShort("HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n{");
+    EXPECT_EQ(statusOf({"GET", cutShort.url()}), 0);
+}
+
+TEST_F(NetTest, NoCookieIsKeptOrLedToAnotherServer)
+{
+    CannedServer other("HTTP/1.1 200 OK\r\nSet-Cookie: kept=1\r\nContent-Length: 0\r\n\r\n");
+    CannedServer redirecting("HTTP/1.1 307 X\r\nLocation: " + other.url() + "\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(statusOf({"GET", redirecting.url(), {{"Cookie", "session=1"}}}), 0);
+    EXPECT_EQ(statusOf({"GET", redirecting.url()}), 200);
+    EXPECT_EQ(statusOf({"GET", other.url()}), 200);
+    EXPECT_FALSE(other.received.contains("Cookie"));
+}
+
+TEST_F(NetTest, ASilentServerTimesOutOnTheEnginesClock)
+{
+    const CannedServer silent;
+    start({"GET", silent.url()});
+    int failures = 0;
+    QObject::connect(webSockets.open(silent.url("ws"), {}, 5), &WebSocket::failed, &owner, [&] { ++failures; });
+
+    advance(4.9);
+    EXPECT_EQ(failures, 0);
+    advance(0.2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(status);
+    advance(55);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(status, 0);
+}
