@@ -34,10 +34,12 @@ std::optional<Json> ContentLibrary::items(const QString &contentId) const
     if (!entries)
         return std::nullopt;
     for (const QString &entry : *entries) {
+        const QString question = entry.section('|', 0, 0).trimmed();
+        const QString answer = entry.section('|', 1).trimmed();
         if (!hasPairs)
             items.push_back(entry);
-        else if (entry.contains('|'))
-            items.push_back({{"q", entry.section('|', 0, 0).trimmed()}, {"a", entry.section('|', 1).trimmed()}});
+        else if (!question.isEmpty() && !answer.isEmpty())
+            items.push_back({{"q", question}, {"a", answer}});
     }
     return items;
 }

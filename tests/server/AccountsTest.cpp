@@ -1,0 +1,167 @@
+#include "TestSocket.h"
+
+#include <QDirIterator>
+
+namespace {
+
+Json withEmail(const char *action, const QString &email, const QString &password)
+{
+    return {{"authType", "e"}, {"authId", email}, {"authToken", password}, {"authAction", action}};
+}
+
+Json withPhone(const QString &phone, const QString &code)
+{
+    return {{"authType", "p"}, {"authId", phone}, {"authToken", code}};
+}
+
+using Accounts = ServerTest;
+
+TEST_F(Accounts, AddressesAndUsernamesAreUniqueWhateverTheirCase)
+{
+    const Account zoe = server.createAccount("zoë");
+    const Account bob = server.createAccount("bob");
+
+    EXPECT_TRUE(refuses(nobody, "user/connect", withEmail("signUp", "ZOË@Example.org", "another password")));
+    EXPECT_TRUE(refuses(bob, "user/set", {{"username", "ZOË"}, {"name", "Changed"}}));
+    EXPECT_EQ(userSeenBy(bob, bob)["name"], "Bob");
+    EXPECT_EQ(get(nobody, "user/exists", {{"authId", "ZOË@example.org"}})["isUserExists"], true);
+    EXPECT_EQ(get(nobody, "user/exists", {{"username", "BOB"}})["isUserExists"], true);
+    EXPECT_EQ(get(nobody, "user/exists", {{"username", "bo"}})["isUserExists"], false);
+
+    Json again = get(nobody, "user/connect", withEmail("signIn", "Zoë@EXAMPLE.org", zoe.password));
+    EXPECT_EQ(again["userId"], Json(zoe.userId));
+    EXPECT_NE(again["session"], Json(zoe.session));
+}
+
+TEST_F(Accounts, NobodyGetsInWithoutProof)
+{
+    const Account ann = server.createAccount("ann");
+    const QString staffId = server.config()["USERIDS_TEAM_ZIB"][0].get<QString>();
+
+    for (const Json &attempt : {
+             withEmail("signIn", ann.email, "wrong password"),
+             withEmail("signIn", "' OR 1=1 --@a.b", ann.password),
+             withEmail("signIn", "", ""),
+             withEmail("signUp", "new@example.org", "7 chars"),
+             withEmail("signUp", "new@example.org\tforged\nline", "long enough"),
+             withPhone("", ""),
+             withPhone("15550100", ""),
+             Json{{"authType", "f"}, {"authId", "1"}, {"authToken", "token"}, {"email", ann.email}},
+             Json{{"authType", "a"}, {"authId", "1"}, {"authToken", "token"}},
+             Json{{"userId", staffId}, {"session", ""}},
+         })
+        EXPECT_TRUE(refuses(nobody, "user/connect", attempt));
+
+    for (const Account &forged : {nobody, Account{ann.userId, ""}, Account{staffId, ann.session}}) {
+        EXPECT_TRUE(refuses(forged, "friends/get", Json::object()));
+        EXPECT_FALSE(TestSocket(server, forged).isOpen());
+    }
+}
+
+TEST_F(Accounts, AUserChangesAndSeesOnlyTheirOwnPrivateFields)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    server.makeFriends(ann, bob);
+    get(ann, "phone/set", {{"phone", "15550100"}});
+    get(ann, "phone/verify", {{"phoneCode", server.lastCode("15550100")}});
+
+    EXPECT_TRUE(refuses(bob, "user/set", {{"userId", ann.userId}, {"name", "Mallory"}}));
+    EXPECT_TRUE(refuses(bob, "user/set", {{"name", "  "}}));
+    get(ann, "user/set", {{"userId", ann.userId}, {"age", ""}, {"name", "Ann Lee"}});
+
+    Json own = userSeenBy(ann, ann);
+    EXPECT_EQ(own["email"], Json(ann.email));
+    EXPECT_EQ(own["age"], 21);
+    for (const Json &seen :
+         {userSeenBy(bob, ann), get(bob, "friends/get"), get(bob, "users/get", {{"search", "LEE"}})}) {
+        EXPECT_TRUE(toText(seen).contains("Ann Lee"));
+        for (const QString &secret : {ann.email, ann.session, QString("5550100")})
+            EXPECT_FALSE(toText(seen).contains(secret)) << seen;
+    }
+}
+
+TEST_F(Accounts, APhoneNumberSignsInToItsAccountOrMakesOne)
+{
+    const Account ann = server.createAccount("ann");
+    const auto signIn = [this](const QString &phone) {
+        get(nobody, "phone/auth", {{"phone", phone}});
+        EXPECT_EQ(server.lastCode(phone).size(), 6);
+        return get(nobody, "user/connect", withPhone(phone, server.lastCode(phone)));
+    };
+
+    // A number that was only claimed belongs to nobody.
+    get(ann, "phone/set", {{"phone", "15550199"}});
+    EXPECT_EQ(signIn("15550199")["username"], "");
+
+    get(ann, "phone/set", {{"phone", "1 (555) 0100"}});
+    const QString code = server.lastCode("15550100");
+    EXPECT_EQ(code.size(), 4);
+    EXPECT_TRUE(refuses(nobody, "user/connect", withPhone("15550100", code)));
+    get(ann, "phone/verify", {{"phoneCode", code}});
+    EXPECT_EQ(signIn("15550100")["username"], "ann");
+}
+
+TEST_F(Accounts, ACodeWorksOnceForAWhileAndForAFewTries)
+{
+    const QString email = "ann@school.edu";
+    const auto newCode = [&] {
+        get(nobody, "email/request", {{"authId", email}});
+        return server.lastCode(email);
+    };
+    const auto isTaken = [&](const QString &code) {
+        return !refuses(nobody, "email/verify", {{"authId", email}, {"emailCode", code}});
+    };
+
+    QString code = newCode();
+    EXPECT_FALSE(isTaken("wrong"));
+    EXPECT_TRUE(isTaken(code));
+    EXPECT_FALSE(isTaken(code));
+
+    code = newCode();
+    runSql("UPDATE codes SET sentAt = sentAt - 16 * 60");
+    EXPECT_FALSE(isTaken(code));
+
+    code = newCode();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(isTaken("wrong"));
+    EXPECT_FALSE(isTaken(code));
+
+    for (int i = 0; i < 3; ++i)
+        newCode();
+    EXPECT_TRUE(refuses(nobody, "email/request", {{"authId", email}}));
+}
+
+TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
+{
+    const Account ann = server.createAccount("ann");
+    TestSocket socket(server, ann);
+    EXPECT_TRUE(refuses(nobody, "password/forgot", {{"authId", "who@example.org"}}));
+    get(nobody, "password/forgot", {{"authId", "ANN@example.org"}});
+    const QString code = server.lastCode(ann.email);
+    const auto reset = [&](const QString &password, const QString &emailCode) {
+        return Json{{"authId", ann.email}, {"authToken", password}, {"emailCode", emailCode}};
+    };
+
+    EXPECT_TRUE(refuses(nobody, "password/reset", reset("a new password", "wrong")));
+    EXPECT_TRUE(refuses(nobody, "password/reset", reset("short", code)));
+    get(nobody, "password/reset", reset("a new password", code));
+
+    EXPECT_TRUE(waitUntil([&] { return !socket.isOpen(); }));
+    EXPECT_TRUE(refuses(ann, "friends/get", Json::object()));
+    EXPECT_TRUE(refuses(nobody, "user/connect", withEmail("signIn", ann.email, ann.password)));
+    const QString session
+        = get(nobody, "user/connect", withEmail("signIn", ann.email, "a new password"))["session"].get<QString>();
+
+    QByteArray written = server.log().toUtf8();
+    EXPECT_FALSE(written.contains(code.toUtf8()));
+    for (QDirIterator files(server.dataDir(), QDir::Files); files.hasNext();) {
+        written += readFile(files.next());
+        EXPECT_FALSE(files.fileInfo().permissions() & (QFile::ReadGroup | QFile::ReadOther)) << files.fileName();
+    }
+    EXPECT_TRUE(written.contains("$argon2id$"));
+    for (const QString &secret : {ann.password, ann.session, session, QString("a new password")})
+        EXPECT_FALSE(written.contains(secret.toUtf8())) << secret;
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "TestSocket.h"
+
+namespace {
+
+class Friends : public ServerTest
+{
+protected:
+    QStringList usernames(const Account &viewer, const QString &endpoint, const Json &body = Json::object())
+    {
+        return pluck(get(viewer, endpoint, body)["users"], "username");
+    }
+
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    TestSocket annSocket{server, ann, "anns-channel"};
+    TestSocket bobSocket{server, bob};
+};
+
+TEST_F(Friends, AnInvitationIsToldAcceptedAndUndone)
+{
+    const auto invite = [&](const char *state, const Account &other) {
+        return Json::array({{{"state", state},
+                             {"userId", other.userId},
+                             {"invitingUserId", ann.userId},
+                             {"invitedUserId", bob.userId}}});
+    };
+    const Json accept = {{"invitingUserId", ann.userId}, {"isAcceptInvite", true}};
+    EXPECT_TRUE(refuses(bob, "invite/set", accept));
+
+    for (int i = 0; i < 2; ++i)
+        get(ann, "friend/invite", {{"invitedUserId", bob.userId}});
+    EXPECT_EQ(bobSocket.take("invite"), invite("inviting", ann));
+    EXPECT_EQ(usernames(bob, "invites/get"), QStringList{"ann"});
+    EXPECT_EQ(userSeenBy(bob, ann)["isInvite"], true);
+    EXPECT_TRUE(refuses(ann, "invite/set", {{"invitingUserId", bob.userId}, {"isAcceptInvite", true}}));
+    EXPECT_FALSE(userSeenBy(bob, ann).contains("channelId"));
+    EXPECT_TRUE(refuses(bob, "channel/get", {{"userId", ann.userId}}));
+
+    get(bob, "invite/set", accept);
+    EXPECT_EQ(annSocket.take("invite"), invite("friend", bob));
+    EXPECT_EQ(bobSocket.take("invite"), invite("friend", ann));
+    EXPECT_EQ(usernames(bob, "invites/get"), QStringList());
+    Json row = get(bob, "friends/get")["users"][0];
+    EXPECT_TRUE(row["isFriend"] == true && row["isOnline"] == true && row["friends"] == 1) << row;
+    EXPECT_EQ(get(bob, "channel/get", {{"userId", ann.userId}})["channelId"], "anns-channel");
+    EXPECT_TRUE(refuses(ann, "channel/get", {{"userId", bob.userId}})) << "Bob is in no channel";
+
+    get(ann, "friend/remove", {{"friendUserId", bob.userId}});
+    EXPECT_EQ(bobSocket.take("invite"), Json::array({{{"state", "unfriend"}, {"userId", ann.userId}}}));
+    EXPECT_EQ(usernames(bob, "friends/get"), QStringList());
+}
+
+TEST_F(Friends, DecliningEndsAnInvitationAndCrossedOnesMakeFriends)
+{
+    get(ann, "friend/invite", {{"invitedUserId", bob.userId}});
+    get(bob, "invite/set", {{"invitingUserId", ann.userId}, {"isAcceptInvite", false}});
+    get(bob, "friend/invite", {{"invitedUserId", ann.userId}});
+    EXPECT_EQ(usernames(ann, "friends/get"), QStringList());
+
+    get(ann, "friend/invite", {{"invitedUserId", bob.userId}});
+    EXPECT_EQ(usernames(ann, "friends/get"), QStringList{"bob"});
+    EXPECT_TRUE(refuses(ann, "friend/invite", {{"invitedUserId", ann.userId}}));
+}
+
+TEST_F(Friends, MessagesArriveCountAsUnreadAndStayBetweenTheTwo)
+{
+    const Account eve = server.createAccount("eve");
+    for (const char *text : {"<b>hi</b> 👋", "again"})
+        get(ann, "message/send", {{"toUserId", bob.userId}, {"message", text}});
+
+    Json event = bobSocket.take("message")[0];
+    EXPECT_TRUE(event["name"] == "Ann" && event["message"] == "<b>hi</b> 👋") << event;
+    EXPECT_TRUE(event["fromUserId"] == Json(ann.userId) && event["toUserId"] == Json(bob.userId)) << event;
+    EXPECT_TRUE(annSocket.take("message").empty());
+    EXPECT_EQ(userSeenBy(bob, ann)["messages"], 2);
+    EXPECT_TRUE(get(eve, "messages/get", {{"fromUserId", ann.userId}, {"toUserId", bob.userId}})["messages"].empty());
+
+    get(bob, "messages/get", {{"fromUserId", ann.userId}});
+    EXPECT_EQ(userSeenBy(bob, ann)["messages"], 0);
+    get(bob, "message/send", {{"toUserId", ann.userId}, {"message", "hello"}});
+    const Json conversation = get(ann, "messages/get", {{"fromUserId", bob.userId}})["messages"];
+    EXPECT_EQ(pluck(conversation, "message"), QStringList({"<b>hi</b> 👋", "again", "hello"}));
+    EXPECT_TRUE(std::ranges::is_sorted(pluck(conversation, "timestamp")));
+
+    get(ann, "message/send", {{"toUserId", server.config()["FEEDBACK_USERID"]}, {"message", "More games!"}});
+    for (const Json &staffId : Json(server.config()["USERIDS_TEAM_ZIB"]))
+        get(ann, "friend/invite", {{"invitedUserId", staffId}});
+}
+
+TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
+{
+    server.makeFriends(ann, bob);
+    get(ann, "block/add", {{"blockUserId", bob.userId}});
+    EXPECT_EQ(bobSocket.take("block"), Json::array({{{"blockUserId", ann.userId}}}));
+    EXPECT_EQ(usernames(ann, "blocks/get"), QStringList{"bob"});
+
+    const Json body = {{"toUserId", ann.userId},    {"message", "hi"},      {"invitedUserId", ann.userId},
+                       {"wavedUserId", ann.userId}, {"userId", ann.userId}, {"blockUserId", ann.userId}};
+    for (const char *endpoint : {"message/send", "friend/invite", "user/wave", "channel/get", "block/remove"})
+        EXPECT_TRUE(refuses(bob, endpoint, body));
+    EXPECT_EQ(usernames(bob, "users/get", {{"search", "ann"}}), QStringList());
+    EXPECT_EQ(userSeenBy(bob, ann)["isOnline"], false);
+    annSocket.join("elsewhere");
+    EXPECT_TRUE(bobSocket.take("status").empty());
+
+    get(ann, "block/remove", {{"blockUserId", bob.userId}});
+    get(bob, "message/send", body);
+    EXPECT_EQ(usernames(bob, "friends/get"), QStringList());
+}
+
+TEST_F(Friends, SearchIsLiteralAndSuggestionsGiveAwayNoNumber)
+{
+    const Account cy = server.createAccount("cy_b", "Cy Bobbins");
+    EXPECT_EQ(usernames(ann, "users/get", {{"search", "BOB"}}), QStringList({"bob", "cy_b"}));
+    EXPECT_EQ(usernames(ann, "users/get", {{"search", "_"}}), QStringList{"cy_b"});
+    for (const char *search : {"%", "", "ann", "zib", "example.org"})
+        EXPECT_EQ(usernames(ann, "users/get", {{"search", search}}), QStringList()) << search;
+
+    get(cy, "phone/set", {{"phone", "12025550100"}});
+    get(cy, "phone/verify", {{"phoneCode", server.lastCode("12025550100")}});
+    get(ann, "contacts/set", {{"contacts", {{{"n", "Cy"}, {"p", "(202) 555-0100"}}}}});
+    EXPECT_EQ(usernames(cy, "users/connected/get"), QStringList{"ann"});
+    EXPECT_EQ(usernames(ann, "users/connected/get"), QStringList());
+
+    server.makeFriends(ann, bob);
+    server.makeFriends(bob, cy);
+    EXPECT_EQ(usernames(ann, "users/connected/get"), QStringList{"cy_b"});
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "TestSocket.h"
+
+#include <QDir>
+
+#include <list>
+
+namespace {
+
+class Relay : public ServerTest
+{
+protected:
+    Json bobIs(const char *state, const QString &channelId) const
+    {
+        const bool isOnline = !channelId.isEmpty();
+        return Json::array({{{"state", state},
+                             {"userId", bob.userId},
+                             {"channelId", channelId},
+                             {"isOnline", isOnline},
+                             {"hasFocus", isOnline}}});
+    }
+
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+};
+
+TEST_F(Relay, EveryMemberGetsEveryFrameInOneOrder)
+{
+    std::list<TestSocket> members;
+    for (const Account &account : {ann, bob, server.createAccount("cy")})
+        members.emplace_back(server, account, "party");
+    TestSocket outsider(server, server.createAccount("eve"), "elsewhere");
+
+    constexpr int rounds = 200;
+    for (int round = 0; round < rounds; ++round) {
+        for (TestSocket &member : members)
+            member.send("game", {{"round", round}, {"channelId", "elsewhere"}});
+    }
+    for (TestSocket &member : members)
+        member.settle();
+
+    const Json order = members.front().take("game");
+    ASSERT_EQ(order.size(), rounds * members.size());
+    QHash<QString, int> nextRound;
+    for (const Json &data : order)
+        EXPECT_EQ(data["round"], nextRound[data["userId"].get<QString>()]++);
+    members.pop_front();
+    for (TestSocket &member : members)
+        EXPECT_EQ(member.take("game"), order);
+    EXPECT_TRUE(outsider.take("game").empty());
+}
+
+TEST_F(Relay, FramesKeepTheirDataAndReachOnlyTheSenderOutsideAChannel)
+{
+    TestSocket sender(server, ann), other(server, bob);
+    const Json data = {{"z", "한글 😀"}, {"time", 9007199254740993}, {"a", {0.1, nullptr}}, {"userId", ann.userId}};
+    for (const char *action : {"game", "playerState", "quit"}) {
+        sender.send(action, data);
+        EXPECT_EQ(sender.take(action).dump(), Json::array({data}).dump());
+        EXPECT_TRUE(other.take(action).empty());
+    }
+}
+
+TEST_F(Relay, NobodySpeaksForAnotherOrForTheServer)
+{
+    server.makeFriends(ann, bob);
+    TestSocket forger(server, ann, "party"), victim(server, bob, "party");
+
+    for (const Json &claim : {Json(bob.userId), Json(7), Json()})
+        forger.send("game", {{"userId", claim}});
+    forger.send("update", {{"userId", bob.userId}, {"channelId", "trap"}});
+    const QStringList serversOwn = {"status", "invite", "message", "block"};
+    for (const QString &action : serversOwn)
+        forger.send(action, {{"state", "friend"}});
+    forger.settle();
+
+    for (const QString &action : serversOwn + QStringList{"game"})
+        EXPECT_TRUE(victim.take(action).empty()) << action;
+    EXPECT_EQ(userSeenBy(ann, bob)["channelId"], "party");
+}
+
+TEST_F(Relay, FriendsLearnOfJoinLeaveCloseAndSilence)
+{
+    server.makeFriends(ann, bob);
+    TestSocket friendOfBob(server, ann), stranger(server, server.createAccount("eve"), "one");
+
+    TestSocket socket(server, bob, "one");
+    EXPECT_EQ(friendOfBob.take("status"), bobIs("joinChannel", "one"));
+    socket.leave();
+    socket.leave();
+    EXPECT_EQ(friendOfBob.take("status"), bobIs("leaveChannel", ""));
+    stranger.send("game", {});
+    stranger.settle();
+    EXPECT_TRUE(socket.take("game").empty());
+
+    socket.join("two");
+    EXPECT_EQ(friendOfBob.take("status"), bobIs("joinChannel", "two"));
+    socket.abort();
+    EXPECT_EQ(friendOfBob.waitFor("status"), bobIs("offline", ""));
+
+    TestSocket frozen(server, bob, "three");
+    friendOfBob.take("status");
+    frozen.send("ping", {{"interval", 0.1}});
+    EXPECT_EQ(friendOfBob.waitFor("status"), bobIs("offline", ""));
+    EXPECT_TRUE(waitUntil([&] { return !frozen.isOpen(); }));
+    EXPECT_TRUE(stranger.take("status").empty());
+}
+
+TEST_F(Relay, ALingeringSocketNeitherKeepsASeatNorTakesTheUserOffline)
+{
+    server.makeFriends(ann, bob);
+    TestSocket old(server, bob, "one"), current(server, bob, "two"), friendOfBob(server, ann);
+
+    current.leave();
+    EXPECT_EQ(friendOfBob.take("status"), bobIs("leaveChannel", ""));
+    current.join("two");
+    old.send("ping", {{"interval", 0.1}});
+    ASSERT_TRUE(waitUntil([&] { return !old.isOpen(); }));
+    EXPECT_EQ(friendOfBob.take("status"), bobIs("joinChannel", "two"));
+}
+
+TEST_F(Relay, ConnectionsThatEndLeaveNothingOpen)
+{
+    const auto openSockets = [this] {
+        const QFileInfoList files = QDir(QString("/proc/%1/fd").arg(server.processId())).entryInfoList(QDir::System);
+        return std::ranges::count_if(files,
+                                     [](const QFileInfo &file) { return file.symLinkTarget().contains("socket:"); });
+    };
+    for (int i = 0; i < 10; ++i) {
+        const TestSocket accepted(server, ann, "party"), refused(server, nobody);
+        server.http("GET", "/");
+    }
+    EXPECT_TRUE(waitUntil([&] { return openSockets() == 1; })) << openSockets() << " open, where only one listens";
+}
+
+} // namespace
