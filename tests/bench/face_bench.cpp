@@ -1,4 +1,5 @@
-// What it costs to track one camera frame of a moving face and to paint it with a mask.
+// What it costs to track one camera frame of a moving face and to paint it with a mask: processor time of all
+// threads together, so that neither more cores nor a busy machine change the figure much.
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -12,9 +13,9 @@
 #include "support/face/FakeCamera.h"
 #include "support/phone/FakePhone.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -35,7 +36,7 @@ int main(int argc, char **argv)
     runHeadless();
     const QGuiApplication qt(argc, argv);
     Application application;
-    application.persistentDataPath = programPath(".."); // where the models lie
+    application.persistentDataPath = programPath(".."); // The models lie there.
     Engine engine;
     FakePermissions permissions;
     permissions.grantAll();
@@ -57,18 +58,18 @@ int main(int argc, char **argv)
     detector.setEnabled(true);
 
     const QImage face = camera.picture.pixels;
-    qint64 nanoseconds = 0;
+    std::clock_t spent = 0;
     for (int frame = -warmUpFrames; frame < frames; ++frame) {
         camera.picture.pixels = DrawnFaces::moved(face, movementAt(frame));
-        QElapsedTimer timer;
-        timer.start();
+        const std::clock_t before = std::clock();
         engine.step();
         picture.image();
-        nanoseconds += frame < 0 ? 0 : timer.nsecsElapsed();
+        spent += frame < 0 ? 0 : std::clock() - before;
         if (!anchor.hasFace()) {
             std::cerr << "The face was lost in frame " << frame << std::endl;
             return 1;
         }
     }
-    std::cout << Json{{"faceFrameMs", std::round(double(nanoseconds) / frames / 1e4) / 100}} << std::endl;
+    const double milliseconds = 1000.0 * double(spent) / CLOCKS_PER_SEC / frames;
+    std::cout << Json{{"faceFrameMs", std::round(milliseconds * 100) / 100}} << std::endl;
 }

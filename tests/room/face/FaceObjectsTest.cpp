@@ -136,6 +136,17 @@ TEST_F(FaceObjectsTest, SomethingThrownShrinksWithDistanceAndIsUnseenBehindTheCa
     }
 }
 
+TEST_F(FaceObjectsTest, ASheetBlendsWithThePictureEvenWhenItIsLargerThanThat)
+{
+    camera.picture.pixels.fill(Qt::red);
+    wear({}, "FaceObject { opacity: 0.5; Dot { z: -2; rotation: 30; width: 40 } }");
+    for (const QPoint corner : {QPoint(0, 0), QPoint(539, 959)}) {
+        const QColor colour = picture().image().pixelColor(corner);
+        EXPECT_NEAR(colour.red(), 128, 2);
+        EXPECT_NEAR(colour.green(), 128, 2);
+    }
+}
+
 TEST_F(FaceObjectsTest, TheWearerMaySeeLessThanTheOthersAndTheFilterComesLast)
 {
     wear("FaceObject { objectName: 'secret'; hiddenFromWearer: true; z: 5; Dot {} }");

@@ -1,6 +1,7 @@
 #include "platform/face/tracker/Crop.h"
 
-#include <QPainter>
+#include "platform/face/Warp.h"
+
 #include <QtMath>
 
 Crop Crop::around(const QList<QPointF> &points, const QLineF &level)
@@ -48,11 +49,8 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
-    QPainter painter(&pixels);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(image.toUpright() * fromPatch(side).inverted());
-    painter.drawImage(0, 0, image.pixels);
-    painter.end();
+    warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32),
+             image.toUpright() * fromPatch(side).inverted());
 
     const float step = (1 - black) / 255;
     float *out = patch.data();

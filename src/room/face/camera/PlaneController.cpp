@@ -28,11 +28,15 @@ const QImage &PlaneController::picture()
     if (texture.pixels.cacheKey() == std::exchange(_textureKey, texture.pixels.cacheKey()))
         return _picture;
 
+    // What a desktop's camera delivers needs no resampling.
+    if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _backdrop.size())
+        return _picture = texture.pixels.mirrored(true, false);
+
     const QRectF fitted = fitRect(texture.uprightSize(), _backdrop.rect(), FitMode::Height);
     const qreal scale = fitted.height() / texture.uprightSize().height();
     _picture = _backdrop;
     QPainter painter(&_picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(texture.toUpright() * QTransform(scale, 0, 0, scale, fitted.left(), fitted.top()));
     painter.drawImage(0, 0, texture.pixels);
     return _picture;

@@ -1,6 +1,7 @@
 #include "room/face/detectors/Detectors.h"
 
 #include <QDebug>
+#include <QVariant>
 
 bool LaughDetection::isHit(const ActionUnits &units) const
 {

@@ -15,8 +15,7 @@ void FaceCard::draw(QPainter &painter, const QRectF &bounds)
     const qreal centimetre = bounds.width() / width();
     const auto inset = [&](qreal pixels) { return bounds.adjusted(pixels, pixels, -pixels, -pixels); };
 
-    // A clear pixel all round keeps the edge smooth when the card leans.
-    const QRectF outline = inset(_borderWidth * centimetre / 2 + 1);
+    const QRectF outline = inset(_borderWidth * centimetre / 2);
     painter.setPen(_borderWidth > 0 ? QPen(_borderColor, _borderWidth * centimetre) : QPen(Qt::NoPen));
     painter.setBrush(_color);
     painter.drawRoundedRect(outline, _radius * centimetre, _radius * centimetre);

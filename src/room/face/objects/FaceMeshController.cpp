@@ -1,38 +1,11 @@
 #include "room/face/objects/FaceMeshController.h"
 
+#include "platform/face/ConvexHull.h"
 #include "room/face/camera/FaceTrackingManager.h"
 #include "room/face/objects/FaceController.h"
 
 #include <QDebug>
 #include <QPainter>
-
-namespace {
-
-// Andrew's monotone chain: the lower half from left to right, then the upper half back.
-QPolygonF convexHull(QList<QPointF> points)
-{
-    std::ranges::sort(points, {}, [](QPointF point) { return std::pair(point.x(), point.y()); });
-    const auto bendsInward = [](const QPolygonF &chain, QPointF next) {
-        const QPointF last = chain.last() - chain[chain.size() - 2];
-        const QPointF step = next - chain.last();
-        return last.x() * step.y() <= last.y() * step.x();
-    };
-
-    QPolygonF hull;
-    for (int half = 0; half < 2; ++half) {
-        QPolygonF chain;
-        for (const QPointF point : std::as_const(points)) {
-            while (chain.size() >= 2 && bendsInward(chain, point))
-                chain.removeLast();
-            chain.append(point);
-        }
-        hull += chain;
-        std::ranges::reverse(points);
-    }
-    return hull;
-}
-
-} // namespace
 
 void FaceMeshController::enableRecognitionResult()
 {
@@ -53,10 +26,21 @@ void FaceMeshController::removeOnRecognitionResultAndOnWebCamTexture()
 // Every triangle would take its texture from the very pixels it covers, so the outline is all that needs filling.
 void FaceMeshController::paint(QPainter &painter, const FaceProjection &projection)
 {
+    if (!_isAnythingBehind())
+        return;
     QList<QPointF> points;
     for (const QVector3D &vertex : std::as_const(_vertices))
         points.append(projection.map(vertex));
     painter.setPen(Qt::NoPen);
     painter.setBrush(projection.cameraPicture);
     painter.drawPolygon(convexHull(points));
+}
+
+// The groups that hold the mesh come before it in any case.
+bool FaceMeshController::_isAnythingBehind() const
+{
+    qsizetype groups = 0;
+    for (const FaceObject *group = parentObject(); group; group = group->parentObject())
+        ++groups;
+    return shown().value(groups).object != this;
 }

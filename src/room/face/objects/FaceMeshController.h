@@ -20,5 +20,7 @@ public:
     void paint(QPainter &painter, const FaceProjection &projection) override;
 
 private:
+    bool _isAnythingBehind() const;
+
     QList<QVector3D> _vertices;
 };

@@ -1,11 +1,14 @@
 #include "room/face/objects/FaceSheet.h"
 
+#include "platform/face/Warp.h"
+
 #include <QPainter>
 
 namespace {
 
 constexpr qreal smallestRaster = 16;
 constexpr qreal largestRaster = 1024;
+constexpr QMargins clearBorder(1, 1, 1, 1);
 
 } // namespace
 
@@ -28,8 +31,10 @@ void FaceSheet::paint(QPainter &painter, const FaceProjection &projection)
     const qreal pixelsPerCentimetre
         = qMax(std::hypot(plane->m11(), plane->m12()), std::hypot(plane->m21(), plane->m22()));
     _rasterise(size, qMax(size.width(), size.height()) * pixelsPerCentimetre);
-    painter.setTransform(*plane);
-    painter.drawImage(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), _raster);
+    const QSizeF drawn = _raster.size().shrunkBy(clearBorder);
+    plane->scale(size.width() / drawn.width(), size.height() / drawn.height());
+    plane->translate(-_raster.width() / 2.0, -_raster.height() / 2.0);
+    warpOnto(*static_cast<QImage *>(painter.device()), _raster, *plane, painter.opacity());
 }
 
 // A raster lasts until it would have to be stretched, which blurs, or halved, which flickers.
@@ -41,9 +46,11 @@ void FaceSheet::_rasterise(QSizeF size, qreal shownSide)
         return;
 
     const QSize pixels = size.scaled(1.25 * needed, 1.25 * needed, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
-    _raster = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    _raster = QImage(pixels.grownBy(clearBorder), QImage::Format_ARGB32_Premultiplied);
     _raster.fill(Qt::transparent);
     QPainter painter(&_raster);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    draw(painter, _raster.rect());
+    painter.translate(clearBorder.left(), clearBorder.top());
+    painter.setClipRect(QRect({}, pixels));
+    draw(painter, QRectF({}, pixels));
 }

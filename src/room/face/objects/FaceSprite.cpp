@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlFile>
 #include <QQmlInfo>
 

@@ -1,0 +1,78 @@
+#include "platform/face/Warp.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Two neighbouring pixels are worked on at once, each channel with room to be multiplied by a share out of 256.
+using Bytes = quint8 __attribute__((vector_size(16)));
+using Channels = quint16 __attribute__((vector_size(16)));
+using Pairs = quint64 __attribute__((vector_size(16)));
+
+quint64 pairAt(const QRgb *first)
+{
+    return qFromUnaligned<quint64>(first);
+}
+
+// Blue, green, red and alpha of the first pixel, then of the second.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+Channels widened(quint64 pixels)
+{
+    return Channels(
+        __builtin_shufflevector(Bytes(Pairs{pixels}), Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+Channels mixed(Channels first, Channels second, quint16 shareOfSecond)
+{
+    return ((first << 8) + (second - first) * shareOfSecond) >> 8;
+}
+
+qint64 toFixed(qreal value)
+{
+    return std::llround(value * 65536);
+}
+
+} // namespace
+
+void warpOnto(QImage &target, const QImage &source, const QTransform &toTarget, qreal opacity)
+{
+    bool isInvertible = false;
+    const QTransform toSource = toTarget.inverted(&isInvertible);
+    if (!isInvertible || source.isNull())
+        return;
+
+    const QRect area = toTarget.mapRect(QRectF(source.rect())).intersected(target.rect()).toAlignedRect();
+    const auto *texels = reinterpret_cast<const QRgb *>(source.constBits());
+    const qsizetype stride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const quint64 lastColumn = source.width() - 1;
+    const quint64 lastRow = source.height() - 1;
+    const qint64 stepU = toFixed(toSource.m11());
+    const qint64 stepV = toFixed(toSource.m12());
+    const auto strength = quint16(std::clamp(opacity, 0.0, 1.0) * 256);
+
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(y)) + area.left();
+        const QPointF start = toSource.map(QPointF(area.left() + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
+        qint64 u = toFixed(start.x());
+        qint64 v = toFixed(start.y());
+        for (const QRgb *end = pixel + area.width(); pixel != end; ++pixel, u += stepU, v += stepV) {
+            // Unsigned, so that what lies before the source counts as beyond it.
+            if (quint64(u >> 16) >= lastColumn || quint64(v >> 16) >= lastRow)
+                continue;
+            const QRgb *upper = texels + (v >> 16) * stride + (u >> 16);
+            const quint64 above = pairAt(upper);
+            const quint64 below = pairAt(upper + stride);
+            if ((above | below) == 0)
+                continue;
+
+            const Channels sides = mixed(widened(above), widened(below), v >> 8 & 0xff);
+            const Channels right = __builtin_shufflevector(sides, sides, 4, 5, 6, 7, 4, 5, 6, 7);
+            const Channels colour = mixed(sides, right, u >> 8 & 0xff) * strength >> 8;
+            const Channels sum = colour + (widened(*pixel) * quint16(256 - colour[3]) >> 8);
+            *pixel = qRgb(sum[2], sum[1], sum[0]);
+        }
+    }
+}
