@@ -143,3 +143,13 @@ TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)
     EXPECT_EQ(socket.handshakeHeaders()["Cookie"], "userId=next;session=next-session");
     EXPECT_EQ(announcedChannel(), "");
 }
+
+TEST_F(SocketTest, TheOldUsersSocketClosesEvenIfNoScreenSeesToIt)
+{
+    signIn();
+    AuthenticationManager::signOut();
+    advance(1);
+    EXPECT_TRUE(socket.isOpen());
+    advance(1.1);
+    EXPECT_EQ(socket.liveCount(), 0);
+}

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr double connectTimeoutSeconds = 5;
+constexpr double signOutGraceSeconds = 2;
 constexpr qint64 briefMilliseconds = 1000;
 } // namespace
 
@@ -70,8 +71,12 @@ void SocketConnection::send(const QString &action, const Json &data)
 void SocketConnection::setSignedOut(bool isSignedOut)
 {
     _isSignedOut = isSignedOut;
-    if (isSignedOut)
-        _channelId.clear();
+    cancelInvoke(&SocketConnection::close);
+    if (!isSignedOut)
+        return;
+    _channelId.clear();
+    // The screens close it sooner, but in a timed sequence, which a game that is closing may stop.
+    invoke(&SocketConnection::close, signOutGraceSeconds);
 }
 
 void SocketConnection::_dropSocket()

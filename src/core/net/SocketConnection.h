@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/base/Json.h"
-#include "platform/engine/Published.h"
+#include "platform/engine/Component.h"
 
-#include <QObject>
 #include <QPointer>
 
 class WebSocket;
 
 /// The life of the backend's socket, behind NetworkAPIManager. Only the current socket is listened to.
-class SocketConnection : public QObject, public Published<SocketConnection>
+class SocketConnection : public Component, public Published<SocketConnection>
 {
 public:
     ~SocketConnection() override;

@@ -4,6 +4,20 @@
 
 using Seconds = std::chrono::duration<double>;
 
+namespace {
+
+/// How far the device's date has jumped since the first call: a timer stands still while the machine sleeps.
+/// In whole seconds, so that the two clocks' jitter does not show.
+qint64 dateJumpMs()
+{
+    using namespace std::chrono;
+    const auto lead = system_clock::now().time_since_epoch() - steady_clock::now().time_since_epoch();
+    static const auto firstLead = lead;
+    return duration_cast<seconds>(lead - firstLead).count() * 1000;
+}
+
+} // namespace
+
 Clock::Time Clock::fromSeconds(double seconds)
 {
     return std::chrono::round<Time>(Seconds(seconds));
@@ -15,7 +29,7 @@ double Clock::toSeconds(Time time)
 }
 
 Clock::Clock()
-    : _epochAtZeroMs(QDateTime::currentMSecsSinceEpoch())
+    : _epochAtZeroMs(QDateTime::currentMSecsSinceEpoch() - dateJumpMs())
 {
     _sinceBase.start();
 }
@@ -32,12 +46,12 @@ qint64 Clock::milliseconds() const
 
 qint64 Clock::epochMs() const
 {
-    return _epochAtZeroMs + milliseconds();
+    return _epochAtZeroMs + milliseconds() + dateJumpMs();
 }
 
 void Clock::setEpochMs(qint64 epochMs)
 {
-    _epochAtZeroMs = epochMs - milliseconds();
+    _epochAtZeroMs = epochMs - milliseconds() - dateJumpMs();
 }
 
 void Clock::setTimeScale(double scale)
