@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "platform/base/Program.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -8,6 +9,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Group video chat with face-filter party games.");
     const Options options = Options::parse(parser, argc, argv);
+    if (options.config.isEmpty() && options.link.isEmpty())
+        Program::fail("--config is missing; see --help.");
 
     Window::chooseRenderLoop();
     const QGuiApplication application(argc, argv);
