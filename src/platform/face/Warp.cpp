@@ -12,6 +12,8 @@ using Bytes = quint8 __attribute__((vector_size(16)));
 using Channels = quint16 __attribute__((vector_size(16)));
 using Pairs = quint64 __attribute__((vector_size(16)));
 
+constexpr quint64 opaquePair = 0xff000000ff000000;
+
 quint64 pairAt(const QRgb *first)
 {
     return qFromUnaligned<quint64>(first);
@@ -23,6 +25,12 @@ Channels widened(quint64 pixels)
 {
     return Channels(
         __builtin_shufflevector(Bytes(Pairs{pixels}), Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+QRgb narrowed(Channels channels)
+{
+    using Narrow = quint8 __attribute__((vector_size(8)));
+    return QRgb(quint64(__builtin_convertvector(channels, Narrow)));
 }
 
 Channels mixed(Channels first, Channels second, quint16 shareOfSecond)
@@ -70,9 +78,12 @@ void warpOnto(QImage &target, const QImage &source, const QTransform &toTarget, 
 
             const Channels sides = mixed(widened(above), widened(below), v >> 8 & 0xff);
             const Channels right = __builtin_shufflevector(sides, sides, 4, 5, 6, 7, 4, 5, 6, 7);
-            const Channels colour = mixed(sides, right, u >> 8 & 0xff) * strength >> 8;
-            const Channels sum = colour + (widened(*pixel) * quint16(256 - colour[3]) >> 8);
-            *pixel = qRgb(sum[2], sum[1], sum[0]);
+            Channels colour = mixed(sides, right, u >> 8 & 0xff);
+            if (strength < 256 || (above & below & opaquePair) != opaquePair) {
+                colour = colour * strength >> 8;
+                colour += widened(*pixel) * quint16(256 - colour[3]) >> 8;
+            }
+            *pixel = narrowed(colour) | 0xff000000;
         }
     }
 }
