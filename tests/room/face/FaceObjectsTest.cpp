@@ -99,7 +99,7 @@ TEST_F(FaceObjectsTest, ObjectsKeepTheirPlaceOnAReallyTrackedHeadAndGoWithIt)
 
 TEST_F(FaceObjectsTest, TheFaceHidesWhatIsBehindTheHeadUntilItTurns)
 {
-    wear("Dot { z: -9 }");
+    wear("Instantiator { Dot { z: -9 } }");
     EXPECT_TRUE(dot().isEmpty());
 
     face.rotation = QQuaternion::fromAxisAndAngle(0, 1, 0, 60);
