@@ -5,12 +5,11 @@
 
 namespace {
 
-const QSize frameSize = VideoChannel::EncoderSettings().size;
 constexpr int sway = 40;
 
 QImage paintScenery()
 {
-    QImage scenery(frameSize + QSize(2 * sway, 2 * sway), QImage::Format_RGB32);
+    QImage scenery(BarePeer::frameSize + QSize(2 * sway, 2 * sway), QImage::Format_RGB32);
     scenery.fill(Qt::darkCyan);
     QPainter painter(&scenery);
     painter.setRenderHint(QPainter::Antialiasing);

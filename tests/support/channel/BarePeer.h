@@ -15,6 +15,9 @@ public:
         int frameCount = 0;
     };
 
+    /// What the app pushes.
+    static constexpr QSize frameSize{540, 960};
+
     BarePeer(const QUrl &server, const QString &applicationId);
 
     /// Pushes what `nextFrame` gives, 30 times a second.

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-BarePeerProcess::BarePeerProcess(const QString &configFile, const QString &channelId, int pitch)
+BarePeerProcess::BarePeerProcess(const QString &configFile, const QString &channelId, const QStringList &options)
 {
     _process.start(QCoreApplication::applicationDirPath() + "/zib-bare-peer",
-                   {"--config", configFile, "--channel", channelId, "--tone", QString::number(pitch)});
+                   QStringList{"--config", configFile, "--channel", channelId} + options);
     _process.waitForStarted();
 }
 

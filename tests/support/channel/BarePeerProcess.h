@@ -8,7 +8,8 @@
 class BarePeerProcess
 {
 public:
-    BarePeerProcess(const QString &configFile, const QString &channelId, int pitch = 440);
+    /// `options` are further options of zib-bare-peer.
+    BarePeerProcess(const QString &configFile, const QString &channelId, const QStringList &options = {});
     ~BarePeerProcess();
 
     qint64 pid() const { return _process.processId(); }

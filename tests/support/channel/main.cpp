@@ -1,9 +1,10 @@
 #include "platform/base/Json.h"
 #include "platform/base/Program.h"
+#include "platform/camera/LinuxCamera.h"
 #include "support/channel/BarePeer.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <iostream>
@@ -18,6 +19,18 @@ Json report(const BarePeer &peer)
     return {{"uid", peer.uid}, {"frames", frames}};
 }
 
+void filmFile(BarePeer &peer, LinuxCamera &camera, const QString &file)
+{
+    if (!camera.playFile(file))
+        Program::fail(file + " is neither a picture nor a video.");
+    camera.open({}, BarePeer::frameSize, VideoChannel::EncoderSettings().frameRate);
+    peer.film([&camera, newest = QImage()]() mutable {
+        if (const auto picture = camera.takePicture())
+            newest = picture->pixels;
+        return newest;
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -28,6 +41,7 @@ int main(int argc, char **argv)
     parser.addOption({"config", "The app's deployment settings.", "FILE"});
     parser.addOption({"channel", "The channel to join.", "NAME", "bare"});
     parser.addOption({"tone", "The pitch to send.", "HZ", "440"});
+    parser.addOption({"camera", "A picture or video to send, in place of a moving pattern.", "FILE"});
     Program::parse(parser, argc, argv);
 
     QFile file(parser.value("config"));
@@ -35,10 +49,15 @@ int main(int argc, char **argv)
     if (!config.is_object() || !config["URL_VIDEO_CHANNEL"].is_string() || !config["API_VIDEO_CHANNEL"].is_string())
         Program::fail("--config takes a JSON file with URL_VIDEO_CHANNEL and API_VIDEO_CHANNEL.");
 
-    const QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    LinuxCamera camera;
     BarePeer peer(QUrl(config["URL_VIDEO_CHANNEL"].get<QString>()), config["API_VIDEO_CHANNEL"].get<QString>());
     peer.sound->pitch = parser.value("tone").toInt();
-    peer.film([frameNumber = 0]() mutable { return BarePeer::movingPicture(frameNumber++); });
+    if (parser.isSet("camera"))
+        filmFile(peer, camera, parser.value("camera"));
+    else
+        peer.film([frameNumber = 0]() mutable { return BarePeer::movingPicture(frameNumber++); });
     peer.channel.join(parser.value("channel"));
 
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);

@@ -49,6 +49,8 @@ void onNewJitterBuffer(GstElement *, GstElement *buffer, guint, guint ssrc, gpoi
 {
     const gboolean isVideo = ssrc == GPOINTER_TO_UINT(videoSsrc);
     g_object_set(buffer, "do-retransmission", isVideo, "latency", isVideo ? videoWaitMs : soundWaitMs, nullptr);
+    // A decoder that falls behind skips to a key frame, so that the picture never lags further and further.
+    g_object_set(buffer, "drop-on-latency", isVideo, nullptr);
     // Ask only for real gaps, not for a frame that is a little late, and start without waiting for one.
     g_object_set(buffer, "rtx-next-seqnum", FALSE, "faststart-min-packets", 2, nullptr);
 }

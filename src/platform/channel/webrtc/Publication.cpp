@@ -17,7 +17,7 @@ constexpr char videoBranch[]
     = "appsrc name=pictures format=time is-live=true do-timestamp=true max-bytes=0 max-buffers=2 leaky-type=downstream"
       " ! videoconvertscale add-borders=false dither=none"
       " ! video/x-raw,format=I420,width=%1,height=%2,pixel-aspect-ratio=1/1"
-      " ! vp8enc name=encoder target-bitrate=%3 end-usage=cbr deadline=1 cpu-used=-8 threads=1 lag-in-frames=0"
+      " ! vp8enc name=encoder target-bitrate=%3 end-usage=cbr deadline=1 cpu-used=-12 threads=1 lag-in-frames=0"
       " static-threshold=1 min-quantizer=8 max-quantizer=56 keyframe-max-dist=900 max-intra-bitrate=600"
       " buffer-size=1000 buffer-initial-size=500 buffer-optimal-size=600 error-resilient=default"
       " ! rtpvp8pay mtu=1200 picture-id-mode=15-bit"
