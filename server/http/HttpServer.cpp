@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 
+#include <QLoggingCategory>
 #include <QTcpServer>
 
 namespace {
@@ -43,7 +44,8 @@ protected:
 
 bool isSocketHandshake(const QHttpServerRequest &request)
 {
-    return request.value("Upgrade").toLower() == "websocket";
+    return request.value("Upgrade").toLower() == "websocket"
+        && request.value("Connection").toLower().contains("upgrade");
 }
 
 } // namespace
@@ -72,6 +74,8 @@ void HttpServer::routeFiles(const QString &prefix, std::function<QString(const Q
 
 void HttpServer::routeSocket(const QString &path, SocketGate gate, SocketHandler handler)
 {
+    // Qt reports every handshake that the gate refuses as a mistake in the program.
+    QLoggingCategory::setFilterRules("qt.httpserver.warning=false");
     _socketPath = path;
     _socketGate = std::move(gate);
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this, handler] {

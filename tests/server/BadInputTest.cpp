@@ -102,6 +102,7 @@ TEST_F(BadInput, ABadBodyOrPathGetsAFailureEnvelope)
             << body.left(20).data();
     for (const char *path : {"/tandor/nothing", "/tandor/", "/quillo", "/nothing"})
         EXPECT_EQ(parseJson(server.http("GET", path).body)["r"], "e") << path;
+    EXPECT_EQ(server.http("GET", "/quillo", {"Upgrade: websocket", "Cookie: " + ann.cookie()}).status, 404);
     EXPECT_EQ(server.http("POST", "/tandor/user/exists", {}, QByteArray(12'000'000, ' ')).status, 0);
 }
 
