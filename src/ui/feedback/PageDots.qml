@@ -10,12 +10,16 @@ Row {
     property int currentIndex: 0
     property color color: Theme.white
 
+    signal selected(int index)
+
     spacing: 14
 
     Repeater {
         model: dots.count
 
         Plate {
+            id: dot
+
             required property int index
 
             width: index === dots.currentIndex ? 44 : height
@@ -23,6 +27,13 @@ Row {
             color: dots.color
             opacity: index === dots.currentIndex ? 1 : 0.4
             radius: height / 2
+
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -dots.spacing / 2
+
+                onClicked: dots.selected(dot.index)
+            }
 
             Behavior on width {
                 NumberAnimation {
