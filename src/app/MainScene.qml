@@ -4,6 +4,7 @@ import Zib.DesktopScreens
 import Zib.Engine
 import Zib.Room
 import Zib.Room.Face
+import Zib.Startup
 
 // Back to front: the video room, the game, the hub, the lobby, the sign-in screens, the warnings.
 Item {
@@ -24,6 +25,10 @@ Item {
     }
 
     RoomSplash {
+        anchors.fill: parent
+    }
+
+    StartupScreens {
         anchors.fill: parent
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/Placeholders.h"
 #include "core/CoreServices.h"
 #include "platform/camera/LinuxCamera.h"
 #include "platform/channel/WebRtcVideoChannel.h"
@@ -29,4 +30,8 @@ struct Services
     WebRtcVideoChannel videoChannel;
     LinuxProviders providers;
     CoreServices core;
+
+    NoStartupRoom noRoom;
+    NoStartupHub noHub;
+    NoStartupLobby noLobby;
 };

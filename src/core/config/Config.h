@@ -66,6 +66,8 @@ inline QString URL_WEBSOCKET_QUILLO; ///< The backend's socket.
 inline QString URL_AWS_S3; ///< The storage, with "[bucket]" for the bucket's name.
 inline QString URL_VIDEO_CHANNEL; ///< The video server's socket.
 inline QString URL_WEBSITE; ///< Where invitations send people to get the app.
+inline QString URL_TERMS;
+inline QString URL_PRIVACY;
 inline QString ACCESS_KEY_AWS_S3_UGC;
 inline QString ACCESS_SECRET_AWS_S3_UGC;
 inline QString API_VIDEO_CHANNEL;

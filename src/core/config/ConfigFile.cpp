@@ -25,6 +25,8 @@ const TextSetting textSettings[] = {
     {"URL_AWS_S3", Config::URL_AWS_S3, Need::Required, "http"},
     {"URL_VIDEO_CHANNEL", Config::URL_VIDEO_CHANNEL, Need::Optional, "ws"},
     {"URL_WEBSITE", Config::URL_WEBSITE, Need::Optional, "http"},
+    {"URL_TERMS", Config::URL_TERMS, Need::Optional, "http"},
+    {"URL_PRIVACY", Config::URL_PRIVACY, Need::Optional, "http"},
     {"ACCESS_KEY_AWS_S3_UGC", Config::ACCESS_KEY_AWS_S3_UGC, Need::Required},
     {"ACCESS_SECRET_AWS_S3_UGC", Config::ACCESS_SECRET_AWS_S3_UGC, Need::Required},
     {"API_VIDEO_CHANNEL", Config::API_VIDEO_CHANNEL, Need::Optional},

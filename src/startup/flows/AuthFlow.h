@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/net/Delegate.h"
+#include "startup/QuilloAuth.h"
+#include "startup/forms/FormControls.h"
+
+/// The rules of one road through the sign-in pages.
+class AuthFlow : public Component
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using UIState = QuilloAuth::UIState;
+
+    explicit AuthFlow(QuilloAuth *auth);
+
+    /// Whether the account needs no visit to the profile page.
+    static bool hasProfile(const User &user);
+    /// Whether the backend said no, as against saying nothing that could be understood.
+    static bool isRefusal(const QString &error);
+
+    /// Leaves nothing of this player on the pages for the next one.
+    virtual void clear() = 0;
+
+protected:
+    /// How long typing must rest before it is checked, in seconds.
+    static const double typingPause;
+
+    /// Empties the fields, and takes down every warning, also those that emptying them brings up.
+    void clearFields(std::initializer_list<InputField *> fields);
+    void hideWarnings();
+
+    /// Asks whether the field's text is taken, under this key. An answer for text that has changed since is dropped.
+    void askIfTaken(const InputField *field, const char *key, const QString &value, std::function<void(bool)> onAnswer);
+
+    QuilloAuth *const auth;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "startup/flows/AuthFlow.h"
+#include "ui/behaviour/Debounce.h"
+
+/// An address and a password, checked while they are typed; for a school address, the code that is sent to it.
+class EmailSignUpFlow : public AuthFlow
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("QuilloAuth owns it.")
+    ZIB_FORM_CONTROL(InputField, authEmailInputField)
+    ZIB_FORM_CONTROL(FormWarning, validEmailWarning)
+    ZIB_FORM_CONTROL(FormWarning, emailExistsWarning)
+    ZIB_FORM_CONTROL(InputField, authPasswordField)
+    ZIB_FORM_CONTROL(FormWarning, passwordWarning)
+    ZIB_FORM_CONTROL(FormWarning, signUpWarning)
+    ZIB_FORM_CONTROL(FormButton, signUpContinueButton)
+    ZIB_FORM_CONTROL(InputField, emailVerificationInputField)
+    ZIB_FORM_CONTROL(FormWarning, verifyEmailErrorWarning)
+
+public:
+    explicit EmailSignUpFlow(QuilloAuth *auth);
+
+    static bool IsEmail(const QString &email) { return email.contains('@') && email.contains('.'); }
+    static bool isEduEmail(const QString &email) { return email.contains(".edu"); }
+
+    Q_INVOKABLE void returnKeyEmail();
+    Q_INVOKABLE void onTapSignUp();
+    void clear() override;
+
+private:
+    struct Credentials
+    {
+        QString email;
+        QString password;
+        bool operator==(const Credentials &) const = default;
+    };
+
+    void checkForValidEmail();
+    void checkingForValidEmail();
+    void checkForValidPassword();
+    void checkingForValidPassword();
+    void checkIfEmailAndPasswordIsValid();
+    void onSignUpEmailSuccess();
+    void onEmailError(const QString &error);
+    void checkForValidEmailVerificationCode();
+
+    Debounce _emailCheck{this, typingPause, {this, &EmailSignUpFlow::checkingForValidEmail}};
+    Debounce _passwordCheck{this, typingPause, {this, &EmailSignUpFlow::checkingForValidPassword}};
+    /// The account that this page has made.
+    Credentials _signedUp;
+};

@@ -1,0 +1,139 @@
+#include "startup/flows/ProfileFlow.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/net/ProfilePhotoUpload.h"
+#include "core/services/AnalyticsManager.h"
+#include "core/util/TimeUtil.h"
+#include "startup/AuthNavigation.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int youngestAge = 13;
+
+/// The backend keeps seven decimal places of seconds.
+QString timeStamp()
+{
+    return QDateTime::fromMSecsSinceEpoch(TimeUtil::Current(), Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss.zzz") + "0000Z";
+}
+
+} // namespace
+
+ProfileFlow::ProfileFlow(QuilloAuth *auth)
+    : AuthFlow(auth)
+{
+    connect(authUsernameInputField, &InputField::textChanged, this, &ProfileFlow::checkForValidUsername);
+    connect(authFullNameInputField, &InputField::textChanged, this, &ProfileFlow::checkForValidFullName);
+    connect(authAgeInputField, &InputField::textChanged, this, &ProfileFlow::checkForValidAge);
+    for (const InputField *field : {authUsernameInputField, authFullNameInputField, authAgeInputField})
+        connect(field, &InputField::isCheckedChanged, this, &ProfileFlow::checkIfProfileComplete);
+}
+
+void ProfileFlow::checkToggleAge(bool isOn)
+{
+    authAgeInputField->showCheck(isOn);
+}
+
+void ProfileFlow::onTapContinueProfile()
+{
+    setUserProfile();
+    AnalyticsManager::tapButton("onTapContinueProfile");
+}
+
+void ProfileFlow::onTapProfilePhoto()
+{
+    PhotoAlbum::instance()->pickImage(Config::PROFILE_IMAGE_SCALE_FACTOR, {this, &ProfileFlow::onPickImage});
+}
+
+void ProfileFlow::clear()
+{
+    clearFields({authUsernameInputField, authFullNameInputField, authAgeInputField});
+    checkToggleAge(false);
+    setProfileImage({});
+}
+
+void ProfileFlow::checkForValidUsername()
+{
+    usernameWarning->hide();
+    authUsernameInputField->showCheck(false);
+    _usernameCheck.trigger();
+}
+
+void ProfileFlow::checkingValidUsername()
+{
+    if (!IsUsername(username()))
+        return;
+    askIfTaken(authUsernameInputField, "username", username(), [this](bool isTaken) {
+        usernameWarning->setIsShown(isTaken);
+        authUsernameInputField->showCheck(!isTaken);
+    });
+}
+
+void ProfileFlow::checkForValidFullName()
+{
+    authFullNameInputField->showCheck(IsFullName(authFullNameInputField->text()));
+}
+
+void ProfileFlow::checkForValidAge()
+{
+    const QString &text = authAgeInputField->text();
+    bool isNumber = false;
+    const int age = text.toInt(&isNumber);
+    ageNumberWarning->setIsShown(!text.isEmpty() && !isNumber);
+    ageWarning->setIsShown(isNumber && age < youngestAge);
+    if (!text.isEmpty())
+        authAgeInputField->showCheck(age >= youngestAge);
+}
+
+void ProfileFlow::checkIfProfileComplete()
+{
+    profileContinueButton->setLit(authUsernameInputField->isChecked() && authFullNameInputField->isChecked()
+                                  && authAgeInputField->isChecked());
+}
+
+void ProfileFlow::setUserProfile()
+{
+    if (Globals::isAuthPhone)
+        auth->navigation->activateJumpToPage();
+    auth->setUIState(UIState::Contacts);
+
+    const Json body{
+        {"userId", Globals::user.userId},         {"username", username()},
+        {"age", authAgeInputField->text()},       {"ageTimeStamp", timeStamp()},
+        {"name", authFullNameInputField->text()},
+    };
+    const auto onSuccess = [this] {
+        qInfo() << "setUser: success";
+        setIsSaving(false);
+    };
+    saveWarning->hide();
+    setIsSaving(true);
+    NetworkAPIManager::setUser(body, {this, onSuccess}, {this, &ProfileFlow::_onSaveFailed});
+}
+
+void ProfileFlow::_onSaveFailed(const QString &error)
+{
+    qInfo().noquote() << "error:" << error;
+    setIsSaving(false);
+    saveWarning->show();
+    auth->setUIState(UIState::Profile);
+}
+
+void ProfileFlow::onPickImage(PhotoAlbum::PickResult reason, const QImage &picture)
+{
+    qInfo() << "[QuilloAuth] onPickImage" << int(reason) << picture.size();
+    photoWarning->setIsShown(reason == PhotoAlbum::PickResult::Failed);
+    if (picture.isNull())
+        return;
+
+    const auto onError = [this](const QString &error) {
+        qInfo().noquote() << "[QuilloAuth] error setUser onPickImage:" << error;
+        photoWarning->show();
+    };
+    setProfileImage(picture);
+    ProfilePhotoUpload::send(picture, {this, [] { qInfo() << "[QuilloAuth] successfully setUser onPickImage"; }},
+                             {this, onError});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/phone/PhotoAlbum.h"
+#include "startup/flows/AuthFlow.h"
+#include "ui/behaviour/Debounce.h"
+
+/// The page that completes every new account: a username, a name, an age of at least 13, and perhaps a photo.
+class ProfileFlow : public AuthFlow
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("QuilloAuth owns it.")
+    ZIB_FORM_CONTROL(InputField, authUsernameInputField)
+    ZIB_FORM_CONTROL(FormWarning, usernameWarning)
+    ZIB_FORM_CONTROL(InputField, authFullNameInputField)
+    /// Its tick shows once the age is confirmed, by typing it or with the toggle.
+    ZIB_FORM_CONTROL(InputField, authAgeInputField)
+    ZIB_FORM_CONTROL(FormWarning, ageWarning)
+    ZIB_FORM_CONTROL(FormWarning, ageNumberWarning)
+    ZIB_FORM_CONTROL(FormWarning, photoWarning)
+    ZIB_FORM_CONTROL(FormWarning, saveWarning)
+    ZIB_FORM_CONTROL(FormButton, profileContinueButton)
+    ZIB_PROPERTY(QImage, profileImage, setProfileImage)
+    /// The sign-up must not end meanwhile, since a failed save comes back to this page.
+    ZIB_PROPERTY(bool, isSaving, setIsSaving, false)
+
+public:
+    explicit ProfileFlow(QuilloAuth *auth);
+
+    static bool IsUsername(const QString &username) { return !username.isEmpty() && !username.contains(' '); }
+    static bool IsFullName(const QString &fullName) { return !fullName.trimmed().isEmpty(); }
+
+    QString username() const { return authUsernameInputField->text().toLower(); }
+
+    Q_INVOKABLE void checkToggleAge(bool isOn);
+    Q_INVOKABLE void onTapContinueAge() { auth->setUIState(UIState::Profile); }
+    Q_INVOKABLE void onTapContinueProfile();
+    Q_INVOKABLE void onTapProfilePhoto();
+    void clear() override;
+
+private:
+    void checkForValidUsername();
+    void checkingValidUsername();
+    void checkForValidFullName();
+    void checkForValidAge();
+    void checkIfProfileComplete();
+    void setUserProfile();
+    void _onSaveFailed(const QString &error);
+    void onPickImage(PhotoAlbum::PickResult reason, const QImage &picture);
+
+    Debounce _usernameCheck{this, typingPause, {this, &ProfileFlow::checkingValidUsername}};
+};

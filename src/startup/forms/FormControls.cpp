@@ -1,0 +1,16 @@
+#include "startup/forms/FormControls.h"
+
+#include "platform/engine/Application.h"
+
+void InputField::start()
+{
+    // A phone has put its keyboard away by the time the app returns, and only a field selected anew brings it back.
+    Application::instance()->onFocus.addListener(this, [this](bool hasFocus) {
+        if (hasFocus)
+            setIsSelected(false);
+    });
+    connect(this, &InputField::isSelectedChanged, this, [this] {
+        if (isSelected())
+            qInfo().noquote() << "[QuilloAuth] onTapInputField:" << objectName();
+    });
+}

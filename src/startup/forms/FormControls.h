@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// The state of the controls on a sign-in page. A flow changes it; FormField, FieldWarning and ContinueButton show it,
+// under the same objectName.
+
+/// Declares such a control as a member that QML can read. Goes at the top of a class.
+#define ZIB_FORM_CONTROL(Type, name)                                                                                   \
+    Q_PROPERTY(Type *name MEMBER name CONSTANT)                                                                        \
+public:                                                                                                                \
+    Type *const name = new Type(this, #name);                                                                          \
+                                                                                                                       \
+private:
+
+class FormControl : public Component
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    FormControl(QObject *parent, const QString &name)
+        : Component(parent)
+    {
+        setObjectName(name);
+    }
+};
+
+class InputField : public FormControl
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A flow owns it.")
+    ZIB_PROPERTY(QString, text, setText)
+    /// The tick that says the text will do.
+    ZIB_PROPERTY(bool, isChecked, showCheck, false)
+    /// Whether it has the keyboard. Setting it takes the keyboard, or gives it up.
+    ZIB_PROPERTY(bool, isSelected, setIsSelected, false)
+
+public:
+    using FormControl::FormControl;
+
+    void select() { setIsSelected(true); }
+    void selectAfterSlide() { invoke(&InputField::select, 0.2); }
+
+protected:
+    void start() override;
+};
+
+class FormWarning : public FormControl
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A flow owns it.")
+    ZIB_PROPERTY(bool, isShown, setIsShown, false)
+
+public:
+    using FormControl::FormControl;
+
+    /// Plays from its start, so that a repeated failure is noticed.
+    void show()
+    {
+        hide();
+        setIsShown(true);
+    }
+    void hide() { setIsShown(false); }
+};
+
+class FormButton : public FormControl
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A flow owns it.")
+    /// Only a lit button can be tapped.
+    ZIB_PROPERTY(bool, isLit, setLit, false)
+
+public:
+    using FormControl::FormControl;
+};

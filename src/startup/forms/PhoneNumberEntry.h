@@ -1,0 +1,49 @@
+#pragma once
+
+#include "startup/forms/FormControls.h"
+
+/// A country code and a number, as both the sign-up and the SMS log-in ask for them.
+class PhoneNumberEntry : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A flow owns it.")
+    Q_PROPERTY(InputField *countryCodeField MEMBER countryCodeField CONSTANT)
+    Q_PROPERTY(InputField *numberField MEMBER numberField CONSTANT)
+    Q_PROPERTY(FormWarning *missingWarning MEMBER missingWarning CONSTANT)
+    Q_PROPERTY(FormButton *continueButton MEMBER continueButton CONSTANT)
+    ZIB_FORM_CONTROL(FormWarning, codeNotSentWarning)
+    /// The line above the code field.
+    ZIB_PROPERTY(QString, description, setDescription)
+
+public:
+    struct Names
+    {
+        QString countryCodeField;
+        QString numberField;
+        QString missingWarning;
+        QString continueButton;
+    };
+
+    PhoneNumberEntry(QObject *parent, const Names &names);
+
+    InputField *const countryCodeField;
+    InputField *const numberField;
+    FormWarning *const missingWarning;
+    FormButton *const continueButton;
+
+    /// Both texts as they were typed, joined.
+    QString phone() const { return countryCodeField->text() + numberField->text(); }
+
+    /// The page has come into view.
+    void open();
+    void onCodeSent(const QString &phone);
+    void onCodeNotSent();
+
+Q_SIGNALS:
+    void codeSent();
+
+private:
+    void _describe();
+    void _checkNumber();
+};

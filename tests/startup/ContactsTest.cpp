@@ -1,0 +1,113 @@
+#include "startup/StartupTest.h"
+#include "startup/contacts/ContactsManager.h"
+#include "startup/contacts/ContactsScrollView.h"
+
+namespace {
+
+class ContactsTest : public StartupTest
+{
+protected:
+    QStringList search(const QString &text)
+    {
+        QStringList names;
+        const auto collect = [&names](const QList<Contact> &contacts) {
+            for (const Contact &contact : contacts)
+                names << contact.name;
+        };
+        ContactsManager::instance()->searchContacts(text, {&owner, collect});
+        frames(2);
+        return names;
+    }
+};
+
+TEST_F(ContactsTest, ThePageListsUploadsAndInvites)
+{
+    phone.addressBook.entries = {{"Mary Ann", "Smith", {"+15550100123", "777"}},
+                                 {"<b>Bold</b>", {}, {}},
+                                 {"🦊 Fox", {}, {}},
+                                 {"שרה", "כהן", {}},
+                                 {QString(300, 'W'), {}, {}}};
+    for (int i = 0; i < 5000; ++i)
+        phone.addressBook.entries += {"Friend", QString::number(i), {}};
+    open(UIState::Contacts);
+    shot("contacts-ask");
+    EXPECT_EQ(phone.addressBook.reads, 0);
+
+    tap("onTapShowContacts");
+    advance(1);
+    shot("contacts");
+    EXPECT_TRUE(phone.permissions.isGranted(Permission::Contacts));
+    EXPECT_EQ(backend.lastBody("contacts/set")["contacts"].size(), 2U);
+    EXPECT_TRUE(driver.showsText("<b>Bold</b>"));
+
+    tap("Mary Ann Smith/inviteButton");
+    ASSERT_EQ(hosts.invited.size(), 1);
+    EXPECT_EQ(hosts.invited[0].phoneNumbers.size(), 2);
+
+    // Rows exist only for what is in view, and a reused row invites whom it shows now.
+    QQuickItem *list = driver.find("contactsList");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    frames(2);
+    EXPECT_LT(list->property("contentItem").value<QQuickItem *>()->childItems().size(), 40);
+    tap("Friend 4999/inviteButton");
+    EXPECT_EQ(hosts.invited.last().name, "Friend 4999");
+}
+
+TEST_F(ContactsTest, AnAddressBookThatCannotBeReadSaysSo)
+{
+    open(UIState::Contacts);
+    for (const auto access : {AddressBook::Status::Denied, AddressBook::Status::Restricted}) {
+        phone.addressBook.access = access;
+        tap("onTapShowContacts");
+        advance(1);
+        EXPECT_TRUE(driver.showsText("We couldn’t read your contacts"));
+    }
+    shot("contacts-unreadable");
+    EXPECT_EQ(phone.addressBook.reads, 1);
+    EXPECT_EQ(backend.count("contacts/set"), 0);
+}
+
+TEST_F(ContactsTest, ASearchMatchesAWholeFirstOrLastWord)
+{
+    phone.addressBook.entries = {{"Mary Ann", "Smith", {}}, {"John", {}, {}}};
+    phone.addressBook.access = AddressBook::Status::NotDetermined;
+    EXPECT_EQ(search("mary"), QStringList()) << "a search must not ask for access";
+
+    phone.addressBook.access = AddressBook::Status::Authorized;
+    const std::pair<const char *, QStringList> cases[] = {
+        {"mary", {"Mary Ann Smith"}}, {"SMITH", {"Mary Ann Smith"}}, {"john", {"John"}}, {"ann", {}}, {"mar", {}},
+    };
+    for (const auto &[text, names] : cases)
+        EXPECT_EQ(search(text), names) << text;
+    EXPECT_EQ(phone.addressBook.reads, 1);
+}
+
+TEST_F(ContactsTest, TheLobbysListGrowsSevenAtATime)
+{
+    struct Step
+    {
+        int contacts;
+        bool isClear;
+        int rows;
+        bool hasMore;
+    };
+    ContactsScrollView view;
+    for (const Step step : {Step{15, false, 7, true},
+                            {15, false, 14, true},
+                            {15, false, 15, false},
+                            {14, true, 7, true},
+                            {14, false, 14, false},
+                            {3, false, 14, false},
+                            {0, true, 0, false}}) {
+        hosts.calls.clear();
+        view.initContacts(QList<Contact>(step.contacts), step.isClear);
+        EXPECT_EQ(view.rows->rowCount(), step.rows);
+        EXPECT_TRUE(view.isButtonHidden());
+        advance(0.2);
+        EXPECT_EQ(!view.isButtonHidden(), step.hasMore);
+        EXPECT_EQ(hosts.calls.contains("enableContactsButton"), step.hasMore);
+    }
+    EXPECT_EQ(view.buttonText(), "LOAD MORE");
+}
+
+} // namespace

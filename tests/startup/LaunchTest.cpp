@@ -1,0 +1,214 @@
+#include "startup/launch/Launch.h"
+
+#include "core/config/Settings.h"
+#include "startup/StartupTest.h"
+#include "startup/splash/SplashScreenController.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class LaunchTest : public StartupTest
+{
+protected:
+    /// As an earlier run leaves the device.
+    void saveSession()
+    {
+        Globals::user = me();
+        Settings::saveUserSession();
+        Globals::user = {};
+        QuilloAuth::setIsTriplePanelShown(true);
+        phone.permissions.grantAll();
+        backend.reply("user/get", {{"userId", "me"}, {"username", "me"}, {"name", "Me Myself"}, {"age", 31}});
+    }
+
+    bool reachesLobby(double seconds = 1)
+    {
+        return advanceUntil([this] { return hosts.isLobbyShown; }, seconds);
+    }
+};
+
+TEST(Version, DottedNumbersCompareAsNumbersAndTheRestAsText)
+{
+    const std::tuple<const char *, const char *, bool> cases[] = {
+        {"1.10.0", "1.9.0", true}, {"1.9.0", "1.10.0", false}, {"1.9.1", "1.9.0", true}, {"1.9.0", "1.9.0", false},
+        {"1.0.0", "1.0", false},   {"2.0", "10.0", false},     {"", "1.0.0", false},     {"1.0b", "1.0a", true},
+    };
+    for (const auto &[backend, build, isNewer] : cases)
+        EXPECT_EQ(Launch::isNewerVersion(backend, build), isNewer) << backend << " against " << build;
+}
+
+TEST_F(LaunchTest, AnOldBuildStopsAtTheUpdateScreen)
+{
+    saveSession();
+    Config::URL_WEBSITE = "https://zib.example.org";
+    backend.reply("config/get", {{"appVersion", "1.10.0"}});
+    launch();
+    shot("splash");
+    advance(5);
+
+    EXPECT_TRUE(canTap("updateVersionWarningGroup/goToPlayZibWebsite"));
+    EXPECT_TRUE(auth().checkedVersion);
+    EXPECT_EQ(backend.count("user/get"), 0);
+    shot("update");
+}
+
+TEST_F(LaunchTest, ASavedSessionIsHandedOverStepByStep)
+{
+    saveSession();
+    Settings::setIsPushInit(true);
+    backend.fail("config/get");
+    backend.reply("invites/get", {{"users", {{{"userId", "a"}}, {{"userId", "b"}}}}});
+    launch();
+
+    ASSERT_TRUE(reachesLobby());
+    EXPECT_THAT(hosts.calls, ElementsAre("loadSplash"));
+    advance(1);
+    EXPECT_THAT(hosts.calls, ElementsAre("loadSplash", "fillInProfile", "loadEngine"));
+    EXPECT_EQ(driver.text("progressStatusText"), "Wait. Wait.");
+    advance(0.2);
+    EXPECT_THAT(hosts.calls.mid(3), ElementsAre("joinSelfieCam", "initRooms"));
+    EXPECT_EQ(SplashScreenController::instance()->progressStatusText(), "Starting up");
+
+    EXPECT_TRUE(auth().isAuthenticated && auth().loadedUser);
+    EXPECT_EQ(Globals::user.session, "my-session");
+    EXPECT_EQ(hosts.invites, 2);
+    EXPECT_TRUE(notifications.isRegistered);
+    EXPECT_EQ(analytics.userProperties["age"], "31");
+    EXPECT_THAT(deepLinks.metadata.values(), ElementsAre("device1", "me"));
+
+    advance(1.5);
+    EXPECT_EQ(driver.screen(), Json::array()) << "something still covers the lobby";
+}
+
+TEST_F(LaunchTest, ARestoreWithNoUsableReplyKeepsTheWarningAndTriesAgain)
+{
+    saveSession();
+    backend.drop("user/get");
+    launch();
+    frames(3);
+    EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
+    backend.respond("user/get", {.status = 502, .body = "<html>Bad gateway</html>"});
+    EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
+    EXPECT_TRUE(driver.shows("splashScreenBG"));
+
+    backend.reply("user/get", me().getDictionary());
+    EXPECT_TRUE(reachesLobby(4));
+    EXPECT_FALSE(watchdog.internetWarning());
+}
+
+TEST_F(LaunchTest, ARefusedSessionOrAnUnfinishedProfileLeadsToSignIn)
+{
+    for (const bool isRefused : {true, false}) {
+        saveSession();
+        if (isRefused)
+            backend.fail("user/get", "not signed in");
+        else
+            backend.reply("user/get", {{"userId", "me"}, {"username", "me"}});
+        launch();
+        passSplash();
+
+        EXPECT_TRUE(canTap("onTapRegularSignUp"));
+        EXPECT_FALSE(watchdog.internetWarning());
+        EXPECT_EQ(auth().loadedUser, !isRefused);
+    }
+}
+
+TEST_F(LaunchTest, TheOnboardingShowsUntilItIsClosed)
+{
+    launch();
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("circleTransition"); }));
+    advance(0.3);
+    shot("circle");
+    passSplash();
+    shot("onboarding-1");
+    EXPECT_FALSE(driver.shows("authView"));
+    drag("onboardingPager", {-200, 0});
+    settle();
+    shot("onboarding-2");
+    tapAndSettle("nextButton");
+    shot("onboarding-3");
+    EXPECT_EQ(driver.text("closeOnboarding"), "Let’s go");
+    tap("closeOnboarding");
+    shot("welcome");
+
+    launch();
+    passSplash();
+    drag("authView", {-300, 0});
+    settle();
+    EXPECT_TRUE(canTap("onTapRegularSignUp")) << "neither the onboarding nor a swipe may take the first page away";
+}
+
+TEST_F(LaunchTest, NothingStartsBeforeBothPermissionsAreGiven)
+{
+    saveSession();
+    phone.permissions.granted = {};
+    phone.permissions.refused = {Permission::Microphone};
+    launch();
+    passSplash();
+    shot("permissions");
+    EXPECT_THAT(phone.permissions.requests, testing::IsEmpty());
+
+    tapAndSettle("onTapCameraAndMicrophonePermission");
+    EXPECT_THAT(phone.permissions.requests, ElementsAre(Permission::Microphone));
+    EXPECT_FALSE(canTap("nextButton"));
+
+    // Granted in the system's settings.
+    phone.permissions.granted.insert(Permission::Microphone);
+    tapAndSettle("onTapNotifcationPermissions");
+    EXPECT_THAT(phone.permissions.requests, ElementsAre(Permission::Microphone, Permission::Camera));
+    EXPECT_TRUE(notifications.isRegistered);
+    shot("permissions-granted");
+
+    phone.permissions.granted.erase(Permission::Camera);
+    tapAndSettle("nextButton");
+    EXPECT_FALSE(auth().isAuthenticated);
+    EXPECT_THAT(hosts.calls, testing::IsEmpty());
+
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("circleTransition"); }));
+    phone.permissions.grantAll();
+    passSplash();
+    tap("nextButton");
+    EXPECT_TRUE(auth().isAuthenticated);
+}
+
+TEST_F(LaunchTest, SigningOutLeavesTheRoomAndReturnsToTheFirstPage)
+{
+    saveSession();
+    launch();
+    advance(3);
+    signIn("home");
+    hosts.calls.clear();
+
+    auth().onTapSignOut();
+    EXPECT_THAT(hosts.calls, ElementsAre("turnSplashScreenInactive", "leaveToSignOut", "resetToolbarToDefault"));
+    EXPECT_FALSE(auth().isAuthenticated || hosts.isLobbyShown);
+    EXPECT_EQ(secrets.read(), "");
+    advance(1);
+    EXPECT_TRUE(socket.isOpen());
+    frames(2);
+    EXPECT_FALSE(socket.isOpen());
+    passSplash();
+    EXPECT_TRUE(canTap("onTapRegularLogin"));
+}
+
+TEST_F(LaunchTest, EachStayInTheForegroundIsReported)
+{
+    launch();
+    advance(2);
+    application.setFocus(false);
+    EXPECT_EQ(analytics.lastProperties["appSession"]["sessionTime"], 2);
+    advance(5);
+    application.setFocus(true);
+    advance(1);
+    application.onQuit.raise();
+    EXPECT_EQ(analytics.lastProperties["appSession"]["sessionTime"], 1);
+
+    Clock::instance()->advance(Clock::fromSeconds(600'000));
+    application.onQuit.raise();
+    EXPECT_EQ(analytics.events.count("appSession"), 2);
+    EXPECT_THAT(analytics.events, Contains("initApp"));
+}
+
+} // namespace

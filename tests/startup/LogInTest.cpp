@@ -1,0 +1,165 @@
+#include "startup/StartupTest.h"
+
+namespace {
+
+const Json completeAccount{{"userId", "me"}, {"session", "s"}, {"username", "me"}, {"name", "Me"}};
+
+class LogInTest : public StartupTest
+{
+protected:
+    LogInTest()
+    {
+        phone.permissions.grantAll();
+        backend.reply("user/connect", {{"userId", "me"}, {"session", "s"}});
+        backend.reply("user/get", completeAccount);
+    }
+
+    void askForSmsCode()
+    {
+        open(UIState::LogIn);
+        tapAndSettle("onTapSMSLogIn");
+        typeAndSettle("authPhoneLoginInputField", "5550100\n");
+    }
+};
+
+TEST_F(LogInTest, ByEmail)
+{
+    facebook.isAvailable = false;
+    open();
+    tapAndSettle("onTapRegularLogin");
+    EXPECT_FALSE(driver.shows("onTapFacebook") || driver.shows("appleSignInButton"));
+    shot("log-in");
+    tapAndSettle("onTapGoToEmailLoginPage");
+    type("usernameLoginInputField", "Me@Example.org");
+    EXPECT_FALSE(canTap("logInButton"));
+
+    backend.drop("user/connect");
+    typeAndSettle("passwordLoginInputField", "secret\n\n");
+    EXPECT_EQ(backend.count("user/connect"), 1);
+    EXPECT_EQ(backend.lastBody("user/connect")["authId"], "me@example.org");
+    EXPECT_TRUE(driver.shows("logInUnreachableWarning"));
+
+    backend.fail("user/connect");
+    tapAndSettle("logInButton");
+    EXPECT_TRUE(driver.shows("incorrectUsernamePasswordWarning"));
+    EXPECT_FALSE(driver.shows("logInUnreachableWarning"));
+    shot("email-log-in");
+
+    backend.reply("user/connect", completeAccount);
+    tapAndSettle("logInButton");
+    EXPECT_TRUE(auth().isAuthenticated);
+}
+
+TEST_F(LogInTest, WithoutPermissionsItEndsOnTheirPage)
+{
+    phone.permissions.granted = {};
+    open(UIState::EmailLogin);
+    type("usernameLoginInputField", "me@example.org\nsecret\n");
+    passSplash();
+    EXPECT_TRUE(canTap("onTapCameraAndMicrophonePermission"));
+}
+
+TEST_F(LogInTest, AForgottenPasswordIsReplaced)
+{
+    open(UIState::EmailLogin);
+    tapAndSettle("onTapForgotPassword");
+    backend.fail("password/forgot");
+    typeAndSettle("forgotPasswordEmailInputField", "Me@example.org\n");
+    EXPECT_TRUE(driver.shows("invalidForgotEmailWarning"));
+    shot("forgot");
+
+    backend.reply("password/forgot", {});
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
+    tapAndSettle("onTapCloseforgotPasswordNewPasswordScreen");
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
+    backend.fail("password/reset");
+    typeAndSettle("forgotPasswordCodeInputField", "123456\nnew-secret\n");
+    EXPECT_EQ(backend.lastBody("password/reset"),
+              Json({{"authId", "Me@example.org"}, {"authToken", "new-secret"}, {"emailCode", "123456"}}));
+    EXPECT_TRUE(driver.shows("invalidForgotCodeWarning"));
+    shot("new-password");
+
+    backend.reply("password/reset", completeAccount);
+    tapAndSettle("onTapResetPassword");
+    EXPECT_TRUE(canTap("usernameLoginInputField"));
+    EXPECT_FALSE(auth().isAuthenticated);
+    shot("password-changed");
+}
+
+TEST_F(LogInTest, BySmsThroughEveryFailure)
+{
+    backend.fail("phone/auth");
+    askForSmsCode();
+    EXPECT_TRUE(driver.shows("codeNotSentWarning"));
+    shot("sms-number");
+    backend.reply("phone/auth", {});
+    tapAndSettle("phoneNumberLoginContinueButton");
+
+    backend.fail("user/connect");
+    typeAndSettle("authPhoneLoginVerifyInputField", "111111");
+    EXPECT_EQ(backend.count("user/connect"), 1);
+    EXPECT_TRUE(driver.shows("verifyCodeLoginWarning"));
+
+    backend.reply("user/connect", completeAccount);
+    backend.drop("user/get");
+    typeAndSettle("authPhoneLoginVerifyInputField", "222222");
+    EXPECT_EQ(backend.lastBody("user/connect"),
+              Json({{"authType", "p"}, {"authId", "15550100"}, {"authToken", "222222"}}));
+    EXPECT_TRUE(driver.shows("invalidCodeWarning"));
+    shot("sms-code");
+
+    backend.reply("user/get", completeAccount);
+    tapAndSettle("verifyPhoneLoginContinueButton");
+    EXPECT_TRUE(auth().isAuthenticated && Globals::isAuthPhone);
+}
+
+TEST_F(LogInTest, ANewNumberGoesOnToTheProfile)
+{
+    backend.reply("user/get", {{"userId", "me"}, {"name", "Me"}});
+    askForSmsCode();
+    type("authPhoneLoginVerifyInputField", "222222");
+    frames(4);
+    EXPECT_NEAR(driver.rect("authUsernameInputField").x(), 75, 1) << "it jumps there";
+    EXPECT_TRUE(canTap("authUsernameInputField"));
+}
+
+TEST_F(LogInTest, AProviderLeadsToTheLobbyOrToTheProfileWithAName)
+{
+    const Json unnamed{{"userId", "me"}};
+    const Json named{{"userId", "me"}, {"name", "Stored"}};
+    const std::tuple<const char *, Json, std::optional<QString>> cases[] = {
+        {"onTapFacebook", unnamed, "Fay Book"},    {"onTapFacebook", named, ""},
+        {"onTapFacebook", completeAccount, {}},    {"appleSignInButton", unnamed, "Abby Pell"},
+        {"appleSignInButton", named, "Abby Pell"}, {"appleSignInButton", completeAccount, {}},
+    };
+    application.platform = Application::Platform::IOS;
+    apple.quickResult = apple.dialogResult;
+    for (const auto &[button, account, name] : cases) {
+        SCOPED_TRACE(button + account.dump());
+        secrets.write({});
+        backend.reply("user/get", account);
+        open(UIState::LogIn);
+        shot("log-in-providers");
+        tap(button);
+        advance(2);
+        EXPECT_TRUE(driver.shows("connectLoadingScreen"));
+        advance(1);
+        EXPECT_FALSE(driver.shows("connectLoadingScreen"));
+
+        EXPECT_EQ(auth().isAuthenticated, !name);
+        EXPECT_EQ(driver.text("authFullNameInputField"), name.value_or(""));
+        EXPECT_EQ(driver.shows("fullNameCheck"), name && !name->isEmpty());
+    }
+}
+
+TEST_F(LogInTest, AFailedProviderGivesThePageBackAtOnce)
+{
+    open(UIState::LogIn);
+    for (const char *endpoint : {"user/get", "user/connect"}) {
+        backend.fail(endpoint);
+        tapAndSettle("onTapFacebook");
+        EXPECT_TRUE(canTap("onTapFacebook")) << endpoint;
+    }
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "startup/StartupTest.h"
+
+namespace {
+
+class ProfileTest : public StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        open(UIState::Profile);
+        Globals::user = me();
+    }
+
+    void fillIn(const QString &name = " Ann Lee ")
+    {
+        type("authUsernameInputField", "Ann");
+        type("authFullNameInputField", name);
+        typeAndSettle("authAgeInputField", "13");
+    }
+};
+
+TEST_F(ProfileTest, EveryFieldMustBeRight)
+{
+    shot("profile-empty");
+    const std::tuple<const char *, const char *, const char *> wrong[] = {
+        {"authUsernameInputField", "ann lee", nullptr},  {"authFullNameInputField", "   ", nullptr},
+        {"authAgeInputField", "12", "ageWarning"},       {"authAgeInputField", "twenty", "ageNumberWarning"},
+        {"authAgeInputField", "1😀", "ageNumberWarning"},
+    };
+    for (const auto &[field, text, warning] : wrong) {
+        fillIn();
+        EXPECT_TRUE(canTap("profileContinueButton"));
+        typeAndSettle(field, text);
+        EXPECT_FALSE(canTap("profileContinueButton")) << text;
+        EXPECT_TRUE(!warning || driver.shows(warning)) << text;
+    }
+
+    EXPECT_FALSE(canTap("checkToggleAge")) << "the toggle must not overrule a typed age";
+    type("authAgeInputField", "");
+    tap("checkToggleAge");
+    EXPECT_TRUE(canTap("profileContinueButton"));
+    tap("checkToggleAge");
+    EXPECT_FALSE(canTap("profileContinueButton"));
+}
+
+TEST_F(ProfileTest, OnlyTheAnswerForTheCurrentUsernameCounts)
+{
+    backend.hold("user/exists");
+    fillIn();
+    EXPECT_EQ(backend.lastBody("user/exists"), Json({{"username", "ann"}}));
+    typeAndSettle("authUsernameInputField", "bob");
+    backend.releaseOne("user/exists");
+    EXPECT_FALSE(canTap("profileContinueButton"));
+
+    backend.reply("user/exists", {{"isUserExists", true}});
+    backend.release("user/exists");
+    typeAndSettle("authAgeInputField", "9");
+    EXPECT_TRUE(driver.shows("usernameWarning"));
+    shot("profile-warnings");
+}
+
+TEST_F(ProfileTest, TheSaveSendsWhatWasTyped)
+{
+    fillIn(" <b>שלום</b> 😀 ");
+    Clock::instance()->setEpochMs(1'700'000'000'120);
+    tapAndSettle("profileContinueButton");
+
+    const Json expected{{"userId", "me"},
+                        {"username", "ann"},
+                        {"age", "13"},
+                        {"ageTimeStamp", "2023-11-14T22:13:20.1200000Z"},
+                        {"name", " <b>שלום</b> 😀 "}};
+    EXPECT_EQ(backend.lastBody("user/set"), expected);
+    EXPECT_EQ(auth().username(), "ann");
+    EXPECT_TRUE(canTap("onTapShowContacts"));
+}
+
+TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
+{
+    phone.permissions.grantAll();
+    backend.hold("user/set");
+    fillIn();
+    tapAndSettle("profileContinueButton");
+    tapAndSettle("onTapSkipContacts");
+    EXPECT_FALSE(canTap("nextButton"));
+
+    backend.drop("user/set");
+    backend.release("user/set");
+    settle();
+    EXPECT_TRUE(driver.shows("saveWarning"));
+    EXPECT_EQ(driver.text("authFullNameInputField"), " Ann Lee ");
+    EXPECT_TRUE(canTap("profileContinueButton"));
+    shot("profile-not-saved");
+}
+
+TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)
+{
+    tapAndSettle("onTapProfilePhoto");
+    EXPECT_FALSE(driver.shows("photoWarning")) << "a cancel is no failure";
+    phone.album.pickResult = PhotoAlbum::PickResult::Failed;
+    tapAndSettle("onTapProfilePhoto");
+    EXPECT_TRUE(driver.shows("photoWarning"));
+    EXPECT_EQ(backend.count("content/new"), 0);
+
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    phone.album.willPick(photo);
+    backend.hold("content/new");
+    tapAndSettle("onTapProfilePhoto");
+    EXPECT_EQ(driver.find("profileImage")->property("image").value<QImage>(), photo);
+
+    backend.reply("content/new", {{"url", "https://photos.example.org/1.jpg"}});
+    backend.release("content/new");
+    settle();
+    EXPECT_EQ(backend.lastBody("user/set"), Json({{"urlPhoto", "https://photos.example.org/1.jpg"}}));
+    EXPECT_EQ(phone.album.pickScales.last(), 0.5);
+}
+
+TEST_F(ProfileTest, TheNextPlayerFindsThePagesBlank)
+{
+    phone.permissions.grantAll();
+    fillIn();
+    auth().setUIState(UIState::EmailSignUp);
+    settle();
+    type("authPasswordField", "12345678");
+    auth().setUIState(UIState::Authenticated);
+    advance(3);
+    auth().onTapSignOut();
+    passSplash();
+
+    tapAndSettle("onTapStudentSignUp");
+    EXPECT_EQ(driver.text("authPasswordField"), "");
+    EXPECT_FALSE(driver.shows("passwordWarning"));
+    auth().setUIState(UIState::Profile);
+    settle();
+    EXPECT_EQ(driver.text("authFullNameInputField"), "");
+    EXPECT_FALSE(driver.shows("ageCheck")) << "the last player's age still counts";
+}
+
+} // namespace

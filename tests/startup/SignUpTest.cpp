@@ -1,0 +1,186 @@
+#include "startup/StartupTest.h"
+
+namespace {
+
+class SignUpTest : public StartupTest
+{
+protected:
+    SignUpTest() { backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}}); }
+
+    void fillIn(const QString &email)
+    {
+        type("authEmailInputField", email);
+        typeAndSettle("authPasswordField", "12345678");
+    }
+};
+
+TEST_F(SignUpTest, BothFieldsAreCheckedOnceTheTypingRests)
+{
+    Config::URL_WEBSITE = Config::URL_TERMS = Config::URL_PRIVACY = "https://zib.example.org";
+    open();
+    tapAndSettle("onTapRegularSignUp");
+    shot("sign-up");
+    tapAndSettle("onTapGoToEmailSignUpPage");
+    EXPECT_TRUE(driver.find("authEmailInputField")->hasActiveFocus());
+
+    type("authEmailInputField", "ann@x");
+    advance(0.3);
+    EXPECT_FALSE(driver.shows("validEmailWarning"));
+    typeAndSettle("authPasswordField", "1234567");
+    EXPECT_TRUE(driver.shows("validEmailWarning") && driver.shows("passwordWarning"));
+    shot("email-warnings");
+
+    backend.reply("user/exists", {{"isUserExists", true}});
+    fillIn("taken@example.org");
+    EXPECT_TRUE(driver.shows("emailExistsWarning"));
+    EXPECT_FALSE(canTap("signUpContinueButton"));
+
+    backend.reply("user/exists", {{"isUserExists", false}});
+    typeAndSettle("authEmailInputField", "Ann@example.org");
+    EXPECT_EQ(backend.count("user/exists"), 2);
+    EXPECT_EQ(backend.lastBody("user/exists"), Json({{"authId", "Ann@example.org"}}));
+    EXPECT_TRUE(canTap("signUpContinueButton"));
+    shot("email-valid");
+
+    type("authPasswordField", "123456789");
+    EXPECT_FALSE(canTap("signUpContinueButton"));
+}
+
+TEST_F(SignUpTest, AnAnswerAboutAnEarlierAddressIsIgnored)
+{
+    open(UIState::EmailSignUp);
+    backend.hold("user/exists");
+    fillIn("free@example.org");
+    typeAndSettle("authEmailInputField", "taken@example.org");
+    backend.releaseOne("user/exists");
+
+    EXPECT_FALSE(driver.shows("emailCheck"));
+    EXPECT_FALSE(canTap("signUpContinueButton"));
+}
+
+TEST_F(SignUpTest, OnlyAnAcceptedSignUpGoesOn)
+{
+    open(UIState::EmailSignUp);
+    fillIn("ann@example.org");
+    backend.hold("user/connect");
+    driver.press("Return");
+    driver.press("Return");
+    settle();
+    EXPECT_EQ(backend.count("user/connect"), 1);
+    EXPECT_TRUE(driver.shows("loadingBoxAuthCanvas"));
+    shot("email-waiting");
+
+    backend.fail("user/connect");
+    backend.release("user/connect");
+    settle();
+    EXPECT_TRUE(driver.shows("signUpWarning"));
+    EXPECT_EQ(driver.text("authEmailInputField"), "ann@example.org");
+    shot("email-refused");
+
+    backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}});
+    tapAndSettle("signUpContinueButton");
+    EXPECT_TRUE(canTap("authUsernameInputField"));
+    EXPECT_EQ(backend.count("email/request"), 0);
+}
+
+TEST_F(SignUpTest, ASchoolAddressIsVerifiedWithACode)
+{
+    open();
+    tapAndSettle("onTapStudentSignUp");
+    EXPECT_TRUE(driver.showsText("School Email Address"));
+    shot("student");
+    fillIn("ann@college.edu");
+    tapAndSettle("signUpContinueButton");
+
+    tapAndSettle("onTapBackEmailVerificationPage");
+    tapAndSettle("signUpContinueButton");
+    EXPECT_EQ(backend.count("user/connect"), 1) << "the account exists already";
+    EXPECT_EQ(backend.count("email/request"), 2);
+
+    backend.fail("email/verify");
+    typeAndSettle("emailVerificationInputField", "1111");
+    EXPECT_EQ(backend.count("email/verify"), 1);
+    EXPECT_TRUE(driver.shows("verifyEmailErrorWarning"));
+    shot("school-code");
+
+    backend.reply("email/verify", {});
+    typeAndSettle("emailVerificationInputField", "2222");
+    EXPECT_EQ(backend.lastBody("email/verify"), Json({{"authId", "ann@college.edu"}, {"emailCode", "2222"}}));
+    EXPECT_TRUE(canTap("authUsernameInputField"));
+}
+
+TEST_F(SignUpTest, ACodeThatCannotBeSentIsNotAskedFor)
+{
+    open(UIState::StudentSignUp);
+    backend.fail("email/request");
+    fillIn("ann@college.edu");
+    tapAndSettle("signUpContinueButton");
+    EXPECT_TRUE(canTap("authUsernameInputField"));
+}
+
+TEST_F(SignUpTest, BackLeadsToWhereThePlayerCameFrom)
+{
+    open();
+    for (const char *name :
+         {"onTapStudentSignUp", "onTapBackEmailSignUp", "onTapRegularSignUp", "onTapGoToEmailSignUpPage",
+          "onTapBackEmailSignUp", "onTapBackSignUp", "onTapRegularLogin", "onTapGoToEmailLoginPage",
+          "onTapBackEmailLogin", "onTapSMSLogIn", "onTapBackSMSLogin", "onTapBackSignIn"})
+        tapAndSettle(name);
+    EXPECT_TRUE(canTap("onTapRegularSignUp"));
+}
+
+TEST_F(SignUpTest, TheKeyboardAloneGetsThroughAndStaysOnThePage)
+{
+    open();
+    for (const char *key : {"Tab", "Return"})
+        driver.press(key);
+    settle();
+    for (const char *key : {"Tab", "Return"})
+        driver.press(key);
+    settle();
+
+    QStringList focused;
+    for (int i = 0; i < 4; ++i) {
+        focused << window.activeFocusItem()->objectName();
+        driver.press("Tab");
+    }
+    EXPECT_THAT(focused,
+                testing::ElementsAre("authEmailInputField", "authPasswordField", "onTapBackEmailSignUp",
+                                     "authEmailInputField"));
+
+    application.setFocus(false);
+    application.setFocus(true);
+    EXPECT_FALSE(driver.find("authPasswordField")->hasActiveFocus());
+}
+
+TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
+{
+    open(UIState::Contacts);
+    tapAndSettle("onTapAddPhone");
+    EXPECT_FALSE(driver.shows("phoneWarning"));
+    type("authPhoneInputField", "5");
+    typeAndSettle("authPhoneInputField", "");
+    EXPECT_TRUE(driver.shows("phoneWarning"));
+    EXPECT_FALSE(canTap("phoneNumberContinueButton"));
+    shot("phone");
+
+    type("authPhoneInputField", "5550100");
+    type("authPhoneCountryCodeField", "44");
+    tapAndSettle("phoneNumberContinueButton");
+    EXPECT_EQ(driver.text("phoneVerificationDescription"), "enter verification number sent to: \n+445550100");
+    tapAndSettle("onTapSendCodeAgain");
+    EXPECT_EQ(backend.count("phone/set"), 2);
+    EXPECT_EQ(Globals::phone, "445550100");
+
+    backend.fail("phone/verify");
+    typeAndSettle("authPhoneVerifyInputField", "11112");
+    EXPECT_EQ(backend.count("phone/verify"), 1);
+    EXPECT_TRUE(driver.shows("verifyCodeWarning"));
+    shot("phone-code");
+
+    backend.reply("phone/verify", {});
+    typeAndSettle("authPhoneVerifyInputField", "2222");
+    EXPECT_TRUE(canTap("onTapShowContacts"));
+}
+
+} // namespace
