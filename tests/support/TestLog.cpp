@@ -14,7 +14,7 @@ QString lines;
 void record(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     static const bool isLive = qEnvironmentVariableIsSet("ZIB_LOG");
-    static const QRegularExpression sceneTrouble(R"(\.qml:\d+|^\[SceneManager\] cannot load)");
+    static const QRegularExpression sceneTrouble(R"(\.qml:|^\[SceneManager\] cannot load)");
 
     if (isLive || type == QtFatalMsg)
         std::cerr << message.toStdString() << '\n';

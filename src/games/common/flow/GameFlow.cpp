@@ -1,0 +1,284 @@
+#include "games/common/flow/GameFlow.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/util/TimeUtil.h"
+#include "games/common/hub/GameFaces.h"
+#include "games/common/hub/GamesController.h"
+#include "platform/engine/Scheduler.h"
+#include "room/QuilloRoom.h"
+#include "room/tiles/PlayerLayoutsController.h"
+
+GameFlow::GameFlow(Rules rules, QObject *parent)
+    : Component(parent)
+    , rules(std::move(rules))
+{
+    on("ready", &GameFlow::_onReady);
+    on("start", &GameFlow::startGame);
+    on("closeGame", &GameFlow::_onCloseGame);
+}
+
+void GameFlow::start()
+{
+    EventManager::instance()->eventGame.addListener(this, &GameFlow::onEventGame);
+    EventManager::instance()->eventSetGameState.addListener(this, &GameFlow::onEventSetGameState);
+    if (rules.holdsLayout)
+        Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+    if (faces)
+        faces->setVisible(false);
+    // A late joiner gets no "init", but wants the rules as much as anyone.
+    UIGameInstructionsController::instance()->loadGameInstructions(rules.instructions);
+
+    if (rules.loadReportInterval)
+        invokeRepeating(&GameFlow::sendEventLoaded, rules.loadReportDelay, *rules.loadReportInterval);
+    else
+        invoke(&GameFlow::sendEventLoaded, rules.loadReportDelay);
+}
+
+void GameFlow::onDestroy()
+{
+    Config::IS_RESIZE_RECT_PUSH_FRAME = true;
+}
+
+QuilloRoom *GameFlow::room()
+{
+    return QuilloRoom::instance();
+}
+
+GamesController *GameFlow::hub()
+{
+    return GamesController::instance();
+}
+
+QString GameFlow::selfuid()
+{
+    return room()->selfuid();
+}
+
+QStringList GameFlow::players()
+{
+    return GamesController::players();
+}
+
+bool GameFlow::isSelector()
+{
+    return hub()->isHost();
+}
+
+bool GameFlow::isReady(const QString &uid)
+{
+    return room()->uidsReady.contains(uid);
+}
+
+bool GameFlow::isOwn(const Json &message)
+{
+    return Parser::getString(message, "uid") == selfuid();
+}
+
+// Messages
+
+Json GameFlow::message(const QString &state, const Json &keys) const
+{
+    Json data{{"game", rules.game}, {"state", state}};
+    data.update(keys);
+    return data;
+}
+
+void GameFlow::send(const QString &state, const Json &keys, GameMessage::Signature signature) const
+{
+    GameMessage::send(GameMessage::sign(message(state, keys), signature));
+}
+
+void GameFlow::onEventGame(const EventData &event)
+{
+    static const QStringList alwaysHeard{"ready", "start", "reset_to_ready", "play_again", "closeGame"};
+    const QString state = Parser::getString(event.data, "state");
+    if (!_isCloseGame && (isGameInProgress() || alwaysHeard.contains(state)))
+        _handlers.value(state)(event.data);
+}
+
+void GameFlow::onEventSetGameState(const EventData &event)
+{
+    const QString state = Parser::getString(event.data, "state");
+    const QString uid = Parser::getString(event.data, "uid");
+    if (state == "init")
+        init();
+    else if (state == "onUserJoined")
+        onUserJoined(uid);
+    else if (state == "onUserOffline")
+        onUserOffline(uid);
+    else if (state == "leavingChannel" && uid == selfuid())
+        onLeavingChannel();
+    else if (state == "closeGame" && uid == selfuid())
+        setGameStateEventGameClosed();
+}
+
+void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoaded)
+{
+    const auto log = [this] { qInfo().nospace() << '[' << metaObject()->className() << "] loadContent error"; };
+    NetworkAPIManager::getContent({{"contentId", contentId}}, {this, onLoaded}, {this, log});
+}
+
+// The handshake
+
+void GameFlow::sendEventLoaded()
+{
+    send("loadedGame");
+}
+
+void GameFlow::init()
+{
+    // It comes again when a newcomer loads before the start.
+    _timeInit = TimeUtil::Current();
+    cancelInvoke(&GameFlow::sendEventLoaded);
+    if (!isInvoking(&GameFlow::sendEventReady) && !isGameInProgress())
+        invokeRepeating(&GameFlow::sendEventReady, 1, rules.readyInterval);
+}
+
+void GameFlow::sendEventReady()
+{
+    sendReady({{"fullName", Globals::user.name}});
+}
+
+void GameFlow::sendReady(const Json &keys) const
+{
+    Json data{{"game", rules.game}, {"readyuid", selfuid()}, {"state", "ready"}};
+    data.update(keys);
+    GameMessage::send(GameMessage::sign(data, GameMessage::Signature::ChannelFirst));
+}
+
+bool GameFlow::_isGathering() const
+{
+    return !isGameInProgress() && !_isSendEventStartGame && !_isCloseGame;
+}
+
+void GameFlow::_onReady(const Json &message)
+{
+    // A game would wait for ever for a player who is not there.
+    const QString uid = Parser::getString(message, "readyuid");
+    if (!_isGathering() || !players().contains(uid))
+        return;
+
+    onPlayerReady(uid, message);
+    if (!isReady(uid))
+        room()->uidsReady.append(uid);
+
+    if (!isSelector() || (players().size() == 1 && startSinglePlayer()))
+        return;
+    if (room()->uidsReady.size() >= players().size())
+        _requestStart();
+}
+
+void GameFlow::update()
+{
+    if (_timeInit && _isGathering() && isSelector()
+        && TimeUtil::SecondsElapsed(*_timeInit) > Config::TIMEOUT_GAME_READY)
+        _requestStart();
+}
+
+void GameFlow::_requestStart()
+{
+    _isSendEventStartGame = true;
+    _timeInit.reset();
+    sendEventStartGame();
+}
+
+void GameFlow::sendEventStartGame()
+{
+    send("start");
+}
+
+void GameFlow::markInProgress()
+{
+    setIsGameInProgress(true);
+    _isSendEventStartGame = true;
+    _timeInit.reset();
+    cancelInvoke(&GameFlow::sendEventReady);
+}
+
+void GameFlow::hideSplashOnce()
+{
+    if (!std::exchange(_hideSplashScreenOnce, true))
+        hub()->hidesplashGameLoaded(true);
+}
+
+void GameFlow::raiseGameStarted()
+{
+    GameMessage::raiseLocalState("gameStarted");
+}
+
+void GameFlow::showFaces(double followDelay)
+{
+    if (!faces)
+        return;
+    faces->setVisible(true);
+    invoke(&GameFlow::enableFaceTracking, followDelay);
+}
+
+void GameFlow::enableFaceTracking()
+{
+    if (!_isCloseGame && !std::exchange(_activateFaceTrackingOnce, true))
+        GameFaces::follow(faces);
+}
+
+void GameFlow::sendEventInGame()
+{
+    if (_isSendEventStartGame)
+        hub()->sendEventInGame(rules.game);
+}
+
+// Closing
+
+void GameFlow::setGameStateEventGameClosed()
+{
+    GameMessage::send(GameMessage::sign({{"state", "closeGame"}, {rules.closeNameKey, Globals::user.name}}));
+}
+
+void GameFlow::_onCloseGame(const Json &message)
+{
+    if (rules.stopsAllTasksOnClose)
+        Scheduler::stopAllTasks();
+    onCloseGame(Parser::getString(message, rules.closeNameKey));
+}
+
+void GameFlow::onCloseGame(const QString &name)
+{
+    closeSoon(name);
+}
+
+void GameFlow::onLeavingChannel()
+{
+    Scheduler::stopAllTasks();
+    removeListeners();
+    room()->leaveChannel(false);
+    hub()->closeGame();
+}
+
+void GameFlow::removeListeners()
+{
+    if (faces)
+        GameFaces::stopFollowing(faces);
+}
+
+void GameFlow::closeSoon(const QString &name)
+{
+    if (std::exchange(_isCloseGame, true))
+        return;
+    removeListeners();
+    // A delayed call, which no reset can stop.
+    after(Clock::toSeconds(Clock::frame) + rules.closeDelay, [this, name] {
+        closeNow();
+        if (!name.isEmpty())
+            hub()->playerClosedGame(name);
+    });
+}
+
+void GameFlow::closeNow()
+{
+    if (!std::exchange(_isCloseGame, true))
+        removeListeners();
+    hub()->closeGame();
+    PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/events/EventData.h"
+#include "games/common/hub/GameMessage.h"
+#include "games/common/hub/UIGameInstructionsController.h"
+#include "room/face/objects/FacesController.h"
+
+class GamesController;
+class QuilloRoom;
+
+/// What every game does alike: it reports that it has loaded, exchanges "ready" until the player who picked it sends
+/// "start", copes with players who come and go, and closes.
+///
+/// Every device holds the whole state of the game, and moves only on the messages that the backend relays to all.
+/// A game names its own messages with on(), and overrides the steps that it takes differently.
+class GameFlow : public Component
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// What the game hangs on the player's face, if anything. Hidden until showFaces().
+    Q_PROPERTY(FacesController *faces MEMBER faces)
+    /// From the start sequence to the end screen. Until then only the handshake and "closeGame" are heard.
+    ZIB_PROPERTY(bool, isGameInProgress, setIsGameInProgress)
+
+public:
+    FacesController *faces = nullptr;
+
+protected:
+    struct Rules
+    {
+        QString game; ///< The id that messages carry.
+        UIGameInstructionsController::game instructions = UIGameInstructionsController::NoGame;
+        double loadReportDelay = 1;
+        std::optional<double> loadReportInterval; ///< Set to repeat the report until "init".
+        double readyInterval = 4;
+        const char *closeNameKey = "closeGameUsername";
+        bool holdsLayout = true; ///< The room's tiles stay as they are while the game is loaded.
+        bool stopsAllTasksOnClose = false;
+        double closeDelay = 0; ///< Seconds, after one frame.
+    };
+
+    explicit GameFlow(Rules rules, QObject *parent = nullptr);
+
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    static QuilloRoom *room();
+    static GamesController *hub();
+    static QString selfuid();
+    /// The uids of the channel.
+    static QStringList players();
+    /// Whether this device's player picked the game.
+    static bool isSelector();
+    static bool isReady(const QString &uid);
+    static bool isOwn(const Json &message);
+
+    // Messages
+
+    /// Calls the handler, with the message's data if it takes it, for each message of this state. Replaces any before it.
+    template<typename Self, typename... Data>
+    void on(const QString &state, void (Self::*handler)(Data...))
+    {
+        _handlers[state] = {static_cast<Self *>(this), handler};
+    }
+    /// Sends "game", "state", the given keys, and who is sending.
+    void send(const QString &state, const Json &keys = Json::object(),
+              GameMessage::Signature signature = GameMessage::Signature::UserFirst) const;
+    /// The same data, for a message that is not quite of that form.
+    Json message(const QString &state, const Json &keys = Json::object()) const;
+    virtual void onEventGame(const EventData &event);
+
+    /// Asks for a list of words, jokes or clips, and hands the reply's object to onLoaded. A failure is logged.
+    void loadContent(const QString &contentId, const Callback<Json> &onLoaded);
+
+    // The handshake
+
+    virtual void init();
+    virtual void sendEventReady();
+    /// Sends "ready" with these keys after its "state".
+    void sendReady(const Json &keys) const;
+    /// Hears each "ready" of the handshake, before the player is counted.
+    virtual void onPlayerReady(const QString &, const Json &) {}
+    /// Runs on the selector, once all are ready or the time for that is up.
+    virtual void sendEventStartGame();
+    /// The selector is alone. A game with a mode for that starts it and returns true.
+    virtual bool startSinglePlayer() { return false; }
+    /// Runs on every device for every "start", also in the middle of a game.
+    virtual void startGame(const Json &message) = 0;
+
+    // Steps that start sequences share
+
+    /// The game is in progress, and "ready" is sent no more.
+    void markInProgress();
+    /// Takes the loading splash away, the first time that it is called.
+    void hideSplashOnce();
+    /// Shows the face objects, and has them follow the face so many seconds later.
+    void showFaces(double followDelay = 1);
+    static void raiseGameStarted();
+
+    // Players coming and going
+
+    virtual void onUserJoined(const QString &) {}
+    /// The game must remove the player from the room, which does not do so itself once a game has started.
+    virtual void onUserOffline(const QString &uid) = 0;
+    /// Makes a newcomer's hub load this game, once it has begun.
+    void sendEventInGame();
+
+    // Closing
+
+    virtual void setGameStateEventGameClosed();
+    /// Somebody has ended the game. Unless overridden, runs the closing sequence.
+    virtual void onCloseGame(const QString &name);
+    /// The player leaves the channel.
+    virtual void onLeavingChannel();
+    /// Lets go of the face, and of whatever else the game holds. Every way of closing that the game hears of calls it.
+    virtual void removeListeners();
+    /// Closes a frame later, and deaf to all messages from now on. A name, if any, is shown on the banner.
+    void closeSoon(const QString &name = {});
+    /// Closes at once, with no banner. The scene is unloaded when this returns.
+    void closeNow();
+
+    Rules rules;
+    bool _isSendEventStartGame = false; ///< This device has sent "start", or has started.
+    bool _hideSplashScreenOnce = false;
+    bool _isCloseGame = false;
+
+private:
+    void onEventSetGameState(const EventData &event);
+    void sendEventLoaded();
+    void _onReady(const Json &message);
+    void _onCloseGame(const Json &message);
+    bool _isGathering() const;
+    void _requestStart();
+    void enableFaceTracking();
+
+    QHash<QString, Callback<Json>> _handlers;
+    std::optional<qint64> _timeInit;
+    bool _activateFaceTrackingOnce = false;
+};

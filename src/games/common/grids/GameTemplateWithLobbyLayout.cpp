@@ -1,0 +1,102 @@
+#include "games/common/grids/GameTemplateWithLobbyLayout.h"
+
+#include "core/config/Config.h"
+#include "games/common/hub/GamesController.h"
+#include "room/QuilloRoom.h"
+#include "room/tiles/PlayerLayoutsController.h"
+
+GameTemplateWithLobbyLayout::GameTemplateWithLobbyLayout(QObject *parent)
+    : GameTemplateWithLobbyLayout(
+        {.loadReportDelay = 0, .loadReportInterval = 1.5, .readyInterval = 2, .holdsLayout = false}, parent)
+{
+}
+
+GameTemplateWithLobbyLayout::GameTemplateWithLobbyLayout(Rules rules, QObject *parent)
+    : RoundGame(std::move(rules), parent)
+{
+}
+
+bool GameTemplateWithLobbyLayout::startSinglePlayer()
+{
+    hideSplashOnce();
+    Config::IS_SINGLE_PLAYER = true;
+    setIsSinglePlayerLayout(true);
+    room()->setIsGameStarted(true);
+    showFaces();
+    markInProgress();
+    raiseGameStarted();
+    return true;
+}
+
+void GameTemplateWithLobbyLayout::startGame(const Json &)
+{
+    Config::IS_SINGLE_PLAYER = false;
+    resetToReady();
+    _startingGame();
+}
+
+Task GameTemplateWithLobbyLayout::_startingGame()
+{
+    co_await nextFrame();
+    hideSplashOnce();
+    room()->setIsGameStarted(true);
+    layouts->assignSelfiesToGameLayers(0);
+    showFaces();
+    markInProgress();
+
+    co_await seconds(1);
+    raiseGameStarted();
+    co_await nextFrame();
+    _points.showBadges(players());
+    countdown->show();
+    co_await seconds(countdownSeconds);
+    countdown->hide();
+}
+
+void GameTemplateWithLobbyLayout::onUserJoined(const QString &uid)
+{
+    RoundGame::onUserJoined(uid);
+    Config::IS_SINGLE_PLAYER = false;
+    setIsSinglePlayerLayout(false);
+    _layOutAgain();
+    after(2, [this] { sendEventInGame(); });
+}
+
+void GameTemplateWithLobbyLayout::onUserOffline(const QString &uid)
+{
+    const bool wasReady = isReady(uid);
+    room()->removeUserOfflineProperties(uid);
+    _points.remove(uid);
+
+    const bool isAlone = players().size() < 2;
+    if (!wasReady && !isAlone) {
+        _layOutAgain();
+        return;
+    }
+    resetToReady();
+    closeNow();
+    if (isAlone)
+        room()->onTapLeaveChannel();
+}
+
+void GameTemplateWithLobbyLayout::_layOutAgain()
+{
+    PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
+    layouts->assignSelfiesToGameLayers(0);
+    updatePlayerUI();
+}
+
+void GameTemplateWithLobbyLayout::onCloseGame(const QString &name)
+{
+    resetToReady();
+    closeNow();
+    hub()->playerClosedGame(name);
+}
+
+void GameTemplateWithLobbyLayout::onLeavingChannel()
+{
+    resetToReady();
+    removeListeners();
+    room()->leaveChannel(false);
+    hub()->closeGame();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/Json.h"
+
+/// The messages that the hub and the games send. The backend relays each to the whole channel, the sender included,
+/// and a device acts on that copy, never when it sends.
+namespace GameMessage {
+
+/// The order in which the sender's keys follow "uid".
+enum class Signature { UserFirst, ChannelFirst };
+
+/// Appends who is sending: "uid", "userId" and "channelId".
+Json sign(Json data, Signature signature = Signature::UserFirst);
+
+/// Sends the data as it is, under the action "game".
+void send(const Json &data);
+
+/// Tells this device's hub and game, and nobody else.
+void raiseLocalState(const QString &state);
+
+} // namespace GameMessage

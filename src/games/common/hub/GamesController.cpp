@@ -1,0 +1,353 @@
+#include "games/common/hub/GamesController.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/services/AnalyticsManager.h"
+#include "core/util/TimeUtil.h"
+#include "games/common/hub/GameFaces.h"
+#include "games/common/hub/GameLobby.h"
+#include "games/common/hub/GameMessage.h"
+#include "games/common/hub/UIGameInstructionsController.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/phone/Haptics.h"
+#include "room/QuilloRoom.h"
+#include "room/face/FacePicture.h"
+#include "room/face/objects/FacesController.h"
+#include "room/tiles/PlayerLayoutsController.h"
+
+namespace {
+
+QuilloRoom *room()
+{
+    return QuilloRoom::instance();
+}
+
+UIGameInstructionsController *instructions()
+{
+    return UIGameInstructionsController::instance();
+}
+
+bool hasGame()
+{
+    return room()->isGameLoading() || room()->isGameLoaded();
+}
+
+} // namespace
+
+void GamesController::start()
+{
+    EventManager::instance()->eventGame.addListener(this, &GamesController::onEventGame);
+    EventManager::instance()->eventPlayerState.addListener(this, &GamesController::onEventPlayerState);
+    Application::instance()->onQuit.addListener(this, [this] {
+        if (Globals::isPlayingGame)
+            _session.report();
+    });
+}
+
+bool GamesController::isHost() const
+{
+    return room()->selfuid() == gameSelectorUid;
+}
+
+QStringList GamesController::players()
+{
+    const QStringList uids = room()->uids();
+    return uids.isEmpty() ? QStringList{room()->selfuid()} : uids;
+}
+
+// Picking
+
+void GamesController::onTapSelectGame(const QString &game)
+{
+    Haptics::medium();
+    if (!Config::GAME_SCENES.contains(game) || !_scene.isEmpty())
+        return;
+    if (Globals::cantConnectVideoChannel) {
+        gameSelectorUid = room()->selfuid();
+        _beginLoading(game);
+        return;
+    }
+
+    resetPlayersState(true);
+    _game = game;
+    Globals::isReadyToPlay = true;
+    gameSelectorUid = room()->selfuid();
+    invokeRepeating(&GamesController::sendEventLoadGame, 0, 4);
+    GameLobby::instance()->HideGamesList();
+}
+
+void GamesController::sendEventLoadGame()
+{
+    GameMessage::send(GameMessage::sign({{"game", _game}, {"state", "loadGame"}, {"fullName", Globals::user.name}}));
+}
+
+void GamesController::sendEventInGame(const QString &game)
+{
+    GameMessage::send(GameMessage::sign({{"game", game}, {"state", "in_game"}}));
+}
+
+// Loading
+
+void GamesController::onEventGame(const EventData &event)
+{
+    const QString state = Parser::getString(event.data, "state");
+    const QString game = Parser::getString(event.data, "game");
+
+    if (state == "loadGame") {
+        if (hasGame() || !Config::GAME_SCENES.contains(game))
+            return;
+        for (const QString &uid : room()->otherUserIds())
+            room()->hideAddFriendShortcutButton(uid);
+        _beginLoading(game);
+    } else if (state == "loadedGame") {
+        _onLoadedGame(Parser::getString(event.data, "uid"));
+    } else if (state == "start" || state == "singlePlayer") {
+        if (!_scene.isEmpty())
+            _session.begin(_scene);
+    } else if (state != "closeGame") {
+        _joinLate(game);
+    }
+}
+
+void GamesController::_beginLoading(const QString &game)
+{
+    room()->setIsGameLoading(true);
+    GameLobby::instance()->HideGamesListOnGameStart();
+    instructions()->enableLoadingGameInstruction(Config::GAME_NAMES[game]);
+    gameLoadingSplash->play("gameLoadingSplash");
+
+    loadGame(game);
+    Globals::isPlayingGame = true;
+    _timeInit = TimeUtil::Current();
+    setTimeoutCountdownText(QString::number(Config::TIMEOUT_READY));
+    if (!room()->isSendFrame())
+        room()->enablePushFrames();
+}
+
+void GamesController::_joinLate(const QString &game)
+{
+    if (hasGame() || !_scene.isEmpty() || !Globals::isReadyToPlay || !Config::GAME_SCENES.contains(game))
+        return;
+    loadGame(game);
+    instructions()->showWaitingForOtherPlayers(true);
+}
+
+void GamesController::loadGame(const QString &game)
+{
+    // A late joiner has a scene before it counts as loaded.
+    _unloadScene();
+    _game = game;
+    _scene = Config::GAME_SCENES[game];
+    SceneManager::instance()->loadOnTop(_scene);
+    AnalyticsManager::sendEvent("loadGame", {{"game", _scene}, {"userId", Globals::user.userId}});
+}
+
+void GamesController::_unloadScene()
+{
+    SceneManager::instance()->unload(std::exchange(_scene, {}));
+}
+
+void GamesController::_onLoadedGame(const QString &uid)
+{
+    // A report that comes after the game has closed must not count towards the next one.
+    if (_scene.isEmpty() || uidsLoaded.contains(uid))
+        return;
+    uidsLoaded.append(uid);
+
+    const bool isOwn = uid == room()->selfuid();
+    if (isOwn) {
+        room()->setIsGameLoading(false);
+        room()->setIsGameLoaded(true);
+        setIsJoystickExit(true);
+    }
+    if (uidsLoaded.size() >= players().size() && room()->isGameLoaded() && !room()->isGameStarted()) {
+        _stopTimeout();
+        GameMessage::raiseLocalState("init");
+    }
+    if (isOwn) {
+        NetworkAPIManager::sendEvent(
+            "playerState",
+            GameMessage::sign({{"state", "loadedGame"}, {"fullName", Globals::user.name}, {"selectingGameUid", uid}}));
+    }
+}
+
+void GamesController::update()
+{
+    if (!_timeInit)
+        return;
+    const qint64 left = Config::TIMEOUT_READY - TimeUtil::SecondsElapsed(*_timeInit);
+    setTimeoutCountdownText(QString::number(left));
+    if (left > 0)
+        return;
+
+    _stopTimeout();
+    NetworkAPIManager::sendEvent("playerState", GameMessage::sign({{"state", "couldNotLoadGame"}}));
+    // With the backend gone no copy comes back, and the splash would cover the app for good.
+    invoke(&GamesController::_onCouldNotLoadGame, 3);
+}
+
+void GamesController::_stopTimeout()
+{
+    cancelInvoke(&GamesController::sendEventLoadGame);
+    cancelInvoke(&GamesController::_onCouldNotLoadGame);
+    _timeInit.reset();
+    setTimeoutCountdownText({});
+}
+
+void GamesController::onEventPlayerState(const EventData &event)
+{
+    const QString state = Parser::getString(event.data, "state");
+    if (state == "userJoined")
+        _offerFriendship(Parser::getString(event.data, "uid"), Parser::getString(event.data, "userId"));
+    else if (state == "couldNotLoadGame")
+        _onCouldNotLoadGame();
+}
+
+void GamesController::_onCouldNotLoadGame()
+{
+    closeGame();
+    couldNotLoad->restart("closedGame_scaleIn");
+    Scheduler::stopAllTasks();
+    activateFaceTrackingElements();
+    PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
+}
+
+void GamesController::hidesplashGameLoaded(bool isGameLoaded)
+{
+    gameLoadingSplash->play("gameLoadingSplash_finished");
+    setTimeoutCountdownText({});
+    if (isGameLoaded) {
+        // A device that missed somebody's report must not call off a game that has begun.
+        _stopTimeout();
+        instructions()->enableInstructionsButton(true);
+        GameLobby::instance()->showInstructionsToolTip();
+    }
+}
+
+void GamesController::turnSplashScreenInactive()
+{
+    gameLoadingSplash->play({});
+}
+
+// Closing
+
+void GamesController::onTapGamesListButton()
+{
+    AnalyticsManager::tapButton("onTapGamesListButton");
+    Haptics::light();
+    if ((hasGame() && !room()->isGameStarted()) || GameLobby::instance()->isRoomFullShown()
+        || gamesListButtonCooldown.isLocked())
+        return;
+    if (room()->isGameStarted())
+        endGameWarning->setVisible(true);
+    else
+        GameLobby::instance()->onTapShowGamesList();
+}
+
+void GamesController::enableGamesListButtonCooldown()
+{
+    gamesListButtonCooldown.lock(2.5);
+}
+
+void GamesController::onTapEndGameWarning()
+{
+    onTapCloseEndGameWarning();
+    room()->closingGame();
+}
+
+void GamesController::onTapCloseEndGameWarning()
+{
+    endGameWarning->setVisible(false);
+}
+
+void GamesController::closeGame()
+{
+    Globals::isReadyToPlay = false;
+    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
+    setIsJoystickExit(false);
+    _unloadScene();
+    resetPlayersState(false);
+    room()->resizeRectPushFrame(false);
+    showAddFriendButtons();
+
+    onTapCloseEndGameWarning();
+    instructions()->enableInstructionsButton(false);
+    instructions()->showInstructions(false);
+    instructions()->showWaitingForOtherPlayers(false);
+    instructions()->loadGameInstructions(UIGameInstructionsController::NoGame);
+
+    _session.report();
+    Config::IS_SINGLE_PLAYER = false;
+    Globals::isPlayingGame = false;
+    Globals::isPushFrame = true;
+}
+
+void GamesController::resetPlayersState(bool isStartGame)
+{
+    room()->setIsGameStarted(false);
+    room()->setIsGameLoading(false);
+    room()->setIsGameLoaded(false);
+    room()->uidsReady.clear();
+    uidsLoaded.clear();
+    if (!isStartGame)
+        gameSelectorUid.clear();
+    _stopTimeout();
+    hidesplashGameLoaded(false);
+}
+
+void GamesController::playerClosedGame(const QString &name)
+{
+    // However long the name, there is room for what the player did.
+    constexpr int longestName = 40;
+    setClosedGameText(name.left(longestName) + "\nended the game");
+    closedGameGroup->restart("closedGame_scaleIn");
+}
+
+// Add-friend buttons
+
+void GamesController::showAddFriendButtons()
+{
+    const auto userIds = room()->userIdsByUid();
+    for (const auto &[uid, userId] : userIds.asKeyValueRange())
+        _offerFriendship(uid, userId);
+}
+
+void GamesController::hideAddFriendButtonAfterUserInvite(const QString &userId)
+{
+    if (!Globals::isPlayingGame)
+        room()->hideAddFriendShortcutButton(room()->userIdsByUid().key(userId));
+}
+
+void GamesController::_offerFriendship(const QString &uid, const QString &userId)
+{
+    if (userId != Globals::user.userId && !GameLobby::instance()->isFriend(userId))
+        room()->showAddFriendShortcutButton(uid, userId);
+}
+
+// Face tracking
+
+void GamesController::activateFaceTrackingElements()
+{
+    FacePicture::instance()->activate();
+    // A delayed call, because a game that closes meanwhile stops every task.
+    if (!std::exchange(_activateCameraImageOnce, true))
+        invoke(&GamesController::enableCameraImageAndFace, Clock::toSeconds(Clock::frame) + 0.25);
+}
+
+void GamesController::hideFaceTrackingElements()
+{
+    FacePicture::instance()->hide();
+}
+
+void GamesController::enableCameraImageAndFace()
+{
+    FacePicture::instance()->manager.enableCameraImage();
+    if (FacesController *faces = FacesController::instance(); faces && Config::IS_NEW_FACES) {
+        faces->setVisible(true);
+        GameFaces::follow(faces);
+    }
+}

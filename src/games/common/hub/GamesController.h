@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/events/EventData.h"
+#include "games/common/hub/GameSession.h"
+#include "platform/engine/Component.h"
+#include "room/RoomHub.h"
+#include "ui/behaviour/Animator.h"
+#include "ui/behaviour/TapLock.h"
+
+/// The hub: it turns one player's pick into the same game loaded on every device of the channel, and closes it again.
+class GamesController : public Component, public Published<GamesController>, public RoomHub
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    ZIB_SCENE_OBJECT(Animator, gameLoadingSplash)
+    ZIB_SCENE_OBJECT(Animator, couldNotLoad)
+    ZIB_SCENE_OBJECT(Animator, closedGameGroup)
+    ZIB_SCENE_OBJECT(QQuickItem, endGameWarning)
+
+    ZIB_PROPERTY(QString, closedGameText, setClosedGameText)
+    /// The seconds left for everybody to load; empty when nobody is waited for.
+    ZIB_PROPERTY(QString, timeoutCountdownText, setTimeoutCountdownText)
+    /// A game is loaded, so the toolbar's games button offers the way out.
+    ZIB_PROPERTY(bool, isJoystickExit, setIsJoystickExit)
+
+public:
+    using Component::Component;
+    using Published<GamesController>::instance;
+
+    /// Who picked the game. Known on the picker's device, and on others only where a game passes it on.
+    QString gameSelectorUid;
+
+    bool isHost() const;
+    /// The uids of the channel. Without the video service there is no channel, and the player is its only member.
+    static QStringList players();
+
+    Q_INVOKABLE void onTapSelectGame(const QString &game);
+    Q_INVOKABLE void onTapGamesListButton();
+    Q_INVOKABLE void onTapEndGameWarning();
+    Q_INVOKABLE void onTapCloseEndGameWarning();
+    void enableGamesListButtonCooldown();
+
+    /// Ends the game on this device. Safe to call when there is none.
+    void closeGame() override;
+    void playerClosedGame(const QString &name);
+    void hidesplashGameLoaded(bool isGameLoaded);
+    void turnSplashScreenInactive();
+    /// Makes a newcomer's hub load the running game.
+    void sendEventInGame(const QString &game);
+
+    void showAddFriendButtons();
+    void hideAddFriendButtonAfterUserInvite(const QString &userId);
+
+    void activateFaceTrackingElements() override;
+    void hideFaceTrackingElements();
+
+private:
+    void start() override;
+    void update() override;
+
+    void onEventGame(const EventData &event);
+    void onEventPlayerState(const EventData &event);
+    void _onLoadedGame(const QString &uid);
+    void _onCouldNotLoadGame();
+    void _joinLate(const QString &game);
+
+    void sendEventLoadGame();
+    void _beginLoading(const QString &game);
+    void loadGame(const QString &game);
+    void _unloadScene();
+    void _stopTimeout();
+    void resetPlayersState(bool isStartGame);
+    void _offerFriendship(const QString &uid, const QString &userId);
+    void enableCameraImageAndFace();
+
+    QString _game;
+    QString _scene; ///< Empty when none is loaded.
+    QStringList uidsLoaded;
+    std::optional<qint64> _timeInit; ///< Since when the others are waited for.
+    GameSession _session;
+    TapLock gamesListButtonCooldown;
+    bool _activateCameraImageOnce = false;
+};

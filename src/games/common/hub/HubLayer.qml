@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Layouts
+import Zib.Games.Common
+import Zib.Ui
+
+// All that the hub shows, which lies over the lobby and over any game.
+Item {
+    readonly property alias hub: hub
+    readonly property alias instructions: instructions
+
+    GamesController {
+        id: hub
+
+        closedGameGroup: closedGame
+        couldNotLoad: couldNotLoad
+        endGameWarning: endGameWarning
+        gameLoadingSplash: splash
+    }
+
+    UIGameInstructionsController {
+        id: instructions
+    }
+
+    IconButton {
+        objectName: "instructionsButton"
+        x: 28
+        y: 36
+        iconName: "help"
+        size: 84
+        text: qsTr("How to play")
+        visible: instructions.isInstructionsButtonShown
+
+        onClicked: instructions.areInstructionsShown = true
+    }
+
+    Caption {
+        objectName: "waitingForOtherPlayersText"
+        y: 150
+        anchors.horizontalCenter: parent.horizontalCenter
+        // The hub leaves this on for the rest of the game, but it stops being true when the newcomer's first game starts.
+        visible: instructions.isWaitingForOtherPlayers && !instructions.isInstructionsButtonShown
+        text: qsTr("A game is on. You're in from the next one!")
+    }
+
+    InstructionsOverlay {
+        objectName: "gameInstructionsGroup"
+        anchors.fill: parent
+        game: instructions.panel
+        visible: instructions.areInstructionsShown
+
+        onDismissed: instructions.areInstructionsShown = false
+    }
+
+    GameLoadingSplash {
+        id: splash
+
+        objectName: "gameLoadingSplash"
+        anchors.fill: parent
+        countdown: hub.timeoutCountdownText
+        game: instructions.loadingPanel
+        title: instructions.gameTitleText
+    }
+
+    Dialog {
+        id: endGameWarning
+
+        objectName: "endGameWarning"
+        emoji: "🏁"
+        text: qsTr("It ends for everyone in the room.")
+        title: qsTr("End the game?")
+        visible: false
+
+        onDismissed: hub.onTapCloseEndGameWarning()
+
+        PillButton {
+            objectName: "onTapEndGameWarning"
+            text: qsTr("End game")
+
+            Layout.fillWidth: true
+            onClicked: hub.onTapEndGameWarning()
+        }
+        PillButton {
+            objectName: "onTapCloseEndGameWarning"
+            text: qsTr("Keep playing")
+            variant: PillButton.Soft
+
+            Layout.fillWidth: true
+            onClicked: hub.onTapCloseEndGameWarning()
+        }
+    }
+
+    NoticeBanner {
+        id: closedGame
+
+        objectName: "closedGameGroup"
+        emoji: "🏁"
+        text: hub.closedGameText
+    }
+
+    NoticeBanner {
+        id: couldNotLoad
+
+        objectName: "couldNotLoad"
+        emoji: "🙈"
+        text: qsTr("The game didn't load for everyone.\nGive it another go!")
+    }
+}

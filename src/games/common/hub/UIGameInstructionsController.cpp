@@ -1,0 +1,29 @@
+#include "games/common/hub/UIGameInstructionsController.h"
+
+#include "platform/engine/KeyValueStore.h"
+
+void UIGameInstructionsController::enableLoadingGameInstruction(const QString &gameTitle)
+{
+    static const QHash<QString, game> panels{
+        {"Bad Jokes", BadJokes},
+        {"Gibberish", Gibberish},
+        {"NSFW Gibberish", Gibberish},
+        {"Laugh Challenge", LaughChallenge},
+        {"Nose Paint", NosePaint},
+        {"What Am I?", WhatAmI},
+        {"Whisper Challenge", WhisperChallenge},
+        {"Whisper Challenge Korea", WhisperChallenge},
+    };
+    showWaitingForOtherPlayers(false);
+    setGameTitleText(gameTitle);
+    setLoadingPanel(panels.value(gameTitle, NoGame));
+}
+
+void UIGameInstructionsController::showLobbyToolTips()
+{
+    const QString key = "ShowLobbyToolTips";
+    if ( KeyValueStore::instance()->getInt(key) != 0)
+        return;
+    setAreLobbyToolTipsShown(true);
+    KeyValueStore::instance()->setInt(key, 1);
+}

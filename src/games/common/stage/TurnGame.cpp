@@ -1,0 +1,188 @@
+#include "games/common/stage/TurnGame.h"
+
+#include "core/config/Config.h"
+#include "platform/engine/Scheduler.h"
+#include "room/QuilloRoom.h"
+
+namespace {
+constexpr double bannerSeconds = 3.3;
+constexpr double standInDelay = 5;
+}
+
+TurnGame::TurnGame(Rules rules, QObject *parent)
+    : RoundGame(std::move(rules), parent)
+{
+}
+
+void TurnGame::sendStart(const Json &keys) const
+{
+    Json data = GameMessage::sign(message("start", keys));
+    data["players"] = players();
+    GameMessage::send(data);
+}
+
+void TurnGame::startGame(const Json &message)
+{
+    QStringList order = Parser::getStringArray(message, "players");
+    order.removeDuplicates();
+    const auto isHere = [](const QString &uid) { return players().contains(uid); };
+    if (order.size() > Config::MAXIMUM_NUM_OF_PLAYERS || std::ranges::none_of(order, isHere))
+        return;
+
+    Config::IS_SINGLE_PLAYER = false;
+    Config::IS_RESIZE_RECT_PUSH_FRAME = false;
+    setSequence(_startingGame(order, message));
+}
+
+void TurnGame::setSequence(Task sequence)
+{
+    cancelInvoke(&TurnGame::_standIn);
+    _banner.stop();
+    roundAnimation->hide();
+    countdown->hide();
+    std::exchange(_sequence, std::move(sequence)).stop();
+}
+
+void TurnGame::takeOrder(const QStringList &order)
+{
+    _playersOrders = order;
+    _playersIndex = 0;
+    _takeNextPlayer();
+    room()->setIsGameStarted(true);
+}
+
+void TurnGame::showStartElements()
+{
+    room()->resizeRectPushFrame(true);
+    repositionSelfieMasks();
+    countdown->show();
+}
+
+bool TurnGame::isMyTurn() const
+{
+    return !_playersOrders.isEmpty() && turnUid() == selfuid();
+}
+
+void TurnGame::advanceTurn()
+{
+    _takeNextPlayer();
+    repositionSelfieMasks();
+}
+
+void TurnGame::_takeNextPlayer()
+{
+    for (qsizetype tries = 0; tries < _playersOrders.size(); ++tries) {
+        const QString uid = _playersOrders.at(_playersIndex % _playersOrders.size());
+        _playersIndex = (_playersIndex + 1) % _playersOrders.size();
+        if (players().contains(uid)) {
+            setTurnUid(uid);
+            return;
+        }
+    }
+}
+
+void TurnGame::repositionSelfieMasks()
+{
+    _selfieStreams.repositionSelfieMasks(turnUid());
+    updatePlayerUI();
+}
+
+void TurnGame::startNextRound(double bannerDelay)
+{
+    if (_round > totalRounds())
+        showEndGame();
+    else
+        std::exchange(_banner, _startNextRound(bannerDelay)).stop();
+}
+
+Task TurnGame::_startNextRound(double bannerDelay)
+{
+    co_await seconds(bannerDelay);
+    roundAnimation->show();
+    co_await seconds(bannerSeconds);
+    beginTurn();
+    roundAnimation->hide();
+}
+
+void TurnGame::expectTurnToPass()
+{
+    cancelInvoke(&TurnGame::_standIn);
+    invoke(&TurnGame::_standIn, standInDelay);
+}
+
+void TurnGame::_standIn()
+{
+    const auto standIn = std::ranges::find_if(
+        _playersOrders, [this](const QString &uid) { return uid != turnUid() && isReady(uid); });
+    if (isGameInProgress() && standIn != _playersOrders.end() && *standIn == selfuid())
+        passTurn();
+}
+
+int TurnGame::totalRounds() const
+{
+    return int(_playersOrders.size()) * numOfRoundsPerPlayer();
+}
+
+void TurnGame::showEndGame()
+{
+    cancelInvoke(&TurnGame::_standIn);
+    RoundGame::showEndGame();
+}
+
+void TurnGame::showWinner()
+{
+    std::exchange(_banner, _showingWinner()).stop();
+}
+
+Task TurnGame::_showingWinner()
+{
+    co_await nextFrame();
+    co_await seconds(1.5);
+    const QStringList winners = _points.leaders();
+    celebrate(winners);
+
+    co_await nextFrame();
+    co_await seconds(0.25);
+    if (!winners.isEmpty())
+        _selfieStreams.arrange(winners.last());
+    _points.showWinners(winners);
+}
+
+void TurnGame::resetToReady()
+{
+    Scheduler::stopAllTasks();
+    cancelInvoke(&TurnGame::_standIn);
+    RoundGame::resetToReady();
+    _playersOrders.clear();
+    setTurnUid({});
+}
+
+void TurnGame::onUserJoined(const QString &uid)
+{
+    RoundGame::onUserJoined(uid);
+    invoke(&TurnGame::onUserJoining, 1.5);
+}
+
+void TurnGame::onUserJoining()
+{
+    if (!_selfieStreams.isArranged())
+        return;
+    _selfieStreams.repositionSelfieMasks(_selfieStreams.uidsBySlot().first());
+    after(2, [this] { sendEventInGame(); });
+}
+
+void TurnGame::onUserOffline(const QString &uid)
+{
+    const bool wasReady = isReady(uid);
+    room()->removeUserOfflineProperties(uid);
+    _points.remove(uid);
+    if (wasReady || players().size() < 2) {
+        closeSoon();
+        return;
+    }
+
+    if (_selfieStreams.isArranged())
+        _selfieStreams.repositionSelfieMasks(_selfieStreams.uidsBySlot().first());
+    if (uid == turnUid())
+        _standIn();
+}

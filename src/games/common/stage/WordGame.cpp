@@ -1,0 +1,106 @@
+#include "games/common/stage/WordGame.h"
+
+#include "room/QuilloRoom.h"
+
+WordGame::WordGame(Rules rules, Words words, QObject *parent)
+    : TurnGame(std::move(rules), parent)
+    , _words(std::move(words))
+{
+    on(_words.nextState, &WordGame::_onNextTurn);
+    connect(&_timer, &TurnTimer::timedOut, this, [this] {
+        showScoreboardTooltips(false);
+        expectTurnToPass();
+        onTimeOut();
+    });
+}
+
+void WordGame::start()
+{
+    TurnGame::start();
+    loadContent(_words.contentId, {this, [this](const Json &reply) { setWords(Parser::getStringArray(reply, "items")); }});
+}
+
+void WordGame::setWords(const QStringList &words)
+{
+    _picker.setWords(words);
+    Q_EMIT wordsChanged();
+}
+
+void WordGame::sendEventStartGame()
+{
+    sendStart({{_words.key, _picker.pick()}});
+}
+
+void WordGame::takeWord(const Json &message)
+{
+    // Longer than any card could show, and laying it out would stall the frame.
+    constexpr int longestWord = 200;
+    setWord(Parser::getString(message, _words.key).left(longestWord));
+    setIsWordRevealed(false);
+    _picker.markUsed(word());
+}
+
+void WordGame::beginTurn()
+{
+    _canTapScoreboards = true;
+    setIsPerforming(isMyTurn());
+    setIsGuessing(!isMyTurn());
+    _timer.stop();
+    _timer.startTimerCountdown(totalTime());
+}
+
+bool WordGame::acceptsTap(const QString &uid)
+{
+    return room()->isGameStarted() && _canTapScoreboards && _pressedButtonOnce.tryLock(6) && isMyTurn()
+        && uid != turnUid();
+}
+
+void WordGame::passTurnSoon()
+{
+    expectTurnToPass();
+    if (isMyTurn() && !isInvoking(&WordGame::passTurn))
+        invoke(&WordGame::passTurn, 0.25);
+}
+
+void WordGame::passTurn()
+{
+    send("next_round");
+    send(_words.nextState, {{_words.key, _picker.pick()}});
+}
+
+void WordGame::_onNextTurn(const Json &message)
+{
+    _timer.stop();
+    setSequence(_showingNextPlayer(message));
+}
+
+Task WordGame::_showingNextPlayer(Json message)
+{
+    co_await seconds(_words.nextDelay);
+    turnOffUI();
+    advanceTurn();
+    takeWord(message);
+    startNextRound(2);
+}
+
+void WordGame::turnOffUI()
+{
+    setIsPerforming(false);
+    setIsGuessing(false);
+    showScoreboardTooltips(false);
+}
+
+void WordGame::onPlayAgain(const Json &message)
+{
+    addNewPlayersToReady();
+    TurnGame::onPlayAgain(message);
+}
+
+void WordGame::resetToReady()
+{
+    TurnGame::resetToReady();
+    cancelInvoke(&WordGame::passTurn);
+    _timer.stop();
+    _canTapScoreboards = false;
+    turnOffUI();
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Zib.Games.Common
+
+// The screen of a WordGame: the stage, the word or its blanks, the timer, and what comes before and after the turns.
+// Its children lie over the stage.
+Item {
+    id: screen
+
+    required property WordGame game
+    // What the player whose turn it is reads above the word, and what the others read above its blanks.
+    property string performerHint
+    property string guesserHint
+    property string blanks
+
+    readonly property alias stage: stage
+    readonly property alias countdown: countdown
+    readonly property alias roundAnimation: roundAnimation
+    readonly property alias winConfetti: winConfetti
+    readonly property alias playAgainButton: playAgainButton
+    default property alias overlay: overlay.data
+
+    signal slotTapped(string uid)
+
+    anchors.fill: parent
+
+    Stage {
+        id: stage
+
+        points: screen.game.points
+        selfieStreams: screen.game.selfieStreams
+        takesTaps: screen.game.isPerforming
+        toolTip: screen.game.areScoreboardTooltipsShown ? qsTr("Got it? Tap me!") : ""
+
+        onSlotTapped: uid => screen.slotTapped(uid)
+    }
+
+    Item {
+        id: overlay
+
+        anchors.fill: parent
+    }
+
+    PromptCard {
+        objectName: screen.game.isPerforming ? "performerUIGroup" : "guesserUIGroup"
+        x: stage.panel.x
+        y: stage.panel.y
+        width: stage.panel.width
+        height: stage.panel.height
+        hint: screen.game.isPerforming ? screen.performerHint : screen.game.isWordRevealed ? qsTr("It was…") : screen.guesserHint
+        isSpaced: screen.game.isGuessing && !screen.game.isWordRevealed
+        lineName: "word"
+        text: isSpaced ? screen.blanks : screen.game.word
+        visible: screen.game.isPerforming || screen.game.isGuessing
+    }
+
+    TimerDisc {
+        objectName: "timerText"
+        x: stage.star.x + stage.star.width - width / 2
+        y: 36
+        seconds: screen.game.timer.time
+        visible: (screen.game.isPerforming || screen.game.isGuessing) && !screen.game.isWordRevealed
+    }
+
+    PlayAgainButton {
+        id: playAgainButton
+
+        y: stage.panel.y + (stage.panel.height - height) / 2 + 12
+
+        onClicked: screen.game.onTapPlayAgain()
+    }
+
+    RoundBanner {
+        id: roundAnimation
+
+        text: screen.game.roundText
+    }
+
+    StartCountdown {
+        id: countdown
+    }
+
+    Confetti {
+        id: winConfetti
+    }
+}

@@ -1,0 +1,142 @@
+#include "games/common/whisper/UIWhisperChallengeController.h"
+
+#include "core/config/Config.h"
+#include "games/common/hub/GameLobby.h"
+#include "room/QuilloRoom.h"
+#include "room/toolbar/AudioController.h"
+
+UIWhisperChallengeController::UIWhisperChallengeController(QObject *parent)
+    : UIWhisperChallengeController("whisper_challenge", Config::WHISPER_CHALLENGE_DEFAULT, parent)
+{
+}
+
+UIVorentaWhisperChallengeController::UIVorentaWhisperChallengeController(QObject *parent)
+    : UIWhisperChallengeController("whisper_challenge_korea", Config::VORENTA_WHISPER_CHALLENGE_DEFAULT, parent)
+{
+}
+
+UIWhisperChallengeController::UIWhisperChallengeController(const QString &game, const QString &contentId, QObject *parent)
+    : WordGame({.game = game, .instructions = UIGameInstructionsController::WhisperChallenge},
+               {.contentId = contentId, .key = "answer", .nextState = "next_talker", .nextDelay = 2}, parent)
+{
+    on("update_points", &UIWhisperChallengeController::_onUpdatePoints);
+    on("skip_turn", &UIWhisperChallengeController::_onTurnEnd);
+}
+
+QString UIWhisperChallengeController::wordToUnderlines(QString phrase)
+{
+    std::ranges::replace_if(
+        phrase, [](QChar character) { return !QStringView(u" ,?'!.").contains(character); }, QChar('_'));
+    return phrase;
+}
+
+Task UIWhisperChallengeController::_startingGame(QStringList order, Json message)
+{
+    _timer.stop();
+    turnOffUI();
+    takeWord(message);
+    co_await nextFrame();
+    co_await nextFrame();
+    co_await seconds(1);
+    takeOrder(order);
+    showFaces();
+    markInProgress();
+
+    co_await seconds(1.5);
+    co_await nextFrame();
+    raiseGameStarted();
+    hideSplashOnce();
+    showStartElements();
+
+    co_await seconds(countdownSeconds);
+    countdown->hide();
+    beginTurn();
+}
+
+void UIWhisperChallengeController::beginTurn()
+{
+    WordGame::beginTurn();
+    if (isMyTurn() && !GameLobby::instance()->getGameToolTipsShownBefore(GameLobby::ToolTip::whisperChallengeScoreboard))
+        showScoreboardTooltips(true);
+    enableMic(!isMyTurn());
+    enableMutedMic(true);
+}
+
+void UIWhisperChallengeController::onTapPlayerScoreboard(const QString &uid)
+{
+    if (!isReady(uid) || !acceptsTap(uid))
+        return;
+    send("update_points", {{"round", _round}, {"playerCorrectUid", uid}});
+    unmuteAndHideBar();
+}
+
+void UIWhisperChallengeController::onTapSkip()
+{
+    if (room()->isGameStarted() && _pressedButtonOnce.tryLock(6))
+        _skipTurn();
+}
+
+void UIWhisperChallengeController::onTimeOut()
+{
+    if (isMyTurn())
+        _skipTurn();
+}
+
+void UIWhisperChallengeController::_skipTurn()
+{
+    send("skip_turn", {{"round", _round}});
+    unmuteAndHideBar();
+}
+
+void UIWhisperChallengeController::unmuteAndHideBar()
+{
+    enableMic(true);
+    _timer.stop();
+    turnOffUI();
+}
+
+void UIWhisperChallengeController::_onUpdatePoints(const Json &message)
+{
+    _canTapScoreboards = false;
+    _points.add(Parser::getString(message, "playerCorrectUid"), 1);
+    _onTurnEnd(message);
+}
+
+void UIWhisperChallengeController::_onTurnEnd(const Json &message)
+{
+    // An earlier round's message has had its point counted. It must not give away this phrase, or stop this timer.
+    if (const int round = Parser::getInt(message, "round"); round != 0 && round != _round)
+        return;
+    enableMutedMic(false);
+    enableMic(true);
+    _timer.stop();
+    setIsWordRevealed(true);
+    passTurnSoon();
+}
+
+void UIWhisperChallengeController::turnOffUI()
+{
+    WordGame::turnOffUI();
+    enableMutedMic(false);
+    if (Config::IS_MUTE_MIC)
+        enableMic(true);
+}
+
+void UIWhisperChallengeController::removeListeners()
+{
+    WordGame::removeListeners();
+    enableMic(true);
+}
+
+void UIWhisperChallengeController::onDestroy()
+{
+    // However the scene goes, its talker gets their voice back.
+    turnOffUI();
+    WordGame::onDestroy();
+}
+
+void UIWhisperChallengeController::enableMic(bool isEnable)
+{
+    Config::IS_MUTE_MIC = !isEnable;
+    AudioController::instance()->setMic(isEnable, false);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/games/GameTest.h"
+
+/// How one game differs in the flow that all share.
+struct GameCase
+{
+    const char *id;
+    const char *closeNameKey = "closeGameUsername";
+    bool endsWhenAPlayerDrops = true; ///< A ready player, just after the start.
+    bool tellsNewcomers = true;
+    bool playsAlone = false;
+};
+
+inline const GameCase allGames[] = {
+    {.id = "whisper_challenge"},
+    {.id = "whisper_challenge_korea"},
+};
+
+/// A test that runs once for every game, with whatever any of them needs.
+class AllGamesTest : public GameTest, public testing::WithParamInterface<GameCase>
+{
+protected:
+    AllGamesTest()
+    {
+        const Json words{"first", "second", "third", "fourth"};
+        const Json pairs{{{"q", "eye scream"}, {"a", "ice cream"}}, {{"q", "hoe tell"}, {"a", "hotel"}}};
+        content = {{"whisper", words}, {"draw", words}, {"jokes", words}, {"gibberish", pairs}, {"regularGibberish", pairs}};
+    }
+
+    const QString id = GetParam().id;
+};
+
+#define FOR_ALL_GAMES(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(allGames), [](const auto &test) { return test.param.id; })

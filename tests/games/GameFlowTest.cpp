@@ -1,0 +1,131 @@
+#include "games/AllGames.h"
+
+struct GameFlowTest : AllGamesTest
+{
+    /// The player is back in the room as if there had been no game, and can pick the next.
+    void expectClosed()
+    {
+        EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
+        awaitGone("gameLoadingSplash", 1);
+        EXPECT_FALSE(room()->isGameStarted() || room()->isGameLoaded() || room()->isGameLoading());
+        EXPECT_FALSE(Globals::isPlayingGame || Config::IS_MUTE_MIC || Config::IS_SINGLE_PLAYER);
+        EXPECT_TRUE(Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE && Config::IS_RESIZE_RECT_PUSH_FRAME);
+        EXPECT_FALSE(AudioController::instance()->muteAudio());
+        EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot().mid(1), room()->otherUserIds());
+    }
+};
+FOR_ALL_GAMES(GameFlowTest);
+
+TEST_P(GameFlowTest, StartsOnceAllAreReadyAndEndsForEveryone)
+{
+    play(id, 3);
+    EXPECT_EQ(keysOf(socket.last("game", "loadedGame")), "game state uid userId channelId");
+    EXPECT_THAT(keysOf(socket.last("game", "ready")).toStdString(),
+                testing::MatchesRegex("game readyuid state .*uid channelId userId"));
+    EXPECT_EQ(socket.last("game", "start")["game"], GetParam().id);
+
+    advance(6);
+    EXPECT_EQ(socket.count("game", "loadGame"), 1);
+    EXPECT_EQ(socket.count("game", "ready"), 1);
+    EXPECT_EQ(socket.count("game", "start"), 1);
+
+    hub()->onTapGamesListButton();
+    tap("onTapEndGameWarning");
+    EXPECT_EQ(socket.last("game", "closeGame")[GetParam().closeNameKey], "Me Myself");
+    expectClosed();
+    EXPECT_EQ(driver.text("closedGameGroup").section('\n', 1), "Me Myself\nended the game");
+    EXPECT_EQ(analytics.events.count("gameSession"), 1);
+}
+
+TEST_P(GameFlowTest, StartsWithoutAPlayerWhoIsNeverReady)
+{
+    neverReady = {"3"};
+    gather(3);
+    pick(id);
+    awaitSent("ready");
+    advance(10.9);
+    EXPECT_EQ(socket.count("game", "start"), 0);
+    awaitSent("start", 0.3);
+
+    // Nor does that player end it by going.
+    advance(8);
+    dropPlayer("3");
+    advance(2);
+    EXPECT_NE(gameScene(), nullptr);
+    EXPECT_EQ(room()->uids(), (QStringList{selfuid, "2"}));
+}
+
+TEST_P(GameFlowTest, OnlyThePickerStarts)
+{
+    gather(2);
+    say("2", "loadGame", {{"game", id}});
+    advance(20);
+    EXPECT_GT(socket.count("game", "ready"), 3);
+    EXPECT_EQ(socket.count("game", "start"), 0);
+
+    dropPlayer("2");
+    expectClosed();
+    EXPECT_EQ(analytics.events.count("gameSession"), 0);
+}
+
+TEST_P(GameFlowTest, AReadyPlayerDrops)
+{
+    play(id, 3);
+    advance(4);
+    dropPlayer("3");
+    EXPECT_EQ(room()->uids(), (QStringList{selfuid, "2"}));
+    if (GetParam().endsWhenAPlayerDrops) {
+        expectClosed();
+        EXPECT_FALSE(driver.shows("closedGameGroup"));
+    } else {
+        advance(2);
+        EXPECT_NE(gameScene(), nullptr);
+    }
+}
+
+TEST_P(GameFlowTest, ANewcomerIsToldOfTheGameAndMayGoAgain)
+{
+    play(id, 2);
+    advance(4);
+    addPlayer("7");
+    advance(4);
+    EXPECT_EQ(socket.count("game", "in_game"), GetParam().tellsNewcomers ? 1 : 0);
+    dropPlayer("7");
+    advance(1);
+    EXPECT_NE(gameScene(), nullptr);
+    EXPECT_EQ(room()->uids(), (QStringList{selfuid, "2"}));
+}
+
+TEST_P(GameFlowTest, LeavingTheChannelEndsIt)
+{
+    play(id, 3);
+    advance(4);
+    room()->onTapLeaveChannel();
+    expectClosed();
+    EXPECT_TRUE(advanceUntil([] { return Globals::channelId == "home2" && room()->uids().size() == 1; }, 10));
+}
+
+TEST_P(GameFlowTest, SigningOutEndsIt)
+{
+    play(id, 3);
+    advance(4);
+    room()->leaveChannel(true);
+    expectClosed();
+}
+
+TEST_P(GameFlowTest, OpensWithoutTheVideoService)
+{
+    if (!GetParam().playsAlone)
+        return;
+    channel.isReachable = false;
+    loadRoom("import Zib.Games.Common\nHubLayer { anchors.fill: parent }");
+    handOver();
+    ASSERT_TRUE(advanceUntil([] { return Globals::cantConnectVideoChannel; }));
+
+    pick(id);
+    EXPECT_TRUE(advanceUntil([this] { return game() && game()->isGameInProgress(); }, 10));
+    awaitGone("gameLoadingSplash", 5);
+    EXPECT_EQ(socket.count("game", "loadGame"), 0);
+    room()->closingGame();
+    expectClosed();
+}

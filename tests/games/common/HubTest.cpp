@@ -1,0 +1,126 @@
+#include "games/common/hub/UIGameInstructionsController.h"
+#include "support/games/GameTest.h"
+
+using HubTest = GameTest;
+
+TEST_F(HubTest, RepeatsThePickAndGivesUpAfterElevenSeconds)
+{
+    neverLoaded = {"3"};
+    gather(3);
+    pick("whisper_challenge");
+    advance(1.5);
+    EXPECT_EQ(keysOf(socket.last("game", "loadGame")), "game state fullName uid userId channelId");
+    EXPECT_EQ(driver.text("gameTitleText"), "Whisper Challenge");
+    EXPECT_EQ(driver.text("timeoutCountdownText"), "10");
+    shot("hub-loading");
+
+    advance(9.5);
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 0);
+    advance(1);
+    EXPECT_EQ(socket.count("game", "loadGame"), 3);
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 1);
+    EXPECT_EQ(gameScene(), nullptr);
+    EXPECT_TRUE(driver.shows("couldNotLoad"));
+    EXPECT_EQ(analytics.events.count("loadGame"), 1);
+    EXPECT_EQ(analytics.events.count("gameSession"), 0);
+    shot("hub-could-not-load");
+    awaitGone("couldNotLoad", 5);
+}
+
+TEST_F(HubTest, GivesUpEvenWhenTheBackendHasGone)
+{
+    gather(2);
+    pick("whisper_challenge");
+    advance(0.5);
+    socket.relays = false;
+    await("couldNotLoad", 15);
+    awaitGone("gameLoadingSplash", 1);
+}
+
+TEST_F(HubTest, TheFirstOfTwoPicksWinsAndUnknownGamesAreIgnored)
+{
+    gather(2);
+    say("2", "loadGame", {{"game", "../chess"}});
+    say("2", "loadGame", {{"game", 7}});
+    frames(2);
+    EXPECT_FALSE(room()->isGameLoading());
+
+    pick("whisper_challenge");
+    say("2", "loadGame", {{"game", "whisper_challenge_korea"}});
+    advance(5);
+    EXPECT_FALSE(scenes.contains("WhisperChallenge"));
+    EXPECT_EQ(socket.last("game", "start")["game"], "whisper_challenge_korea");
+}
+
+TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)
+{
+    neverLoaded = {"2"};
+    gather(2);
+    const Json running{{"game", "whisper_challenge"}};
+    Globals::isReadyToPlay = false;
+    say("2", "in_game", running);
+    frames(2);
+    EXPECT_EQ(gameScene(), nullptr);
+
+    Globals::isReadyToPlay = true;
+    for (int frame = 0; frame < 90; ++frame) {
+        say("2", "next_round", running);
+        frames();
+    }
+    EXPECT_EQ(analytics.events.count("loadGame"), 1);
+    EXPECT_EQ(socket.count("game", "ready"), 0);
+    EXPECT_TRUE(driver.shows("waitingForOtherPlayersText"));
+    shot("hub-waiting");
+
+    say("2", "play_again");
+    say("2", "start", {{"answer", "Hi"}, {"players", {"2", selfuid}}});
+    await("guesserUIGroup", 7);
+    EXPECT_FALSE(driver.shows("waitingForOtherPlayersText"));
+}
+
+TEST_F(HubTest, TheGamesButtonOpensTheListOrAsksToEndTheGame)
+{
+    gather(2);
+    hub()->enableGamesListButtonCooldown();
+    hub()->onTapGamesListButton();
+    EXPECT_FALSE(lobby.showsGames);
+    advance(2.5);
+    hub()->onTapGamesListButton();
+    EXPECT_TRUE(lobby.showsGames);
+
+    pick("whisper_challenge");
+    advance(1);
+    hub()->onTapGamesListButton();
+    EXPECT_FALSE(lobby.showsGames || driver.shows("endGameWarning"));
+
+    await("timerText");
+    tap("instructionsButton");
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText("Mouth the phrase"));
+    shot("hub-instructions");
+    tap("hideInstructions");
+
+    hub()->onTapGamesListButton();
+    advance(0.5);
+    shot("hub-end-game");
+    tap("onTapCloseEndGameWarning");
+    advance(1);
+    EXPECT_NE(gameScene(), nullptr);
+}
+
+TEST_F(HubTest, OffersFriendshipToStrangersOutsideGames)
+{
+    lobby.friends = {userIdOf("2")};
+    gather(3);
+    const auto offered = [] { return QStringList{room()->tile("2")->addFriendUserId(), room()->tile("3")->addFriendUserId()}; };
+    const QStringList onlyTheStranger{"", userIdOf("3")};
+    EXPECT_EQ(offered(), onlyTheStranger);
+
+    pick("whisper_challenge");
+    advance(1);
+    EXPECT_EQ(offered(), (QStringList{"", ""}));
+    hub()->closeGame();
+    EXPECT_EQ(offered(), onlyTheStranger);
+    hub()->hideAddFriendButtonAfterUserInvite(userIdOf("3"));
+    EXPECT_EQ(offered(), (QStringList{"", ""}));
+}

@@ -1,0 +1,157 @@
+#include "games/common/whisper/UIWhisperChallengeController.h"
+#include "support/games/GameTest.h"
+
+namespace {
+
+struct WhisperChallengeTest : GameTest
+{
+    WhisperChallengeTest() { content["whisper"] = {"It's on, Ben!"}; }
+
+    static bool isMuted() { return AudioController::instance()->muteAudio(); }
+
+    /// Another player's turn, which they end by awarding the point; by skipping, with nobody to award.
+    void turnOf(const QString &talker, const QString &awarded = {})
+    {
+        await("timerText");
+        EXPECT_TRUE(driver.shows(talker + "/starVideo"));
+        say(talker, awarded.isEmpty() ? "skip_turn" : "update_points", {{"playerCorrectUid", awarded}});
+        say(talker, "next_round");
+        say(talker, "next_talker", {{"answer", "Next one"}});
+    }
+};
+
+} // namespace
+
+TEST_F(WhisperChallengeTest, PlaysToAWinnerAndAgain)
+{
+    play("whisper_challenge", 2);
+    const Json start = socket.last("game", "start");
+    EXPECT_EQ(keysOf(start), "game state answer uid userId channelId players");
+    EXPECT_EQ(start["players"], (Json{selfuid, "2"}));
+    shot("whisper-2-countdown");
+
+    await("performerUIGroup");
+    advance(1);
+    EXPECT_EQ(driver.text("word"), "It's on, Ben!");
+    AudioController::instance()->onTapMic();
+    EXPECT_TRUE(isMuted());
+    shot("whisper-2-talk");
+    tap("2/onTapPlayerScoreboard");
+    EXPECT_FALSE(isMuted());
+    advance(0.6);
+    EXPECT_EQ(points(), (QList{0, 1}));
+    shot("whisper-2-point");
+
+    await("roundAnimation");
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText("Round 2/4"));
+    shot("whisper-2-banner");
+    await("guesserUIGroup");
+    advance(0.5);
+    EXPECT_EQ(driver.text("word"), "__'_ __, ___!");
+    shot("whisper-2-guess");
+    turnOf("2", selfuid);
+    EXPECT_EQ(driver.text("word"), "It's on, Ben!");
+
+    await("performerUIGroup");
+    EXPECT_FALSE(driver.shows("scoreboardToolTip"));
+    EXPECT_EQ(awaitSent("skip_turn", 30.1)["round"], 3);
+    turnOf("2", selfuid);
+
+    await("winner_purple");
+    advance(1);
+    EXPECT_EQ(points(), (QList{2, 1}));
+    EXPECT_EQ(driver.text(selfuid + "/winner_purple"), "winner");
+    EXPECT_FALSE(driver.shows("2/winner_purple"));
+    EXPECT_EQ(lobby.ratingsAsked, 1);
+    shot("whisper-2-winner");
+
+    addPlayer("3");
+    tap("playAgainButton");
+    EXPECT_EQ(awaitSent("start", 0.3)["players"], (Json{selfuid, "2", "3"}));
+    await("performerUIGroup");
+    EXPECT_EQ(points(), (QList{0, 0, 0}));
+    EXPECT_TRUE(driver.shows("3/points_BG"));
+}
+
+TEST_F(WhisperChallengeTest, SixWhoNeverScoreAllTie)
+{
+    play("whisper_challenge_korea", 6);
+    game<RoundGame>()->setNumOfRoundsPerPlayer(1);
+    await("performerUIGroup");
+    advance(1);
+    shot("whisper-6-talk");
+    tap("onTapSkip");
+    for (const char *talker : {"2", "3", "4", "5", "6"})
+        turnOf(talker);
+
+    await("winner_purple");
+    advance(1);
+    EXPECT_TRUE(driver.shows("6/starVideo"));
+    for (const QString &uid : room()->uids())
+        EXPECT_EQ(driver.text(uid + "/winner_purple"), "tied");
+    shot("whisper-6-tied");
+}
+
+TEST_F(WhisperChallengeTest, TheFirstTurnBeginsOnTimeAndTheOwnTileLocksTaps)
+{
+    gather(3);
+    pick("whisper_challenge");
+    awaitSent("start");
+    advance(5.7);
+    EXPECT_FALSE(driver.shows("timerText"));
+    await("timerText", 0.2);
+
+    tap(selfuid + "/onTapPlayerScoreboard");
+    advance(5.9);
+    tap("2/onTapPlayerScoreboard");
+    tap("onTapSkip");
+    EXPECT_EQ(socket.count("game", "update_points") + socket.count("game", "skip_turn"), 0);
+    advance(0.1);
+    tap("2/onTapPlayerScoreboard");
+    EXPECT_EQ(keysOf(socket.last("game", "update_points")), "game state round playerCorrectUid uid userId channelId");
+}
+
+TEST_F(WhisperChallengeTest, AnEarlierRoundsPointCountsButTheTurnGoesOn)
+{
+    play("whisper_challenge", 3);
+    await("performerUIGroup");
+    say("2", "update_points", {{"round", 9}, {"playerCorrectUid", "3"}});
+    say("2", "start", {{"players", Json::array()}});
+    advance(5);
+    EXPECT_EQ(points(), (QList{0, 0, 1}));
+    EXPECT_EQ(socket.count("game", "next_talker"), 0);
+    awaitSent("next_talker", 26);
+}
+
+TEST_F(WhisperChallengeTest, TheTurnOfAPlayerWhoHasGoneOrIsSilentIsPassed)
+{
+    neverReady = {"2", "3"};
+    play("whisper_challenge", 4);
+    dropPlayer("2");
+    await("performerUIGroup");
+    tap("onTapSkip");
+
+    await("guesserUIGroup");
+    EXPECT_TRUE(driver.shows("3/starVideo"));
+    awaitSent("next_talker", 36);
+    turnOf("4");
+}
+
+TEST_F(WhisperChallengeTest, TheTalkerCanSpeakAgainHoweverTheSceneGoes)
+{
+    play("whisper_challenge", 2);
+    await("performerUIGroup");
+    ASSERT_TRUE(isMuted());
+    receiveFrom("2", "playerState", {{"state", "couldNotLoadGame"}});
+    EXPECT_FALSE(isMuted() || Config::IS_MUTE_MIC);
+    advance(1);
+    EXPECT_TRUE(driver.shows("2"));
+}
+
+TEST_F(WhisperChallengeTest, PlaysWithItsOwnPhrasesWhenTheBackendHasNone)
+{
+    backend.drop("content/get");
+    play("whisper_challenge", 2);
+    EXPECT_NE(socket.last("game", "start")["answer"], "");
+}

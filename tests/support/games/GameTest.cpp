@@ -1,0 +1,97 @@
+#include "support/games/GameTest.h"
+
+GameTest::GameTest()
+{
+    backend.replyWith("content/get", [this](const Json &body) {
+        return Json{{"items", content.value(Parser::getString(body, "contentId"), Json::array())}};
+    });
+    socket.onSent = {&owner, [this](const EventData &sent) { _answer(sent); }};
+}
+
+void GameTest::gather(int players)
+{
+    enterRoom("import Zib.Games.Common\nHubLayer { anchors.fill: parent }");
+    for (int uid = 2; uid <= players; ++uid)
+        addPlayer(QString::number(uid));
+    advance(2);
+    socket.clearSent();
+}
+
+void GameTest::pick(const QString &game)
+{
+    hub()->onTapSelectGame(game);
+}
+
+void GameTest::play(const QString &game, int players)
+{
+    gather(players);
+    pick(game);
+    EXPECT_TRUE(advanceUntil([] { return room()->isGameStarted(); }, 30)) << "The game did not start.";
+    awaitGone("gameLoadingSplash", 10);
+}
+
+void GameTest::say(const QString &uid, const QString &state, const Json &keys)
+{
+    Json data{{"game", _game}, {"state", state}};
+    data.update(keys);
+    receiveFrom(uid, "game", data);
+}
+
+void GameTest::_answer(const EventData &sent)
+{
+    const QString state = Parser::getString(sent.data, "state");
+    if (sent.action != "game" || (state != "loadedGame" && state != "ready"))
+        return;
+    _game = Parser::getString(sent.data, "game");
+
+    for (const QString &uid : room()->otherUserIds()) {
+        if ((state == "ready" ? neverReady : neverLoaded).contains(uid))
+            continue;
+        const Json keys{{"readyuid", uid}, {"fullName", "Player " + uid}, {"username", "player" + uid}};
+        socket.after(0, [=, this] { say(uid, state, keys); });
+    }
+}
+
+Json GameTest::awaitSent(const QString &state, double seconds)
+{
+    const int before = socket.count("game", state);
+    EXPECT_TRUE(advanceUntil([&] { return socket.count("game", state) > before; }, seconds)) << state << " was not sent.";
+    return socket.last("game", state);
+}
+
+void GameTest::await(const QString &name, double seconds)
+{
+    EXPECT_TRUE(advanceUntil([&] { return driver.shows(name); }, seconds)) << name << " does not show.";
+}
+
+void GameTest::awaitGone(const QString &name, double seconds)
+{
+    EXPECT_TRUE(advanceUntil([&] { return !driver.shows(name); }, seconds)) << name << " still shows.";
+}
+
+QQuickItem *GameTest::gameScene() const
+{
+    for (const QString &name : Config::GAME_SCENES) {
+        if (QQuickItem *root = scenes.root(name))
+            return root;
+    }
+    return nullptr;
+}
+
+QList<int> GameTest::points() const
+{
+    QList<int> points;
+    if (auto *roundGame = game<RoundGame>()) {
+        for (const QString &uid : GamesController::players())
+            points.append(roundGame->points()->of(uid));
+    }
+    return points;
+}
+
+QString GameTest::keysOf(const Json &message)
+{
+    QStringList keys;
+    for (const auto &item : message.items())
+        keys.append(QString::fromStdString(item.key()));
+    return keys.join(' ');
+}
