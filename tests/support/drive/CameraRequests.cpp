@@ -3,9 +3,9 @@
 
 void addCameraRequests(RemoteControl &remote)
 {
-    remote.add("camera", [](const Json &request) {
+    remote.add("camera", [camera = static_cast<LinuxCamera *>(Camera::instance())](const Json &request) {
         const auto file = request.at("camera").get<QString>();
-        if (!static_cast<LinuxCamera *>(Camera::instance())->playFile(file))
+        if (!camera->playFile(file))
             return RemoteControl::failure(file + " is neither a picture nor a video");
         return Json();
     });

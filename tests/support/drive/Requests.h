@@ -3,6 +3,7 @@
 #include "support/drive/RemoteControl.h"
 
 class Driver;
+class QQuickWindow;
 class ToneDevice;
 
 /// camera.
@@ -10,6 +11,9 @@ void addCameraRequests(RemoteControl &remote);
 
 /// screen, tap, type, key, drag, wait, gone, shot, link and focus.
 void addPlayerRequests(RemoteControl &remote, Driver &driver);
+
+/// room, and for the benchmark stampedCamera, watchTiles and timeLink.
+void addRoomRequests(RemoteControl &remote, QQuickWindow &window);
 
 /// tone and heard.
 void addSoundRequests(RemoteControl &remote, ToneDevice &device);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "party/Player.h"
+
+#include <deque>
+
+/// A real server with its video server, and real apps that meet in one channel.
+///
+///     Party party;
+///     ASSERT_TRUE(party.gather(3));
+///     ASSERT_TRUE(party[0].tap("microphone"));
+///     EXPECT_TRUE(party[1].wait(party[0].uid() + "/micMuted"));
+class Party
+{
+public:
+    /// The apps' clocks run `speed` times as fast as real time. Video and sound keep their pace.
+    explicit Party(double speed = 1);
+
+    /// Brings in players, all at once, until there are so many, and waits until each has a clear view of all.
+    testing::AssertionResult gather(int count);
+    /// One more player, whose app has not been launched.
+    Player &add();
+
+    /// The invitation to the party's channel.
+    QString link() const { return "zib://join?c=" + channelId; }
+
+    Player &operator[](int number) { return players.at(number); }
+
+    ServerProcess server{ServerProcess::Video::On};
+    const QString channelId = "party";
+    std::deque<Player> players;
+
+private:
+    double _speed;
+};

@@ -1,0 +1,99 @@
+#include "party/Player.h"
+
+#include "core/config/Globals.h"
+#include "core/config/Settings.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/phone/desktop/DesktopPhone.h"
+#include "platform/secrets/FileSecretStore.h"
+#include "support/face/DrawnFaces.h"
+
+#include <QDir>
+
+namespace {
+
+struct Look
+{
+    const char *name;
+    const char *background;
+    const char *skin;
+    const char *shade;
+};
+
+constexpr std::array<Look, 7> looks{{
+    {"Ada", "#f2b36b", "#b97a52", "#96603e"},
+    {"Ben", "#78c8b4", "#f6d3b8", "#dcae90"},
+    {"Cleo", "#eb8ea0", "#e8b48f", "#c98d68"},
+    {"Dev", "#7fa8e0", "#c8926a", "#a8744e"},
+    {"Emi", "#b9d96b", "#f0c8a4", "#d4a47e"},
+    {"Finn", "#b48ce6", "#e8b48f", "#c98d68"},
+    {"Gus", "#d9d9d9", "#d8a47c", "#b8825c"},
+}};
+
+} // namespace
+
+Player::Player(ServerProcess &server, int number)
+    : account(server.createAccount(QString("%1_plays").arg(looks.at(number).name).toLower(), looks.at(number).name))
+    , colour(looks.at(number).background)
+    , tone(400 + 170 * number)
+    , _number(number)
+    , _config(server.configPath())
+{
+    // The app's own code writes the profile, as an earlier run would have.
+    QDir().mkpath(profile());
+    const KeyValueStore store(profile());
+    const FileSecretStore secrets(profile());
+    Globals::user.userId = account.userId;
+    Globals::user.session = account.session;
+    Settings::saveUserSession();
+    Settings::setIsAuthenticated(true);
+    RememberedPermissions permissions;
+    permissions.request(Permission::Camera);
+    permissions.request(Permission::Microphone);
+}
+
+void Player::launch(const QString &link, double speed)
+{
+    QStringList arguments{"--config", _config, "--camera", _drawFace("neutral"), "--speed", QString::number(speed)};
+    start(link.isEmpty() ? arguments : arguments << link);
+}
+
+testing::AssertionResult Player::waitForPlayers(int count, double seconds)
+{
+    return perform({{"room", count}, {"seconds", seconds}});
+}
+
+testing::AssertionResult Player::clearTheView()
+{
+    return waitGone("loadingSplash");
+}
+
+testing::AssertionResult Player::showFace(const QString &expression)
+{
+    return perform({{"camera", _drawFace(expression)}});
+}
+
+QString Player::uid()
+{
+    return request({{"room", true}}).value("selfuid", QString());
+}
+
+QString Player::channelId()
+{
+    return request({{"room", true}}).value("channelId", QString());
+}
+
+QString Player::_drawFace(const QString &expression) const
+{
+    QFile drawing(DrawnFaces::path(expression));
+    QFile own(QString("%1/%2.svg").arg(profile(), expression));
+    EXPECT_TRUE(drawing.open(QFile::ReadOnly) && own.open(QFile::WriteOnly)) << drawing.fileName();
+
+    const Look &look = looks.at(_number);
+    own.write(drawing.readAll()
+                  .replace("#8fb3c9", look.background)
+                  .replace("#e8b48f", look.skin)
+                  .replace("#c98d68", look.shade)
+                  .replace("#b97d5a", QColor(look.shade).darker(110).name().toUtf8())
+                  .replace("</svg>", R"(<circle cx="335" cy="175" r="20" fill="#ffd84d"/></svg>)"));
+    return own.fileName();
+}

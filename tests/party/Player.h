@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/AppProcess.h"
+#include "support/ServerProcess.h"
+
+#include <QColor>
+
+/// A real app whose user has signed in before and allowed the camera and the microphone. The camera shows a drawn face
+/// on a background of the player's own colour, with a yellow clip in the hair on one side.
+class Player : public AppProcess
+{
+public:
+    /// Makes the account and the profile. Each number, from 0, has a name, a look and a tone of its own.
+    Player(ServerProcess &server, int number);
+
+    /// Starts the app, and returns at once. Without a link it heads for a channel of its own.
+    void launch(const QString &link = {}, double speed = 1);
+    /// Waits until the player is in a channel of so many, has a picture of each and knows who they are.
+    testing::AssertionResult waitForPlayers(int count, double seconds = patience);
+    /// Waits out the start-up, and puts away what the lobby lays over the video at first.
+    testing::AssertionResult clearTheView();
+
+    /// "neutral", "smile" or "open".
+    testing::AssertionResult showFace(const QString &expression);
+
+    /// The name of the player's tile on every device. It changes with each join.
+    QString uid();
+    QString channelId();
+
+    const ServerProcess::Account account;
+    const QColor colour;
+    const int tone; ///< For the driver's "tone" and "heard". The microphone is silent until it is sent.
+
+private:
+    QString _drawFace(const QString &expression) const;
+
+    int _number;
+    QString _config;
+};

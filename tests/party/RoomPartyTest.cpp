@@ -1,0 +1,99 @@
+#include "party/Party.h"
+#include "platform/engine/Window.h"
+
+namespace {
+
+/// What the viewer's window shows of a tile, scaled to one size.
+QImage tileOf(Player &viewer, const QString &uid)
+{
+    const auto [x, y, width, height]
+        = viewer.request({{"wait", uid}}).value("rect", Json{0, 0, 1, 1}).get<std::array<int, 4>>();
+    const QImage canvas = viewer.grab().scaled(Window::canvasSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return canvas.copy(x, y, width, height).scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Apart by more than compression explains.
+bool differ(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 45;
+}
+
+bool sees(Player &viewer, Player &other)
+{
+    return waitUntil([&] { return !differ(tileOf(viewer, other.uid()).pixelColor(3, 50), other.colour); }, 10);
+}
+
+testing::AssertionResult hears(Player &listener, const std::vector<int> &tones)
+{
+    return listener.perform({{"heard", tones}, {"seconds", 20}});
+}
+
+/// In the part of two tiles that no button covers.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 20; x < 80; ++x)
+            count += differ(a.pixelColor(x, y), b.pixelColor(x, y));
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(RoomParty, SixPlayersSeeAndHearEachOther)
+{
+    Party party;
+    for (int count = 1; count <= 6; ++count) {
+        ASSERT_TRUE(party.gather(count));
+        ASSERT_TRUE(party[count - 1].perform({{"tone", party[count - 1].tone}}));
+        party[0].shot(QString("room-%1").arg(count));
+    }
+
+    for (Player &player : party.players) {
+        std::vector<int> tones;
+        for (Player &other : party.players) {
+            EXPECT_TRUE(sees(player, other)) << player.account.name << " of " << other.account.name;
+            if (&other != &player)
+                tones.push_back(other.tone);
+        }
+        EXPECT_TRUE(hears(player, tones)) << player.account.name;
+    }
+
+    party[5].kill();
+    EXPECT_TRUE(party[0].waitForPlayers(5, 3));
+    EXPECT_EQ(party[4].quit(), 0);
+    EXPECT_TRUE(party[0].waitForPlayers(4, 3));
+}
+
+TEST(RoomParty, AGuestComesByLinkMutesAndLeaves)
+{
+    Party party;
+    Player &host = party.add();
+    Player &guest = party.add();
+    host.launch();
+    guest.launch();
+    for (Player &player : party.players) {
+        ASSERT_TRUE(player.waitForPlayers(1));
+        ASSERT_TRUE(player.clearTheView());
+    }
+    ASSERT_NE(host.channelId(), guest.channelId());
+
+    ASSERT_TRUE(guest.perform({{"link", "zib://join?c=" + host.channelId()}}));
+    ASSERT_TRUE(party.gather(2));
+
+    // The same picture, the same way round: the hair clip alone would make some 100 pixels differ.
+    const QImage mirror = tileOf(guest, guest.uid());
+    EXPECT_TRUE(waitUntil([&] { return differingPixels(tileOf(host, guest.uid()), mirror) < 30; }, 10));
+    EXPECT_GT(differingPixels(tileOf(host, guest.uid()), mirror.mirrored(true, false)), 60);
+
+    ASSERT_TRUE(guest.perform({{"tone", guest.tone}}));
+    EXPECT_TRUE(hears(host, {guest.tone}));
+    ASSERT_TRUE(guest.tap("microphone"));
+    EXPECT_TRUE(host.wait(guest.uid() + "/micMuted"));
+    EXPECT_TRUE(hears(host, {}));
+    host.shot("room-muted");
+    ASSERT_TRUE(guest.tap("microphone"));
+    EXPECT_TRUE(host.waitGone("micMuted"));
+    EXPECT_TRUE(hears(host, {guest.tone}));
+}
