@@ -44,8 +44,19 @@ QString AppProcess::log() const
 
 Json AppProcess::request(const Json &request)
 {
-    const int timeoutMs = qRound((request.value("seconds", 0.0) + patience) * 1000);
+    send(request);
+    return receive(request.value("seconds", 0.0));
+}
+
+void AppProcess::send(const Json &request)
+{
     _process.write(toUtf8(request) + '\n');
+    _process.waitForBytesWritten();
+}
+
+Json AppProcess::receive(double seconds)
+{
+    const int timeoutMs = qRound((seconds + patience) * 1000);
     while (!_process.canReadLine()) {
         if (!_process.waitForReadyRead(timeoutMs))
             return {{"ok", false}, {"error", "the app does not answer"}};

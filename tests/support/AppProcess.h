@@ -30,6 +30,9 @@ public:
     Json request(const Json &request);
     /// The same, for ASSERT_TRUE.
     testing::AssertionResult perform(const Json &request);
+    /// The two halves of request(), for several apps to work at once. `seconds` is how long the request may take.
+    void send(const Json &request);
+    Json receive(double seconds = 0);
 
     // Each waits until a player could do it.
     testing::AssertionResult tap(const QString &name);
