@@ -26,7 +26,7 @@ App::~App() = default;
 int App::run(double timeScale)
 {
     Program::quitOnSignals();
-    NoRoomHub noHub;
+    NoGameLobby noGameLobby;
     NoRoomLobby noLobby;
     _scenes->load("Loader");
     _window.show();

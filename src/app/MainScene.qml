@@ -2,6 +2,7 @@ import QtQuick
 import Zib.Core
 import Zib.DesktopScreens
 import Zib.Engine
+import Zib.Games.Common
 import Zib.Room
 import Zib.Room.Face
 import Zib.Startup
@@ -22,6 +23,10 @@ Item {
     MicrophoneButton {
         x: 187
         y: 1186
+    }
+
+    HubLayer {
+        anchors.fill: parent
     }
 
     RoomSplash {

@@ -4,20 +4,6 @@
 
 // These do nothing, in place of folders that the app does not have yet. Each goes when its folder comes.
 
-struct NoStartupRoom : StartupRoom
-{
-    void loadSplash() override {}
-    void loadEngine() override {}
-    void joinSelfieCam() override {}
-    void leaveChannel(bool) override {}
-    void resetToolbarToDefault() override {}
-};
-
-struct NoStartupHub : StartupHub
-{
-    void turnSplashScreenInactive() override {}
-};
-
 struct NoStartupLobby : StartupLobby
 {
     void showLobbyCanvas(bool) override {}

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "room/RoomHub.h"
+#include "games/common/hub/GameLobby.h"
 #include "room/RoomLobby.h"
-#include "room/face/FacePicture.h"
 
 // Stand-ins until the main scene has a hub and a lobby.
 
-struct NoRoomHub : RoomHub
+struct NoGameLobby : GameLobby
 {
-    void activateFaceTrackingElements() override { FacePicture::instance()->activate(); }
-    void closeGame() override {}
+    void onTapShowGamesList() override {}
+    void HideGamesList() override {}
+    void HideGamesListOnGameStart() override {}
+    bool isRoomFullShown() const override { return false; }
+    bool isFriend(const QString &) const override { return false; }
+    void showInstructionsToolTip() override {}
+    bool getGameToolTipsShownBefore(ToolTip) override { return true; }
+    void showAskRatings() override {}
 };
 
 struct NoRoomLobby : RoomLobby

@@ -31,7 +31,5 @@ struct Services
     LinuxProviders providers;
     CoreServices core;
 
-    NoStartupRoom noRoom;
-    NoStartupHub noHub;
     NoStartupLobby noLobby;
 };

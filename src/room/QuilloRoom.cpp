@@ -11,6 +11,7 @@
 #include "room/channel/RoomLifecycle.h"
 #include "room/channel/RoomMembers.h"
 #include "room/channel/RoomPresence.h"
+#include "room/tiles/PlayerLayoutsController.h"
 
 #include <QMetaEnum>
 
@@ -162,6 +163,11 @@ void QuilloRoom::waveFriend(const QString &userId, Delegate::BooleanDelegate onS
 void QuilloRoom::leaveChannel(bool isSignOut)
 {
     _moves->leaveChannel(isSignOut);
+}
+
+void QuilloRoom::resetToolbarToDefault()
+{
+    PlayerLayoutsController::instance()->repositionToolBar(false);
 }
 
 void QuilloRoom::onTapOpenLeaveChannelWarning()

@@ -3,6 +3,7 @@
 #include "core/net/Delegate.h"
 #include "platform/engine/Component.h"
 #include "room/tiles/PlayerTile.h"
+#include "startup/StartupHosts.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -15,7 +16,7 @@ class RoomMembers;
 /// The live video room: the one channel that this device is in, and who else is there.
 ///
 /// A player is known by a uid, the video channel's number for them as decimal text. It changes with every join.
-class QuilloRoom : public Component, public Published<QuilloRoom>
+class QuilloRoom : public Component, public Published<QuilloRoom>, public StartupRoom
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +45,7 @@ public:
     Q_ENUM(playerState)
 
     explicit QuilloRoom(QObject *parent = nullptr);
+    using Published<QuilloRoom>::instance;
 
     // Who is here.
 
@@ -75,10 +77,10 @@ public:
     // The hand-over from start-up, in this order.
 
     /// From here until leaveChannel(true) the player counts as signed in.
-    void loadSplash();
-    void loadEngine();
+    void loadSplash() override;
+    void loadEngine() override;
     /// Switches face tracking on, and joins the pending link's channel or else a new one.
-    void joinSelfieCam();
+    void joinSelfieCam() override;
     void hideLoadingSplash(double timeDelay);
     /// Sets the splash's status line a frame later.
     Task updateSplashScreenText(QString status);
@@ -92,7 +94,8 @@ public:
     void joinPublicRoom(const QString &channelId, const QString &roomName);
     void waveFriend(const QString &userId, Delegate::BooleanDelegate onSuccess, Delegate::ErrorDelegate onError);
     /// Also calls off any join that is still to come.
-    void leaveChannel(bool isSignOut);
+    void leaveChannel(bool isSignOut) override;
+    void resetToolbarToDefault() override;
     void clearRoomTitleText() { updateRoomTitleText({}); }
 
     Q_INVOKABLE void onTapOpenLeaveChannelWarning();

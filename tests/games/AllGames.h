@@ -25,11 +25,12 @@ protected:
     {
         const Json words{"first", "second", "third", "fourth"};
         const Json pairs{{{"q", "eye scream"}, {"a", "ice cream"}}, {{"q", "hoe tell"}, {"a", "hotel"}}};
-        content = {{"whisper", words}, {"draw", words}, {"jokes", words}, {"gibberish", pairs}, {"regularGibberish", pairs}};
+        content = {
+            {"whisper", words}, {"draw", words}, {"jokes", words}, {"gibberish", pairs}, {"regularGibberish", pairs}};
     }
 
     const QString id = GetParam().id;
 };
 
-#define FOR_ALL_GAMES(Suite) \
+#define FOR_ALL_GAMES(Suite)                                                                                           \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(allGames), [](const auto &test) { return test.param.id; })

@@ -1,13 +1,9 @@
 #include "party/Player.h"
 
-#include "core/config/Globals.h"
-#include "core/config/Settings.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/phone/desktop/DesktopPhone.h"
-#include "platform/secrets/FileSecretStore.h"
+#include "support/PreparedProfile.h"
 #include "support/face/DrawnFaces.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -38,17 +34,7 @@ Player::Player(ServerProcess &server, int number)
     , _number(number)
     , _config(server.configPath())
 {
-    // The app's own code writes the profile, as an earlier run would have.
-    QDir().mkpath(profile());
-    const KeyValueStore store(profile());
-    const FileSecretStore secrets(profile());
-    Globals::user.userId = account.userId;
-    Globals::user.session = account.session;
-    Settings::saveUserSession();
-    Settings::setIsAuthenticated(true);
-    RememberedPermissions permissions;
-    permissions.request(Permission::Camera);
-    permissions.request(Permission::Microphone);
+    prepareProfile(profile(), account);
 }
 
 void Player::launch(const QString &link, double speed)

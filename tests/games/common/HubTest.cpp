@@ -112,7 +112,9 @@ TEST_F(HubTest, OffersFriendshipToStrangersOutsideGames)
 {
     lobby.friends = {userIdOf("2")};
     gather(3);
-    const auto offered = [] { return QStringList{room()->tile("2")->addFriendUserId(), room()->tile("3")->addFriendUserId()}; };
+    const auto offered = [] {
+        return QStringList{room()->tile("2")->addFriendUserId(), room()->tile("3")->addFriendUserId()};
+    };
     const QStringList onlyTheStranger{"", userIdOf("3")};
     EXPECT_EQ(offered(), onlyTheStranger);
 

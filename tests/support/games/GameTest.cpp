@@ -55,7 +55,8 @@ void GameTest::_answer(const EventData &sent)
 Json GameTest::awaitSent(const QString &state, double seconds)
 {
     const int before = socket.count("game", state);
-    EXPECT_TRUE(advanceUntil([&] { return socket.count("game", state) > before; }, seconds)) << state << " was not sent.";
+    EXPECT_TRUE(advanceUntil([&] { return socket.count("game", state) > before; }, seconds))
+        << state << " was not sent.";
     return socket.last("game", state);
 }
 

@@ -57,7 +57,8 @@ protected:
 
     // Messages
 
-    /// Calls the handler, with the message's data if it takes it, for each message of this state. Replaces any before it.
+    /// Calls the handler, with the message's data if it takes it, for each message of this state. Replaces any before
+    /// it.
     template<typename Self, typename... Data>
     void on(const QString &state, void (Self::*handler)(Data...))
     {

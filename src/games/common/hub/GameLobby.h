@@ -9,7 +9,13 @@ class GameLobby : public Published<GameLobby>
 {
 public:
     /// The tips that games show once for each install.
-    enum class ToolTip { badJokesJokeTeller, nosePaintDrawer, whatAmIButtons, whatAmIClueGiver, whisperChallengeScoreboard };
+    enum class ToolTip {
+        badJokesJokeTeller,
+        nosePaintDrawer,
+        whatAmIButtons,
+        whatAmIClueGiver,
+        whisperChallengeScoreboard
+    };
 
     virtual ~GameLobby() = default;
 

@@ -4,11 +4,12 @@
 #include "games/common/hub/GameSession.h"
 #include "platform/engine/Component.h"
 #include "room/RoomHub.h"
+#include "startup/StartupHosts.h"
 #include "ui/behaviour/Animator.h"
 #include "ui/behaviour/TapLock.h"
 
 /// The hub: it turns one player's pick into the same game loaded on every device of the channel, and closes it again.
-class GamesController : public Component, public Published<GamesController>, public RoomHub
+class GamesController : public Component, public Published<GamesController>, public RoomHub, public StartupHub
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +46,7 @@ public:
     void closeGame() override;
     void playerClosedGame(const QString &name);
     void hidesplashGameLoaded(bool isGameLoaded);
-    void turnSplashScreenInactive();
+    void turnSplashScreenInactive() override;
     /// Makes a newcomer's hub load the running game.
     void sendEventInGame(const QString &game);
 

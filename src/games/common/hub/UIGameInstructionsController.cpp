@@ -1,6 +1,7 @@
 #include "games/common/hub/UIGameInstructionsController.h"
 
 #include "platform/engine/KeyValueStore.h"
+#include "startup/QuilloAuth.h"
 
 void UIGameInstructionsController::enableLoadingGameInstruction(const QString &gameTitle)
 {
@@ -22,7 +23,7 @@ void UIGameInstructionsController::enableLoadingGameInstruction(const QString &g
 void UIGameInstructionsController::showLobbyToolTips()
 {
     const QString key = "ShowLobbyToolTips";
-    if ( KeyValueStore::instance()->getInt(key) != 0)
+    if (!QuilloAuth::instance()->isAuthenticated || KeyValueStore::instance()->getInt(key) != 0)
         return;
     setAreLobbyToolTipsShown(true);
     KeyValueStore::instance()->setInt(key, 1);

@@ -7,7 +7,7 @@
 namespace {
 constexpr double bannerSeconds = 3.3;
 constexpr double standInDelay = 5;
-}
+} // namespace
 
 TurnGame::TurnGame(Rules rules, QObject *parent)
     : RoundGame(std::move(rules), parent)
@@ -112,8 +112,8 @@ void TurnGame::expectTurnToPass()
 
 void TurnGame::_standIn()
 {
-    const auto standIn = std::ranges::find_if(
-        _playersOrders, [this](const QString &uid) { return uid != turnUid() && isReady(uid); });
+    const auto standIn
+        = std::ranges::find_if(_playersOrders, [this](const QString &uid) { return uid != turnUid() && isReady(uid); });
     if (isGameInProgress() && standIn != _playersOrders.end() && *standIn == selfuid())
         passTurn();
 }

@@ -17,7 +17,8 @@ WordGame::WordGame(Rules rules, Words words, QObject *parent)
 void WordGame::start()
 {
     TurnGame::start();
-    loadContent(_words.contentId, {this, [this](const Json &reply) { setWords(Parser::getStringArray(reply, "items")); }});
+    loadContent(_words.contentId,
+                {this, [this](const Json &reply) { setWords(Parser::getStringArray(reply, "items")); }});
 }
 
 void WordGame::setWords(const QStringList &words)

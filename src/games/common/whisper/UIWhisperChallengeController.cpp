@@ -15,7 +15,8 @@ UIVorentaWhisperChallengeController::UIVorentaWhisperChallengeController(QObject
 {
 }
 
-UIWhisperChallengeController::UIWhisperChallengeController(const QString &game, const QString &contentId, QObject *parent)
+UIWhisperChallengeController::UIWhisperChallengeController(const QString &game, const QString &contentId,
+                                                           QObject *parent)
     : WordGame({.game = game, .instructions = UIGameInstructionsController::WhisperChallenge},
                {.contentId = contentId, .key = "answer", .nextState = "next_talker", .nextDelay = 2}, parent)
 {
@@ -56,7 +57,8 @@ Task UIWhisperChallengeController::_startingGame(QStringList order, Json message
 void UIWhisperChallengeController::beginTurn()
 {
     WordGame::beginTurn();
-    if (isMyTurn() && !GameLobby::instance()->getGameToolTipsShownBefore(GameLobby::ToolTip::whisperChallengeScoreboard))
+    if (isMyTurn()
+        && !GameLobby::instance()->getGameToolTipsShownBefore(GameLobby::ToolTip::whisperChallengeScoreboard))
         showScoreboardTooltips(true);
     enableMic(!isMyTurn());
     enableMutedMic(true);
