@@ -33,7 +33,8 @@ TEST_P(GameFlowTest, StartsOnceAllAreReadyAndEndsForEveryone)
     tap("onTapEndGameWarning");
     EXPECT_EQ(socket.last("game", "closeGame")[GetParam().closeNameKey], "Me Myself");
     expectClosed();
-    EXPECT_EQ(driver.text("closedGameGroup").section('\n', 1), "Me Myself\nended the game");
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Me Myself\nended the game");
     EXPECT_EQ(analytics.events.count("gameSession"), 1);
 }
 

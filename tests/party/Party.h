@@ -21,9 +21,23 @@ public:
     /// One more player, whose app has not been launched.
     Player &add();
 
+    /// The first player picks the game from the gallery, and it starts for all.
+    testing::AssertionResult pick(const QString &game);
+    /// The first player ends the game, and all are back in the room.
+    testing::AssertionResult endGame();
+
+    /// Waits until an item of that name shows on somebody's screen. Null when it does not in time.
+    Player *whoShows(const QString &name);
+    /// Waits until it shows on every screen, with this text in it; or on none.
+    testing::AssertionResult allShow(const QString &name, const QString &text = {});
+    testing::AssertionResult noneShows(const QString &name);
+    /// Has each player do something, and stops at the first who fails.
+    testing::AssertionResult forAll(const std::function<testing::AssertionResult(Player &)> &step);
+
     /// The invitation to the party's channel.
     QString link() const { return "zib://join?c=" + channelId; }
 
+    int size() const { return int(players.size()); }
     Player &operator[](int number) { return players.at(number); }
 
     ServerProcess server{ServerProcess::Video::On};

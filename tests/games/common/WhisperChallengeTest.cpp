@@ -135,7 +135,7 @@ TEST_F(WhisperChallengeTest, TheTurnOfAPlayerWhoHasGoneOrIsSilentIsPassed)
     await("guesserUIGroup");
     EXPECT_TRUE(driver.shows("3/starVideo"));
     awaitSent("next_talker", 36);
-    turnOf("4");
+    await("4/starVideo", 5);
 }
 
 TEST_F(WhisperChallengeTest, TheTalkerCanSpeakAgainHoweverTheSceneGoes)

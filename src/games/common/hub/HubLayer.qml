@@ -102,6 +102,6 @@ Item {
 
         objectName: "couldNotLoad"
         emoji: "🙈"
-        text: qsTr("The game didn't load for everyone.\nGive it another go!")
+        text: qsTr("Not everyone could load it.\nGive it another go!")
     }
 }

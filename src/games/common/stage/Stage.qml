@@ -102,9 +102,9 @@ Item {
 
             Tooltip {
                 objectName: "scoreboardToolTip"
-                y: slot.height - height + 10
+                y: slot.height - height + 24
                 anchors.horizontalCenter: parent.horizontalCenter
-                maximumWidth: 200
+                maximumWidth: 240
                 tailEdge: Qt.TopEdge
                 text: stage.toolTip
                 visible: text !== "" && slot.index > 0 && marks.hasBadge

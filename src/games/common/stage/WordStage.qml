@@ -29,7 +29,7 @@ Item {
         points: screen.game.points
         selfieStreams: screen.game.selfieStreams
         takesTaps: screen.game.isPerforming
-        toolTip: screen.game.areScoreboardTooltipsShown ? qsTr("Got it? Tap me!") : ""
+        toolTip: screen.game.areScoreboardTooltipsShown ? qsTr("Got it? Tap!") : ""
 
         onSlotTapped: uid => screen.slotTapped(uid)
     }

@@ -1,0 +1,27 @@
+#include "party/games/Games.h"
+
+struct GamesParty : testing::Test
+{
+    void SetUp() override { ASSERT_TRUE(party.gather(3)); }
+
+    Party party{3};
+};
+
+TEST_F(GamesParty, WhisperChallengeSilencesItsTalkerAndIsPlayedAgain)
+{
+    ASSERT_TRUE(party.pick("whisper_challenge"));
+    ASSERT_NO_FATAL_FAILURE(playWhisperChallenge(party));
+
+    ASSERT_TRUE(party.forAll([](Player &player) { return player.perform({{"tone", player.tone}}); }));
+    const auto firstHears = [this](const Json &tones) { return party[0].perform({{"heard", tones}, {"seconds", 20}}); };
+    ASSERT_TRUE(firstHears({party[1].tone, party[2].tone}));
+
+    // Whoever asks for another game goes first.
+    ASSERT_TRUE(party[1].tap("playAgainButton"));
+    ASSERT_TRUE(party[1].wait("performerUIGroup"));
+    EXPECT_TRUE(party.allShow(party[1].uid() + "/points_BG", "0"));
+    EXPECT_TRUE(firstHears(Json::array({party[2].tone})));
+
+    ASSERT_TRUE(party.endGame());
+    EXPECT_TRUE(firstHears({party[1].tone, party[2].tone}));
+}

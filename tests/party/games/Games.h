@@ -1,0 +1,7 @@
+#pragma once
+
+#include "party/Party.h"
+
+// Each plays a game that has just been picked to its end screen, and checks that all agree on the result.
+
+void playWhisperChallenge(Party &party);
