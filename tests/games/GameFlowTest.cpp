@@ -69,6 +69,14 @@ TEST_P(GameFlowTest, OnlyThePickerStarts)
     EXPECT_EQ(analytics.events.count("gameSession"), 0);
 }
 
+TEST_P(GameFlowTest, AStartThatNeverComesEndsIt)
+{
+    gather(2);
+    say("2", "loadGame", {{"game", id}});
+    await("couldNotLoad", 41);
+    expectClosed();
+}
+
 TEST_P(GameFlowTest, AReadyPlayerDrops)
 {
     play(id, 3);

@@ -1,6 +1,6 @@
 #include "TestSocket.h"
+#include "support/fuzz/Fuzzer.h"
 
-#include <QRandomGenerator>
 #include <QTcpSocket>
 
 namespace {
@@ -25,62 +25,6 @@ protected:
     }
 
     const Account ann = server.createAccount("ann");
-};
-
-/// The same seed always gives the same input. ZIB_FUZZ_ROUNDS makes a run longer.
-class Fuzzer
-{
-public:
-    explicit Fuzzer(const QStringList &meaningfulTexts)
-        : _texts(meaningfulTexts)
-    {
-    }
-
-    static int rounds() { return qMax(3000, qEnvironmentVariableIntValue("ZIB_FUZZ_ROUNDS")); }
-
-    int below(qsizetype limit) { return _random.bounded(int(limit)); }
-    template<typename T>
-    const T &pick(const QList<T> &list)
-    {
-        return list[below(list.size())];
-    }
-
-    Json value()
-    {
-        static const QList<Json> odd = {Json(), true, false, 0, -1, 1e308, UINT64_MAX, Json::array(), Json::object()};
-        switch (below(10)) {
-        case 0:
-        case 1:
-            return pick(odd);
-        case 2:
-            return Json::array({value(), {{"p", value()}}});
-        default:
-            return pick(_texts);
-        }
-    }
-
-    Json object(const QStringList &keys)
-    {
-        Json object = Json::object();
-        for (const QString &key : keys) {
-            if (below(5) > 0)
-                object[key.toStdString()] = value();
-        }
-        return object;
-    }
-
-    QByteArray damage(QByteArray bytes)
-    {
-        static const QByteArrayList pieces
-            = {"\r\n", "\n", "-", ":", " ", "\"", "{", "[", "\\", "%", "\xff", "99999999999"};
-        for (int i = below(4); i >= 0; --i)
-            bytes.replace(below(bytes.size() + 1), below(3), pick(pieces));
-        return bytes;
-    }
-
-private:
-    QRandomGenerator _random{2024};
-    QStringList _texts;
 };
 
 TEST_F(BadInput, ABadBodyOrPathGetsAFailureEnvelope)
@@ -207,7 +151,7 @@ TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
                    "ß\u202e😀",
                    QString(12'000, 'x')});
 
-    for (int round = 0; round < Fuzzer::rounds(); ++round) {
+    for (int round = 0; round < Fuzzer::rounds(3000); ++round) {
         QStringList keys = fuzzer.pick(endpoints).split(' ');
         const QString path = "/tandor/" + keys.takeFirst();
         QByteArray body = toUtf8(fuzzer.object(keys));
@@ -243,7 +187,7 @@ TEST_F(BadInput, DamagedHttpNeverBringsItDown)
             + "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n\x81\x82mask\x16\x1c",
     };
     Fuzzer fuzzer({});
-    for (int round = 0; round < Fuzzer::rounds(); ++round) {
+    for (int round = 0; round < Fuzzer::rounds(3000); ++round) {
         const QByteArray request = fuzzer.damage(fuzzer.pick(requests));
         sendAndHangUp(request);
         ASSERT_EQ(server.call("time/get")["r"], "s") << "round " << round << ": " << request.data() << server.log();

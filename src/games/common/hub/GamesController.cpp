@@ -21,6 +21,9 @@
 
 namespace {
 
+/// Seconds. Well beyond the time to load and the time to get ready together.
+constexpr double longestWaitForStart = 40;
+
 QuilloRoom *room()
 {
     return QuilloRoom::instance();
@@ -121,6 +124,7 @@ void GamesController::_beginLoading(const QString &game)
     gameLoadingSplash->play("gameLoadingSplash");
 
     loadGame(game);
+    invoke(&GamesController::_onNeverStarted, longestWaitForStart);
     Globals::isPlayingGame = true;
     _timeInit = TimeUtil::Current();
     setTimeoutCountdownText(QString::number(Config::TIMEOUT_READY));
@@ -216,8 +220,15 @@ void GamesController::_onCouldNotLoadGame()
     PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
 }
 
+void GamesController::_onNeverStarted()
+{
+    // "start" is sent once. When it is lost, nothing else would take the splash away.
+    _onCouldNotLoadGame();
+}
+
 void GamesController::hidesplashGameLoaded(bool isGameLoaded)
 {
+    cancelInvoke(&GamesController::_onNeverStarted);
     gameLoadingSplash->play("gameLoadingSplash_finished");
     setTimeoutCountdownText({});
     if (isGameLoaded) {

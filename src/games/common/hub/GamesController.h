@@ -64,6 +64,7 @@ private:
     void onEventPlayerState(const EventData &event);
     void _onLoadedGame(const QString &uid);
     void _onCouldNotLoadGame();
+    void _onNeverStarted();
     void _joinLate(const QString &game);
 
     void sendEventLoadGame();
