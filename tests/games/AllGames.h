@@ -13,6 +13,9 @@ struct GameCase
 };
 
 inline const GameCase allGames[] = {
+    {.id = "gibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
+    {.id = "regularGibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
+    {.id = "what_am_i", .closeNameKey = "closeGameName", .playsAlone = true},
     {.id = "whisper_challenge"},
     {.id = "whisper_challenge_korea"},
 };

@@ -25,3 +25,13 @@ TEST_F(GamesParty, WhisperChallengeSilencesItsTalkerAndIsPlayedAgain)
     ASSERT_TRUE(party.endGame());
     EXPECT_TRUE(firstHears({party[1].tone, party[2].tone}));
 }
+
+TEST_F(GamesParty, WhatAmIAndGibberishEndWithTheSameResultsForAll)
+{
+    for (const char *game : {"what_am_i", "regularGibberish", "gibberish"}) {
+        SCOPED_TRACE(game);
+        ASSERT_TRUE(party.pick(game));
+        ASSERT_NO_FATAL_FAILURE(playGuesserGame(party));
+        ASSERT_TRUE(party.endGame());
+    }
+}

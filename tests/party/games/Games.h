@@ -5,3 +5,5 @@
 // Each plays a game that has just been picked to its end screen, and checks that all agree on the result.
 
 void playWhisperChallenge(Party &party);
+/// What Am I? and both editions of Gibberish.
+void playGuesserGame(Party &party);

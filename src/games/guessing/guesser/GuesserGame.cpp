@@ -1,0 +1,339 @@
+#include "games/guessing/guesser/GuesserGame.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "games/common/hub/GameLobby.h"
+#include "games/common/hub/GamesController.h"
+#include "platform/phone/Haptics.h"
+#include "room/QuilloRoom.h"
+#include "room/tiles/PlayerLayoutsController.h"
+
+namespace {
+
+/// A peer's text, cut to more than any label can show: laying out all of it could stall the frame.
+QString shortened(const QString &text)
+{
+    return text.left(200);
+}
+
+} // namespace
+
+GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
+    : GameFlow(std::move(rules), parent)
+    , _judging(judging)
+{
+    this->rules.closeNameKey = "closeGameName";
+    this->rules.stopsAllTasksOnClose = true;
+
+    on("addPlayer", &GuesserGame::_onAddPlayer);
+    on("select_guesser", &GuesserGame::_onSelectGuesser);
+    on("getAnswer", &GuesserGame::_onGetAnswer);
+    on("correct", &GuesserGame::_onJudgement);
+    on("passed", &GuesserGame::_onJudgement);
+    on("endGame", &GuesserGame::onEndGame);
+    on("play_again", &GuesserGame::_onPlayAgain);
+    connect(&_timer, &TurnTimer::timedOut, this, [this] {
+        if (!isGuesser())
+            return;
+        _turn.stop();
+        sendEventEndGame();
+    });
+}
+
+// Candidates
+
+Json GuesserGame::ownProfile()
+{
+    const auto &user = Globals::user;
+    return {{"fullName", user.name}, {"username", user.username}, {"profileImage", user.urlPhoto}};
+}
+
+void GuesserGame::sendEventReady()
+{
+    Json keys{{"gameSelectorUid", hub()->gameSelectorUid}};
+    keys.update(ownProfile());
+    sendReady(keys);
+}
+
+void GuesserGame::onPlayerReady(const QString &uid, const Json &message)
+{
+    const QString selector = Parser::getString(message, "gameSelectorUid");
+    if (_addCandidate(uid, message) && !selector.isEmpty())
+        hub()->gameSelectorUid = selector;
+}
+
+void GuesserGame::_onAddPlayer(const Json &message)
+{
+    _addCandidate(Parser::getString(message, "uid"), message);
+}
+
+bool GuesserGame::_addCandidate(const QString &uid, const Json &profile)
+{
+    const QString username = shortened(Parser::getString(profile, "username"));
+    const auto isSame = [&](const Candidate &listed) { return listed.username == username || listed.uid == uid; };
+    if (!players().contains(uid) || std::ranges::any_of(_candidates, isSame))
+        return false;
+
+    _candidates.append(
+        {uid, shortened(Parser::getString(profile, "fullName")), username, Parser::getString(profile, "profileImage")});
+    Q_EMIT candidatesChanged();
+    return true;
+}
+
+QVariantList GuesserGame::candidates() const
+{
+    QVariantList rows;
+    for (const auto &[uid, name, username, image] : _candidates)
+        rows.append(QVariantMap{{"uid", uid}, {"name", name}, {"username", username}, {"profileImage", image}});
+    return rows;
+}
+
+// Starting
+
+void GuesserGame::startGame(const Json &)
+{
+    Config::IS_SINGLE_PLAYER = false;
+    Config::IS_RESIZE_RECT_PUSH_FRAME = false;
+    std::exchange(_start, _startingGame()).stop();
+}
+
+Task GuesserGame::_startingGame()
+{
+    co_await nextFrame();
+    co_await seconds(1);
+    hideSplashOnce();
+    room()->setIsGameStarted(true);
+    markInProgress();
+    _clearTurn();
+
+    const auto selector = std::ranges::find(_candidates, hub()->gameSelectorUid, &Candidate::uid);
+    if (selector != _candidates.end())
+        setSelectionText(selector->name + " is selecting the guesser");
+    setPhase(Selecting);
+    raiseGameStarted();
+    showSelectionBox(isSelector());
+}
+
+bool GuesserGame::startSinglePlayer()
+{
+    Config::IS_SINGLE_PLAYER = true;
+    send("singlePlayer");
+    room()->setIsGameStarted(true);
+    _guesserUid = selfuid();
+    showFaces();
+    if (!std::exchange(_hideSplashScreenOnce, true)) {
+        after(1.5, [this] {
+            showTapAnywhereToolTip(true);
+            raiseGameStarted();
+            hub()->hidesplashGameLoaded(true);
+        });
+    }
+    markInProgress();
+    setPhase(SinglePlayer);
+    PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
+    return true;
+}
+
+// The turn
+
+void GuesserGame::selectGuesser(const QString &guesserUid)
+{
+    showSelectionBox(false);
+    send("select_guesser", {{"guesserUid", guesserUid}});
+}
+
+void GuesserGame::_onSelectGuesser(const Json &message)
+{
+    const QString uid = Parser::getString(message, "guesserUid");
+    if (!players().contains(uid)) {
+        // The player left just as they were picked.
+        showSelectionBox(phase() == Selecting && isSelector());
+        return;
+    }
+    _clearTurn();
+    _guesserUid = uid;
+    _turn = _startingTurn();
+}
+
+Task GuesserGame::_startingTurn()
+{
+    setPhase(CountingDown);
+    room()->resizeRectPushFrame(true);
+    _selfieStreams.repositionSelfieMasks(_guesserUid);
+    co_await seconds(3.2);
+
+    setIsGuesser(_guesserUid == selfuid());
+    setIsJudge(!isGuesser());
+    setPhase(Turn);
+    beginTurn();
+    if (isGuesser()) {
+        showFaces();
+        showNext();
+    } else {
+        showClueGiverToolTips(!GameLobby::instance()->getGameToolTipsShownBefore(GameLobby::ToolTip::whatAmIClueGiver));
+    }
+}
+
+void GuesserGame::ask(const QString &answer)
+{
+    setAnswer(answer);
+    send("getAnswer", {{"answer", answer}});
+}
+
+void GuesserGame::_onGetAnswer(const Json &message)
+{
+    // The guesser's device knows already, and scores by what it knows.
+    if (isGuesser())
+        return;
+    setVerdict(Open);
+    setAnswer(shortened(Parser::getString(message, "answer")));
+}
+
+// Judging
+
+void GuesserGame::onTapCorrect()
+{
+    if (_sendJudgement("correct"))
+        Haptics::medium();
+}
+
+void GuesserGame::onTapPass()
+{
+    if (_sendJudgement("passed"))
+        Haptics::light();
+}
+
+bool GuesserGame::_sendJudgement(const QString &state)
+{
+    if (!_buttonCooldown.tryLock(3))
+        return false;
+    hideToolTips();
+    send(state, {{"isGameInProgress", isGameInProgress()}, {"currentIndex", _currentIndex}, {"time", _timer.time()}});
+    return true;
+}
+
+void GuesserGame::_onJudgement(const Json &message)
+{
+    // An answer is judged once, even where its reveal outlasts the lock.
+    if (phase() != Turn || verdict() != Open || !_answerCooldown.tryLock(_judging.lock))
+        return;
+    ++_currentIndex;
+    if (answer().isEmpty())
+        return;
+
+    const bool isCorrect = Parser::getString(message, "state") == "correct";
+    if (isGuesser() && isCorrect)
+        _correctAnswers.append(answer());
+    setVerdict(isCorrect ? Correct : Passed);
+    _turn = _revealing();
+}
+
+Task GuesserGame::_revealing()
+{
+    co_await seconds(_judging.reveal);
+    setVerdict(Open);
+    if (isGuesser() && _timer.isRunning())
+        showNext();
+}
+
+// After the turn
+
+void GuesserGame::showResults(const Json &message, const QStringList &answers,
+                              const std::function<bool(int row)> &isMissed)
+{
+    _stopTurn();
+    hub()->gameSelectorUid.clear();
+
+    QVariantList rows;
+    for (int row = 0; row < answers.size(); ++row) {
+        const bool isLast = row == answers.size() - 1;
+        rows.append(QVariantMap{{"text", shortened(answers[row])}, {"isMissed", isLast || isMissed(row)}});
+    }
+    setResults(rows);
+    const qsizetype score = Parser::getStringArray(message, "correct").size();
+    setScoreboardTitle("You got <size=150%>" + QString::number(score) + "</size> right!");
+    setPhase(Results);
+}
+
+void GuesserGame::_stopTurn()
+{
+    _turn.stop();
+    _timer.stop();
+    showSelectionBox(false);
+    setIsGuesser(false);
+    setIsJudge(false);
+    setVerdict(Open);
+    hideToolTips();
+}
+
+void GuesserGame::_clearTurn()
+{
+    _stopTurn();
+    _correctAnswers.clear();
+    _currentIndex = 0;
+    setAnswer({});
+    setResults({});
+}
+
+void GuesserGame::onTapPlayAgain()
+{
+    if (_candidates.isEmpty() || !_buttonCooldown.tryLock(1))
+        return;
+    hub()->gameSelectorUid = selfuid();
+    send("play_again");
+}
+
+void GuesserGame::_onPlayAgain(const Json &message)
+{
+    _isSendEventStartGame = false;
+    _clearTurn();
+    setPhase(Waiting);
+    hub()->gameSelectorUid = Parser::getString(message, "uid");
+    playAgain(isOwn(message));
+}
+
+void GuesserGame::playAgain(bool isOwnWish)
+{
+    if (!isOwnWish)
+        return;
+    after(0.1, [this] {
+        if (!std::exchange(_isSendEventStartGame, true))
+            sendEventStartGame();
+    });
+}
+
+// Players coming and going
+
+void GuesserGame::onUserJoined(const QString &)
+{
+    invoke(&GuesserGame::onUserJoining, 1.5);
+}
+
+void GuesserGame::onUserJoining()
+{
+    if (!_hideSplashScreenOnce)
+        return;
+    if (phase() != Turn)
+        PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
+    after(2, [this] {
+        if (_selfieStreams.isArranged())
+            _selfieStreams.repositionSelfieMasks(_guesserUid);
+        sendEventInGame();
+    });
+}
+
+void GuesserGame::onUserOffline(const QString &uid)
+{
+    room()->removeUserOfflineProperties(uid);
+    const bool wasCandidate = _candidates.removeIf([&](const Candidate &listed) { return listed.uid == uid; }) > 0;
+    Q_EMIT candidatesChanged();
+
+    // Nobody else could pick a guesser.
+    const bool wasSelecting = phase() == Selecting && uid == hub()->gameSelectorUid;
+    if (uid == _guesserUid || wasSelecting || players().size() < 2 || (wasCandidate && !outlastsCandidate()))
+        closeSoon();
+    else if (_selfieStreams.isArranged())
+        _selfieStreams.repositionSelfieMasks(_guesserUid);
+    else
+        PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
+}

@@ -1,0 +1,79 @@
+#include "games/guessing/whatami/UIWhatAmIController.h"
+
+#include "room/QuilloRoom.h"
+
+#include <QRandomGenerator>
+
+UIWhatAmIController::UIWhatAmIController(QObject *parent)
+    : GuesserGame({.game = "what_am_i", .instructions = UIGameInstructionsController::WhatAmI},
+                  {.lock = 1.5, .reveal = 2}, parent)
+{
+    connect(this, &GuesserGame::verdictChanged, this, [this] {
+        if (isGuesser() && verdict() == Passed)
+            _passedAnswers.append(QString::number(_answers.size() - 1));
+    });
+}
+
+void UIWhatAmIController::onEventGame(const EventData &event)
+{
+    // Judgements say that a turn is on, and how much is left of it.
+    if (Parser::getBoolean(event.data, "isGameInProgress") && !room()->isGameStarted() && !_isCloseGame
+        && !std::exchange(_joinGameInProgressOnce, true))
+        _joinTurn(Parser::getInt(event.data, "time"));
+    GuesserGame::onEventGame(event);
+}
+
+void UIWhatAmIController::_joinTurn(int time)
+{
+    _timer.startTimerCountdown(std::clamp(time, 0, totalTime()));
+    setIsGameInProgress(true);
+    setPhase(Turn);
+    raiseGameStarted();
+    send("addPlayer", ownProfile(), GameMessage::Signature::ChannelFirst);
+}
+
+void UIWhatAmIController::beginTurn()
+{
+    setWornObject({});
+    _randomizeObjectOrder.clear();
+    _answers.clear();
+    _passedAnswers.clear();
+    _timer.startTimerCountdown(totalTime());
+}
+
+void UIWhatAmIController::_wearNextObject()
+{
+    if (_randomizeObjectOrder.isEmpty()) {
+        _randomizeObjectOrder = defaultFaces();
+        std::ranges::shuffle(_randomizeObjectOrder, *QRandomGenerator::global());
+    }
+    setWornObject(_randomizeObjectOrder.isEmpty() ? QString() : _randomizeObjectOrder.takeLast());
+}
+
+void UIWhatAmIController::showNext()
+{
+    _wearNextObject();
+    if (wornObject().isEmpty())
+        return;
+    _answers.append(wornObject());
+    ask(wornObject());
+}
+
+void UIWhatAmIController::sendEventEndGame()
+{
+    send("endGame", {{"answers", _answers}, {"correct", _correctAnswers}, {"passed", _passedAnswers}});
+}
+
+void UIWhatAmIController::onEndGame(const Json &message)
+{
+    setIsGameInProgress(false);
+    const QStringList passed = Parser::getStringArray(message, "passed");
+    showResults(message, Parser::getStringArray(message, "answers"),
+                [&](int row) { return passed.contains(QString::number(row)); });
+}
+
+void UIWhatAmIController::onTapScreenChangeObject()
+{
+    showTapAnywhereToolTip(false);
+    _wearNextObject();
+}

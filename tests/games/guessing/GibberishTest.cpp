@@ -1,0 +1,145 @@
+#include "games/guessing/GuesserGameTest.h"
+#include "games/guessing/gibberish/GibberishSinglePlayerController.h"
+
+namespace {
+
+using Solo = GibberishSinglePlayerController;
+
+struct GibberishTest : GuesserGameTest
+{
+    GibberishTest()
+    {
+        content["regularGibberish"] = {{{"q", "Eye Scream Cohen"}, {"a", "Ice cream cone"}},
+                                       {{"q", "Pea Nut Bought Her"}, {"a", "Peanut butter"}},
+                                       {{"q", "Chalk Lit Chip Cook Key"}, {"a", "Chocolate chip cookie"}}};
+    }
+
+    Solo *solo() const { return game<Solo>(); }
+
+    void turnCard()
+    {
+        tap("screenTapToContinue");
+        advance(0.8);
+    }
+};
+
+} // namespace
+
+TEST_F(GibberishTest, TheGuesserWorksThroughThePhrases)
+{
+    play("regularGibberish", 3);
+    const QImage bare = sentPicture();
+    select(selfuid);
+    advance(1.5);
+    const QString first = lastAnswer();
+    EXPECT_FALSE(driver.showsText(first));
+    EXPECT_TRUE(sentPicture() != bare);
+    shot("gibberish-guesser");
+
+    say("2", "passed");
+    advance(1);
+    EXPECT_EQ(driver.text("guessText"), first);
+    shot("gibberish-passed");
+    advance(0.8);
+    say("3", "correct"); // Within the lock.
+    const QString second = lastAnswer();
+    advance(1);
+    say("3", "correct");
+    advance(2);
+    const QString third = lastAnswer();
+
+    EXPECT_EQ(keysOf(awaitSent("endGame")), "game state wordsShown correct uid userId channelId");
+    advance(1);
+    EXPECT_EQ(title(), "You got 1 right!");
+    EXPECT_EQ(rows(), (QStringList{'(' + first + ')', second, '(' + third + ')'}));
+
+    // A refill begins the list anew, but not the score.
+    tap("playAgainButton");
+    select(selfuid);
+    for (int phrase = 0; phrase < 3; ++phrase) {
+        say("2", "correct");
+        advance(2.1);
+    }
+    await("scoreboard");
+    EXPECT_EQ(title(), "You got 3 right!");
+    EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(GibberishTest, AViewerSeesTheAnswerAndNoClock)
+{
+    play("regularGibberish", 3);
+    select("2");
+    say("2", "getAnswer", {{"answer", "Peanut butter"}});
+    advance(1);
+    EXPECT_EQ(driver.text("answerText"), "Peanut butter");
+    EXPECT_FALSE(driver.shows("timerText"));
+    shot("gibberish-viewer");
+    tap("passButton");
+    EXPECT_EQ(socket.last("game", "passed")["game"], "regularGibberish");
+}
+
+TEST_F(GibberishTest, WithoutPhrasesTheTurnEndsEmpty)
+{
+    play("gibberish", 2);
+    select(selfuid);
+    say("2", "correct");
+    await("scoreboard", 61);
+    EXPECT_EQ(socket.count("game", "getAnswer"), 0);
+    EXPECT_EQ(title(), "You got 0 right!");
+}
+
+TEST_F(GibberishTest, AloneAgainstTheClockAndAgain)
+{
+    play("regularGibberish", 1);
+    advance(5);
+    EXPECT_EQ(solo()->side(), Solo::Title);
+    shot("solo-title");
+    turnCard();
+    EXPECT_EQ(solo()->side(), Solo::Phrase);
+    shot("solo-phrase");
+    turnCard();
+    EXPECT_EQ(solo()->side(), Solo::Got);
+    const QString got = solo()->textToShow();
+    shot("solo-got");
+
+    turnCard();
+    advance(10);
+    EXPECT_EQ(solo()->side(), Solo::Missed);
+
+    // A tap within the lock waits for it. After the last phrase the card moves on by itself.
+    tap("screenTapToContinue");
+    advance(0.3);
+    tap("screenTapToContinue");
+    advance(0.1);
+    EXPECT_EQ(solo()->side(), Solo::Phrase);
+    advance(0.5);
+    EXPECT_EQ(solo()->side(), Solo::Got);
+    const QString gotLast = solo()->textToShow();
+    advance(1.2);
+    EXPECT_EQ(solo()->side(), Solo::Phrase);
+
+    await("scoreboard");
+    advance(1);
+    EXPECT_EQ(title(), "Your Score: 2 / 3");
+    EXPECT_EQ(driver.text("resultsContentContainer"), got + '\n' + gotLast);
+    shot("solo-score");
+
+    face.isPresent = false;
+    tap("playAgainButton");
+    advance(3);
+    EXPECT_EQ(solo()->side(), Solo::Phrase);
+    EXPECT_TRUE(driver.showsText(solo()->textToShow()));
+    shot("solo-no-face");
+    await("scoreboard");
+    EXPECT_EQ(title(), "Your Score: 0 / 1");
+    EXPECT_FALSE(driver.showsText(got));
+}
+
+TEST_F(GibberishTest, AloneWithoutPhrasesNothingCounts)
+{
+    play("gibberish", 1);
+    for (int taps = 0; taps < 3; ++taps)
+        turnCard();
+    await("scoreboard");
+    EXPECT_EQ(title(), "Your Score: 0 / 0");
+}

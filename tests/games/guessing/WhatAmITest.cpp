@@ -1,0 +1,126 @@
+#include "games/guessing/GuesserGameTest.h"
+#include "games/guessing/whatami/UIWhatAmIController.h"
+
+using WhatAmITest = GuesserGameTest;
+
+TEST_F(WhatAmITest, TheGuesserSeesAnObjectOnlyOnceItIsJudged)
+{
+    play("what_am_i", 2);
+    EXPECT_EQ(keysOf(socket.last("game", "ready")),
+              "game readyuid state gameSelectorUid fullName username profileImage uid channelId userId");
+    EXPECT_EQ(driver.text("playerSelectingGuesser"), "Me Myself is selecting the guesser");
+    const QImage bare = ownPicture();
+    select(selfuid);
+    advance(1.5);
+    const QString first = lastAnswer();
+    EXPECT_TRUE(ownPicture() == bare && sentPicture() != bare);
+    EXPECT_FALSE(driver.showsText(first));
+    shot("whatami-guesser");
+
+    // Further judgements, within the lock or after it, are of the same object.
+    say("2", "correct");
+    advance(1);
+    EXPECT_EQ(driver.text("guessText"), first);
+    EXPECT_TRUE(ownPicture() != bare);
+    shot("whatami-reveal");
+    say("2", "correct");
+    advance(0.7);
+    say("2", "correct");
+    const QString second = Parser::getString(awaitSent("getAnswer", 0.5), "answer");
+    EXPECT_TRUE(ownPicture() == bare);
+
+    advance(1);
+    say("2", "passed");
+    advance(2.2);
+    const QString third = lastAnswer();
+    ASSERT_TRUE(advanceUntil([this] { return driver.text("timerText") == "1"; }));
+    say("2", "correct");
+    const Json end = awaitSent("endGame", 1.1);
+    EXPECT_EQ(keysOf(end), "game state answers correct passed uid userId channelId");
+    EXPECT_EQ(end["passed"], Json::array({"1"}));
+    advance(3);
+    EXPECT_EQ(socket.count("game", "getAnswer"), 3);
+    EXPECT_EQ(title(), "You got 2 right!");
+    EXPECT_EQ(rows(), (QStringList{first, '(' + second + ')', '(' + third + ')'}));
+    shot("whatami-results");
+
+    tap("playAgainButton");
+    select(selfuid);
+    EXPECT_EQ(socket.count("game", "start"), 2);
+    const Json again = awaitSent("endGame");
+    EXPECT_EQ(again["answers"].size(), 1);
+    EXPECT_TRUE(again["correct"].empty() && again["passed"].empty());
+}
+
+TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
+{
+    play("what_am_i", 6);
+    advance(1);
+    shot("whatami-select");
+    say("2", "select_guesser", {{"guesserUid", "77"}});
+    select("2");
+    say("2", "getAnswer", {{"answer", "<b>Taco"}});
+    advance(1);
+    EXPECT_EQ(driver.text("answerText"), "<b>Taco");
+    EXPECT_TRUE(driver.shows("clueGiverToolTips"));
+    shot("whatami-clues");
+
+    tap("correctButton");
+    tap("passButton");
+    EXPECT_EQ(keysOf(socket.last("game", "correct")), "game state isGameInProgress currentIndex time uid userId channelId");
+    EXPECT_EQ(socket.count("game", "passed"), 0);
+
+    dropPlayer("6");
+    say("2", "endGame", {{"answers", {"A", "B", "C"}}, {"correct", {"A"}}, {"passed", {"1", "x", "-1", "99"}}});
+    advance(1);
+    EXPECT_EQ(rows(), (QStringList{"A", "(B)", "(C)"}));
+
+    say("3", "play_again");
+    say("3", "start");
+    await("playerSelectingGuesser");
+    EXPECT_EQ(driver.text("playerSelectingGuesser"), "Player 3 is selecting the guesser");
+    EXPECT_FALSE(driver.shows("guesserSelectionBox"));
+    say("3", "select_guesser", {{"guesserUid", "4"}});
+    await("correctButton");
+    EXPECT_FALSE(driver.shows("clueGiverToolTips"));
+    dropPlayer("4");
+    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
+}
+
+TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
+{
+    gather(3);
+    Globals::isReadyToPlay = true;
+    neverLoaded = {"2", "3"};
+    say("2", "in_game", {{"game", "what_am_i"}});
+    advance(2);
+    say("2", "passed", {{"isGameInProgress", true}, {"time", 17}});
+    advance(1.1);
+    EXPECT_EQ(driver.text("timerText"), "16");
+    EXPECT_EQ(keysOf(socket.last("game", "addPlayer")), "game state fullName username profileImage uid channelId userId");
+
+    say("3", "endGame");
+    await("scoreboard", 1);
+    EXPECT_FALSE(driver.shows("playAgainButton"));
+}
+
+TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
+{
+    play("what_am_i", 1);
+    EXPECT_TRUE(driver.shows("tapAnywhereToolTip"));
+    const QImage bare = ownPicture();
+    auto *whatAmI = game<UIWhatAmIController>();
+
+    QSet<QString> seen;
+    for (qsizetype left = whatAmI->defaultFaces().size(); left > 0; --left) {
+        tap("screenTapObjectChange");
+        seen.insert(whatAmI->wornObject());
+    }
+    EXPECT_EQ(seen.size(), whatAmI->defaultFaces().size());
+    tap("screenTapObjectChange");
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText(whatAmI->wornObject()));
+    EXPECT_TRUE(ownPicture() != bare);
+    EXPECT_EQ(socket.count("game", "getAnswer") + socket.count("game", "start"), 0);
+    shot("whatami-alone");
+}
