@@ -86,6 +86,8 @@ TEST_P(HostilePeersTest, NeverCrashOrTrapThePlayer)
         while (room()->uids().size() < 1 + peer.dice.below(4))
             comeOrGo();
         peer.dice.onceIn(4) ? say("2", "loadGame", {{"game", id}}) : pick(id);
+        // The game loads only when the pick has been relayed.
+        frames(2);
         // Most of the time the handshake is left alone, so that the game gets going.
         for (int steps = peer.dice.onceIn(4) ? 1 : 20; steps > 0; --steps)
             jump(0.5);

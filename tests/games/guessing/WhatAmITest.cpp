@@ -67,7 +67,8 @@ TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
 
     tap("correctButton");
     tap("passButton");
-    EXPECT_EQ(keysOf(socket.last("game", "correct")), "game state isGameInProgress currentIndex time uid userId channelId");
+    EXPECT_EQ(keysOf(socket.last("game", "correct")),
+              "game state isGameInProgress currentIndex time uid userId channelId");
     EXPECT_EQ(socket.count("game", "passed"), 0);
 
     dropPlayer("6");
@@ -97,7 +98,8 @@ TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
     say("2", "passed", {{"isGameInProgress", true}, {"time", 17}});
     advance(1.1);
     EXPECT_EQ(driver.text("timerText"), "16");
-    EXPECT_EQ(keysOf(socket.last("game", "addPlayer")), "game state fullName username profileImage uid channelId userId");
+    EXPECT_EQ(keysOf(socket.last("game", "addPlayer")),
+              "game state fullName username profileImage uid channelId userId");
 
     say("3", "endGame");
     await("scoreboard", 1);

@@ -1,5 +1,7 @@
 #include "party/games/Games.h"
 
+#include <QDeadlineTimer>
+
 /// The second player guesses, and the third judges the first answer correct.
 void playGuesserGame(Party &party)
 {
@@ -10,7 +12,10 @@ void playGuesserGame(Party &party)
     ASSERT_TRUE(guesser.wait("guessText"));
     ASSERT_TRUE(judge.wait("answerText"));
 
-    const QString answer = judge.text("answerText");
+    // The card is blank until the guesser's message has come.
+    QString answer;
+    for (const QDeadlineTimer deadline(30'000); answer.isEmpty() && !deadline.hasExpired();)
+        answer = judge.text("answerText");
     ASSERT_FALSE(answer.isEmpty());
     EXPECT_TRUE(party[0].wait("answerText", answer));
     EXPECT_NE(guesser.text("guessText"), answer);

@@ -17,27 +17,30 @@ FaceObject {
         flipping.restart();
     }
 
-    y: 10
+    y: 7.3
     z: 6
 
     FaceCard {
         id: card
 
-        width: 19
-        height: 9.5
-        fontSize: 2.6
+        width: 14.5
+        height: 6.2
+        borderWidth: 0.25
+        fontSize: 1.9
+        padding: 0.6
+        radius: 1.2
     }
 
     FaceCard {
-        x: 8.8
-        y: 4.5
+        x: 6.8
+        y: -3
         z: 0.1
-        width: 4
-        height: 4
-        borderWidth: 0.25
+        width: 2.8
+        height: 2.8
+        borderWidth: 0.2
         color: root.seconds <= 3 ? Theme.red : Theme.ink
-        padding: 0.6
-        radius: 2
+        padding: 0.4
+        radius: 1.4
         text: root.seconds
         visible: root.seconds >= 0
     }

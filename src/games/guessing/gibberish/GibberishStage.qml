@@ -93,9 +93,16 @@ GuesserStage {
             height: 220
             border.color: card.color
             border.width: 10
-            hint: screen.isPhrase ? solo.guessSeconds : ""
             text: card.text
             visible: !anchor.hasFace
+
+            TimerDisc {
+                x: parent.width - width + 20
+                y: parent.height - height + 30
+                seconds: solo.guessSeconds
+                size: 84
+                visible: screen.isPhrase
+            }
         }
 
         TimerDisc {

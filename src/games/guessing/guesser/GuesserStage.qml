@@ -79,8 +79,8 @@ Item {
 
     TimerDisc {
         objectName: "timerText"
-        x: stage.star.x + stage.star.width - width - 4
-        y: 36
+        x: stage.star.x + stage.star.width - 12
+        y: 150
         seconds: screen.game.timer.time
         visible: screen.isTurn && screen.isTimerShown
     }

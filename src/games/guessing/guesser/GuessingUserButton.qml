@@ -22,6 +22,7 @@ Pressable {
     RemotePicture {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
+        radius: size / 2
         size: 84
         url: row.modelData.profileImage
     }

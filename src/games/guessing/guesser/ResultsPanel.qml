@@ -23,6 +23,20 @@ Item {
             confetti.restart("burst");
     }
 
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop {
+                color: "transparent"
+                position: 0.35
+            }
+            GradientStop {
+                color: Theme.deepPurple
+                position: 0.58
+            }
+        }
+    }
+
     Card {
         id: card
 

@@ -32,9 +32,9 @@ GuesserStage {
             FaceText {
                 id: worn
 
-                y: 9
+                y: 5.5
                 z: 6
-                width: 19
+                width: 13
                 billboard: true
                 hiddenFromWearer: whatAmI.isGuesser && !screen.isJudged
                 text: WhatAmIObjects.pictures[whatAmI.wornObject] ?? ""
