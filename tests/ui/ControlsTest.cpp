@@ -54,6 +54,32 @@ TEST_F(Controls, ASheetCoversTheScreenUntilItIsPulledDown)
     EXPECT_TRUE(ok(driver.canTap("email")));
 }
 
+TEST_F(Controls, TabStaysInTheTopmostSheetOrDialogWhichThenGivesTheKeyboardBack)
+{
+    const auto afterPressing = [this](const QString &key) {
+        EXPECT_TRUE(ok(driver.press(key)));
+        advance(0.5);
+        return window.activeFocusItem();
+    };
+
+    tap("email");
+    tap("openSheet");
+    advance(1);
+    const QQuickItem *sheet = driver.find("sheet");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(sheet->isAncestorOf(afterPressing("Tab"))) << i;
+
+    tap("search");
+    gallery->findChild<QQuickItem *>("dialog")->setVisible(true);
+    EXPECT_EQ(afterPressing("Tab")->objectName(), "leave");
+    EXPECT_EQ(afterPressing("Tab")->objectName(), "stay");
+    EXPECT_EQ(afterPressing("Tab")->objectName(), "leave");
+    EXPECT_EQ(afterPressing("Shift+Backtab")->objectName(), "stay");
+
+    EXPECT_EQ(afterPressing("Escape")->objectName(), "search");
+    EXPECT_EQ(afterPressing("Escape")->objectName(), "email");
+}
+
 TEST_F(Controls, ADialogBlocksUntilEscapeAndAToastLeavesByItself)
 {
     tap("share");

@@ -133,8 +133,8 @@ Backdrop {
         visible: false
         onDismissed: visible = false
 
-        PillButton { text: "Leave"; Layout.fillWidth: true }
-        PillButton { text: "Stay"; variant: PillButton.Soft; Layout.fillWidth: true }
+        PillButton { objectName: "leave"; text: "Leave"; Layout.fillWidth: true }
+        PillButton { objectName: "stay"; text: "Stay"; variant: PillButton.Soft; Layout.fillWidth: true }
     }
 
     Toast { id: toast; objectName: "toast" }

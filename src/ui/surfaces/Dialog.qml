@@ -4,7 +4,7 @@ import Zib.Ui
 
 // A card over a dimmed screen, which pops in when it becomes `visible`. Children are stacked under the texts;
 // give them `Layout.fillWidth`. A tap outside or Escape emits `dismissed`.
-FocusScope {
+ModalScope {
     id: dialog
 
     property alias emoji: picture.text
@@ -16,14 +16,11 @@ FocusScope {
 
     anchors.fill: parent
     enabled: visible
+    modal: visible
 
     Accessible.name: title
     Accessible.role: Accessible.Dialog
     Keys.onEscapePressed: dismissed()
-    onVisibleChanged: {
-        if (visible)
-            forceActiveFocus();
-    }
 
     Rectangle {
         anchors.fill: parent

@@ -3,7 +3,7 @@ import Zib.Ui
 
 // A panel that slides up over its parent while `open`. It never closes itself: a tap above it, a pull downward
 // or Escape emits `dismissed`.
-FocusScope {
+ModalScope {
     id: sheet
 
     property bool open: false
@@ -16,14 +16,13 @@ FocusScope {
 
     anchors.fill: parent
     enabled: open
+    modal: open
     visible: progress > 0
 
     Keys.onEscapePressed: dismissed()
     onOpenChanged: {
-        if (open) {
+        if (open)
             pulled.y = 0;
-            forceActiveFocus();
-        }
     }
 
     Behavior on progress {
