@@ -12,6 +12,7 @@
 #include "room/channel/RoomMembers.h"
 #include "room/channel/RoomPresence.h"
 #include "room/tiles/PlayerLayoutsController.h"
+#include "startup/splash/SplashScreenController.h"
 
 #include <QMetaEnum>
 
@@ -132,6 +133,12 @@ Task QuilloRoom::updateSplashScreenText(QString status)
 {
     co_await nextFrame();
     setSplashScreenText(status);
+}
+
+void QuilloRoom::setSplashScreenText(const QString &status)
+{
+    if (auto *splash = SplashScreenController::instance())
+        splash->setLoadingScreenStatus(status);
 }
 
 void QuilloRoom::join(const QString &channelId)

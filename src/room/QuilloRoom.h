@@ -36,7 +36,6 @@ class QuilloRoom : public Component, public Published<QuilloRoom>, public Startu
 
     ZIB_PROPERTY(QString, roomTitleText, updateRoomTitleText)
     ZIB_PROPERTY(bool, loadingSplash, setLoadingSplash, false)
-    ZIB_PROPERTY(QString, splashScreenText, setSplashScreenText)
     ZIB_PROPERTY(bool, leaveChannelWarning, setLeaveChannelWarning, false)
 
 public:
@@ -82,7 +81,8 @@ public:
     /// Switches face tracking on, and joins the pending link's channel or else a new one.
     void joinSelfieCam() override;
     void hideLoadingSplash(double timeDelay);
-    /// Sets the splash's status line a frame later.
+    /// Sets the status line that the room's splash shares with start-up: at once, or a frame later.
+    void setSplashScreenText(const QString &status);
     Task updateSplashScreenText(QString status);
 
     // Moving between channels.

@@ -1,9 +1,10 @@
 import QtQuick
 import Zib.Room
+import Zib.Startup
 import Zib.Ui
 
 // Covers the room and the lobby while the camera starts and the first channel is joined.
-Backdrop {
+LoadingSplash {
     id: splash
 
     objectName: "loadingSplash"
@@ -16,30 +17,5 @@ Backdrop {
         NumberAnimation {
             duration: Theme.normal
         }
-    }
-
-    InputBlocker {
-    }
-
-    Logo {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 400
-    }
-
-    Spinner {
-        id: spinner
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 860
-    }
-
-    Paragraph {
-        objectName: "splashScreenText"
-        x: Theme.pageMargin
-        anchors.top: spinner.bottom
-        anchors.topMargin: Theme.spacing
-        width: parent.width - 2 * x
-        color: Theme.softText
-        text: CurrentRoom.room.splashScreenText
     }
 }

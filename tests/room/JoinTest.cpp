@@ -9,13 +9,13 @@ TEST_F(JoinTest, LandsInANewChannelBehindTheSplash)
     loadRoom();
     handOver();
     advance(0.9);
-    EXPECT_EQ(driver.text("loadingSplash/splashScreenText"), "Got some stuff");
+    EXPECT_EQ(driver.text("loadingSplash/progressStatusText"), "Got some stuff");
     EXPECT_TRUE(fakeLobby.showsFriends);
     EXPECT_TRUE(channel.joins.isEmpty());
 
     advance(2.9);
     EXPECT_EQ(channel.joins, QStringList{home});
-    EXPECT_EQ(driver.text("loadingSplash/splashScreenText"), "You’re in!");
+    EXPECT_EQ(driver.text("loadingSplash/progressStatusText"), "You’re in!");
     EXPECT_EQ(socket.last("update"), Json({{"channelId", home}, {"userId", "me"}}));
     EXPECT_EQ(notices, QList<Json>({{{"isSelfJoinChannel", true}, {"isOnline", true}, {"channelId", home}}}));
     shot("room-splash");
@@ -66,9 +66,9 @@ TEST_F(JoinTest, AnUnreachableServiceLeavesLocalGamesUntilItAnswers)
     loadRoom();
     handOver();
     advance(5.9);
-    EXPECT_EQ(driver.text("splashScreenText"), "Pew");
+    EXPECT_EQ(driver.text("progressStatusText"), "Pew");
     advance(3);
-    EXPECT_EQ(driver.text("splashScreenText"), "Checking... 1");
+    EXPECT_EQ(driver.text("progressStatusText"), "Checking... 1");
     EXPECT_FALSE(fakeLobby.isOffline);
     advance(1);
     EXPECT_TRUE(Globals::cantConnectVideoChannel);

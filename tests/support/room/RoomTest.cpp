@@ -41,8 +41,10 @@ QQuickItem *RoomTest::loadRoom(const QString &qml)
         import Zib.Engine
         import Zib.Room
         import Zib.Room.Face
+        import Zib.Startup
         %1
         Item {
+            SplashScreenController {}
             FacePicture {}
             RoomView { id: roomView; anchors.fill: parent }
             SceneLayer { anchors.fill: parent }
