@@ -39,6 +39,7 @@ TEST_F(ContactsTest, ThePageListsUploadsAndInvites)
     EXPECT_TRUE(phone.permissions.isGranted(Permission::Contacts));
     EXPECT_EQ(backend.lastBody("contacts/set")["contacts"].size(), 2U);
     EXPECT_TRUE(driver.showsText("<b>Bold</b>"));
+    EXPECT_EQ(driver.text("🦊 Fox/initial"), "🦊");
 
     tap("Mary Ann Smith/inviteButton");
     ASSERT_EQ(hosts.invited.size(), 1);

@@ -24,9 +24,11 @@ RowLayout {
         Layout.topMargin: 14
 
         Label {
+            objectName: "initial"
             anchors.centerIn: parent
             font.pixelSize: Theme.fontButton
-            text: (Array.from(cell.contactName.trim())[0] ?? "?").toUpperCase()
+            // By code point, or an emoji would be cut in half.
+            text: String.fromCodePoint((cell.contactName.trim() || "?").codePointAt(0)).toUpperCase()
 
             Accessible.ignored: true
         }
