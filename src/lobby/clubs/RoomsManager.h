@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/records/ChannelFilter.h"
+#include "core/records/Room.h"
+#include "lobby/common/LatestReply.h"
+#include "lobby/common/RowModel.h"
+#include "platform/engine/Component.h"
+
+/// Finds the player's club, lists its rooms, opens one of them, and lets a player without a club enter a code.
+class RoomsManager : public Component, public Published<RoomsManager>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RowModel *rooms MEMBER rooms CONSTANT)
+
+    /// The club's name, or the open room's.
+    ZIB_PROPERTY(QString, title, updateRoomTitleText)
+    ZIB_PROPERTY(bool, isLoadingRooms, setIsLoadingRooms, false)
+    ZIB_PROPERTY(bool, isJoiningRoom, setIsJoiningRoom, false)
+    ZIB_PROPERTY(bool, isCheckingCode, setIsCheckingCode, false)
+    ZIB_PROPERTY(bool, isCodeInvalid, setIsCodeInvalid, false)
+
+public:
+    explicit RoomsManager(QObject *parent = nullptr);
+
+    RowModel *const rooms = new RowModel(this);
+
+    /// A request's body that names the player's club under this key; empty without a club.
+    static Json clubScope(const char *key);
+
+    void init();
+    void loadRooms();
+    /// Empties the list, and drops a reload that is under way.
+    void clearRooms();
+    void loadRoom(const QString &roomId);
+    void closeRoom();
+    void updateCollegeRoomTitleText() { updateRoomTitleText(_channelFilterName); }
+
+    void subscribeChannelEvents(const QList<Channel> &channels);
+    void unsubscribeChannelEvents();
+
+    Q_INVOKABLE void onTapEnterCodeInputField(const QString &code);
+
+private:
+    void showRooms(const ChannelFilter &club);
+    void _onFirstRooms(const QList<Room> &list);
+    void renderRooms(const QList<Room> &list);
+
+    QString _channelFilterName;
+    LatestReply _roomsReply;
+    LatestReply _roomReply;
+};

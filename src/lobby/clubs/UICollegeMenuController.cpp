@@ -1,0 +1,86 @@
+#include "lobby/clubs/UICollegeMenuController.h"
+
+#include "core/config/Globals.h"
+#include "core/net/NetworkAPIManager.h"
+#include "lobby/clubs/RoomsManager.h"
+#include "lobby/clubs/TablesManager.h"
+#include "lobby/common/LogFailure.h"
+#include "lobby/shell/UILobbyController.h"
+#include "room/QuilloRoom.h"
+
+void UICollegeMenuController::showGeneralPublicUIButtons()
+{
+    setTopBar(CodeEntry);
+    _showClub(false);
+    Globals::isShowingCollegeMenu = false;
+}
+
+void UICollegeMenuController::loadChatEventPromo()
+{
+    const auto onEvents = [this](const QList<ChatEvent> &events) {
+        if (events.isEmpty())
+            return;
+        setEventPromoUrl(events.last().eventUrlPromo);
+        setEventName(events.last().eventName);
+    };
+    NetworkAPIManager::getClubEvents(RoomsManager::clubScope("eventFilter"), {this, onEvents},
+                                     logFailure(this, "[UICollegeMenuController] loadChatEventPromo error"));
+}
+
+void UICollegeMenuController::onTapFriendTab()
+{
+    _showClub(false);
+    RoomsManager::instance()->clearRooms();
+    TablesManager::instance()->clearTables();
+    RoomsManager::instance()->unsubscribeChannelEvents();
+}
+
+void UICollegeMenuController::onTapRoomTab()
+{
+    _showClub(true);
+    // The friends tab ends the subscription, so an open room's seats are out of date too.
+    if (isRoomOpen())
+        RoomsManager::instance()->loadRoom(Globals::localRoomId);
+    else
+        _loadRoomsAndTables();
+}
+
+void UICollegeMenuController::onTapBackScrollViewTables()
+{
+    RoomsManager::instance()->closeRoom();
+    setIsRoomOpen(false);
+    _loadRoomsAndTables();
+    RoomsManager::instance()->updateCollegeRoomTitleText();
+}
+
+void UICollegeMenuController::joinTable()
+{
+    Globals::isShowingCollegeMenu = false;
+}
+
+void UICollegeMenuController::onTapShowCollegeMenuCanvas()
+{
+    Globals::isShowingCollegeMenu = true;
+    QuilloRoom::instance()->clearRoomTitleText();
+    UILobbyController::instance()->hideToolbar();
+    if (!isRoomOpen())
+        _loadRoomsAndTables();
+}
+
+void UICollegeMenuController::hideCollegeMenuCanvas()
+{
+    Globals::isShowingCollegeMenu = false;
+    RoomsManager::instance()->unsubscribeChannelEvents();
+}
+
+void UICollegeMenuController::_showClub(bool isShown)
+{
+    Globals::isShowingFriendsList = !isShown;
+    setIsClubShown(isShown);
+}
+
+void UICollegeMenuController::_loadRoomsAndTables()
+{
+    TablesManager::instance()->loadTables();
+    RoomsManager::instance()->loadRooms();
+}

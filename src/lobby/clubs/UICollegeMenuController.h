@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+/// Switches the friends panel between the friends, the club's rooms and tables, and the inside of one room.
+class UICollegeMenuController : public Component, public Published<UICollegeMenuController>
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// What the panel has at its top, which depends on whether the player has a club.
+    enum TopBar { Undecided, CodeEntry, Tabs };
+    Q_ENUM(TopBar)
+
+    ZIB_PROPERTY(TopBar, topBar, setTopBar, Undecided)
+    /// The club takes the place of the friends list, and its tab is the selected one.
+    ZIB_PROPERTY(bool, isClubShown, setIsClubShown, false)
+    /// One room's tables take the place of the promotion, the rooms and the previews.
+    ZIB_PROPERTY(bool, isRoomOpen, setIsRoomOpen, false)
+    ZIB_PROPERTY(QString, eventPromoUrl, setEventPromoUrl)
+    ZIB_PROPERTY(QString, eventName, setEventName)
+
+public:
+    using Component::Component;
+
+    void showGeneralPublicUIButtons();
+    void showRoomsUIButtons() { setTopBar(Tabs); }
+    void initializeRoomsAndTables() { _showClub(true); }
+    void loadChatEventPromo();
+
+    Q_INVOKABLE void onTapFriendTab();
+    Q_INVOKABLE void onTapRoomTab();
+    void joinRoom() { setIsRoomOpen(true); }
+    Q_INVOKABLE void onTapBackScrollViewTables();
+    void joinTable();
+
+    Q_INVOKABLE void onTapShowCollegeMenuCanvas();
+    void hideCollegeMenuCanvas();
+
+private:
+    void _showClub(bool isShown);
+    void _loadRoomsAndTables();
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+/// A list of objects, each handed to its delegate as `cell`.
+///
+/// A row that stays keeps its delegate, and with it its picture and a press that is under way.
+class RowModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to a controller.")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Shows these, by as few removals, moves and insertions as it finds. It adopts those without a parent, and
+    /// deletes those of its own that are no longer listed.
+    void setRows(const QList<QObject *> &rows);
+    void append(QObject *row) { setRows(_rows + QList{row}); }
+    void remove(QObject *row);
+    void clear() { setRows({}); }
+
+    template<typename Cell>
+    QList<Cell *> cells() const
+    {
+        QList<Cell *> cells;
+        for (QObject *row : _rows)
+            cells.append(static_cast<Cell *>(row));
+        return cells;
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "cell"}}; }
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    void _removeAt(int index);
+    void _insert(int index, QObject *row);
+    void _move(int from, int to);
+
+    QList<QObject *> _rows;
+};

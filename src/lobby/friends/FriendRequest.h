@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+/// What the add-friend button on a video tile does.
+class FriendRequest : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    ZIB_PROPERTY(QString, userId, setUserId)
+    /// Nothing has been sent to this user, who is no friend yet.
+    ZIB_PROPERTY(bool, isOffered, setIsOffered, true)
+
+public:
+    explicit FriendRequest(QObject *parent = nullptr);
+
+    Q_INVOKABLE void onTapInviteFriend();
+};

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zib.Lobby
+import Zib.Ui
+
+// The friends, and after them the ways to find more.
+UserListView {
+    id: view
+
+    required property FriendsManager friends
+
+    objectName: "friendsListContent"
+    list: friends.friendScrollView
+
+    header: SectionTitle {
+        objectName: "friendsTextTitle"
+        leftPadding: Theme.margin
+        text: qsTr("Your friends")
+    }
+
+    footer: Column {
+        width: view.width
+        bottomPadding: 60
+        spacing: Theme.spacing
+
+        ListStatus {
+            width: parent.width
+            advice: qsTr("Search for people you know, or share a link to bring them straight here.")
+            emoji: "🎈"
+            hasFailed: view.list.phase === UserList.Failed
+            isLoading: view.list.phase === UserList.Loading
+            title: qsTr("No friends yet")
+            visible: view.count === 0
+
+            onRetried: view.friends.loadFriends()
+        }
+        FindFriends {
+            width: parent.width
+            friends: view.friends
+        }
+    }
+
+    Connections {
+        function onRefreshed() {
+            view.positionViewAtEnd();
+        }
+
+        target: view.friends.contactsScrollView
+    }
+}

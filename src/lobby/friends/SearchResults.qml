@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zib.Lobby
+import Zib.Startup
+import Zib.Ui
+
+UserListView {
+    id: view
+
+    required property SearchUsersAndContactsScrollView results
+
+    signal retried
+
+    objectName: "searchListContainer"
+    list: results
+
+    footer: Column {
+        leftPadding: Theme.margin
+
+        SectionTitle {
+            text: qsTr("In your contacts")
+            visible: view.results.contacts.count > 0
+        }
+        Repeater {
+            model: view.results.contacts
+
+            ContactCell {
+                width: view.width - 2 * Theme.margin
+                contacts: view.results.contacts
+            }
+        }
+        ListStatus {
+            width: view.width - 2 * Theme.margin
+            height: 480
+            advice: qsTr("Check the spelling, or try their username.")
+            emoji: "🔍"
+            hasFailed: view.results.phase === UserList.Failed
+            isLoading: view.results.phase === UserList.Loading
+            title: qsTr("Nobody by that name")
+            visible: view.count + view.results.contacts.count === 0
+
+            onRetried: view.retried()
+        }
+    }
+}

@@ -1,0 +1,177 @@
+#include "lobby/friends/UserCell.h"
+
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/services/AnalyticsManager.h"
+#include "games/common/hub/GamesController.h"
+#include "lobby/clubs/UICollegeMenuController.h"
+#include "lobby/common/LogFailure.h"
+#include "lobby/friends/FriendsManager.h"
+#include "lobby/shell/UILobbyController.h"
+#include "platform/phone/Haptics.h"
+#include "room/QuilloRoom.h"
+
+// A row may be gone before a reply comes, so what must happen anyway belongs to the lobby or the friends manager.
+
+UserCell::UserCell(Mode mode)
+    : _mode(mode)
+{
+}
+
+void UserCell::init(const User &user, const QStringList &mergedNames)
+{
+    _user = user;
+    _mergedNames = mergedNames;
+    _isHere = _isIn(Globals::channelId);
+    Q_EMIT changed();
+}
+
+QString UserCell::fullName() const
+{
+    QStringList names = QStringList{_user.name} + _mergedNames;
+    for (QString &name : names)
+        name = name.simplified();
+    names.removeAll(QString());
+    return names.join('\n');
+}
+
+QString UserCell::username() const
+{
+    return _mode == Mode::Friend ? QString() : _user.username;
+}
+
+QString UserCell::isOnlineText() const
+{
+    const bool showsPresence = _mode == Mode::Friend || (_mode == Mode::Search && _hasHeardStatus);
+    return showsPresence && _user.isOnline && _mergedNames.isEmpty() ? tr("Online") : QString();
+}
+
+int UserCell::rowHeight() const
+{
+    static constexpr int heights[] = {100, 100, 120, 160, 180};
+    const int merged = int(_mergedNames.size());
+    return merged < std::ssize(heights) ? heights[merged] : 40 * merged + 20;
+}
+
+UserCell::Offer UserCell::offer() const
+{
+    if (_mode == Mode::Blocked)
+        return Unblock;
+    if (_isInvite() && _request != Added)
+        return Answer;
+    if (!_user.isFriend || _mode == Mode::Suggestion)
+        return _request;
+    if (!_user.isOnline)
+        return Wave;
+    return _isHere ? Here : Join;
+}
+
+void UserCell::onTapInviteFriend()
+{
+    Haptics::heavy();
+    _setRequest(Pending);
+    NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {}, {this, [this](const QString &error) {
+        qInfo().noquote() << "[UserCell] inviteFriend error:" << error;
+        _setRequest(Add);
+    }});
+}
+
+void UserCell::onTapJoinFriend()
+{
+    Haptics::medium();
+    auto *lobby = UILobbyController::instance();
+    const auto onJoined = [channelId = _user.channelId] {
+        EventManager::instance()->eventStatus.raise(EventData::local({{"channelId", channelId}, {"isHere", true}}));
+        GamesController::instance()->enableGamesListButtonCooldown();
+        if (Globals::isShowingCollegeMenu)
+            UICollegeMenuController::instance()->hideCollegeMenuCanvas();
+    };
+    QuilloRoom::instance()->joinFriend(userId(), {lobby, onJoined},
+                                       {lobby, [lobby] { lobby->enableLoadingBoxOverlayCanvas(false, "loading"); }});
+}
+
+void UserCell::onTapHere()
+{
+    UILobbyController::instance()->HideFriendsList();
+}
+
+void UserCell::onTapWaveFriend()
+{
+    Haptics::heavy();
+    auto *lobby = UILobbyController::instance();
+    const auto sayHey = [lobby, user = _user] {
+        AnalyticsManager::tapButton("userWaved");
+        const QString message = Globals::user.name + " said hey to " + user.name + "!";
+        NetworkAPIManager::sendMessage({{"toUserId", user.userId}, {"message", message}},
+                                       {lobby, [lobby, user] { lobby->ontTapOpenUserProfile(user); }},
+                                       logFailure(lobby, "[UserCell] wave message error:"));
+    };
+    QuilloRoom::instance()->waveFriend(userId(), {lobby, sayHey}, logFailure(lobby, "[UserCell] wave error:"));
+}
+
+void UserCell::onTapAcceptInvite()
+{
+    Haptics::medium();
+    _answerInvite(true);
+}
+
+void UserCell::onTapDeclineInvite()
+{
+    Haptics::light();
+    _answerInvite(false);
+}
+
+void UserCell::onTapUnblockUser()
+{
+    Haptics::medium();
+    NetworkAPIManager::removeBlock(userId(), {}, logFailure(FriendsManager::instance(), "[UserCell] unblock error:"));
+    Q_EMIT disposed();
+}
+
+void UserCell::onTapProfilePhoto()
+{
+    Haptics::light();
+    _user.messages = 0;
+    Q_EMIT changed();
+    UILobbyController::instance()->ontTapOpenUserProfile(User(_user));
+}
+
+void UserCell::onEventStatus(const StatusNotice &notice)
+{
+    if (notice.userId.isEmpty()) {
+        _isHere = !notice.isSelfLeftChannel && _isIn(notice.channelId);
+    } else if (notice.userId == userId()) {
+        _user.isOnline = notice.isOnline;
+        _user.channelId = notice.channelId;
+        _isHere = _isIn(Globals::channelId);
+        _hasHeardStatus = true;
+    } else {
+        return;
+    }
+    Q_EMIT changed();
+}
+
+void UserCell::onEventInvite(const EventData &event)
+{
+    const auto names = [&](const char *key) { return Parser::getString(event.data, key) == userId(); };
+    const QString state = Parser::getString(event.data, "state");
+    if (state == "friend" && (names("invitingUserId") || names("userId")))
+        _setRequest(Added);
+    else if (state == "inviting" && names("invitedUserId"))
+        _setRequest(Add);
+    else if (state == "unfriend" && names("userId"))
+        Q_EMIT disposed();
+}
+
+void UserCell::_setRequest(Offer request)
+{
+    _request = request;
+    Q_EMIT changed();
+}
+
+void UserCell::_answerInvite(bool isAccept)
+{
+    FriendsManager::instance()->answerInvite(userId(), isAccept);
+    Q_EMIT disposed();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/events/EventData.h"
+#include "core/records/User.h"
+#include "lobby/common/StatusNotice.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// One user in any of the lobby's lists: what the row shows, and what its buttons do.
+class UserCell : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to a list.")
+    Q_PROPERTY(QString userId READ userId NOTIFY changed)
+    Q_PROPERTY(QString fullName READ fullName NOTIFY changed)
+    Q_PROPERTY(QString username READ username NOTIFY changed)
+    Q_PROPERTY(QString isOnlineText READ isOnlineText NOTIFY changed)
+    Q_PROPERTY(QString urlPhoto READ urlPhoto NOTIFY changed)
+    Q_PROPERTY(bool greenDot READ greenDot NOTIFY changed)
+    Q_PROPERTY(int messages READ messages NOTIFY changed)
+    Q_PROPERTY(int rowHeight READ rowHeight NOTIFY changed)
+    Q_PROPERTY(bool isPhotoTappable READ isPhotoTappable NOTIFY changed)
+    Q_PROPERTY(Offer offer READ offer NOTIFY changed)
+
+public:
+    enum class Mode { Friend, Search, Suggestion, Invitation, Blocked };
+    /// The buttons, or the mark, at the row's end.
+    enum Offer { Add, Pending, Added, Join, Here, Wave, Answer, Unblock };
+    Q_ENUM(Offer)
+
+    explicit UserCell(Mode mode);
+
+    /// `mergedNames` are the other friends in this user's channel, who have no row of their own.
+    void init(const User &user, const QStringList &mergedNames = {});
+
+    QString userId() const { return _user.userId; }
+    QString fullName() const;
+    /// Empty where the row leaves it out.
+    QString username() const;
+    QString isOnlineText() const;
+    QString urlPhoto() const { return _user.urlPhoto; }
+    bool greenDot() const { return offer() == Join || offer() == Here; }
+    int messages() const { return _mode == Mode::Search ? 0 : _user.messages; }
+    int rowHeight() const;
+    bool isPhotoTappable() const { return _mode != Mode::Search; }
+    Offer offer() const;
+
+    Q_INVOKABLE void onTapInviteFriend();
+    Q_INVOKABLE void onTapJoinFriend();
+    Q_INVOKABLE void onTapHere();
+    Q_INVOKABLE void onTapWaveFriend();
+    Q_INVOKABLE void onTapAcceptInvite();
+    Q_INVOKABLE void onTapDeclineInvite();
+    Q_INVOKABLE void onTapUnblockUser();
+    Q_INVOKABLE void onTapProfilePhoto();
+
+    void onEventStatus(const StatusNotice &notice);
+    void onEventInvite(const EventData &event);
+
+Q_SIGNALS:
+    void changed();
+    /// The row has done its job and asks its list to drop it.
+    void disposed();
+
+private:
+    bool _isInvite() const { return _mode == Mode::Invitation || (_mode == Mode::Search && _user.isInvite); }
+    bool _isIn(const QString &channelId) const { return !channelId.isEmpty() && _user.channelId == channelId; }
+    void _setRequest(Offer request);
+    void _answerInvite(bool isAccept);
+
+    const Mode _mode;
+    User _user;
+    QStringList _mergedNames;
+    Offer _request = Add; ///< How far the player's friend request has come: Add, Pending or Added.
+    bool _isHere = false;
+    bool _hasHeardStatus = false;
+};

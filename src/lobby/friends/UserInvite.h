@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lobby/common/LatestReply.h"
+#include "platform/engine/Component.h"
+
+/// The popup that says that someone wants to be friends.
+class UserInvite : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to the lobby.")
+
+    ZIB_PROPERTY(bool, isShown, setIsShown, false)
+    ZIB_PROPERTY(QString, username, setUsername)
+    ZIB_PROPERTY(QString, fullName, setFullName)
+    ZIB_PROPERTY(QString, urlPhoto, setUrlPhoto)
+
+public:
+    using Component::Component;
+
+    void init(const QString &userId);
+
+    Q_INVOKABLE void onTapAcceptInvite() { _answer(true); }
+    Q_INVOKABLE void onTapDeclineInvite() { _answer(false); }
+
+Q_SIGNALS:
+    void answered();
+
+private:
+    void _answer(bool isAccept);
+
+    QString _userId;
+    LatestReply _reply;
+};

@@ -1,0 +1,62 @@
+#include "lobby/friends/UserList.h"
+
+#include "core/events/EventManager.h"
+
+UserList::UserList(UserCell::Mode mode, QObject *parent)
+    : Component(parent)
+    , _mode(mode)
+{
+    EventManager *bus = EventManager::instance();
+    bus->eventStatus.addListener(this, [this](const EventData &event) {
+        const StatusNotice notice(event);
+        for (UserCell *cell : rows->cells<UserCell>())
+            cell->onEventStatus(notice);
+    });
+    bus->eventInvite.addListener(this, [this](const EventData &event) {
+        for (UserCell *cell : rows->cells<UserCell>())
+            cell->onEventInvite(event);
+    });
+    bus->eventRemoveFriend.addListener(this, &UserList::_remove);
+}
+
+void UserList::show(const QList<User> &users)
+{
+    QList<Row> wanted;
+    for (const User &user : users)
+        wanted.append({user, {}});
+    showRows(wanted);
+}
+
+void UserList::clear()
+{
+    rows->clear();
+    setPhase(Loading);
+}
+
+void UserList::showRows(const QList<Row> &wanted)
+{
+    QHash<QString, UserCell *> shown;
+    for (UserCell *cell : rows->cells<UserCell>())
+        shown.insert(cell->userId(), cell);
+
+    QList<QObject *> cells;
+    for (const Row &row : wanted) {
+        UserCell *cell = shown.take(row.user.userId);
+        if (!cell) {
+            cell = new UserCell(_mode);
+            connect(cell, &UserCell::disposed, this, [this, cell] { rows->remove(cell); });
+        }
+        cell->init(row.user, row.mergedNames);
+        cells.append(cell);
+    }
+    rows->setRows(cells);
+    setPhase(Loaded);
+}
+
+void UserList::_remove(const QString &userId)
+{
+    for (UserCell *cell : rows->cells<UserCell>()) {
+        if (cell->userId() == userId)
+            rows->remove(cell);
+    }
+}

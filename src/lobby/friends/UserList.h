@@ -1,0 +1,44 @@
+#pragma once
+
+#include "lobby/common/RowModel.h"
+#include "lobby/friends/UserCell.h"
+#include "platform/engine/Component.h"
+
+/// A list of user rows, which follow the event bus.
+class UserList : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to a controller.")
+    Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
+
+public:
+    enum Phase { Loading, Loaded, Failed };
+    Q_ENUM(Phase)
+
+    ZIB_PROPERTY(Phase, phase, setPhase, Loading)
+
+public:
+    UserList(UserCell::Mode mode, QObject *parent);
+
+    RowModel *const rows = new RowModel(this);
+
+    /// One row for each user.
+    void show(const QList<User> &users);
+    /// Empties the list for a load that has begun.
+    void clear();
+
+protected:
+    struct Row
+    {
+        User user;
+        QStringList mergedNames;
+    };
+
+    void showRows(const QList<Row> &wanted);
+
+private:
+    void _remove(const QString &userId);
+
+    const UserCell::Mode _mode;
+};

@@ -1,0 +1,33 @@
+#include "lobby/links/UIDeepLinkController.h"
+
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "platform/engine/Application.h"
+#include "platform/providers/DeepLinkService.h"
+
+void UIDeepLinkController::start()
+{
+    Application::instance()->onLink.addListener(this, &UIDeepLinkController::onDeepLinkActivated);
+    Globals::urlDeepLink = Application::instance()->startLink;
+
+    const auto logSession = [](const Json &parameters, const QString &error) {
+        if (!error.isEmpty())
+            qInfo().noquote() << "[UIDeepLinkController] Error :" << error;
+        else if (!parameters.is_null())
+            qInfo().noquote() << "[UIDeepLinkController] Deeplink params :" << toText(parameters);
+    };
+    DeepLinkService::instance()->initSession({this, logSession});
+}
+
+QString UIDeepLinkController::getShareLinkChannel()
+{
+    return "zib://join?c=" + Globals::channelId;
+}
+
+void UIDeepLinkController::onDeepLinkActivated(const QString &url)
+{
+    Globals::urlDeepLink = url;
+    const QString channelId = Parser::getStringFromUrlParametersString(url, "c");
+    qInfo().noquote() << "[UIDeepLinkController] channelId c:" << channelId << "url:" << url;
+    EventManager::instance()->eventDeepLink.raise(channelId);
+}

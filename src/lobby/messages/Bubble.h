@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Properties.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/// One message of a conversation.
+class Bubble : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to a conversation.")
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(bool isOwn MEMBER isOwn CONSTANT)
+
+public:
+    enum Delivery { Delivered, Sending, Unsent };
+    Q_ENUM(Delivery)
+
+    ZIB_PROPERTY(Delivery, delivery, setDelivery, Delivered)
+
+public:
+    Bubble(const QString &text, bool isOwn)
+        : text(text)
+        , isOwn(isOwn)
+    {
+    }
+
+    const QString text;
+    const bool isOwn;
+};

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zib.Lobby
+import Zib.Ui
+
+// The bubbles, oldest first, with the newest in view.
+ScrollList {
+    id: view
+
+    required property UIMessagesController messages
+
+    function showEnd() {
+        Qt.callLater(view.positionViewAtEnd);
+    }
+
+    objectName: "messageContent"
+    model: messages.bubbles
+    spacing: 12
+
+    delegate: Item {
+        id: row
+
+        required property Bubble cell
+        readonly property bool isUnsent: cell.delivery === Bubble.Unsent
+
+        objectName: cell.isOwn ? "ownMessage" : "otherMessage"
+        width: view.width
+        height: bubble.height + (isUnsent ? retry.height : 0)
+
+        onIsUnsentChanged: view.showEnd()
+
+        // Not a Plate: a long message would make that a picture of many screens' height.
+        Rectangle {
+            id: bubble
+
+            x: row.cell.isOwn ? row.width - width : 0
+            width: words.width + 56
+            height: words.height + 36
+            antialiasing: true
+            color: row.cell.isOwn ? Theme.violet : Theme.mist
+            opacity: row.cell.delivery === Bubble.Delivered ? 1 : 0.6
+            radius: 36
+
+            Label {
+                id: words
+
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, 444)
+                color: row.cell.isOwn ? Theme.white : Theme.ink
+                elide: Text.ElideNone
+                font.pixelSize: 30
+                text: row.cell.text
+                wrapMode: Text.Wrap
+            }
+        }
+        TextButton {
+            id: retry
+
+            objectName: "unsent"
+            anchors.right: parent.right
+            anchors.top: bubble.bottom
+            height: 56
+            color: Theme.badText
+            font.pixelSize: 24
+            horizontalPadding: 12
+            text: qsTr("Not sent. Tap to try again.")
+            visible: row.isUnsent
+
+            onClicked: view.messages.onTapUnsent(row.cell)
+        }
+    }
+
+    onCountChanged: showEnd()
+    onHeightChanged: showEnd()
+
+    ListStatus {
+        parent: view
+        anchors.fill: parent
+        advice: qsTr("Say hi, or tell them that it's time for a game.")
+        emoji: "💬"
+        isLoading: view.messages.isLoading
+        title: qsTr("No messages yet")
+        visible: view.count === 0
+    }
+}

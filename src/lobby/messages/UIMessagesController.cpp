@@ -1,0 +1,134 @@
+#include "lobby/messages/UIMessagesController.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/util/SortUtils.h"
+#include "lobby/friends/FriendsManager.h"
+#include "lobby/shell/UILobbyController.h"
+#include "platform/phone/Haptics.h"
+
+UIMessagesController::UIMessagesController(QObject *parent)
+    : Component(parent)
+{
+    EventManager::instance()->eventMessage.addListener(this, &UIMessagesController::onEventMessage);
+}
+
+void UIMessagesController::showMessages(const User &user)
+{
+    _userId = user.userId;
+    _hasUnfetched = false;
+    bubbles->setRows(_undelivered.value(_userId));
+    setDraft({});
+    setIsLoading(true);
+    FriendsManager::instance()->clearUnreadMessages(_userId);
+
+    QObject *owner = _history.renew();
+    NetworkAPIManager::getMessages({{"fromUserId", _userId}},
+                                   {owner, [this](const QList<Message> &messages) { _showHistory(messages); }},
+                                   {owner, [this] { setIsLoading(false); }});
+}
+
+void UIMessagesController::close()
+{
+    setIsOpen(false);
+    // The backend counts a message as unread until it is fetched, even one that arrived before the player's eyes.
+    if (std::exchange(_hasUnfetched, false))
+        NetworkAPIManager::getMessages({{"fromUserId", _userId}}, {});
+}
+
+void UIMessagesController::onTapSendMessage()
+{
+    auto *bubble = new Bubble(draft(), true);
+    bubble->setParent(this);
+    _undelivered[_userId].append(bubble);
+    bubbles->append(bubble);
+    setDraft({});
+    _send(_userId, bubble);
+}
+
+void UIMessagesController::onTapSendButton()
+{
+    if (_sendButtonCooldown.tryLock(0.5))
+        onTapSendMessage();
+}
+
+void UIMessagesController::onTapUnsent(Bubble *bubble)
+{
+    if (bubble->delivery() == Bubble::Unsent)
+        _send(_userId, bubble);
+}
+
+void UIMessagesController::onTapDropDownNotification()
+{
+    if (!_tapButtonOnce.tryLock(2))
+        return;
+    const auto open = [](const User &user) {
+        UILobbyController::instance()->ontTapOpenUserProfile(user);
+        Haptics::light();
+    };
+    NetworkAPIManager::getUser({{"userId", _fromUserId}}, {this, open});
+}
+
+void UIMessagesController::sendFeedback(const QString &message, const Callback<bool> &onFinished)
+{
+    NetworkAPIManager::sendMessage({{"toUserId", Config::FEEDBACK_USERID}, {"message", message}},
+                                   {this, [onFinished] { onFinished(true); }},
+                                   {this, [onFinished] { onFinished(false); }});
+}
+
+void UIMessagesController::onEventMessage(const EventData &event)
+{
+    const Message message(event.data);
+    if (!UILobbyController::instance()->isShown() || message.fromUserId == Globals::user.userId)
+        return;
+
+    if (isOpen() && message.fromUserId == _userId && message.toUserId == Globals::user.userId) {
+        bubbles->append(new Bubble(message.message, false));
+        _hasUnfetched = true;
+        return;
+    }
+    FriendsManager::instance()->countUnreadMessage(message.fromUserId);
+    if (!isOpen()) {
+        _fromUserId = message.fromUserId;
+        setDropDownText(message.name + ": " + message.message);
+        Q_EMIT dropDownRequested();
+    }
+}
+
+void UIMessagesController::_showHistory(const QList<Message> &messages)
+{
+    QList<QObject *> rows;
+    for (const Message &message : SortUtils::GetMessagesByTimestamp(messages))
+        rows.append(new Bubble(message.message, message.fromUserId == Globals::user.userId));
+
+    // What was written or received during the load may be at the history's end already.
+    const QList<Bubble *> recent = bubbles->cells<Bubble>();
+    const QList<QObject *> end = rows.last(std::min(rows.size(), recent.size()));
+    for (Bubble *bubble : recent) {
+        const auto isSame = [bubble](const QObject *row) {
+            const auto *stored = static_cast<const Bubble *>(row);
+            return stored->text == bubble->text && stored->isOwn == bubble->isOwn;
+        };
+        if (bubble->delivery() != Bubble::Delivered || std::ranges::none_of(end, isSame))
+            rows.append(bubble);
+    }
+    bubbles->setRows(rows);
+    setIsLoading(false);
+}
+
+void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
+{
+    bubble->setDelivery(Bubble::Sending);
+    const auto onSent = [this, toUserId, bubble] {
+        bubble->setDelivery(Bubble::Delivered);
+        _undelivered[toUserId].removeOne(bubble);
+        if (toUserId == _userId)
+            bubble->setParent(bubbles);
+        else
+            bubble->deleteLater();
+    };
+    NetworkAPIManager::sendMessage({{"toUserId", toUserId}, {"message", bubble->text}}, {bubble, onSent},
+                                   {bubble, [bubble] { bubble->setDelivery(Bubble::Unsent); }});
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/events/EventData.h"
+#include "core/records/Message.h"
+#include "core/records/User.h"
+#include "lobby/common/LatestReply.h"
+#include "lobby/common/RowModel.h"
+#include "lobby/messages/Bubble.h"
+#include "platform/engine/Component.h"
+#include "ui/behaviour/TapLock.h"
+
+/// Direct messages: the conversation in a user's card, and the banner for what arrives while no card is open.
+class UIMessagesController : public Component, public Published<UIMessagesController>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RowModel *bubbles MEMBER bubbles CONSTANT)
+
+    /// A user's card is open.
+    ZIB_PROPERTY(bool, isOpen, setIsOpen, false)
+    ZIB_PROPERTY(bool, isLoading, setIsLoading, false)
+    /// What the message field holds.
+    ZIB_PROPERTY(QString, draft, setDraft)
+    ZIB_PROPERTY(QString, dropDownText, setDropDownText)
+
+public:
+    explicit UIMessagesController(QObject *parent = nullptr);
+
+    RowModel *const bubbles = new RowModel(this);
+
+    void showMessages(const User &user);
+    void close();
+
+    Q_INVOKABLE void onTapSendMessage();
+    /// The same, unless the button was tapped a moment ago.
+    Q_INVOKABLE void onTapSendButton();
+    Q_INVOKABLE void onTapUnsent(Bubble *bubble);
+    Q_INVOKABLE void onTapDropDownNotification();
+
+    /// `onFinished` learns whether the message has gone.
+    void sendFeedback(const QString &message, const Callback<bool> &onFinished);
+
+Q_SIGNALS:
+    void dropDownRequested();
+
+private:
+    void onEventMessage(const EventData &event);
+    void _showHistory(const QList<Message> &messages);
+    void _send(const QString &toUserId, Bubble *bubble);
+
+    QString _userId; ///< Whose conversation `bubbles` is.
+    QString _fromUserId; ///< Whose message the banner shows.
+    /// By addressee, the messages that the backend does not have. They outlive a visit to another card.
+    QHash<QString, QList<QObject *>> _undelivered;
+    bool _hasUnfetched = false;
+    LatestReply _history;
+    TapLock _sendButtonCooldown;
+    TapLock _tapButtonOnce;
+};

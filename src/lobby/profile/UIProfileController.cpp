@@ -1,0 +1,132 @@
+#include "lobby/profile/UIProfileController.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/net/ProfilePhotoUpload.h"
+#include "lobby/common/LogFailure.h"
+#include "lobby/shell/UILobbyController.h"
+#include "platform/phone/PhotoAlbum.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// 1 to 15 letters and digits, with single dots and underscores between them.
+constexpr auto MatchUsernamePattern = "^(?=.{1,15}$)(?![_.])(?!.*[_.]{2})[a-zA-Z0-9._]+(?<![_.])$";
+
+void showLoading(bool isShown)
+{
+    UILobbyController::instance()->enableLoadingBoxOverlayCanvas(isShown, "loading");
+}
+
+} // namespace
+
+UIProfileController::UIProfileController(QObject *parent)
+    : Component(parent)
+    , _typing(this, Config::INTERVAL_INPUT_CHANGE / 1000.0, {this, &UIProfileController::checkingValidUsername})
+{
+}
+
+void UIProfileController::fillInProfile()
+{
+    setProfileName(tr("Hi %1!").arg(Globals::user.name));
+    setProfileUsername("@" + Globals::user.username);
+    setUrlPhoto(Globals::user.urlPhoto);
+}
+
+void UIProfileController::onTapShowEditProfileGroup(bool isShow)
+{
+    setIsEditing(isShow);
+    if (isShow)
+        showUsernameAndFullName();
+}
+
+void UIProfileController::showUsernameAndFullName()
+{
+    _fillFields(Globals::user);
+    const auto onUser = [this, username = typedUsername(), name = typedName()](const User &user) {
+        const bool hasTyped = typedUsername() != username || typedName() != name;
+        if (!hasTyped)
+            _fillFields(user);
+    };
+    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {this, onUser},
+                               logFailure(this, "[UIProfileController] getUser error:"));
+}
+
+void UIProfileController::_fillFields(const User &user)
+{
+    setTypedName(user.name);
+    checkForValidUsername(user.username);
+}
+
+void UIProfileController::onTapProfilePhoto()
+{
+    setPickedPhoto({});
+    const auto onPicked = [this](PhotoAlbum::PickResult result, const QImage &photo) {
+        if (result == PhotoAlbum::PickResult::Selected)
+            setPickedPhoto(photo);
+    };
+    PhotoAlbum::instance()->pickImage(Config::PROFILE_IMAGE_SCALE_FACTOR, {this, onPicked});
+}
+
+void UIProfileController::checkForValidUsername(const QString &text)
+{
+    setTypedUsername(text);
+    setUsernameCheck(Checking);
+    _existsReply.cancel();
+    _typing.trigger();
+}
+
+void UIProfileController::checkingValidUsername()
+{
+    static const QRegularExpression pattern(MatchUsernamePattern);
+    // Sign-up is less strict, and whoever keeps their username must still be able to change the rest.
+    if (!_username().isEmpty() && _username() == Globals::user.username.toLower())
+        return setUsernameCheck(Acceptable);
+    if (!pattern.match(_username()).hasMatch())
+        return setUsernameCheck(Malformed);
+
+    const auto onAnswer = [this](bool isTaken) { setUsernameCheck(isTaken ? Taken : Acceptable); };
+    NetworkAPIManager::isUserExists({{"username", _username()}}, {_existsReply.renew(), onAnswer});
+}
+
+void UIProfileController::onTapUpdateUsernameAndFullname()
+{
+    if (usernameCheck() != Acceptable)
+        return;
+    showLoading(true);
+    _saveStepsLeft = isImportedPhoto() ? 2 : 1;
+
+    const auto onNames = [this](const User &user) {
+        Globals::user.username = user.username;
+        Globals::user.name = user.name;
+        _onSaveStepDone();
+    };
+    NetworkAPIManager::setUser({{"username", _username()}, {"name", typedName()}}, {this, onNames},
+                               {this, &UIProfileController::_onSaveFailed});
+    if (!isImportedPhoto())
+        return;
+
+    const auto onPhoto = [this](const User &user) {
+        Globals::user.urlPhoto = user.urlPhoto;
+        setPickedPhoto({});
+        _onSaveStepDone();
+    };
+    ProfilePhotoUpload::send(pickedPhoto(), {this, onPhoto}, {this, &UIProfileController::_onSaveFailed});
+}
+
+void UIProfileController::_onSaveStepDone()
+{
+    fillInProfile();
+    if (--_saveStepsLeft > 0)
+        return;
+    showLoading(false);
+    setIsEditing(false);
+}
+
+void UIProfileController::_onSaveFailed(const QString &error)
+{
+    qInfo().noquote() << "[UIProfileController] save error:" << error;
+    showLoading(false);
+}

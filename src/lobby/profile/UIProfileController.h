@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/records/User.h"
+#include "lobby/common/LatestReply.h"
+#include "ui/behaviour/Debounce.h"
+
+#include <QImage>
+
+/// The player's own profile, and the editor for its username, name and photo.
+class UIProfileController : public Component, public Published<UIProfileController>
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum UsernameCheck { Checking, Malformed, Taken, Acceptable };
+    Q_ENUM(UsernameCheck)
+
+    ZIB_PROPERTY(QString, profileName, setProfileName)
+    ZIB_PROPERTY(QString, profileUsername, setProfileUsername)
+    ZIB_PROPERTY(QString, urlPhoto, setUrlPhoto)
+
+    ZIB_PROPERTY(bool, isEditing, setIsEditing, false)
+    // What the two fields hold.
+    ZIB_PROPERTY(QString, typedUsername, setTypedUsername)
+    ZIB_PROPERTY(QString, typedName, setTypedName)
+    ZIB_PROPERTY(UsernameCheck, usernameCheck, setUsernameCheck, Checking)
+    /// Picked and not yet saved; null when there is none.
+    ZIB_PROPERTY(QImage, pickedPhoto, setPickedPhoto)
+    Q_PROPERTY(bool isImportedPhoto READ isImportedPhoto NOTIFY pickedPhotoChanged)
+
+public:
+    explicit UIProfileController(QObject *parent = nullptr);
+
+    bool isImportedPhoto() const { return !_pickedPhoto.isNull(); }
+
+    void fillInProfile();
+
+    Q_INVOKABLE void onTapShowEditProfileGroup(bool isShow);
+    Q_INVOKABLE void onTapProfilePhoto();
+    Q_INVOKABLE void checkForValidUsername(const QString &text);
+    Q_INVOKABLE void onTapUpdateUsernameAndFullname();
+
+private:
+    void showUsernameAndFullName();
+    void _fillFields(const User &user);
+    void checkingValidUsername();
+    QString _username() const { return _typedUsername.toLower(); }
+    void _onSaveStepDone();
+    void _onSaveFailed(const QString &error);
+
+    Debounce _typing;
+    LatestReply _existsReply;
+    int _saveStepsLeft = 0;
+};

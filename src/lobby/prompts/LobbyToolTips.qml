@@ -1,0 +1,70 @@
+import QtQuick
+import Zib.Games.Common
+import Zib.Lobby
+import Zib.Ui
+
+// The first-time tips. They go at the next tap anywhere, which still reaches whatever it was meant for.
+Item {
+    id: tips
+
+    required property UIGameInstructionsController instructions
+    required property bool isToolbarShown
+
+    UIToolTipsController {
+        id: controller
+    }
+
+    Item {
+        id: lobbyTips
+
+        anchors.fill: parent
+        visible: tips.instructions.areLobbyToolTipsShown && tips.isToolbarShown
+
+        Tooltip {
+            objectName: "lobbyToolTips"
+            x: 722 - width
+            y: 1160 - height
+            tailPosition: 1 - 67 / width
+            text: qsTr("Tap here to play a game!")
+        }
+        Tooltip {
+            objectName: "lutsToolTips"
+            x: 730 - width
+            y: 146
+            tailEdge: Qt.TopEdge
+            tailPosition: 1 - 50 / width
+            text: qsTr("Try a colour filter")
+        }
+    }
+    Tooltip {
+        id: instructionsTip
+
+        objectName: "instructionsToolTip"
+        x: 132
+        y: 78 - height / 2
+        tailEdge: Qt.LeftEdge
+        text: qsTr("The rules are here")
+        visible: controller.isInstructionsToolTipShown && tips.instructions.isInstructionsButtonShown
+    }
+
+    PointHandler {
+        enabled: lobbyTips.visible || instructionsTip.visible
+
+        onActiveChanged: {
+            tips.instructions.hideLobbyToolTips();
+            controller.hideToolTips();
+        }
+    }
+    Timer {
+        interval: 8000
+        running: tips.instructions.areLobbyToolTipsShown
+
+        onTriggered: tips.instructions.hideLobbyToolTips()
+    }
+    Timer {
+        interval: 6000
+        running: controller.isInstructionsToolTipShown
+
+        onTriggered: controller.hideToolTips()
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Zib.Games.Common
+import Zib.Lobby
+import Zib.Room
+import Zib.Ui
+
+// Five places along the bottom: leave, microphone, record, friends and games.
+Item {
+    id: toolbar
+
+    required property UILobbyController lobby
+    required property GamesController hub
+    property alias recordButton: record.sourceComponent
+
+    height: 200
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 44
+        visible: toolbar.lobby.isToolbarShown
+
+        IconButton {
+            objectName: "leaveButton"
+            iconName: "leave"
+            opacity: toolbar.lobby.canLeave ? 1 : 0.5
+            text: qsTr("Leave the room")
+
+            onClicked: CurrentRoom.room.onTapOpenLeaveChannelWarning()
+        }
+        MicrophoneButton {
+        }
+        Item {
+            width: Theme.iconButtonSize
+            height: width
+        }
+        IconButton {
+            objectName: "friendsListButton"
+            iconName: "people"
+            text: qsTr("Friends")
+
+            onClicked: toolbar.lobby.onTapFriendsListButton()
+
+            NotificationDot {
+                count: toolbar.lobby.numberOfInvites
+            }
+        }
+        IconButton {
+            objectName: "gamesListButton"
+            color: toolbar.hub.isJoystickExit ? Theme.red : Theme.glass
+            iconName: toolbar.hub.isJoystickExit ? "close" : "gamepad"
+            text: toolbar.hub.isJoystickExit ? qsTr("End the game") : qsTr("Games")
+
+            onClicked: toolbar.hub.onTapGamesListButton()
+        }
+    }
+
+    Loader {
+        id: record
+
+        anchors.centerIn: parent
+        visible: toolbar.lobby.isRecordButtonShown
+    }
+
+    // Without video the toolbar is gone, and this is the way into a game and out of it.
+    PillButton {
+        objectName: "soloGamesButton"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: toolbar.hub.isJoystickExit ? "close" : "gamepad"
+        small: true
+        text: toolbar.hub.isJoystickExit ? qsTr("End game") : qsTr("Games")
+        visible: toolbar.lobby.isWithoutVideo
+
+        onClicked: toolbar.hub.onTapGamesListButton()
+    }
+}

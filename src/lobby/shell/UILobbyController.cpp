@@ -1,0 +1,263 @@
+#include "lobby/shell/UILobbyController.h"
+
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
+#include "core/events/EventManager.h"
+#include "core/services/AnalyticsManager.h"
+#include "games/common/hub/UIGameInstructionsController.h"
+#include "lobby/clubs/RoomsManager.h"
+#include "lobby/clubs/TablesManager.h"
+#include "lobby/clubs/UICollegeMenuController.h"
+#include "lobby/friends/FriendsManager.h"
+#include "lobby/messages/UIMessagesController.h"
+#include "lobby/profile/UISettingsController.h"
+#include "platform/phone/Haptics.h"
+#include "room/QuilloRoom.h"
+#include "startup/QuilloAuth.h"
+
+namespace {
+
+bool hasCompany()
+{
+    return QuilloRoom::instance()->uids().size() >= 2;
+}
+
+} // namespace
+
+void UILobbyController::start()
+{
+    connect(friendsListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
+        if (page == VerticalSwipe::Closed)
+            SetUIState(UIState::hideFriendsList);
+    });
+    connect(gamesListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
+        SetUIState(page == VerticalSwipe::Open ? UIState::showGamesList : UIState::hideGamesList);
+    });
+    connect(userInvite, &UserInvite::answered, this, [this] { setNumberOfInvites(std::max(0, numberOfInvites() - 1)); });
+    EventManager::instance()->eventInvite.addListener(this, &UILobbyController::onEventInvite);
+}
+
+void UILobbyController::SetUIState(UIState state)
+{
+    const bool hasVideo = !Globals::cantConnectVideoChannel;
+    switch (state) {
+    case UIState::loadFriendsList:
+        _showToolbar(true);
+        FriendsManager::instance()->showSuggestedFriends();
+        FriendsManager::instance()->loadFriends();
+        break;
+    case UIState::showGamesList:
+        showGames();
+        updateGameGalleryCards();
+        gamesListVerticalSwipe->setVisible(true);
+        if (hasVideo) {
+            _showToolbar(false);
+            friendsListVerticalSwipe->setVisible(false);
+        }
+        break;
+    case UIState::hideGamesList:
+        if (hasVideo) {
+            Q_EMIT lutBarDismissed();
+            _showToolbar(!isFriendsListOpen());
+            friendsListVerticalSwipe->setVisible(true);
+        }
+        break;
+    case UIState::showFriendsList:
+        _showToolbar(false);
+        gamesListVerticalSwipe->setVisible(false);
+        _loadFriendsPanel();
+        break;
+    case UIState::hideFriendsList:
+        _closeFriendsPanel();
+        _showToolbar(!gamesListVerticalSwipe->isOpen());
+        gamesListVerticalSwipe->setVisible(true);
+        break;
+    case UIState::showToolBar:
+    case UIState::hideToolBar:
+        _showToolbar(state == UIState::showToolBar);
+        break;
+    case UIState::cantConnectVideoChannel:
+        if (!hasVideo) {
+            friendsListVerticalSwipe->setVisible(false);
+            HideFriendsList();
+            setIsWithoutVideo(true);
+            _showToolbar(true);
+        }
+        break;
+    }
+}
+
+void UILobbyController::_showToolbar(bool isShown)
+{
+    setIsToolbarShown(isShown && !isWithoutVideo());
+    setIsRecordButtonShown(isShown);
+}
+
+void UILobbyController::_loadFriendsPanel()
+{
+    if (Globals::isShowingFriendsList)
+        return FriendsManager::instance()->showFriends();
+    TablesManager::instance()->clearTableScrollView();
+    UICollegeMenuController::instance()->onTapRoomTab();
+}
+
+void UILobbyController::_closeFriendsPanel()
+{
+    if (!Globals::cantConnectVideoChannel)
+        UIGameInstructionsController::instance()->showLobbyToolTips();
+    FriendsManager::instance()->clearSearchUsersField();
+    invoke(&UILobbyController::refreshingFriendsList, 0.5);
+    RoomsManager::instance()->unsubscribeChannelEvents();
+    RoomsManager::instance()->clearRooms();
+    TablesManager::instance()->clearTables();
+}
+
+void UILobbyController::refreshingFriendsList()
+{
+    Q_EMIT friendsListRewound();
+}
+
+void UILobbyController::initFriendsListSlideUp()
+{
+    if (isWithoutVideo())
+        return;
+    HideGamesListOnGameStart();
+    _showToolbar(false);
+    gamesListVerticalSwipe->setVisible(false);
+    friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Open);
+}
+
+void UILobbyController::onTapFriendsListButton()
+{
+    if (isWithoutVideo())
+        return;
+    AnalyticsManager::tapButton("onTapFriendsListButton");
+    Haptics::light();
+    HideGamesListOnGameStart();
+    SetUIState(UIState::showFriendsList);
+    friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Open);
+}
+
+void UILobbyController::HideGamesListOnGameStart()
+{
+    if (gamesListVerticalSwipe->isOpen())
+        HideGamesList();
+}
+
+void UILobbyController::showGames()
+{
+    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(Globals::clubFilter));
+}
+
+void UILobbyController::updateGameGalleryCards()
+{
+    static const QStringList needCompany{"bad_jokes", "laugh_challenge", "whisper_challenge", "whisper_challenge_korea"};
+    setLockedGames(hasCompany() ? QStringList() : needCompany);
+}
+
+QString UILobbyController::gameName(const QString &game) const
+{
+    return Config::GAME_NAMES.value(game);
+}
+
+Task UILobbyController::_tappingGameWarning()
+{
+    co_await nextFrame();
+    HideGamesList();
+    co_await nextFrame();
+    co_await seconds(0.25);
+    onTapFriendsListButton();
+}
+
+void UILobbyController::endCantConnectVideoChannel()
+{
+    setIsWithoutVideo(false);
+    HideGamesList();
+}
+
+void UILobbyController::updateBackground()
+{
+    setHasGroupBackground(hasCompany());
+    setCanLeave(Globals::isJoinedRoom || hasCompany());
+}
+
+void UILobbyController::enableLoadingBoxOverlayCanvas(bool isEnable, const QString &status)
+{
+    setIsLoadingBoxShown(isEnable);
+    setLoadingBoxText(status);
+}
+
+void UILobbyController::ontTapOpenUserProfile(const User &user)
+{
+    UIMessagesController::instance()->setIsOpen(true);
+    userProfile->init(user);
+}
+
+void UILobbyController::onTapCloseUserProfile()
+{
+    UIMessagesController::instance()->close();
+}
+
+void UILobbyController::onTapShowProfile()
+{
+    setIsProfileShown(true);
+    UISettingsController::instance()->checkSavedSettings();
+}
+
+void UILobbyController::onTapShowInvites()
+{
+    setIsInvitesListShown(true);
+    setNumberOfInvites(0);
+    invitesListScrollView->setPhase(UserList::Loading);
+    const auto onError = [this] {
+        qInfo() << "[UILobbyController] error showing invites";
+        invitesListScrollView->setPhase(UserList::Failed);
+    };
+    NetworkAPIManager::getInvites({invitesListScrollView, &InvitesScrollView::initInviteUsers}, {this, onError});
+}
+
+void UILobbyController::onTapShowBlocksScrollView()
+{
+    setIsBlockedUsersListShown(true);
+    blocksScrollView->showBlockedUsers();
+}
+
+void UILobbyController::onTapLeaveChannel()
+{
+    QuilloRoom::instance()->onTapLeaveChannel();
+}
+
+void UILobbyController::onTapSignOut()
+{
+    setIsProfileShown(false);
+    QuilloAuth::instance()->onTapSignOut();
+}
+
+void UILobbyController::forgetAccount()
+{
+    FriendsManager::instance()->clearFriendsList();
+    Globals::clubFilter.clear();
+    Globals::localRoomId.clear();
+    Globals::isShowingFriendsList = true;
+    Globals::isShowingCollegeMenu = false;
+    Q_EMIT accountForgotten();
+}
+
+void UILobbyController::onEventInvite(const EventData &event)
+{
+    // The socket stays open for a second after a sign-out.
+    if (!isShown())
+        return;
+    const QString state = Parser::getString(event.data, "state");
+    const QString userId = Parser::getString(event.data, "userId");
+    if (state == "inviting") {
+        setNumberOfInvites(numberOfInvites() + 1);
+        userInvite->init(userId);
+    } else if (state == "friend") {
+        const auto reload = [] {
+            if (!FriendsManager::instance()->isSearching())
+                FriendsManager::instance()->loadFriendsAfterAcceptInvite();
+        };
+        NetworkAPIManager::getUser({{"userId", userId}}, {this, reload});
+    }
+}
