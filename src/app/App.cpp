@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "app/RoomPlaceholders.h"
 #include "app/Services.h"
 #include "platform/base/Program.h"
 #include "platform/engine/SceneManager.h"
@@ -26,8 +25,6 @@ App::~App() = default;
 int App::run(double timeScale)
 {
     Program::quitOnSignals();
-    NoGameLobby noGameLobby;
-    NoRoomLobby noLobby;
     _scenes->load("Loader");
     _window.show();
     _engine.run(timeScale);

@@ -10,8 +10,10 @@ Options Options::parse(QCommandLineParser &parser, int argc, char **argv)
 {
     // The same folder as the first window of ./run has, so that a link from the desktop finds that window.
     const QString firstProfile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zib/player1";
+    // The desktop's menu and its links start the app without options.
+    const QString usualConfig = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, "zib/client.json");
     parser.addOptions({
-        {"config", "The deployment settings, as JSON.", "FILE"},
+        {"config", "The deployment settings, as JSON. By default ~/.config/zib/client.json.", "FILE", usualConfig},
         {"profile", "The folder for what the app stores.", "DIR", firstProfile},
         {"camera", "A picture or video to play in place of the camera.", "FILE"},
     });

@@ -8,6 +8,7 @@ Services::Services(const Options &options)
     , reachability(QUrl(Config::URL_API_TANDOR))
     , secrets(SecretStore::open(options.profile))
     , phone(Config::PATH_ADDRESS_BOOK)
+    , links(options.profile)
 {
     if (!options.camera.isEmpty() && !camera.playFile(options.camera))
         Program::fail(QString("The camera file %1 is neither a picture nor a video.").arg(options.camera));

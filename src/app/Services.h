@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Options.h"
-#include "app/Placeholders.h"
 #include "core/CoreServices.h"
 #include "platform/camera/LinuxCamera.h"
 #include "platform/channel/WebRtcVideoChannel.h"
@@ -13,6 +12,8 @@
 #include "platform/phone/desktop/DesktopPhone.h"
 #include "platform/providers/LinuxProviders.h"
 #include "platform/secrets/SecretStore.h"
+#include "platform/session/DesktopScreenWake.h"
+#include "platform/session/LinkInbox.h"
 
 /// The Linux implementation of every platform service. Making one publishes it; a port to a phone replaces this list.
 struct Services
@@ -29,7 +30,7 @@ struct Services
     MeshFaceTracking faceTracking;
     WebRtcVideoChannel videoChannel;
     LinuxProviders providers;
+    DesktopScreenWake screenWake;
+    LinkInbox links;
     CoreServices core;
-
-    NoStartupLobby noLobby;
 };

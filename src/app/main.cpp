@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "platform/base/Program.h"
+#include "platform/session/LinkInbox.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -9,7 +10,9 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Group video chat with face-filter party games.");
     const Options options = Options::parse(parser, argc, argv);
-    if (options.config.isEmpty() && options.link.isEmpty())
+    if (!options.link.isEmpty() && LinkInbox::deliver(options.profile, options.link))
+        return 0;
+    if (options.config.isEmpty())
         Program::fail("--config is missing; see --help.");
 
     Window::chooseRenderLoop();

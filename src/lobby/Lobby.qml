@@ -9,32 +9,41 @@ Item {
 
     required property GamesController hub
     required property UIGameInstructionsController instructions
-    // Goes in the middle of the toolbar.
-    property Component recordButton
-    readonly property bool hasGroupBackground: (overlay.item as LobbyOverlay)?.hasGroupBackground ?? false
+    property LobbyOverlay overlay
+    readonly property bool hasGroupBackground: overlay?.hasGroupBackground ?? false
 
     signal lutBarDismissed
 
-    // Each account gets an overlay of its own, so that no list, conversation or late reply outlasts a sign-out.
-    function renew() {
-        overlay.active = false;
-        overlay.active = true;
+    LobbyHosts {
     }
-
     UIDeepLinkController {
     }
 
-    Loader {
-        id: overlay
+    // Each account gets an overlay of its own, so that no list, conversation or late reply outlasts a sign-out.
+    Timer {
+        id: renewal
 
-        anchors.fill: parent
+        interval: 0
 
-        sourceComponent: LobbyOverlay {
+        onTriggered: {
+            accounts.model = 0;
+            accounts.model = 1;
+        }
+    }
+    Repeater {
+        id: accounts
+
+        model: 1
+
+        onItemAdded: (index, item) => lobby.overlay = item as LobbyOverlay
+
+        LobbyOverlay {
+            width: lobby.width
+            height: lobby.height
             hub: lobby.hub
             instructions: lobby.instructions
-            recordButton: lobby.recordButton
 
-            onAccountForgotten: Qt.callLater(lobby.renew)
+            onAccountForgotten: renewal.start()
             onLutBarDismissed: lobby.lutBarDismissed()
         }
     }

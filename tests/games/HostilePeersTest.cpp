@@ -13,7 +13,7 @@ struct HostilePeersTest : AllGamesTest
         if (dice.onceIn(150))
             comeOrGo();
         if (dice.onceIn(25))
-            tapAnything();
+            peer.tapAnything(driver);
         if (dice.onceIn(40))
             face.show(float(dice.below(2)), float(dice.below(2)), float(dice.below(2)));
         if (dice.onceIn(4))
@@ -32,17 +32,6 @@ struct HostilePeersTest : AllGamesTest
     {
         const QString uid = QString::number(2 + peer.dice.below(6));
         room()->uids().contains(uid) ? dropPlayer(uid) : addPlayer(uid);
-    }
-
-    void tapAnything()
-    {
-        QStringList names;
-        for (const Json &item : driver.screen()) {
-            if (item["enabled"] == true && item["name"] != "")
-                names.append(item["name"].get<QString>());
-        }
-        if (!names.isEmpty())
-            driver.tap(peer.dice.pick(names));
     }
 
     /// One long frame.

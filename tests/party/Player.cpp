@@ -4,6 +4,7 @@
 #include "support/face/DrawnFaces.h"
 
 #include <QFile>
+#include <QSettings>
 
 namespace {
 
@@ -35,10 +36,15 @@ Player::Player(ServerProcess &server, int number)
     , _config(server.configPath())
 {
     prepareProfile(profile(), account);
+    // No prompt may come up over the video, or over the end of a game.
+    QSettings settings(profile() + "/settings.ini", QSettings::IniFormat);
+    for (const char *flag : {"ShowLobbyToolTips", "isAskRatings"})
+        settings.setValue(flag, 1);
 }
 
 void Player::launch(const QString &link, double speed)
 {
+    _isViewClear = false;
     QStringList arguments{"--config", _config, "--camera", _drawFace("neutral"), "--speed", QString::number(speed)};
     start(link.isEmpty() ? arguments : arguments << link);
 }
@@ -50,7 +56,11 @@ testing::AssertionResult Player::waitForPlayers(int count, double seconds)
 
 testing::AssertionResult Player::clearTheView()
 {
-    return waitGone("loadingSplash");
+    if (std::exchange(_isViewClear, true))
+        return testing::AssertionSuccess();
+    // The friends sheet comes up by itself, under the splash.
+    const testing::AssertionResult result = tap("friendsList/close");
+    return result ? wait("gamesListButton") : result;
 }
 
 testing::AssertionResult Player::showFace(const QString &expression)

@@ -36,4 +36,5 @@ private:
 
     int _number;
     QString _config;
+    bool _isViewClear = false;
 };

@@ -133,7 +133,8 @@ void RoomsManager::subscribeChannelEvents(const QList<Channel> &channels)
 void RoomsManager::unsubscribeChannelEvents()
 {
     if (Globals::isUserSession())
-        NetworkAPIManager::unsubscribeChannelEvents({}, logFailure(this, "[RoomsManager] unsubscribeChannelEvents error"));
+        NetworkAPIManager::unsubscribeChannelEvents({},
+                                                    logFailure(this, "[RoomsManager] unsubscribeChannelEvents error"));
 }
 
 void RoomsManager::onTapEnterCodeInputField(const QString &code)

@@ -1,7 +1,7 @@
 #include "lobby/common/RowModel.h"
 
+#include <QJSEngine>
 #include <QSet>
-#include <QTimer>
 
 void RowModel::setRows(const QList<QObject *> &rows)
 {
@@ -46,8 +46,15 @@ void RowModel::_removeAt(int index)
     QObject *row = _rows.takeAt(index);
     endRemoveRows();
     // A view lets go of the delegate only at its next layout, and until then that still reads the row.
-    if (row->parent() == this)
-        QTimer::singleShot(std::chrono::seconds(1), row, &QObject::deleteLater);
+    // So a row that QML has seen is left to its garbage collector.
+    if (row->parent() != this)
+        return;
+    if (qjsEngine(row)) {
+        row->setParent(nullptr);
+        QJSEngine::setObjectOwnership(row, QJSEngine::JavaScriptOwnership);
+    } else {
+        row->deleteLater();
+    }
 }
 
 void RowModel::_insert(int index, QObject *row)

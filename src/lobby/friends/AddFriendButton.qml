@@ -3,16 +3,15 @@ import Zib.Lobby
 import Zib.Ui
 
 // For the video tile of a player who is no friend yet.
-PillButton {
+IconButton {
     property alias userId: request.userId
 
     objectName: "addFriendButton"
-    iconName: "plus"
-    small: true
-    text: qsTr("Add")
+    color: Theme.pink
+    iconName: "person-add"
+    size: 76
+    text: qsTr("Add as a friend")
     visible: request.isOffered
-
-    Accessible.name: qsTr("Add as a friend")
 
     onClicked: request.onTapInviteFriend()
 

@@ -65,6 +65,8 @@ Column {
         small: true
         text: qsTr("Invite Facebook friends")
         variant: PillButton.Soft
+        // Asked when the lobby appears, by when the provider has started.
+        visible: finder.visible && finder.friends.hasFacebook()
 
         onClicked: finder.friends.onTapAddFacebookFriends()
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Lobby
 import Zib.Ui
@@ -18,7 +17,7 @@ UserListView {
         text: qsTr("Your friends")
     }
 
-    footer: Column {
+    tail: Column {
         width: view.width
         bottomPadding: 60
         spacing: Theme.spacing

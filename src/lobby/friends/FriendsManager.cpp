@@ -13,6 +13,7 @@
 #include "lobby/shell/UILobbyController.h"
 #include "platform/engine/Application.h"
 #include "platform/phone/Permissions.h"
+#include "platform/providers/FacebookLogin.h"
 #include "startup/contacts/ContactsManager.h"
 
 FriendsManager::FriendsManager(QObject *parent)
@@ -102,8 +103,8 @@ void FriendsManager::answerInvite(const QString &userId, bool isAccept)
 
 void FriendsManager::removeFriend(const QString &userId)
 {
-    const auto [onSuccess, onError] =
-        _withdraw(userId, [userId] { EventManager::instance()->eventRemoveFriend.raise(userId); });
+    const auto [onSuccess, onError]
+        = _withdraw(userId, [userId] { EventManager::instance()->eventRemoveFriend.raise(userId); });
     NetworkAPIManager::removeFriend({{"friendUserId", userId}}, onSuccess, onError);
 }
 
@@ -155,6 +156,11 @@ void FriendsManager::showContacts()
 void FriendsManager::shareLink()
 {
     ShareManager::instance()->shareLink();
+}
+
+bool FriendsManager::hasFacebook() const
+{
+    return FacebookLogin::instance()->isInitialized();
 }
 
 void FriendsManager::onTapAddFacebookFriends()

@@ -59,6 +59,7 @@ public:
     void enableContactsButton(bool isShow) { setIsLoadingContacts(!isShow); }
 
     Q_INVOKABLE void shareLink();
+    Q_INVOKABLE bool hasFacebook() const;
     Q_INVOKABLE void onTapAddFacebookFriends();
     Q_INVOKABLE void onTapInviteTeamZib();
 

@@ -14,7 +14,7 @@ UserListView {
     objectName: "searchListContainer"
     list: results
 
-    footer: Column {
+    tail: Column {
         leftPadding: Theme.margin
 
         SectionTitle {

@@ -71,10 +71,11 @@ void UserCell::onTapInviteFriend()
 {
     Haptics::heavy();
     _setRequest(Pending);
-    NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {}, {this, [this](const QString &error) {
-        qInfo().noquote() << "[UserCell] inviteFriend error:" << error;
-        _setRequest(Add);
-    }});
+    NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {},
+                                    {this, [this](const QString &error) {
+                                         qInfo().noquote() << "[UserCell] inviteFriend error:" << error;
+                                         _setRequest(Add);
+                                     }});
 }
 
 void UserCell::onTapJoinFriend()

@@ -1,10 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Lobby
 import Zib.Ui
 
 // The buttons, or the mark, that a user's row offers just now.
-Loader {
+Row {
     id: offer
 
     required property UserCell cell
@@ -17,129 +16,102 @@ Loader {
         verticalAlignment: Text.AlignVCenter
     }
 
-    // In the order of UserCell.Offer.
-    sourceComponent: [add, pending, added, join, here, wave, answer, unblock][cell.offer]
+    PillButton {
+        objectName: "addFriendButton"
+        iconName: "plus"
+        small: true
+        text: qsTr("Add")
+        visible: offer.cell.offer === UserCell.Add
 
-    Component {
-        id: add
+        onClicked: offer.cell.onTapInviteFriend()
+    }
+    Mark {
+        objectName: "pending"
+        color: Theme.mutedText
+        text: qsTr("Pending")
+        visible: offer.cell.offer === UserCell.Pending
+    }
+    Mark {
+        objectName: "added"
+        color: Theme.goodText
+        text: qsTr("Added")
+        visible: offer.cell.offer === UserCell.Added
+    }
+    PillButton {
+        objectName: "joinFriendButton"
+        small: true
+        text: qsTr("Join")
+        visible: offer.cell.offer === UserCell.Join
 
-        PillButton {
-            objectName: "addFriendButton"
-            iconName: "plus"
-            small: true
-            text: qsTr("Add")
+        onClicked: offer.cell.onTapJoinFriend()
+    }
+    PillButton {
+        objectName: "hereButton"
+        small: true
+        text: qsTr("Here")
+        variant: PillButton.Green
+        visible: offer.cell.offer === UserCell.Here
 
-            onClicked: offer.cell.onTapInviteFriend()
+        onClicked: offer.cell.onTapHere()
+    }
+    IconButton {
+        objectName: "waveButton"
+        light: true
+        size: 84
+        text: qsTr("Wave")
+        visible: offer.cell.offer === UserCell.Wave
+
+        onClicked: {
+            handWave.restart();
+            offer.cell.onTapWaveFriend();
+        }
+
+        Emoji {
+            anchors.centerIn: parent
+            size: 44
+            text: "👋"
+
+            NumberAnimation on rotation {
+                id: handWave
+
+                duration: 900
+                easing.type: Easing.OutElastic
+                from: -50
+                running: false
+                to: 0
+            }
         }
     }
-    Component {
-        id: pending
-
-        Mark {
-            objectName: "pending"
-            color: Theme.mutedText
-            text: qsTr("Pending")
-        }
-    }
-    Component {
-        id: added
-
-        Mark {
-            objectName: "added"
-            color: Theme.goodText
-            text: qsTr("Added")
-        }
-    }
-    Component {
-        id: join
-
-        PillButton {
-            objectName: "joinFriendButton"
-            small: true
-            text: qsTr("Join")
-
-            onClicked: offer.cell.onTapJoinFriend()
-        }
-    }
-    Component {
-        id: here
-
-        PillButton {
-            objectName: "hereButton"
-            small: true
-            text: qsTr("Here")
-            variant: PillButton.Green
-
-            onClicked: offer.cell.onTapHere()
-        }
-    }
-    Component {
-        id: wave
+    Row {
+        spacing: 14
+        visible: offer.cell.offer === UserCell.Answer
 
         IconButton {
-            objectName: "waveButton"
+            objectName: "declineInviteButton"
+            iconName: "close"
             light: true
             size: 84
-            text: qsTr("Wave")
+            text: qsTr("Decline")
 
-            onClicked: {
-                handWave.restart();
-                offer.cell.onTapWaveFriend();
-            }
+            onClicked: offer.cell.onTapDeclineInvite()
+        }
+        IconButton {
+            objectName: "acceptInviteButton"
+            color: Theme.pink
+            iconName: "check"
+            size: 84
+            text: qsTr("Accept")
 
-            Emoji {
-                anchors.centerIn: parent
-                size: 44
-                text: "👋"
-
-                NumberAnimation on rotation {
-                    id: handWave
-
-                    duration: 900
-                    easing.type: Easing.OutElastic
-                    from: -50
-                    running: false
-                    to: 0
-                }
-            }
+            onClicked: offer.cell.onTapAcceptInvite()
         }
     }
-    Component {
-        id: answer
+    PillButton {
+        objectName: "unblockButton"
+        small: true
+        text: qsTr("Unblock")
+        variant: PillButton.Soft
+        visible: offer.cell.offer === UserCell.Unblock
 
-        Row {
-            spacing: 14
-
-            IconButton {
-                objectName: "declineInviteButton"
-                iconName: "close"
-                light: true
-                size: 84
-                text: qsTr("Decline")
-
-                onClicked: offer.cell.onTapDeclineInvite()
-            }
-            IconButton {
-                objectName: "acceptInviteButton"
-                color: Theme.pink
-                iconName: "check"
-                size: 84
-                text: qsTr("Accept")
-
-                onClicked: offer.cell.onTapAcceptInvite()
-            }
-        }
-    }
-    Component {
-        id: unblock
-
-        PillButton {
-            objectName: "unblockButton"
-            small: true
-            text: qsTr("Unblock")
-            variant: PillButton.Soft
-
-            onClicked: offer.cell.onTapUnblockUser()
-        }
+        onClicked: offer.cell.onTapUnblockUser()
     }
 }

@@ -9,10 +9,6 @@ ScrollList {
 
     required property UIMessagesController messages
 
-    function showEnd() {
-        Qt.callLater(view.positionViewAtEnd);
-    }
-
     objectName: "messageContent"
     model: messages.bubbles
     spacing: 12
@@ -27,7 +23,7 @@ ScrollList {
         width: view.width
         height: bubble.height + (isUnsent ? retry.height : 0)
 
-        onIsUnsentChanged: view.showEnd()
+        onIsUnsentChanged: showEnd.start()
 
         // Not a Plate: a long message would make that a picture of many screens' height.
         Rectangle {
@@ -70,9 +66,17 @@ ScrollList {
         }
     }
 
-    onCountChanged: showEnd()
-    onHeightChanged: showEnd()
+    onCountChanged: showEnd.start()
+    onHeightChanged: showEnd.start()
 
+    // Not at once: the new bubble has no height yet.
+    Timer {
+        id: showEnd
+
+        interval: 0
+
+        onTriggered: view.positionViewAtEnd()
+    }
     ListStatus {
         parent: view
         anchors.fill: parent

@@ -43,7 +43,9 @@ ColumnLayout {
         Avatar {
             objectName: "pickedPhoto"
             anchors.fill: parent
+            // qmllint disable
             image: editor.profile.pickedPhoto
+            // qmllint enable
             visible: editor.profile.isImportedPhoto
         }
         Plate {

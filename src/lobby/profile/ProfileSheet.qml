@@ -80,7 +80,7 @@ Sheet {
         Setting {
             objectName: "notificationsToggle"
             active: settings.notificationsOn
-            text: qsTr("Notifications")
+            text: active && settings.areNotificationsUnavailable ? qsTr("Notifications (not on this device)") : qsTr("Notifications")
 
             onClicked: settings.onTapNotifications()
         }

@@ -2,12 +2,16 @@
 
 #include "core/config/Settings.h"
 #include "core/services/PushNotification.h"
+#include "platform/providers/RemoteNotifications.h"
 #include "platform/session/ScreenWake.h"
 
 void UISettingsController::start()
 {
     if (ScreenWake *screen = ScreenWake::instance())
         screen->keepAwake();
+    RemoteNotifications::instance()->registrationFinished.addListener(
+        this,
+        [this](const QString &deviceToken, const QString &) { setAreNotificationsUnavailable(deviceToken.isEmpty()); });
 }
 
 void UISettingsController::checkSavedSettings()

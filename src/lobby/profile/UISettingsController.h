@@ -9,6 +9,8 @@ class UISettingsController : public Component, public Published<UISettingsContro
     QML_ELEMENT
 
     ZIB_PROPERTY(bool, notificationsOn, setNotificationsOn, false)
+    /// The device has refused to register for them.
+    ZIB_PROPERTY(bool, areNotificationsUnavailable, setAreNotificationsUnavailable, false)
     ZIB_PROPERTY(bool, soundOn, setSoundOn, true)
     ZIB_PROPERTY(bool, invitesOn, setInvitesOn, true)
 

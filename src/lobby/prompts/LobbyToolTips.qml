@@ -3,20 +3,23 @@ import Zib.Games.Common
 import Zib.Lobby
 import Zib.Ui
 
-// The first-time tips. They go at the next tap anywhere, which still reaches whatever it was meant for.
+// The first-time tips. They take no taps, and go by themselves.
 Item {
     id: tips
 
     required property UIGameInstructionsController instructions
     required property bool isToolbarShown
 
+    onIsToolbarShownChanged: {
+        if (!isToolbarShown)
+            instructions.hideLobbyToolTips();
+    }
+
     UIToolTipsController {
         id: controller
     }
 
     Item {
-        id: lobbyTips
-
         anchors.fill: parent
         visible: tips.instructions.areLobbyToolTipsShown && tips.isToolbarShown
 
@@ -37,8 +40,6 @@ Item {
         }
     }
     Tooltip {
-        id: instructionsTip
-
         objectName: "instructionsToolTip"
         x: 132
         y: 78 - height / 2
@@ -47,14 +48,6 @@ Item {
         visible: controller.isInstructionsToolTipShown && tips.instructions.isInstructionsButtonShown
     }
 
-    PointHandler {
-        enabled: lobbyTips.visible || instructionsTip.visible
-
-        onActiveChanged: {
-            tips.instructions.hideLobbyToolTips();
-            controller.hideToolTips();
-        }
-    }
     Timer {
         interval: 8000
         running: tips.instructions.areLobbyToolTipsShown

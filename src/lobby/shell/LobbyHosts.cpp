@@ -126,7 +126,8 @@ void LobbyHosts::showInstructionsToolTip()
 bool LobbyHosts::getGameToolTipsShownBefore(ToolTip toolTip)
 {
     // The games' tips are in the same order, after the lobby's own.
-    return UIToolTipsController::instance()->getGameToolTipsShownBefore(UIToolTipsController::toolTip(int(toolTip) + 1));
+    return UIToolTipsController::instance()->getGameToolTipsShownBefore(
+        UIToolTipsController::toolTip(int(toolTip) + 1));
 }
 
 void LobbyHosts::showAskRatings()

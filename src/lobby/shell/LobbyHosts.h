@@ -5,9 +5,15 @@
 #include "room/RoomLobby.h"
 #include "startup/StartupHosts.h"
 
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
 /// The lobby as sign-in, start-up, the room and the games know it. Each call goes to the controller whose job it is.
-class LobbyHosts : public FriendsListHost, public StartupLobby, public RoomLobby, public GameLobby
+class LobbyHosts : public QObject, public FriendsListHost, public StartupLobby, public RoomLobby, public GameLobby
 {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
     void clearFriendsList() override;
 

@@ -9,7 +9,6 @@ Item {
 
     required property GamesController hub
     required property UIGameInstructionsController instructions
-    property alias recordButton: toolbar.recordButton
     readonly property bool hasGroupBackground: lobby.hasGroupBackground
 
     signal accountForgotten
@@ -59,8 +58,6 @@ Item {
         onClicked: lobby.onTapShowProfile()
     }
     LobbyToolbar {
-        id: toolbar
-
         anchors.bottom: parent.bottom
         width: parent.width
         hub: overlay.hub
@@ -69,7 +66,7 @@ Item {
     LobbyToolTips {
         anchors.fill: parent
         instructions: overlay.instructions
-        isToolbarShown: lobby.isToolbarShown
+        isToolbarShown: lobby.isToolbarShown && !lobby.isProfileShown
     }
 
     SheetPager {

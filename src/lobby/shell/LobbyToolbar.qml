@@ -10,7 +10,6 @@ Item {
 
     required property UILobbyController lobby
     required property GamesController hub
-    property alias recordButton: record.sourceComponent
 
     height: 200
 
@@ -54,9 +53,8 @@ Item {
         }
     }
 
-    Loader {
-        id: record
-
+    Item {
+        objectName: "recordButton"
         anchors.centerIn: parent
         visible: toolbar.lobby.isRecordButtonShown
     }

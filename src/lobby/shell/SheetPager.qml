@@ -53,8 +53,14 @@ Item {
                 onClicked: pager.GoToScreen(VerticalSwipe.Closed)
             }
             InputBlocker {
-                objectName: "handle"
                 anchors.fill: panel
+            }
+            InputBlocker {
+                objectName: "handle"
+                anchors.fill: undefined
+                y: sheet.sheetTop
+                width: parent.width
+                height: 40
             }
             SheetPanel {
                 id: panel

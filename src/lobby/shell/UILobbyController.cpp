@@ -33,7 +33,8 @@ void UILobbyController::start()
     connect(gamesListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
         SetUIState(page == VerticalSwipe::Open ? UIState::showGamesList : UIState::hideGamesList);
     });
-    connect(userInvite, &UserInvite::answered, this, [this] { setNumberOfInvites(std::max(0, numberOfInvites() - 1)); });
+    connect(userInvite, &UserInvite::answered, this,
+            [this] { setNumberOfInvites(std::max(0, numberOfInvites() - 1)); });
     EventManager::instance()->eventInvite.addListener(this, &UILobbyController::onEventInvite);
 }
 
@@ -151,7 +152,8 @@ void UILobbyController::showGames()
 
 void UILobbyController::updateGameGalleryCards()
 {
-    static const QStringList needCompany{"bad_jokes", "laugh_challenge", "whisper_challenge", "whisper_challenge_korea"};
+    static const QStringList needCompany{"bad_jokes", "laugh_challenge", "whisper_challenge",
+                                         "whisper_challenge_korea"};
     setLockedGames(hasCompany() ? QStringList() : needCompany);
 }
 

@@ -51,6 +51,18 @@ Json HostilePeer::message(const QStringList &names)
     return message;
 }
 
+void HostilePeer::tapAnything(Driver &driver, const QStringList &spared)
+{
+    QStringList names;
+    for (const Json &item : driver.screen()) {
+        const QString name = item["name"].get<QString>();
+        if (item["enabled"] == true && !name.isEmpty() && !spared.contains(name.section('/', -1)))
+            names.append(name);
+    }
+    if (!names.isEmpty())
+        driver.tap(dice.pick(names));
+}
+
 Json HostilePeer::_value(const QString &reader, const QStringList &names)
 {
     if (reader == "String")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Driver.h"
 #include "support/fuzz/Fuzzer.h"
 
 #include <QStringList>
@@ -17,6 +18,8 @@ public:
     void overhear(const Json &message);
     /// `names` are the ids that mean something just now, such as the uids of the room.
     Json message(const QStringList &names);
+    /// The player is no help either: taps any control that shows, but for those spared.
+    void tapAnything(Driver &driver, const QStringList &spared = {});
 
     Fuzzer dice;
 

@@ -1,0 +1,75 @@
+// What the main scene does within one frame or two, timed on the real scene.
+
+#include "support/app/AppTest.h"
+
+#include <QElapsedTimer>
+
+#include <iostream>
+
+namespace {
+
+struct SceneBench : AppTest
+{
+    /// Real milliseconds for the step, and for drawing the window after it.
+    double timeOf(const std::function<void()> &step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        window.grabWindow();
+        return std::round(double(timer.nsecsElapsed()) / 1e5) / 10;
+    }
+
+    static inline Json figures;
+};
+
+// After GoogleTest's own last line.
+struct Report
+{
+    ~Report() { std::cout << SceneBench::figures << std::endl; }
+} report;
+
+} // namespace
+
+TEST_F(SceneBench, Presence)
+{
+    QImage photo(200, 200, QImage::Format_RGB32);
+    photo.fill(Qt::cyan);
+    QList<Json> friends;
+    for (int number = 0; number < 500; ++number) {
+        friends.append(aFriend(QString("friend%1").arg(number)));
+        friends.last()["urlPhoto"] = QString("https://pictures.example.org/%1.png").arg(number);
+        backend.servePicture(friends.last()["urlPhoto"], photo);
+    }
+    setFriends(friends);
+    launch();
+    advance(5);
+
+    backend.clearRequests();
+    double slowest = 0;
+    for (const QString userId : {"friend1", "friend10", "friend100"}) {
+        slowest = std::max(slowest, timeOf([&] {
+                               announce(userId, userId);
+                               frames();
+                           }));
+        EXPECT_TRUE(driver.shows(userId + "/greenDot"));
+    }
+    EXPECT_TRUE(backend.requests().isEmpty()) << "A picture was fetched again.";
+    figures["presenceMs"] = slowest;
+}
+
+TEST_F(SceneBench, GameLoad)
+{
+    launch();
+    addPlayer("2");
+    double slowest = 0;
+    for (const QString &game : Config::GAME_SCENES.keys()) {
+        slowest = std::max(slowest, timeOf([&] {
+                               say("2", "loadGame", {{"game", game}});
+                               EXPECT_TRUE(advanceUntil([this] { return gameScene(); }, 1)) << game;
+                           }));
+        hub()->closeGame();
+        advance(1);
+    }
+    figures["gameLoadMs"] = slowest;
+}

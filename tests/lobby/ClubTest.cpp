@@ -1,0 +1,85 @@
+#include "support/app/AppTest.h"
+
+namespace {
+
+struct ClubTest : AppTest
+{
+    static Json table(int weight, const QStringList &members = {})
+    {
+        Json users = Json::array();
+        for (const QString &member : members)
+            users.push_back(user(member));
+        const QString id = QString("t%1").arg(weight);
+        return {{"channelId", id}, {"channelName", "Table " + id}, {"weight", weight}, {"users", users}};
+    }
+
+    void foundClub()
+    {
+        backend.reply("channelfilteruser/get",
+                      {{"channelFilters", {{{"channelFilter", "vorenta"}, {"channelFilterName", "Vorenta"}}}}});
+        backend.reply("rooms/get", {{"rooms", {{{"roomId", "cafe"}, {"roomName", "Café"}}}}});
+        backend.reply("channels/get/",
+                      {{"channels",
+                        {table(1), table(2), table(3), table(4), table(5), table(7, {"ada", "ben"}),
+                         table(6, {"a", "b", "c", "d", "e", "f"})}}});
+    }
+
+    int seated(const QString &tableId)
+    {
+        int seats = 0;
+        while (driver.shows(QString("%1/seat%2/member").arg(tableId).arg(seats)))
+            ++seats;
+        return seats;
+    }
+};
+
+} // namespace
+
+TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
+{
+    launch();
+    backend.fail("channelfilteruser/add");
+    type("codeInputField", "nope\n");
+    await("invalidCodeText", 1);
+
+    backend.reply("channelfilteruser/add", Json::object());
+    foundClub();
+    type("codeInputField", "VORENTA\n");
+    advance(1);
+    EXPECT_EQ(backend.lastBody("channelfilteruser/add"), (Json{{"channelFilter", "vorenta"}}));
+    EXPECT_EQ(backend.lastBody("channelevents/subscribe")["channelIds"], "t7,t6,t5,t4,t3,t2,t1");
+
+    for (const char *userId : {"cleo", "cleo", "dev"})
+        announce(userId, "t7");
+    announce("gus", "t6");
+    // Dev goes again before the backend has said who that is.
+    for (const char *userId : {"dev", "ada"})
+        socket.receive("status", {{"userId", userId}, {"channelId", "t7"}, {"isOnline", false}});
+    advance(0.5);
+    EXPECT_EQ(seated("t7"), 2);
+    EXPECT_EQ(seated("t6"), 6);
+
+    tapAndSettle("t6/onTapJoinTable");
+    EXPECT_EQ(channel.channelId, home);
+    tap("t7/onTapJoinTable");
+    ASSERT_TRUE(advanceUntil([this] { return channel.channelId == "t7"; }, 5));
+    advance(4);
+    EXPECT_EQ(driver.text("roomTitleText"), "Table t7");
+    tapAndSettle("gamesListButton");
+    EXPECT_TRUE(driver.shows("whisper_challenge_korea"));
+    shot("lobby-games-club");
+}
+
+TEST_F(ClubTest, ALoadingAnimationEndsWithItsRequest)
+{
+    foundClub();
+    launch();
+    backend.drop("room/get");
+    tapAndSettle("cafe");
+    EXPECT_TRUE(driver.shows("roomStatus/empty"));
+
+    backend.reply("rooms/get", {{"rooms", Json::array()}});
+    backend.fail("channels/get/");
+    tapAndSettle("backButtonScrollViewTables");
+    EXPECT_FALSE(driver.shows("loading"));
+}

@@ -1,0 +1,128 @@
+#include "lobby/friends/FriendsManager.h"
+#include "support/app/AppTest.h"
+
+namespace {
+
+struct FriendsTest : AppTest
+{
+    /// The names in each row of the friends list.
+    static QStringList rows()
+    {
+        QStringList names;
+        for (const UserCell *cell : FriendsManager::instance()->friendScrollView->rows->cells<UserCell>())
+            names.append(cell->fullName().replace('\n', '+'));
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(FriendsTest, OnlineFriendsComeFirstAndShareTheRowOfTheirChannel)
+{
+    Json popular = aFriend("ben", "x");
+    popular["friends"] = 5;
+    Json wordy = aFriend("eve");
+    wordy.update({{"name", "<b>Evangeline Montgomery-Featherstonehaugh</b>"}, {"messages", 3}});
+    setFriends({aFriend("cleo"), aFriend("ada", "x"), popular, aFriend("dev", "y"), wordy});
+    backend.reply("users/connected/get", {{"users", {user("finn"), user("gus")}}});
+    launch();
+    advance(5);
+    shot("lobby-friends");
+    EXPECT_EQ(rows().first(3), (QStringList{"Ben+Ada", "Dev", "Cleo"}));
+    EXPECT_TRUE(driver.shows("cleo/waveButton"));
+
+    announce("cleo", "y");
+    announce("ben", "");
+    frames(2);
+    EXPECT_EQ(rows().first(3), (QStringList{"Ada", "Cleo+Dev", "Ben"}));
+    advance(1);
+
+    backend.reply("channel/get", {{"channelId", "y"}});
+    tap("cleo/joinFriendButton");
+    ASSERT_TRUE(advanceUntil([this] { return channel.channelId == "y"; }, 5));
+    advance(4);
+    tapAndSettle("friendsListButton");
+    announce("cleo", "y");
+    await("cleo/hereButton", 1);
+}
+
+TEST_F(FriendsTest, OnlyTheNewestSearchIsShown)
+{
+    backend.replyWith("users/get", [](const Json &body) { return Json{{"users", {user(body["search"])}}}; });
+    launch();
+    backend.hold("users/get");
+    type("searchUserField", "AD");
+    advance(0.5);
+    type("searchUserField", "Ada");
+    advance(0.5);
+    EXPECT_EQ(backend.count("users/get"), 2);
+
+    backend.releaseOne("users/get", 1);
+    backend.release("users/get");
+    advance(0.5);
+    EXPECT_FALSE(driver.shows("ad"));
+    shot("lobby-search");
+    tapAndSettle("ada/addFriendButton");
+    EXPECT_TRUE(driver.shows("ada/pending"));
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ada"}});
+    await("ada/added", 1);
+}
+
+TEST_F(FriendsTest, ARemovedOrBlockedFriendGoesAtOnceAndComesBackIfThatFails)
+{
+    setFriends({aFriend("ada"), aFriend("ben")});
+    launch();
+    advance(5);
+    for (const auto &[button, endpoint] :
+         {std::pair{"onTapRemoveFriend", "friend/remove"}, {"onTapBlockUser", "block/add"}}) {
+        backend.hold(endpoint);
+        tapAndSettle("ada/profilePhoto");
+        tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+        shot("lobby-block");
+        tapAndSettle(button);
+        announce("ben", "x");
+        EXPECT_EQ(rows(), QStringList{"Ben"}) << button;
+        EXPECT_FALSE(FriendsManager::instance()->isFriend("ada"));
+
+        backend.fail(endpoint);
+        backend.release(endpoint);
+        advance(1);
+        EXPECT_EQ(rows(), (QStringList{"Ben", "Ada"})) << button;
+    }
+}
+
+TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
+{
+    launch();
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "ada"}});
+    advance(1);
+    EXPECT_EQ(driver.text("userInvite/fullName"), "Ada");
+    shot("lobby-request");
+    setFriends({aFriend("ada")});
+    tapAndSettle("onTapAcceptInvite");
+    EXPECT_EQ(backend.lastBody("invite/set"), (Json{{"invitingUserId", "ada"}, {"isAcceptInvite", true}}));
+    EXPECT_EQ(rows(), QStringList{"Ada"});
+
+    backend.reply("invites/get", {{"users", {user("ben")}}});
+    tapAndSettle("onTapShowInvites");
+    shot("lobby-requests");
+    tapAndSettle("ben/declineInviteButton");
+    EXPECT_EQ(backend.lastBody("invite/set"), (Json{{"invitingUserId", "ben"}, {"isAcceptInvite", false}}));
+    EXPECT_TRUE(driver.shows("invitesList/empty"));
+    shot("lobby-requests-empty");
+}
+
+TEST_F(FriendsTest, SigningOutLeavesNothingOfTheAccount)
+{
+    setFriends({aFriend("ada")});
+    launch();
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    backend.hold("friends/get");
+    FriendsManager::instance()->showFriends();
+    tapAndSettle("onTapSignOut");
+    backend.release("friends/get");
+    advance(3);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_FALSE(driver.shows("gamesListButton") || driver.showsText("Me Myself"));
+}

@@ -1,0 +1,67 @@
+#include "support/app/AppTest.h"
+
+namespace {
+
+struct MessagesTest : AppTest
+{
+    MessagesTest() { setFriends({aFriend("ada"), aFriend("ben")}); }
+
+    static Json message(const QString &from, const QString &text, const QString &timestamp = {})
+    {
+        return {{"fromUserId", from}, {"toUserId", "me"}, {"name", "Ada"}, {"message", text}, {"timestamp", timestamp}};
+    }
+};
+
+} // namespace
+
+TEST_F(MessagesTest, TheBannerOpensTheConversationInItsOrder)
+{
+    launch();
+    advance(5);
+    const Json newest = message("ada", "Party at <b>eight</b>? Bring your best straight face, you will need it.", "2");
+    backend.reply("messages/get", {{"messages", {newest, message("me", "Hello!", "1")}}});
+    socket.receive("message", newest);
+    advance(1);
+    EXPECT_EQ(driver.text("ada/messageNotification"), "1");
+    shot("lobby-banner");
+
+    tapAndSettle("dropDownNotification");
+    EXPECT_LT(driver.rect("ownMessage").y(), driver.rect("otherMessage").y());
+    socket.receive("message", message("ben", "Not for this card"));
+    type("messageInputField", "I'm in\n\n");
+    advance(1);
+    EXPECT_EQ(backend.count("message/send"), 1);
+    EXPECT_FALSE(driver.showsText("Not for this card"));
+    shot("lobby-conversation");
+}
+
+TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)
+{
+    launch();
+    backend.drop("message/send");
+    tapAndSettle("ada/profilePhoto");
+    shot("lobby-conversation-empty");
+    type("messageInputField", "Hello?");
+    tapAndSettle("sendButton");
+    tapAndSettle("onTapCloseUserProfile");
+
+    tapAndSettle("ada/profilePhoto");
+    shot("lobby-unsent");
+    backend.reply("message/send", Json::object());
+    tapAndSettle("unsent");
+    EXPECT_EQ(backend.lastBody("message/send"), (Json{{"toUserId", "ada"}, {"message", "Hello?"}}));
+    EXPECT_FALSE(driver.shows("unsent"));
+}
+
+TEST_F(MessagesTest, ALateConversationNeverLandsInAnotherCard)
+{
+    launch();
+    backend.hold("messages/get");
+    tapAndSettle("ada/profilePhoto");
+    tapAndSettle("onTapCloseUserProfile");
+    tapAndSettle("ben/profilePhoto");
+    backend.reply("messages/get", {{"messages", {message("ada", "A secret")}}});
+    backend.releaseOne("messages/get", 0);
+    advance(1);
+    EXPECT_FALSE(driver.showsText("A secret"));
+}

@@ -1,0 +1,54 @@
+#include "support/app/AppTest.h"
+
+namespace {
+
+struct OwnProfileTest : AppTest
+{
+    void SetUp() override
+    {
+        backend.replyWith("user/set", [](const Json &body) { return user("me", body); });
+        launch();
+        tapAndSettle("friendsList/close");
+        tapAndSettle("profileButton");
+    }
+
+    bool canSaveAs(const QString &username)
+    {
+        type("renameUsernameInputField", username);
+        advance(0.6);
+        return bool(driver.canTap("profileSaveButton"));
+    }
+};
+
+} // namespace
+
+TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
+{
+    shot("lobby-profile");
+    tapAndSettle("onTapShowEditProfileGroup");
+    for (const char *malformed : {"sixteen_letters1", ".ada", "ada_", "a._da", "a da"})
+        EXPECT_FALSE(canSaveAs(malformed)) << malformed;
+    EXPECT_EQ(backend.count("user/exists"), 0);
+    shot("lobby-profile-edit");
+
+    ASSERT_TRUE(canSaveAs("New.Me"));
+    tapAndSettle("profileSaveButton");
+    EXPECT_EQ(backend.lastBody("user/set")["username"], "new.me");
+    EXPECT_EQ(driver.text("profileUsername"), "@new.me");
+}
+
+TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
+{
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    phone.album.willPick(photo);
+    backend.reply("content/new", {{"url", "https://bucket.example.org/a.jpg"}});
+    backend.drop(NetworkAPIManager::getUrlS3Bucket("contentugc"));
+
+    tapAndSettle("onTapShowEditProfileGroup");
+    tapAndSettle("onTapProfilePhoto");
+    tapAndSettle("profileSaveButton");
+    EXPECT_EQ(backend.count("user/set"), 1);
+    EXPECT_TRUE(driver.shows("pickedPhoto"));
+    EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
+}

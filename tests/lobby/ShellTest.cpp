@@ -1,0 +1,105 @@
+#include "lobby/prompts/UIRatingsController.h"
+#include "support/app/AppTest.h"
+
+using ShellTest = AppTest;
+
+TEST_F(ShellTest, TheSheetsTakeTurnsWithTheToolbar)
+{
+    launch();
+    shot("lobby-friends-empty");
+    EXPECT_FALSE(driver.shows("gamesListButton"));
+
+    drag("friendsList/handle", {0, 40}, 0.2);
+    advance(1);
+    EXPECT_TRUE(driver.shows("searchUserField")) << "That was too short for a swipe.";
+    drag("friendsList/handle", {0, 300}, 0.2);
+    advance(1);
+    EXPECT_TRUE(driver.shows("lobbyToolTips"));
+    shot("lobby-toolbar");
+
+    tapAndSettle("gamesListButton");
+    EXPECT_FALSE(driver.shows("friendsListButton"));
+    EXPECT_FALSE(driver.shows("whisper_challenge_korea"));
+    shot("lobby-games");
+    tapAndSettle("gamesList/close");
+    tapAndSettle("friendsListButton");
+    tapAndSettle("friendsList/close");
+    EXPECT_FALSE(driver.shows("lobbyToolTips"));
+}
+
+TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
+{
+    launch();
+    tapAndSettle("friendsList/close");
+    tapAndSettle("gamesListButton");
+    tap("whisper_challenge");
+    advance(1);
+    EXPECT_TRUE(ok(driver.canTap("searchUserField")));
+    EXPECT_EQ(socket.count("game"), 0);
+
+    addPlayer("2");
+    tapAndSettle("friendsList/close");
+    shot("lobby-stranger");
+    tapAndSettle("2/addFriendButton");
+    EXPECT_EQ(backend.lastBody("friend/invite")["invitedUserId"], "user-2");
+
+    tapAndSettle("gamesListButton");
+    tap("whisper_challenge");
+    await("performerUIGroup");
+    EXPECT_TRUE(driver.shows("instructionsToolTip"));
+    shot("lobby-in-game");
+    tapAndSettle("leaveButton");
+    shot("lobby-leave");
+    tapAndSettle("onTapLeaveChannel");
+    EXPECT_EQ(gameScene(), nullptr);
+    EXPECT_FALSE(driver.shows("leaveChannelWarning"));
+}
+
+TEST_F(ShellTest, WithoutVideoOnlyTheGamesAreOnOffer)
+{
+    channel.isReachable = false;
+    launch();
+    await("cantConnectVideoChannel");
+    advance(1);
+    shot("lobby-no-video");
+    EXPECT_FALSE(driver.shows("friendsListButton") || driver.shows("searchUserField"));
+    tapAndSettle("soloGamesButton");
+    EXPECT_TRUE(ok(driver.canTap("draw")));
+}
+
+TEST_F(ShellTest, TheSharedLinkLeadsToTheChannel)
+{
+    application.startLink = "zib://join?c=party";
+    launch();
+    EXPECT_EQ(channel.joins, QStringList{"party"});
+    tap("shareLinkButton");
+    EXPECT_EQ(phone.shareSheet.texts, QStringList{"Come play video chat games with me at: zib://join?c=party"});
+
+    application.onLink.raise("zib://join?c=other");
+    EXPECT_TRUE(advanceUntil([this] { return channel.channelId == "other"; }, 5));
+}
+
+TEST_F(ShellTest, TheRatingIsAskedOnceAndFeedbackIsThankedForOnlyWhenSent)
+{
+    launch();
+    UIRatingsController::instance()->showAskRatings();
+    advance(3);
+    tap("star03");
+    shot("lobby-rating");
+    tapAndSettle("onTapOkayStarGroup");
+    type("feedbackInputField", "More hats");
+
+    backend.drop("message/send");
+    tapAndSettle("feedbackOkayButton");
+    EXPECT_FALSE(driver.showsText("Thank you"));
+    shot("lobby-feedback");
+    backend.reply("message/send", Json::object());
+    tapAndSettle("feedbackOkayButton");
+    EXPECT_EQ(backend.lastBody("message/send")["message"], "More hats");
+    EXPECT_TRUE(driver.showsText("Thank you"));
+
+    tapAndSettle("onTapCloseRatings");
+    UIRatingsController::instance()->showAskRatings();
+    advance(3);
+    EXPECT_FALSE(driver.shows("ratingsPrompt"));
+}
