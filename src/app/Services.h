@@ -7,6 +7,7 @@
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Reachability.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
+#include "platform/media/LinuxVideoPlayer.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtWebSocketClient.h"
 #include "platform/phone/desktop/DesktopPhone.h"
@@ -27,6 +28,7 @@ struct Services
     QtWebSocketClient webSockets;
     DesktopPhone phone;
     LinuxCamera camera;
+    LinuxVideoPlayback videoPlayback;
     MeshFaceTracking faceTracking;
     WebRtcVideoChannel videoChannel;
     LinuxProviders providers;

@@ -66,8 +66,12 @@ bool Pipeline::_setState(GstState state)
 
 void Pipeline::onSample(const char *sinkName, std::function<void(GstSample *)> handler)
 {
+    onSample(element(sinkName), std::move(handler));
+}
+
+void Pipeline::onSample(GstElement *sink, std::function<void(GstSample *)> handler)
+{
     using Handler = decltype(handler);
-    GstElement *sink = element(sinkName);
     if (!sink)
         return;
     GstAppSinkCallbacks callbacks{};

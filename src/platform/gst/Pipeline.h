@@ -34,6 +34,8 @@ public:
 
     /// Calls `handler` on a streaming thread with each sample that reaches the appsink of this name.
     void onSample(const char *sinkName, std::function<void(GstSample *)> handler);
+    /// The same for an appsink that is not in the pipeline yet.
+    static void onSample(GstElement *sink, std::function<void(GstSample *)> handler);
 
     /// Calls `handler` on this object's thread with the bus messages of these types. Set it before playing.
     void onMessage(int types, std::function<void(GstMessage *)> handler);

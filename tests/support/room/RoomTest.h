@@ -7,6 +7,7 @@
 #include "support/core/CoreTest.h"
 #include "support/face/FakeCamera.h"
 #include "support/face/FakeFace.h"
+#include "support/media/FakeVideoPlayer.h"
 #include "support/phone/FakePhone.h"
 #include "support/room/FakeRoomHosts.h"
 
@@ -48,6 +49,7 @@ protected:
     FakeCamera camera;
     FakeFace face;
     FakeVideoChannel channel;
+    FakeVideoPlayback videos;
     FakeRoomHub fakeHub;
     FakeRoomLobby fakeLobby;
 
