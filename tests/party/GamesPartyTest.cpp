@@ -35,3 +35,23 @@ TEST_F(GamesParty, WhatAmIAndGibberishEndWithTheSameResultsForAll)
         ASSERT_TRUE(party.endGame());
     }
 }
+
+TEST(GamesAlone, TapsReachWhatAmIAndGibberishUnderTheLobby)
+{
+    Party party{3};
+    ASSERT_TRUE(party.gather(1));
+    Player &player = party[0];
+
+    ASSERT_TRUE(party.pick("what_am_i"));
+    ASSERT_TRUE(player.wait("tapAnywhereToolTip"));
+    ASSERT_TRUE(player.tap("screenTapObjectChange"));
+    EXPECT_TRUE(player.waitGone("tapAnywhereToolTip"));
+    player.shot("alone-what-am-i");
+    ASSERT_TRUE(party.endGame());
+
+    ASSERT_TRUE(party.pick("regularGibberish"));
+    ASSERT_TRUE(player.wait("tapAnywhereToolTip"));
+    ASSERT_TRUE(player.tap("screenTapToContinue"));
+    EXPECT_TRUE(player.wait("soloHint", "Too slow!"));
+    player.shot("alone-gibberish");
+}

@@ -107,8 +107,9 @@ GuesserStage {
 
         TimerDisc {
             objectName: "totalGameTime"
-            y: 30
-            anchors.horizontalCenter: parent.horizontalCenter
+            // Between the tip about the rules and the filter button.
+            x: 500
+            y: 24
             seconds: solo.totalGameTime
             visible: solo.hasStarted
         }
