@@ -1,5 +1,6 @@
 // Six real apps in one channel, each tracking a moving face. The worst tile and the largest app count.
 
+#include "bench/Require.h"
 #include "party/Party.h"
 #include "support/channel/BareCall.h"
 #include "support/face/DrawnFaces.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int players = 6;
 constexpr double watchedSeconds = 10;
-
-void require(const testing::AssertionResult &result)
-{
-    if (!result)
-        throw std::runtime_error(result.message());
-}
 
 double rounded(double value)
 {

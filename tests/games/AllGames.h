@@ -14,6 +14,8 @@ struct GameCase
 
 inline const GameCase allGames[] = {
     {.id = "gibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
+    {.id = "laugh_challenge"},
+    {.id = "reactionTime", .playsAlone = true},
     {.id = "regularGibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
     {.id = "what_am_i", .closeNameKey = "closeGameName", .playsAlone = true},
     {.id = "whisper_challenge"},
@@ -30,6 +32,7 @@ protected:
         const Json pairs{{{"q", "eye scream"}, {"a", "ice cream"}}, {{"q", "hoe tell"}, {"a", "hotel"}}};
         content = {
             {"whisper", words}, {"draw", words}, {"jokes", words}, {"gibberish", pairs}, {"regularGibberish", pairs}};
+        content["laugh"] = Json::array({{{"url", "https://clips.example/one.mp4"}}});
     }
 
     const QString id = GetParam().id;

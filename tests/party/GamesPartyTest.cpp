@@ -55,3 +55,17 @@ TEST(GamesAlone, TapsReachWhatAmIAndGibberishUnderTheLobby)
     EXPECT_TRUE(player.wait("soloHint", "Too slow!"));
     player.shot("alone-gibberish");
 }
+
+TEST_F(GamesParty, LaughChallengeIsWonByTheStraightFace)
+{
+    ASSERT_TRUE(party.pick("laugh_challenge"));
+    ASSERT_NO_FATAL_FAILURE(playLaughChallenge(party));
+    EXPECT_TRUE(party.endGame());
+}
+
+TEST_F(GamesParty, ReactionTimeIsWonByTheMouthThatOpensOnRed)
+{
+    ASSERT_TRUE(party.pick("reactionTime"));
+    ASSERT_NO_FATAL_FAILURE(playReactionTime(party));
+    EXPECT_TRUE(party.endGame());
+}

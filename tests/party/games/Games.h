@@ -4,6 +4,8 @@
 
 // Each plays a game that has just been picked to its end screen, and checks that all agree on the result.
 
+void playLaughChallenge(Party &party);
+void playReactionTime(Party &party);
 void playWhisperChallenge(Party &party);
 /// What Am I? and both editions of Gibberish.
 void playGuesserGame(Party &party);

@@ -9,6 +9,9 @@ class ToneDevice;
 /// camera.
 void addCameraRequests(RemoteControl &remote);
 
+/// For the benchmark: shiftClock and timeShown.
+void addClockRequests(RemoteControl &remote, Driver &driver);
+
 /// screen, tap, type, key, drag, wait, gone, shot, link and focus.
 void addPlayerRequests(RemoteControl &remote, Driver &driver);
 

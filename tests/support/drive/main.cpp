@@ -36,6 +36,7 @@ int main(int argc, char **argv)
     RemoteControl remote;
     addPlayerRequests(remote, driver);
     addCameraRequests(remote);
+    addClockRequests(remote, driver);
     addRoomRequests(remote, *Window::instance());
     addSoundRequests(remote, *sound);
     return app.run(speed);

@@ -5,6 +5,7 @@ GameTest::GameTest()
     backend.replyWith("content/get", [this](const Json &body) {
         return Json{{"items", content.value(Parser::getString(body, "contentId"), Json::array())}};
     });
+    backend.replyWith("time/get", [this](const Json &) { return Json{{"timeInMilliSeconds", serverTime()}}; });
     socket.onSent = {&owner, [this](const EventData &sent) { _answer(sent); }};
 }
 
@@ -87,6 +88,11 @@ QList<int> GameTest::points() const
             points.append(roundGame->points()->of(uid));
     }
     return points;
+}
+
+qint64 GameTest::serverTime()
+{
+    return 1'000'000 + Clock::instance()->milliseconds();
 }
 
 QString GameTest::keysOf(const Json &message)

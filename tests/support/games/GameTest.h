@@ -38,6 +38,8 @@ protected:
     }
     /// The points of all players, in the order of the room.
     QList<int> points() const;
+    /// The backend's clock, which is years behind the device's.
+    static qint64 serverTime();
     /// The keys of a message in their order, as "game state uid".
     static QString keysOf(const Json &message);
 

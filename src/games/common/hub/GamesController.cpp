@@ -185,9 +185,12 @@ void GamesController::update()
         return;
     const qint64 left = Config::TIMEOUT_READY - TimeUtil::SecondsElapsed(*_timeInit);
     setTimeoutCountdownText(QString::number(left));
-    if (left > 0)
-        return;
+    if (left <= 0)
+        couldNotLoadGame();
+}
 
+void GamesController::couldNotLoadGame()
+{
     _stopTimeout();
     NetworkAPIManager::sendEvent("playerState", GameMessage::sign({{"state", "couldNotLoadGame"}}));
     // With the backend gone no copy comes back, and the splash would cover the app for good.

@@ -44,6 +44,8 @@ public:
 
     /// Ends the game on this device. Safe to call when there is none.
     void closeGame() override;
+    /// Ends the game on every device, with the panel that says so.
+    void couldNotLoadGame();
     void playerClosedGame(const QString &name);
     void hidesplashGameLoaded(bool isGameLoaded);
     void turnSplashScreenInactive() override;

@@ -1,0 +1,300 @@
+#include "games/reaction/laugh/UILaughChallengeController.h"
+
+#include "core/config/Config.h"
+#include "core/net/NetworkAPIManager.h"
+#include "core/services/AnalyticsManager.h"
+#include "games/common/hub/GamesController.h"
+#include "platform/base/Addresses.h"
+#include "room/QuilloRoom.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int mostRounds = 5;
+using GameMessage::Signature;
+
+/// Any other address would let a peer open this device's files.
+QStringList playable(QStringList addresses)
+{
+    addresses.removeIf([](const QString &address) { return !isWebAddress(QUrl(address)); });
+    return addresses;
+}
+
+QStringList addressesIn(const Json &content)
+{
+    QStringList addresses;
+    for (const Json &item : Parser::getObject(content, "items"))
+        addresses.append(Parser::getString(item, "url"));
+    return playable(addresses);
+}
+
+} // namespace
+
+UILaughChallengeController::UILaughChallengeController(QObject *parent)
+    : SyncedGame({.game = "laugh_challenge", .instructions = UIGameInstructionsController::LaughChallenge}, parent)
+{
+    on("videoLoaded", &UILaughChallengeController::_onVideoLoaded);
+    on("userLaughed", &UILaughChallengeController::_onUserLaughed);
+    on("roundOver", &UILaughChallengeController::_onRoundOver);
+    on("startNextRound", &UILaughChallengeController::_onStartNextRound);
+    on("calculateScore", &UILaughChallengeController::stopStartElements);
+    connect(&_laughDetection, &LaughDetection::userLaughed, this, &UILaughChallengeController::onUserLaughed);
+}
+
+void UILaughChallengeController::start()
+{
+    SyncedGame::start();
+    _laughDetection.youLaughedFaceAsset = youLaughedFaceAsset;
+    connect(player(), &VideoPlayer::ready, this, &UILaughChallengeController::OnVideoReady);
+    connect(player(), &VideoPlayer::ended, this, &UILaughChallengeController::_onVideoEnded);
+    connect(player(), &VideoPlayer::failed, this, &UILaughChallengeController::_onVideoFailed);
+    connect(player(), &VideoPlayer::bufferingStarted, this, [this] { loadingVideoAnimation->setVisible(true); });
+    connect(player(), &VideoPlayer::bufferingEnded, this, [this] { loadingVideoAnimation->setVisible(false); });
+}
+
+void UILaughChallengeController::onDestroy()
+{
+    SyncedGame::onDestroy();
+    _stopVideo();
+}
+
+int UILaughChallengeController::totalRounds() const
+{
+    return std::min(SyncedGame::totalRounds(), mostRounds);
+}
+
+// Starting
+
+void UILaughChallengeController::sendEventStartGame()
+{
+    const auto shuffleAndSend = [this](const Json &content) {
+        QStringList addresses = addressesIn(content);
+        if (addresses.isEmpty())
+            return hub()->couldNotLoadGame();
+        std::ranges::shuffle(addresses, *QRandomGenerator::global());
+        send("start", {{"laughVideosURL", addresses}});
+    };
+    NetworkAPIManager::getContent({{"contentId", Config::LAUGH_CHALLENGE_DEFAULT}}, {this, shuffleAndSend},
+                                  {this, [] { hub()->couldNotLoadGame(); }});
+}
+
+void UILaughChallengeController::startGame(const Json &message)
+{
+    const QStringList addresses = playable(Parser::getStringArray(message, "laughVideosURL"));
+    if (addresses.isEmpty()) {
+        if (!room()->isGameStarted())
+            hub()->couldNotLoadGame();
+        return;
+    }
+    _laughVideosURL = QUrl::fromStringList(addresses);
+    resetToReady();
+    _startingGame();
+}
+
+Task UILaughChallengeController::_startingGame()
+{
+    co_await nextFrame();
+    co_await seconds(1);
+    syncGroup->setVisible(true);
+    showFaces();
+    markInProgress();
+    log() << "startGame";
+
+    co_await seconds(1);
+    hideSplashOnce();
+    raiseGameStarted();
+    room()->setIsGameStarted(true);
+    _laughDetection.setEnabled(true);
+    layouts->assignSelfiesToGameLayers();
+    blackVideoBG->setVisible(true);
+    _loadVideo();
+}
+
+// Loading a clip
+
+void UILaughChallengeController::_loadVideo()
+{
+    _stopVideo();
+    if (_laughVideosURL.isEmpty())
+        return;
+    _phase = Phase::Loading;
+    _playersLoadedVideo.clear();
+    loadingVideoAnimation->setVisible(true);
+
+    // It runs unseen and unheard for a second, so that the real start need not wait for the network.
+    player()->setVolume(0);
+    player()->load(_laughVideosURL.at(laughVideoIndex++ % _laughVideosURL.size()));
+    player()->play();
+}
+
+void UILaughChallengeController::OnVideoReady()
+{
+    log() << "OnVideoReady";
+    loadingVideoAnimation->setVisible(false);
+    if (_phase != Phase::Watching)
+        _preloading = _pauseVideo();
+}
+
+Task UILaughChallengeController::_pauseVideo()
+{
+    co_await seconds(1);
+    player()->pause();
+    send("videoLoaded", Json::object(), Signature::ChannelFirst);
+
+    co_await seconds(Config::TIMEOUT_START_VIDEO + 1);
+    if (isSelector())
+        startRound();
+}
+
+void UILaughChallengeController::_onVideoLoaded(const Json &message)
+{
+    if (const QString uid = Parser::getString(message, "uid"); isReady(uid))
+        _playersLoadedVideo.insert(uid);
+    if (_playersLoadedVideo.size() >= room()->uidsReady.size())
+        startRound();
+}
+
+void UILaughChallengeController::startRound()
+{
+    if (_phase != Phase::Loading)
+        return;
+    log() << "startRound";
+    _phase = Phase::Loaded;
+    if (_isScoreDue)
+        send("startNextRound", Json::object(), Signature::ChannelFirst);
+    else
+        startWaitingToOpenMouth();
+}
+
+void UILaughChallengeController::_onVideoFailed()
+{
+    loadingVideoAnimation->setVisible(false);
+    // The others play on without this device's clip, but it is the selector's that ends a round.
+    if (isSelector())
+        hub()->couldNotLoadGame();
+}
+
+// Watching it
+
+void UILaughChallengeController::beginRound()
+{
+    _phase = Phase::Watching;
+    _preloading.stop();
+    player()->deleteTexture();
+    player()->setVolume(1);
+    player()->seekToStart();
+    player()->play();
+    videoPlayer->setVisible(true);
+    _laughDetection.laughDetectionEnabled = true;
+}
+
+void UILaughChallengeController::onUserLaughed()
+{
+    send("userLaughed", {{"uidLaughed", selfuid()}});
+    AnalyticsManager::tapButton("userLaughed");
+}
+
+void UILaughChallengeController::_onUserLaughed(const Json &message)
+{
+    if (const QString uid = Parser::getString(message, "uidLaughed"); isReady(uid))
+        _playersLaughed.insert(uid);
+}
+
+void UILaughChallengeController::_onVideoEnded()
+{
+    if (_phase != Phase::Watching)
+        return;
+    _laughDetection.laughDetectionEnabled = false;
+    if (isSelector())
+        send("roundOver");
+}
+
+void UILaughChallengeController::_stopVideo()
+{
+    _phase = Phase::Idle;
+    _preloading.stop();
+    _laughDetection.laughDetectionEnabled = false;
+    videoPlayer->setVisible(false);
+    loadingVideoAnimation->setVisible(false);
+    player()->unload();
+    player()->deleteTexture();
+}
+
+// Scoring
+
+void UILaughChallengeController::_onRoundOver()
+{
+    _isScoreDue = true;
+    _loadVideo();
+}
+
+void UILaughChallengeController::_onStartNextRound()
+{
+    // Every device says so.
+    if (std::exchange(_isScoreDue, false))
+        _startNextRound();
+}
+
+Task UILaughChallengeController::_startNextRound()
+{
+    _phase = Phase::Loaded;
+    for (const QString &uid : std::as_const(room()->uidsReady)) {
+        if (!_playersLaughed.contains(uid))
+            _points.add(uid, 1);
+    }
+
+    co_await seconds(2);
+    _playersLaughed.clear();
+    youLaughedFaceAsset->setVisible(false);
+    advanceRound();
+}
+
+void UILaughChallengeController::showEndGame()
+{
+    _stopVideo();
+    SyncedGame::showEndGame();
+}
+
+void UILaughChallengeController::resetToReady()
+{
+    SyncedGame::resetToReady();
+    _stopVideo();
+    laughVideoIndex = 0;
+    _isScoreDue = false;
+    _playersLaughed.clear();
+    youLaughedFaceAsset->setVisible(false);
+}
+
+// Players coming and going
+
+void UILaughChallengeController::onUserJoined(const QString &uid)
+{
+    _points.enter(uid);
+    if (!blackVideoBG->isVisible())
+        return;
+    layouts->assignSelfiesToGameLayers(1.5);
+    after(3.5, [this] { sendEventInGame(); });
+}
+
+void UILaughChallengeController::onUserOffline(const QString &uid)
+{
+    const bool wasReady = isReady(uid);
+    room()->removeUserOfflineProperties(uid);
+    _points.remove(uid);
+    if (wasReady || players().size() < 2)
+        closeSoon();
+    else
+        layouts->assignSelfiesToGameLayers();
+}
+
+void UILaughChallengeController::onCloseGame(const QString &name)
+{
+    closeSoon(name);
+}
+
+void UILaughChallengeController::removeListeners()
+{
+    SyncedGame::removeListeners();
+    _laughDetection.removeRecognitionResultListener();
+}

@@ -1,0 +1,132 @@
+#include "support/games/GameTest.h"
+
+using State = VideoPlayer::State;
+
+struct LaughChallengeTest : GameTest
+{
+    LaughChallengeTest()
+    {
+        videos.size = {640, 480};
+        content["laugh"] = Json::array({{{"url", clips[0]}}, {{"url", clips[1]}}, {{"url", "file:///etc/passwd"}}, 7});
+    }
+
+    /// The others say what this device is about to.
+    void allSay(const QString &state)
+    {
+        EXPECT_EQ(keysOf(awaitSent(state, 20)), "game state uid channelId userId");
+        for (const QString &uid : room()->otherUserIds())
+            say(uid, state);
+    }
+
+    /// From a clip that has loaded everywhere to the points for it.
+    void watch(const QStringList &laughing, const QString &shotName = {})
+    {
+        await("videoPlayer", 15);
+        EXPECT_LT(videos.player->position, 0.1);
+        EXPECT_EQ(videos.player->volume(), 1);
+        for (const QString &uid : laughing)
+            uid == selfuid ? face.smile() : say(uid, "userLaughed", {{"uidLaughed", uid}});
+        advance(1);
+        EXPECT_EQ(driver.shows("youLaughed"), laughing.contains(selfuid));
+        if (!shotName.isEmpty())
+            shot(shotName);
+        face.relax();
+
+        awaitSent("roundOver", 4);
+        allSay("videoLoaded");
+        EXPECT_EQ(videos.player->state(), State::Paused);
+        EXPECT_EQ(videos.player->volume(), 0);
+        allSay("startNextRound");
+    }
+
+    const QStringList clips{"https://clips.example/one.mp4", "http://clips.example/two.mp4"};
+};
+
+TEST_F(LaughChallengeTest, AStraightFaceScoresInEachOfFiveRounds)
+{
+    play("laugh_challenge", 3);
+    const Json start = socket.last("game", "start");
+    EXPECT_EQ(keysOf(start), "game state laughVideosURL uid userId channelId");
+    const QStringList order = Parser::getStringArray(start, "laughVideosURL");
+    EXPECT_THAT(order, testing::UnorderedElementsAreArray(clips));
+    allSay("videoLoaded");
+    shot("laugh-sync");
+
+    watch({selfuid}, "laugh-laughed");
+    EXPECT_EQ(points(), (QList{0, 1, 1}));
+    EXPECT_EQ(socket.count("game", "userLaughed"), 1);
+
+    // Between clips anybody may laugh.
+    face.smile();
+    advance(2.6);
+    face.relax();
+    EXPECT_EQ(driver.text("roundAnimation"), "Round 2/5");
+    shot("laugh-banner");
+
+    // The list is shorter than the game, and every clip still counts.
+    watch({});
+    EXPECT_EQ(points(), (QList{1, 2, 2}));
+    watch({selfuid, "2", "3"});
+    EXPECT_EQ(points(), (QList{1, 2, 2}));
+    watch({"2", "2", "3"});
+    watch({"2", "3"});
+    await("playAgainButton", 2.2);
+    EXPECT_EQ(points(), (QList{3, 2, 2}));
+    EXPECT_TRUE(driver.shows(selfuid + "/winner_purple") && driver.shows("winConfetti"));
+    EXPECT_EQ(videos.loaded, order + order + order);
+    EXPECT_EQ(socket.count("game", "startTime"), 5);
+    advance(1);
+    shot("laugh-end");
+
+    // A newcomer plays from the next game on.
+    for (const char *uid : {"4", "5", "6"})
+        addPlayer(uid);
+    tap("playAgainButton");
+    allSay("videoLoaded");
+    watch({"4"}, "laugh-six");
+    EXPECT_EQ(points(), (QList{1, 1, 1, 0, 1, 1}));
+}
+
+TEST_F(LaughChallengeTest, TheSelectorStopsWaitingForAClipAfterSixSeconds)
+{
+    play("laugh_challenge", 2);
+    awaitSent("videoLoaded");
+    advance(5.9);
+    EXPECT_EQ(backend.count("time/get"), 0);
+    awaitSent("startTime", 0.3);
+
+    say("2", "videoLoaded");
+    watch({}, "laugh-two");
+    EXPECT_EQ(socket.count("game", "startTime"), 1);
+}
+
+TEST_F(LaughChallengeTest, AGuestPlaysOnlyWebAddressesEvenWhenTheyLoadLate)
+{
+    videos.loadSeconds = 6;
+    gather(2);
+    say("2", "loadGame", {{"game", "laugh_challenge"}});
+    awaitSent("ready");
+    say("2", "start", {{"laughVideosURL", {"file:///etc/passwd", "v4l2:///dev/video0", clips[0]}}});
+    await("blackVideoBG");
+    say("2", "startTime", {{"startTime", serverTime()}});
+
+    EXPECT_TRUE(advanceUntil([this] { return videos.player->state() == State::End; }, 11));
+    EXPECT_EQ(videos.player->volume(), 1);
+    EXPECT_EQ(videos.loaded, clips.first(1));
+    EXPECT_EQ(socket.count("game", "roundOver"), 0);
+}
+
+TEST_F(LaughChallengeTest, ClosesWhenThereIsNothingToWatch)
+{
+    gather(2);
+    const std::function<void()> mishaps[]
+        = {[this] { videos.isBroken = true; }, [this] { content.clear(); }, [this] { backend.fail("content/get"); }};
+    for (const auto &mishap : mishaps) {
+        mishap();
+        pick("laugh_challenge");
+        await("couldNotLoad", 8);
+        EXPECT_EQ(gameScene(), nullptr);
+        awaitGone("couldNotLoad");
+    }
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 3);
+}
