@@ -1,0 +1,200 @@
+#include "room/face/FacePicture.h"
+#include "room/recording/RecordButton.h"
+#include "support/room/RoomTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Keeps what it is given. The test says when, and how, the file is finished.
+struct FakeRecorders : MediaRecorderFactory
+{
+    struct Recorder : MediaRecorder
+    {
+        FakeRecorders *log = nullptr;
+
+        void commitFrame(const QImage &picture, Time) override { log->picture = picture; }
+        void commitSamples(std::span<const float> added, Time) override
+        {
+            log->samples.insert(log->samples.end(), added.begin(), added.end());
+        }
+        void finishWriting() override { ++log->finishCount; }
+    };
+
+    std::unique_ptr<MediaRecorder> create(const QString &file, const MediaRecorder::Settings &chosen,
+                                          FinishCallback callback) override
+    {
+        path = file;
+        settings = chosen;
+        onFinished = callback;
+        auto recorder = std::make_unique<Recorder>();
+        recorder->log = this;
+        return recorder;
+    }
+
+    void finish() const
+    {
+        QFile(path).open(QFile::WriteOnly);
+        onFinished({});
+    }
+
+    QString path;
+    MediaRecorder::Settings settings;
+    FinishCallback onFinished;
+    QImage picture;
+    std::vector<float> samples;
+    int finishCount = 0;
+};
+
+class Recording : public RoomTest
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(Window::canvasSize / 2);
+        enterRoom(R"(
+            import Zib.Room.Recording
+            Rectangle { width: 750; height: 100; color: "red" }
+            RecordButtonFace { x: 313; y: 1172; controller: recording.button }
+            Recording { id: recording; anchors.fill: parent; stage: roomView })");
+    }
+
+    void record()
+    {
+        tap("recordButton");
+        advance(0.5);
+        tap("recordButton");
+        recorders.finish();
+    }
+
+    bool isNoticed(const QString &text)
+    {
+        advance(0.5);
+        return driver.text("recordingNotice").contains(text);
+    }
+
+    FakeRecorders recorders;
+};
+
+} // namespace
+
+TEST_F(Recording, AloneItTakesTheFacePictureAndTheSoundUntilTheStop)
+{
+    tap("recordButton");
+    frames(2);
+    EXPECT_EQ(recorders.settings.size, window.size());
+    EXPECT_EQ(recorders.picture, FacePicture::instance()->image());
+    EXPECT_FALSE(driver.shows("watermark"));
+    channel.sendMixedAudio({"\x00\x80\xff\x7f\x01", 5});
+    EXPECT_THAT(recorders.samples, ElementsAre(-1.F, 32767.F / 32768));
+    EXPECT_THAT(analytics.events, Contains("tap_startRecording"));
+
+    tap("recordButton");
+    recorders.picture = {};
+    frames(2);
+    EXPECT_TRUE(recorders.picture.isNull());
+    EXPECT_FALSE(channel.mixedAudioObserver);
+    EXPECT_EQ(recorders.finishCount, 1);
+}
+
+TEST_F(Recording, InCompanyItTakesTheTilesWithoutWhatLiesOverThem)
+{
+    addPlayer("2");
+    tap("recordButton");
+    const auto records = [this](QPoint point, const QString &uid) {
+        return waitUntil([&] {
+            frames();
+            return !recorders.picture.isNull() && recorders.picture.pixelColor(point) == colourOf(uid);
+        });
+    };
+    ASSERT_TRUE(records((driver.rect("2").topLeft() / 2).toPoint() + QPoint(4, 20), "2"));
+    EXPECT_NE(recorders.picture.pixelColor(2, 20), Qt::red);
+    EXPECT_TRUE(driver.shows("watermark"));
+    shot("recording");
+
+    // The others may go, and the window be put away: the pictures keep coming.
+    dropPlayer("2");
+    window.hide();
+    for (int i = 0; i < 3; ++i) {
+        recorders.picture = {};
+        frames();
+        EXPECT_FALSE(recorders.picture.isNull());
+    }
+}
+
+TEST_F(Recording, NeedsThePermissionAndStopsByItselfAtTheLimit)
+{
+    phone.permissions.granted.erase(Permission::Storage);
+    phone.permissions.refused = {Permission::Storage};
+    tap("recordButton");
+    tap("recordButton");
+    EXPECT_EQ(phone.permissions.requests.count(Permission::Storage), 2);
+    EXPECT_EQ(recorders.path, "");
+
+    phone.permissions.refused.clear();
+    tap("recordButton");
+    Clock::instance()->advance(Clock::fromSeconds(298));
+    advance(1);
+    EXPECT_TRUE(driver.shows("stopSquare"));
+    advance(1.2);
+    EXPECT_TRUE(driver.shows("recordLayout"));
+    EXPECT_EQ(recorders.finishCount, 1);
+}
+
+TEST_F(Recording, SavingWaitsForTheFileAndKeepsItUntilItHasWorked)
+{
+    RecordVideo::instance()->toggleStartRecording();
+    RecordVideo::instance()->toggleStartRecording();
+    for (const char *button : {"onTapSaveToAlbum", "onTapInstagramStoryButton", "onTapCloseRecordLayout"})
+        EXPECT_FALSE(driver.canTap(button)) << button;
+    recorders.finish();
+
+    phone.album.canSave = false;
+    tap("onTapSaveToAlbum");
+    EXPECT_TRUE(isNoticed("Couldn't save"));
+    EXPECT_TRUE(QFile::exists(recorders.path));
+    shot("recording-not-saved");
+
+    phone.album.canSave = true;
+    tap("onTapSaveToAlbum");
+    EXPECT_TRUE(isNoticed("Saved"));
+    ASSERT_EQ(phone.album.saved.size(), 1);
+    const auto &[path, album, prefix] = phone.album.saved[0];
+    EXPECT_THAT((QStringList{path, album, prefix}), ElementsAre(recorders.path, "Zib", "zib_"));
+    EXPECT_FALSE(QFile::exists(recorders.path));
+    EXPECT_FALSE(driver.shows("recordLayout"));
+}
+
+TEST_F(Recording, AStoryLeavesTheScreenOpenAndClosingItDeletesTheFile)
+{
+    record();
+    tap("onTapInstagramStoryButton");
+    EXPECT_TRUE(isNoticed("no story app"));
+    EXPECT_THAT(phone.stories.videos, IsEmpty());
+
+    phone.stories.available = true;
+    tap("onTapInstagramStoryButton");
+    EXPECT_THAT(phone.stories.videos, ElementsAre(recorders.path));
+    EXPECT_THAT(analytics.events, Contains("tap_onTapInstagramStory"));
+
+    tap("onTapCloseRecordLayout");
+    EXPECT_FALSE(QFile::exists(recorders.path));
+    EXPECT_TRUE(driver.shows("innerCircle"));
+}
+
+TEST_F(Recording, AFailureEndsItWithANoticeAndTheNextOneWorks)
+{
+    for (const int taps : {1, 2}) {
+        for (int i = 0; i < taps; ++i)
+            tap("recordButton");
+        recorders.onFinished("the disk is full");
+        EXPECT_TRUE(isNoticed("didn't work"));
+        EXPECT_FALSE(driver.shows("recordLayout"));
+        EXPECT_FALSE(channel.mixedAudioObserver);
+        EXPECT_TRUE(driver.shows("innerCircle"));
+    }
+    record();
+    EXPECT_TRUE(ok(driver.canTap("onTapSaveToAlbum")));
+}
