@@ -52,15 +52,15 @@ def toned(*codes, share=1.0, saturation=1.0, punch=0.0):
     return look
 
 
-FOUR_GREENS = palette("12301a", "3a6b35", "86b03c", "d3e87a")
+GREENS = palette("0e2814", "1f4724", "35652f", "52853a", "7fab3c", "b0d05a", "dff095")
 
 LOOKS = {
-    "vibrant": lambda colour: contrast(saturate(colour, 1.8), 0.3),
+    "vibrant": lambda colour: contrast(saturate(colour, 1.55), 0.3),
     "inverted": lambda colour: [1 - value for value in colour],
     "blue": toned("020624", "2358e0", "dcecff", share=0.88),
     "red": toned("200204", "d81f2c", "ffdcd8", share=0.88),
     "orange": toned("240c00", "f07800", "fff0cc", share=0.88),
-    "gamebob": lambda colour: FOUR_GREENS[min(3, int(luma(colour) * 4))],
+    "gamebob": lambda colour: GREENS[round(luma(colour) * (len(GREENS) - 1))],
     "blackAndWhite": lambda colour: contrast(saturate(colour, 0), 0.45),
     # Teal everywhere but on skin and whatever else is warm.
     "blockbuster": lambda colour: contrast(

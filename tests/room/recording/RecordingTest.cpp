@@ -106,7 +106,7 @@ TEST_F(Recording, InCompanyItTakesTheTilesWithoutWhatLiesOverThem)
     const auto records = [this](QPoint point, const QString &uid) {
         return waitUntil([&] {
             frames();
-            return !recorders.picture.isNull() && recorders.picture.pixelColor(point) == colourOf(uid);
+            return !recorders.picture.isNull() && recorders.picture.pixel(point) == colourOf(uid).rgb();
         });
     };
     ASSERT_TRUE(records((driver.rect("2").topLeft() / 2).toPoint() + QPoint(4, 20), "2"));
