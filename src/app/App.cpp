@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 App::App(const Options &options)
+    : _firstScene(options.isDemoLobby ? "DemoLoader" : "Loader")
 {
     _application.version = ZIB_VERSION;
     _application.persistentDataPath = options.profile;
@@ -25,7 +26,7 @@ App::~App() = default;
 int App::run(double timeScale)
 {
     Program::quitOnSignals();
-    _scenes->load("Loader");
+    _scenes->load(_firstScene);
     _window.show();
     _engine.run(timeScale);
 

@@ -21,6 +21,7 @@ public:
     int run(double timeScale = 1);
 
 private:
+    QString _firstScene;
     Application _application;
     Engine _engine;
     Window _window;

@@ -16,6 +16,7 @@ Options Options::parse(QCommandLineParser &parser, int argc, char **argv)
         {"config", "The deployment settings, as JSON. By default ~/.config/zib/client.json.", "FILE", usualConfig},
         {"profile", "The folder for what the app stores.", "DIR", firstProfile},
         {"camera", "A picture or video to play in place of the camera.", "FILE"},
+        {"demo-lobby", "For developers: join a video channel by its name, with no account."},
     });
     parser.addPositionalArgument("LINK", "An invitation to open.", "[LINK]");
     Program::parse(parser, argc, argv, 1);
@@ -25,6 +26,7 @@ Options Options::parse(QCommandLineParser &parser, int argc, char **argv)
         .profile = QDir(parser.value("profile")).absolutePath(),
         .camera = parser.value("camera"),
         .link = parser.positionalArguments().value(0),
+        .isDemoLobby = parser.isSet("demo-lobby"),
     };
     if (const QString problem = options.config.isEmpty() ? QString() : ConfigFile::load(options.config);
         !problem.isEmpty())

@@ -11,6 +11,7 @@ struct Options
     QString profile;
     QString camera;
     QString link;
+    bool isDemoLobby = false;
 
     /// Adds these options to those that the parser has, and ends the program with one line when they are wrong.
     static Options parse(QCommandLineParser &parser, int argc, char **argv);

@@ -8,6 +8,7 @@
 #include "platform/engine/Reachability.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
 #include "platform/media/LinuxVideoPlayer.h"
+#include "platform/media/Mp4Recorder.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtWebSocketClient.h"
 #include "platform/phone/desktop/DesktopPhone.h"
@@ -29,6 +30,7 @@ struct Services
     DesktopPhone phone;
     LinuxCamera camera;
     LinuxVideoPlayback videoPlayback;
+    Mp4RecorderFactory recorders;
     MeshFaceTracking faceTracking;
     WebRtcVideoChannel videoChannel;
     LinuxProviders providers;

@@ -18,7 +18,7 @@ CameraInput::CameraInput(MediaRecorder &recorder, RecordingClock clock, QQuickIt
         // A minimised window is not drawn. Its last picture then stands still, and the sound goes on.
         if (_grabbing && !_grabbing->image().isNull())
             _picture = std::exchange(_grabbing, {})->image();
-        if (!_grabbing)
+        if (!_grabbing && stage->window()->isExposed())
             _grabbing = stage->grabToImage(size);
         if (!_picture.isNull())
             recorder.commitFrame(_picture, clock.now());

@@ -1,0 +1,5 @@
+import Zib.App
+
+LoaderScene {
+    nextScene: "QuilloLobby"
+}
