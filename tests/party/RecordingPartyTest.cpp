@@ -11,9 +11,9 @@ using testing::UnorderedElementsAre;
 namespace {
 
 /// A spot on the wall behind that player, in canvas units.
-QPoint wallOf(Player &viewer, Player &other)
+QPoint wallOf(AppProcess &viewer, const QString &uid)
 {
-    const Json rect = viewer.request({{"wait", other.uid()}}).value("rect", Json{0, 0, 0, 0});
+    const Json rect = viewer.request({{"wait", uid}}).value("rect", Json{0, 0, 0, 0});
     return {rect[0].get<int>() + 12, rect[1].get<int>() + rect[3].get<int>() / 2};
 }
 
@@ -52,7 +52,7 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
     ASSERT_TRUE(guest.tap("inverted"));
     EXPECT_FALSE(guest.shows("profileButton"));
     const QColor inverted(~guest.colour.rgb());
-    const QPoint guestsWall = wallOf(host, guest);
+    const QPoint guestsWall = wallOf(host, guest.uid());
     ASSERT_TRUE(waitUntil([&] { return isAlike(colourAt(host.grab(), guestsWall), inverted); }));
     guest.shot("record-filters");
 
@@ -82,7 +82,7 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
     }
     const QImage picture = video.pictureAt(2);
     EXPECT_TRUE(isAlike(colourAt(picture, guestsWall), inverted));
-    EXPECT_TRUE(isAlike(colourAt(picture, wallOf(host, host)), host.colour));
+    EXPECT_TRUE(isAlike(colourAt(picture, wallOf(host, host.uid())), host.colour));
     // A busy machine may leave a gap here or there.
     QList<QList<int>> pitches;
     for (int fifth = 0; fifth < 15; ++fifth)
@@ -109,5 +109,11 @@ TEST(DemoLobby, TwoAppsMeetByAChannelsName)
         app.start({"--config", server.configPath(), "--camera", DrawnFaces::path("smile"), "--demo-lobby"});
         ASSERT_TRUE(app.type("ChannelName", "workshop\n"));
     }
-    ASSERT_TRUE(apps[0].perform({{"room", 2}, {"seconds", AppProcess::patience}}));
+    const auto room = [](AppProcess &app) { return app.request({{"room", true}}); };
+    ASSERT_TRUE(waitUntil([&] { return room(apps[1]).value("uids", Json()).size() == 2; }));
+    const QString other = room(apps[1]).value("selfuid", QString());
+    const QColor wall = DrawnFaces::picture("smile").pixelColor(0, 0);
+    EXPECT_TRUE(waitUntil([&] { return isAlike(colourAt(apps[0].grab(), wallOf(apps[0], other)), wall); }));
+    for (AppProcess &app : apps)
+        EXPECT_EQ(app.quit(), 0);
 }
