@@ -6,26 +6,43 @@ import Zib.Games.Common
 import Zib.Lobby
 import Zib.Room
 import Zib.Room.Face
+import Zib.Room.Filters
+import Zib.Room.Recording
 import Zib.Startup
 
-// Back to front: the video room, the game, the lobby, the hub, the sign-in screens, the warnings.
+// Back to front: the video room, the game, the lobby, the hub, the sign-in screens, a recording, the warnings.
 Item {
     FacePicture {}
 
-    LobbyBackground {
-        anchors.fill: parent
-        isGroup: lobby.hasGroupBackground
-    }
+    // What a recording shows.
+    Item {
+        id: stage
 
-    RoomView {
         anchors.fill: parent
 
-        addFriendButton: AddFriendButton {
+        LobbyBackground {
+            anchors.fill: parent
+            isGroup: lobby.hasGroupBackground
+        }
+
+        RoomView {
+            anchors.fill: parent
+            isLutBarOpen: filters.controller.isBarOpen
+
+            addFriendButton: AddFriendButton {
+            }
+        }
+
+        SceneLayer {
+            anchors.fill: parent
         }
     }
 
-    SceneLayer {
+    ColorFilters {
+        id: filters
+
         anchors.fill: parent
+        visible: lobby.overlay?.visible ?? false
     }
 
     Lobby {
@@ -34,12 +51,18 @@ Item {
         anchors.fill: parent
         hub: hubLayer.hub
         instructions: hubLayer.instructions
+        isLutBarOpen: filters.controller.isBarOpen
+        recordButton: recording.button
+
+        onAccountForgotten: recording.video.StopRecording()
+        onLutBarDismissed: filters.controller.enableLUTBar(false)
     }
 
     HubLayer {
         id: hubLayer
 
         anchors.fill: parent
+        isLutBarOpen: filters.controller.isBarOpen
     }
 
     RoomSplash {
@@ -48,6 +71,13 @@ Item {
 
     StartupScreens {
         anchors.fill: parent
+    }
+
+    Recording {
+        id: recording
+
+        anchors.fill: parent
+        stage: stage
     }
 
     DesktopScreens {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Games.Common
 import Zib.Lobby
+import Zib.Room.Recording
 
 // All that lies over the live video between games. LobbyBackground goes behind the video.
 Item {
@@ -9,10 +10,15 @@ Item {
 
     required property GamesController hub
     required property UIGameInstructionsController instructions
+    required property RecordButton recordButton
+    required property bool isLutBarOpen
     property LobbyOverlay overlay
     readonly property bool hasGroupBackground: overlay?.hasGroupBackground ?? false
 
+    signal accountForgotten
     signal lutBarDismissed
+
+    onAccountForgotten: renewal.start()
 
     LobbyHosts {
     }
@@ -42,8 +48,10 @@ Item {
             height: lobby.height
             hub: lobby.hub
             instructions: lobby.instructions
+            isLutBarOpen: lobby.isLutBarOpen
+            recordButton: lobby.recordButton
 
-            onAccountForgotten: renewal.start()
+            onAccountForgotten: lobby.accountForgotten()
             onLutBarDismissed: lobby.lutBarDismissed()
         }
     }

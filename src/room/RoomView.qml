@@ -9,6 +9,7 @@ Item {
 
     // Shown on a stranger's tile, with its `userId` property set.
     property Component addFriendButton
+    property bool isLutBarOpen: false
 
     QuilloRoom {
         id: room
@@ -47,7 +48,7 @@ Item {
         height: 64
         color: Theme.glass
         radius: height / 2
-        visible: title.text !== ""
+        visible: title.text !== "" && !view.isLutBarOpen
 
         Label {
             id: title

@@ -1,6 +1,7 @@
 import QtQuick
 import Zib.Games.Common
 import Zib.Lobby
+import Zib.Room.Recording
 import Zib.Ui
 
 // The lobby's controllers, and its screens from back to front.
@@ -9,6 +10,8 @@ Item {
 
     required property GamesController hub
     required property UIGameInstructionsController instructions
+    required property RecordButton recordButton
+    required property bool isLutBarOpen
     readonly property bool hasGroupBackground: lobby.hasGroupBackground
 
     signal accountForgotten
@@ -53,7 +56,7 @@ Item {
         iconName: "person"
         size: 84
         text: qsTr("Your profile")
-        visible: !lobby.isWithoutVideo && !overlay.instructions.isInstructionsButtonShown
+        visible: !lobby.isWithoutVideo && !overlay.isLutBarOpen && !overlay.instructions.isInstructionsButtonShown
 
         onClicked: lobby.onTapShowProfile()
     }
@@ -62,6 +65,7 @@ Item {
         width: parent.width
         hub: overlay.hub
         lobby: lobby
+        recordButton: overlay.recordButton
     }
     LobbyToolTips {
         anchors.fill: parent

@@ -2,6 +2,7 @@ import QtQuick
 import Zib.Games.Common
 import Zib.Lobby
 import Zib.Room
+import Zib.Room.Recording
 import Zib.Ui
 
 // Five places along the bottom: leave, microphone, record, friends and games.
@@ -10,13 +11,14 @@ Item {
 
     required property UILobbyController lobby
     required property GamesController hub
+    required property RecordButton recordButton
 
     height: 200
 
     Row {
         anchors.centerIn: parent
         spacing: 44
-        visible: toolbar.lobby.isToolbarShown
+        visible: toolbar.lobby.isToolbarShown && !toolbar.recordButton.pressed
 
         IconButton {
             objectName: "leaveButton"
@@ -53,9 +55,9 @@ Item {
         }
     }
 
-    Item {
-        objectName: "recordButton"
+    RecordButtonFace {
         anchors.centerIn: parent
+        controller: toolbar.recordButton
         visible: toolbar.lobby.isRecordButtonShown
     }
 

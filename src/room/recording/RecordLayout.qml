@@ -45,6 +45,17 @@ Backdrop {
         }
         Spinner {
             anchors.centerIn: parent
+            visible: layout.video.path === ""
+        }
+        RecordingPreview {
+            objectName: "preview"
+            anchors.fill: parent
+            path: layout.video.path
+            radius: frame.radius
+            visible: hasImage
+
+            Accessible.name: qsTr("Your video")
+            Accessible.role: Accessible.Animation
         }
     }
 

@@ -30,7 +30,7 @@ public:
     /// Does nothing until the previous recording has been saved or thrown away.
     void StartRecording();
     /// Returns at once; the file is finished in the background.
-    void StopRecording();
+    Q_INVOKABLE void StopRecording();
     void toggleStartRecording();
 
     Q_INVOKABLE void onTapSaveToAlbum();

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "room/face/FacePicture.h"
 
+#include <QQuickWindow>
 #include <QtEndian>
 
 CameraInput::CameraInput(MediaRecorder &recorder, RecordingClock clock)

@@ -1,7 +1,8 @@
-#include "room/face/FacePicture.h"
+#include "games/common/hub/UIGameInstructionsController.h"
+#include "lobby/shell/UILobbyController.h"
 #include "room/filters/ColorGrading.h"
 #include "room/filters/UILutController.h"
-#include "support/room/RoomTest.h"
+#include "support/app/AppTest.h"
 
 namespace {
 
@@ -13,12 +14,13 @@ int distance(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-class Filters : public RoomTest
+class Filters : public AppTest
 {
 protected:
     void SetUp() override
     {
-        enterRoom("import Zib.Room.Filters\n ColorFilters { anchors.fill: parent }");
+        launch();
+        UILobbyController::instance()->HideFriendsList();
         addPlayer("2");
         advance(1);
         tap("lutButton");
@@ -90,4 +92,24 @@ TEST_F(Filters, ALookOutlastsTheBarUntilItIsCleared)
     advance(1);
     tap("clear");
     EXPECT_EQ(sent(), plain);
+}
+
+TEST_F(Filters, TheTitleAndTheCornerButtonGiveWayAndComeBackAsTheyAreByThen)
+{
+    EXPECT_FALSE(driver.shows("profileButton"));
+    room()->updateRoomTitleText("Kitchen");
+    EXPECT_FALSE(driver.shows("roomTitleText"));
+    tapAndSettle("closeLutBar");
+    EXPECT_EQ(driver.text("roomTitleText"), "Kitchen");
+    EXPECT_TRUE(driver.shows("profileButton"));
+
+    tapAndSettle("lutButton");
+    UIGameInstructionsController::instance()->enableInstructionsButton(true);
+    EXPECT_FALSE(driver.shows("instructionsButton"));
+    tapAndSettle("gamesListButton");
+    UILobbyController::instance()->HideGamesList();
+    advance(1);
+    EXPECT_TRUE(driver.shows("lutButton"));
+    EXPECT_TRUE(driver.shows("instructionsButton"));
+    EXPECT_FALSE(driver.shows("profileButton"));
 }

@@ -1,6 +1,7 @@
+#include "lobby/shell/UILobbyController.h"
 #include "room/face/FacePicture.h"
 #include "room/recording/RecordButton.h"
-#include "support/room/RoomTest.h"
+#include "support/app/AppTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -8,57 +9,16 @@ using testing::IsEmpty;
 
 namespace {
 
-/// Keeps what it is given. The test says when, and how, the file is finished.
-struct FakeRecorders : MediaRecorderFactory
-{
-    struct Recorder : MediaRecorder
-    {
-        FakeRecorders *log = nullptr;
-
-        void commitFrame(const QImage &picture, Time) override { log->picture = picture; }
-        void commitSamples(std::span<const float> added, Time) override
-        {
-            log->samples.insert(log->samples.end(), added.begin(), added.end());
-        }
-        void finishWriting() override { ++log->finishCount; }
-    };
-
-    std::unique_ptr<MediaRecorder> create(const QString &file, const MediaRecorder::Settings &chosen,
-                                          FinishCallback callback) override
-    {
-        path = file;
-        settings = chosen;
-        onFinished = callback;
-        auto recorder = std::make_unique<Recorder>();
-        recorder->log = this;
-        return recorder;
-    }
-
-    void finish() const
-    {
-        QFile(path).open(QFile::WriteOnly);
-        onFinished({});
-    }
-
-    QString path;
-    MediaRecorder::Settings settings;
-    FinishCallback onFinished;
-    QImage picture;
-    std::vector<float> samples;
-    int finishCount = 0;
-};
-
-class Recording : public RoomTest
+class Recording : public AppTest
 {
 protected:
     void SetUp() override
     {
         window.resize(Window::canvasSize / 2);
-        enterRoom(R"(
-            import Zib.Room.Recording
-            Rectangle { width: 750; height: 100; color: "red" }
-            RecordButtonFace { x: 313; y: 1172; controller: recording.button }
-            Recording { id: recording; anchors.fill: parent; stage: roomView })");
+        recorders.isHeld = true;
+        launch();
+        UILobbyController::instance()->HideFriendsList();
+        advance(1);
     }
 
     void record()
@@ -74,8 +34,6 @@ protected:
         advance(0.5);
         return driver.text("recordingNotice").contains(text);
     }
-
-    FakeRecorders recorders;
 };
 
 } // namespace
@@ -102,6 +60,8 @@ TEST_F(Recording, AloneItTakesTheFacePictureAndTheSoundUntilTheStop)
 TEST_F(Recording, InCompanyItTakesTheTilesWithoutWhatLiesOverThem)
 {
     addPlayer("2");
+    tap("lutButton");
+    advance(1);
     tap("recordButton");
     const auto records = [this](QPoint point, const QString &uid) {
         return waitUntil([&] {
@@ -109,8 +69,9 @@ TEST_F(Recording, InCompanyItTakesTheTilesWithoutWhatLiesOverThem)
             return !recorders.picture.isNull() && recorders.picture.pixel(point) == colourOf(uid).rgb();
         });
     };
-    ASSERT_TRUE(records((driver.rect("2").topLeft() / 2).toPoint() + QPoint(4, 20), "2"));
-    EXPECT_NE(recorders.picture.pixelColor(2, 20), Qt::red);
+    ASSERT_TRUE(records((driver.rect("closeLutBar").center() / 2).toPoint(), "2"));
+    for (const char *button : {"leaveButton", "microphone", "friendsListButton", "gamesListButton"})
+        EXPECT_FALSE(driver.shows(button)) << button;
     EXPECT_TRUE(driver.shows("watermark"));
     shot("recording");
 
@@ -170,6 +131,9 @@ TEST_F(Recording, SavingWaitsForTheFileAndKeepsItUntilItHasWorked)
 TEST_F(Recording, AStoryLeavesTheScreenOpenAndClosingItDeletesTheFile)
 {
     record();
+    advance(videos.lengthSeconds + 1);
+    EXPECT_TRUE(driver.shows("preview"));
+    EXPECT_EQ(videos.player->state(), VideoPlayer::State::Playing);
     tap("onTapInstagramStoryButton");
     EXPECT_TRUE(isNoticed("no story app"));
     EXPECT_THAT(phone.stories.videos, IsEmpty());
@@ -180,6 +144,7 @@ TEST_F(Recording, AStoryLeavesTheScreenOpenAndClosingItDeletesTheFile)
     EXPECT_THAT(analytics.events, Contains("tap_onTapInstagramStory"));
 
     tap("onTapCloseRecordLayout");
+    EXPECT_FALSE(videos.player);
     EXPECT_FALSE(QFile::exists(recorders.path));
     EXPECT_TRUE(driver.shows("innerCircle"));
 }
@@ -197,4 +162,15 @@ TEST_F(Recording, AFailureEndsItWithANoticeAndTheNextOneWorks)
     }
     record();
     EXPECT_TRUE(ok(driver.canTap("onTapSaveToAlbum")));
+}
+
+TEST_F(Recording, SigningOutEndsItAndStillOffersTheVideo)
+{
+    tap("recordButton");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapSignOut");
+    EXPECT_EQ(recorders.finishCount, 1);
+    recorders.finish();
+    tap("onTapSaveToAlbum");
+    EXPECT_TRUE(isNoticed("Saved"));
 }

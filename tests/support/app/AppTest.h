@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/games/GameTest.h"
+#include "support/media/FakeRecorders.h"
 
 /// The app's own main scene, with all that is in it, in front of the fakes.
 class AppTest : public GameTest
@@ -19,4 +20,6 @@ protected:
     void setFriends(const QList<Json> &users);
     /// The backend's notice that the user is in this channel; offline, with none.
     void announce(const QString &userId, const QString &channelId);
+
+    FakeRecorders recorders;
 };

@@ -5,6 +5,9 @@ import Zib.Ui
 
 // All that the hub shows, which lies over the lobby and over any game.
 Item {
+    id: hubLayer
+
+    property bool isLutBarOpen: false
     readonly property alias hub: hub
     readonly property alias instructions: instructions
 
@@ -28,7 +31,7 @@ Item {
         iconName: "help"
         size: 84
         text: qsTr("How to play")
-        visible: instructions.isInstructionsButtonShown
+        visible: instructions.isInstructionsButtonShown && !hubLayer.isLutBarOpen
 
         onClicked: instructions.areInstructionsShown = true
     }
