@@ -54,13 +54,20 @@ def toned(*codes, share=1.0, saturation=1.0, punch=0.0):
 
 GREENS = palette("0e2814", "1f4724", "35652f", "52853a", "7fab3c", "b0d05a", "dff095")
 
+
+def handheld(colour):
+    """A few flat greens. Red counts most, so that a face stands out from the wall."""
+    light = 0.6 * colour[0] + 0.3 * colour[1] + 0.1 * colour[2]
+    return GREENS[round(light * (len(GREENS) - 1))]
+
+
 LOOKS = {
     "vibrant": lambda colour: contrast(saturate(colour, 1.55), 0.3),
     "inverted": lambda colour: [1 - value for value in colour],
     "blue": toned("020624", "2358e0", "dcecff", share=0.88),
     "red": toned("200204", "d81f2c", "ffdcd8", share=0.88),
     "orange": toned("240c00", "f07800", "fff0cc", share=0.88),
-    "gamebob": lambda colour: GREENS[round(luma(colour) * (len(GREENS) - 1))],
+    "gamebob": handheld,
     "blackAndWhite": lambda colour: contrast(saturate(colour, 0), 0.45),
     # Teal everywhere but on skin and whatever else is warm.
     "blockbuster": lambda colour: contrast(

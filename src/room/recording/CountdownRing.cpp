@@ -15,5 +15,6 @@ void CountdownRing::paint(QPainter *painter)
     constexpr int fullTurn = 360 * 16;
     const double inset = thickness() / 2;
     painter->setPen(QPen(color(), thickness(), Qt::SolidLine, Qt::RoundCap));
-    painter->drawArc(boundingRect().adjusted(inset, inset, -inset, -inset), fullTurn / 4, -qRound(fillAmount() * fullTurn));
+    painter->drawArc(boundingRect().adjusted(inset, inset, -inset, -inset), fullTurn / 4,
+                     -qRound(fillAmount() * fullTurn));
 }

@@ -28,8 +28,9 @@ CameraInput::CameraInput(MediaRecorder &recorder, RecordingClock clock, QQuickIt
 
 AudioInput::AudioInput(MediaRecorder &recorder, RecordingClock clock)
 {
-    VideoChannel::instance()->setMixedAudioObserver(
-        [&recorder, clock](QByteArrayView bytes) { recorder.commitSamples(getFloatsFromPCM16Bytes(bytes), clock.now()); });
+    VideoChannel::instance()->setMixedAudioObserver([&recorder, clock](QByteArrayView bytes) {
+        recorder.commitSamples(getFloatsFromPCM16Bytes(bytes), clock.now());
+    });
 }
 
 AudioInput::~AudioInput()

@@ -21,9 +21,9 @@ protected:
     void start()
     {
         recorder = factory.create(path, {{181, 321}, 30, rate, 1, 2'000'000, 3}, {&owner, [this](const QString &error) {
-                                      results += error;
-                                      recorder.reset();
-                                  }});
+                                                                                      results += error;
+                                                                                      recorder.reset();
+                                                                                  }});
     }
 
     void show(const QColor &colour, MediaRecorder::Time time)

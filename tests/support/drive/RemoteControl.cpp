@@ -17,11 +17,13 @@ bool isQuitting = false;
 RemoteControl::RemoteControl()
     : _input(STDIN_FILENO, QSocketNotifier::Read)
 {
-    // There is nothing to control before the loader scene has given way to the main one.
+    // There is nothing to control before the loader scene has given way to the next.
     _input.setEnabled(false);
     connect(SceneManager::instance(), &SceneManager::loaded, this, [this](const QString &scene) {
-        if (scene == "Main")
-            _input.setEnabled(true);
+        if (scene.endsWith("Loader"))
+            return;
+        _input.setEnabled(true);
+        SceneManager::instance()->disconnect(this);
     });
     connect(&_input, &QSocketNotifier::activated, this, &RemoteControl::_read);
 }
