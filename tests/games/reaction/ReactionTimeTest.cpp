@@ -98,7 +98,7 @@ TEST_F(ReactionTimeTest, ScoresThreeRoundsByRankAndIsPlayedAgain)
     frames(20);
     shot("reaction-red");
     const int time = openMouth();
-    EXPECT_NEAR(time, 21, 1);
+    EXPECT_NEAR(time, 22, 1);
     EXPECT_EQ(driver.text("timerText"), QString::number(time));
     report("2", 0);
     report("3", 5);
@@ -139,7 +139,7 @@ TEST_F(ReactionTimeTest, IsPlayedAlone)
 {
     start(1);
     for (int round = 1; round <= 3; ++round)
-        reactAfter(5);
+        EXPECT_GT(reactAfter(0), 0);
     advance(0.5);
     shot("reaction-alone");
     await("playAgainButton", 3);

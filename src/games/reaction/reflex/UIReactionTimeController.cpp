@@ -83,6 +83,8 @@ Task UIReactionTimeController::startTimer()
     setMouthOpenInstructions(tr("Open Mouth!"));
     timer->play("red_circle");
 
+    // The frame that shows the red light is the first, so only a mouth that opened before it reports 0.
+    setCounter(1);
     while (counter() < slowestTime) {
         co_await nextFrame();
         setCounter(counter() + 1);
