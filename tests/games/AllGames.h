@@ -13,6 +13,7 @@ struct GameCase
 };
 
 inline const GameCase allGames[] = {
+    {.id = "bad_jokes", .closeNameKey = "closeGameName"},
     {.id = "gibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
     {.id = "laugh_challenge"},
     {.id = "reactionTime", .playsAlone = true},

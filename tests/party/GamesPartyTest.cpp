@@ -69,3 +69,9 @@ TEST_F(GamesParty, ReactionTimeIsWonByTheMouthThatOpensOnRed)
     ASSERT_NO_FATAL_FAILURE(playReactionTime(party));
     EXPECT_TRUE(party.endGame());
 }
+
+TEST_F(GamesParty, BadJokesScoresTheSmilesThatTheCamerasSee)
+{
+    ASSERT_TRUE(party.pick("bad_jokes"));
+    playBadJokes(party);
+}

@@ -8,6 +8,7 @@ Item {
 
     property string uid
     property real radius: 0
+    property alias topShare: picture.topShare
     property bool showsMicSign: true
     // How much of the lower edge something else covers.
     property real bottomInset: 0

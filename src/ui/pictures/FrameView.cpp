@@ -55,7 +55,7 @@ QSGNode *FrameView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
 
     QImage shown = _image;
-    QRect source = cropToFill(_image.size(), size());
+    QRect source = cropToFill(_image.size(), size(), _topShare);
     if (_radius > 0) {
         shown = withRoundCorners(_image.copy(source), _radius * source.width() / width());
         source = shown.rect();

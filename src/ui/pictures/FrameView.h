@@ -13,6 +13,8 @@ class FrameView : public QQuickItem
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY hasImageChanged)
     /// Rounds the corners, over any background, for one copy of each frame. With 0 the frame is shown as it is.
     Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
+    /// How much of the spare height is cut off above, from 0 to 1.
+    Q_PROPERTY(qreal topShare MEMBER _topShare NOTIFY lookChanged)
     Q_PROPERTY(bool mirrored MEMBER _mirrored NOTIFY lookChanged)
 
 public:
@@ -33,5 +35,6 @@ protected:
 private:
     QImage _image;
     qreal _radius = 0;
+    qreal _topShare = 0.5;
     bool _mirrored = false;
 };

@@ -98,6 +98,13 @@ TEST_F(HubTest, TheGamesButtonOpensTheListOrAsksToEndTheGame)
     advance(0.5);
     EXPECT_TRUE(driver.showsText("Mouth the phrase"));
     shot("hub-instructions");
+    const auto isInTheMiddle = [this](const QString &card) { return qAbs(driver.rect(card).center().x() - 375) < 1; };
+    drag("step0", {-300, 0}, 1);
+    advance(1);
+    EXPECT_TRUE(isInTheMiddle("step1"));
+    tap("ScrollNext");
+    advance(0.5);
+    EXPECT_TRUE(isInTheMiddle("step2"));
     tap("hideInstructions");
 
     hub()->onTapGamesListButton();

@@ -6,6 +6,7 @@
 
 void playLaughChallenge(Party &party);
 void playReactionTime(Party &party);
+void playBadJokes(Party &party);
 void playWhisperChallenge(Party &party);
 /// What Am I? and both editions of Gibberish.
 void playGuesserGame(Party &party);

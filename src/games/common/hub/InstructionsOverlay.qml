@@ -20,7 +20,7 @@ Rectangle {
         id: column
 
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
+        width: parent.width
         spacing: 40
 
         PopIn {
@@ -30,7 +30,7 @@ Rectangle {
             width: parent.width
             text: qsTr("How to play")
         }
-        RulesCard {
+        RulesCarousel {
             id: rules
 
             width: parent.width

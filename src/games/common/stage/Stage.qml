@@ -16,6 +16,7 @@ Item {
     // Shown over each small picture of a player with points, when not empty.
     property string toolTip
     property real starWidth: 480
+    property real starTopShare: 0.5
 
     readonly property var uids: Array.from(selfieStreams.uidsBySlot)
     readonly property bool hasTwoRows: uids.length > 4
@@ -79,6 +80,7 @@ Item {
                 anchors.fill: parent
                 radius: slot.index === 0 ? 44 : 32
                 showsMicSign: false
+                topShare: slot.index === 0 ? stage.starTopShare : 0.5
                 uid: slot.uid
             }
 

@@ -1,0 +1,135 @@
+#include "games/reaction/jokes/UIBadJokesController.h"
+#include "support/games/GameTest.h"
+
+namespace {
+
+struct BadJokesTest : GameTest
+{
+    BadJokesTest()
+    {
+        content["jokes"]
+            = {"What do you call a fish with a bow tie? Sofishticated.", "Second", "Third", "Fourth", "Fifth"};
+    }
+
+    JokesController *jokes() const { return game<UIBadJokesController>()->jokesController; }
+    void laugh(const QString &uid) { say(uid, "userLaughed", {{"uidLaughed", uid}}); }
+
+    void passTurnOf(const QString &teller)
+    {
+        say(teller, "next_round");
+        say(teller, "next_host");
+    }
+};
+
+} // namespace
+
+TEST_F(BadJokesTest, PlaysToAWinner)
+{
+    play("bad_jokes", 2);
+    for (int lap = 0; lap < 2; ++lap) {
+        await("joke01");
+        advance(0.5);
+        shot(QString("jokes-pick-%1").arg(lap));
+        tap("joke01");
+        EXPECT_EQ(keysOf(socket.last("game", "selected_joke")), "game state userId channelId");
+        face.smile();
+        advance(5);
+        EXPECT_EQ(socket.count("game", "userLaughed"), lap) << "The teller's own smile counted.";
+        shot("jokes-tell");
+        laugh("2");
+        awaitSent("next_host", 0.6);
+
+        await("pickingJoke");
+        advance(0.5);
+        shot("jokes-wait");
+        say("2", "selected_joke");
+        advance(2.9);
+        EXPECT_EQ(socket.count("game", "userLaughed"), lap);
+        if (lap == 1)
+            face.relax();
+        advance(1);
+        shot(QString("jokes-listen-%1").arg(lap));
+        if (lap == 0)
+            passTurnOf("2");
+    }
+
+    await("winner_purple", 16);
+    EXPECT_EQ(points(), (QList{2, 1}));
+    tap("playAgainButton");
+    await("joke03");
+    EXPECT_EQ(points(), (QList{0, 0}));
+}
+
+TEST_F(BadJokesTest, ALaughCountsOnceAndOnlyWhileTheJokeIsTold)
+{
+    play("bad_jokes", 6);
+    await("joke01");
+    laugh("2");
+    awaitSent("selected_joke", 20.5);
+    advance(4);
+    for (const char *uid : {"2", "2", "3", "1000", "77"})
+        laugh(uid);
+    advance(0.5);
+    shot("jokes-six");
+    EXPECT_EQ(points(), (QList{2, 0, 0, 0, 0, 0}));
+
+    awaitSent("next_host", 13);
+    frames(2);
+    for (const char *uid : {"3", "4", "5", "6", "1000"})
+        laugh(uid);
+    await("pickingJoke");
+    EXPECT_EQ(points(), (QList{2, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(BadJokesTest, OnlyJokesThatAreStillFreeAreOffered)
+{
+    play("bad_jokes", 2);
+    await("joke01");
+    const QStringList first = jokes()->offeredJokes();
+    EXPECT_EQ(first.size(), 3);
+    say("2", "used_jokes", {{"joke01", "-1"}, {"joke02", "5"}, {"joke03", "99999"}});
+
+    jokes()->offer();
+    EXPECT_EQ(jokes()->offeredJokes().size(), 2);
+    EXPECT_EQ((first + jokes()->offeredJokes()).removeDuplicates(), 0);
+    EXPECT_EQ(socket.last("game", "used_jokes")["joke03"], "-1");
+}
+
+TEST_F(BadJokesTest, TheChosenCostumeIsInThePictureThatOthersGet)
+{
+    play("bad_jokes", 2);
+    await("joke01");
+    const QImage bare = channel.lastFrame;
+    tap("allCostumes");
+    advance(1);
+    tap("selectRandomCostume/ScrollNext");
+    advance(1);
+    shot("jokes-carousel");
+    tap("joke02");
+    EXPECT_EQ(jokes()->maskController->shownMask(), "trafficCone");
+
+    ASSERT_EQ(jokes()->maskController->masks().size(), 11);
+    for (const QString &mask : jokes()->maskController->masks()) {
+        jokes()->maskController->showARMask(mask);
+        frames(3);
+        EXPECT_NE(channel.lastFrame, bare) << mask;
+        if (const QString file = shotPath("mask-" + mask); !file.isEmpty())
+            channel.lastFrame.save(file);
+    }
+}
+
+TEST_F(BadJokesTest, ASoundIsPlayedIntoTheChannelWhenItsMessageComes)
+{
+    play("bad_jokes", 2);
+    say("2", "sfx", {{"sound", "../secret"}});
+    for (const char *sound : {"fart", "burp", "laser", "horn"})
+        say("2", "sfx", {{"sound", sound}});
+    ASSERT_EQ(channel.effects.size(), 4);
+    for (const auto &effect : channel.effects)
+        EXPECT_TRUE(QFile::exists(effect.file) && effect.isPublished) << effect.file;
+
+    await("joke01");
+    tap("joke01");
+    tap("horn");
+    EXPECT_EQ(socket.last("game", "sfx")["sound"], "horn");
+}
