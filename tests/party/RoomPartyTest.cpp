@@ -96,4 +96,36 @@ TEST(RoomParty, AGuestComesByLinkMutesAndLeaves)
     ASSERT_TRUE(guest.tap("microphone"));
     EXPECT_TRUE(host.waitGone("micMuted"));
     EXPECT_TRUE(hears(host, {guest.tone}));
+
+    ASSERT_TRUE(guest.tap("leaveButton"));
+    ASSERT_TRUE(guest.tap("onTapLeaveChannel"));
+    ASSERT_TRUE(party.forAll([](Player &player) { return player.waitForPlayers(1); }));
+    EXPECT_NE(host.channelId(), guest.channelId());
+    EXPECT_TRUE(hears(host, {}));
+    host.shot("room-alone");
+}
+
+TEST(RoomParty, TheCallOutlastsTheServerAndTheBackgroundButNotASignOut)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(2));
+    Player &host = party[0];
+    Player &guest = party[1];
+    ASSERT_TRUE(guest.perform({{"tone", guest.tone}}));
+
+    party.server.kill();
+    ASSERT_TRUE(host.waitForPlayers(1));
+    ASSERT_TRUE(party.server.start());
+    ASSERT_TRUE(party.gather(2));
+    EXPECT_TRUE(sees(host, guest));
+
+    ASSERT_TRUE(guest.perform({{"focus", false}}));
+    EXPECT_TRUE(hears(host, {guest.tone}));
+    ASSERT_TRUE(guest.perform({{"focus", true}}));
+
+    ASSERT_TRUE(guest.tap("profileButton"));
+    ASSERT_TRUE(guest.tap("onTapSignOut"));
+    EXPECT_TRUE(guest.wait("onTapRegularLogin"));
+    EXPECT_TRUE(host.waitForPlayers(1));
+    EXPECT_TRUE(hears(host, {}));
 }
