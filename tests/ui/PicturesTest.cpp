@@ -35,4 +35,18 @@ TEST_F(Pictures, AreCroppedToFillAndRoundedOverTheBackground)
     }
 }
 
+TEST_F(Pictures, APlateThatChangedWhileHiddenComesBackInItsNewColour)
+{
+    load("import Zib.Ui\nItem { Item { Plate { objectName: 'it'; width: 500; height: 500 } } }");
+    QQuickItem *plate = driver.find("it");
+    QQuickItem *page = plate->parentItem();
+    EXPECT_EQ(window.grabWindow().pixelColor(20, 20), Qt::white);
+
+    page->setVisible(false);
+    plate->setProperty("color", QColor(Qt::red));
+    EXPECT_EQ(window.grabWindow().pixelColor(20, 20), Qt::black);
+    page->setVisible(true);
+    EXPECT_EQ(window.grabWindow().pixelColor(20, 20), Qt::red);
+}
+
 } // namespace

@@ -12,7 +12,7 @@ Item {
 
     InputBlocker {}
 
-    Rectangle {
+    Plate {
         id: disc
 
         anchors.centerIn: parent

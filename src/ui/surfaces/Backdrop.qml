@@ -23,7 +23,7 @@ Rectangle {
         clip: true
         visible: !backdrop.plain
 
-        Rectangle {
+        Plate {
             x: -140
             y: -70
             width: 440
@@ -31,7 +31,7 @@ Rectangle {
             color: Qt.alpha(Theme.pink, 0.18)
             radius: width / 2
         }
-        Rectangle {
+        Plate {
             x: parent.width - 270
             y: parent.height * 0.3
             width: 480
