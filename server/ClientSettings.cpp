@@ -1,6 +1,7 @@
 #include "server/ClientSettings.h"
 
 #include "server/Backend.h"
+#include "server/common/Secrets.h"
 
 #include <QSaveFile>
 
@@ -38,6 +39,9 @@ bool ClientSettings::write(Backend &backend, const QString &localOrigin, const Q
         return false;
     if (backend.options.publicUrl.isEmpty())
         return true;
-    const QString videoUrl = localVideoUrl.isEmpty() ? QString() : backend.urls.socket(Urls::VideoPath);
+    // Janus holds a message of any size in memory before it checks the key. So the proxy passes on only this path,
+    // which a stranger can't guess.
+    const QString videoPath = Urls::VideoPath + Secrets::digest(backend.keys.videoAppId).left(32);
+    const QString videoUrl = localVideoUrl.isEmpty() ? QString() : backend.urls.socket(videoPath);
     return writeFile(folder.filePath("friends.json"), backend, backend.urls, videoUrl);
 }

@@ -35,8 +35,8 @@ ServerOptions ServerOptions::parse(int argc, char **argv)
         {"data", "Keep everything in DIR.", "DIR"},
         {"port", "Serve on port N. 0, the default, takes free ports.", "N", "0"},
         {"public-url",
-         "Stand behind a TLS reverse proxy at URL, which passes /video on to the video port and all else to the port. "
-         "Writes DIR/friends.json, the settings to hand to friends.",
+         "Stand behind a TLS reverse proxy at URL; see docs/HOSTING.md. Writes DIR/friends.json, the settings to hand "
+         "to friends.",
          "URL"},
         {"video-port", "Serve the video signalling on port N.", "N", "0"},
         {"media-address", "Take picture and sound from other machines at this IP address.", "IP"},

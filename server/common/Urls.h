@@ -12,7 +12,7 @@ struct Urls
     static inline const QString ArtPath = QStringLiteral("/art/");
     static inline const QString ClipsPath = QStringLiteral("/clips/");
     /// Not ours to answer: a proxy passes it on to the video server.
-    static inline const QString VideoPath = QStringLiteral("/video");
+    static inline const QString VideoPath = QStringLiteral("/video/");
 
     /// Such as "https://zib.example.org".
     QString origin;

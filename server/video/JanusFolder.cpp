@@ -8,11 +8,13 @@
 namespace {
 
 // A member that stays silent for session_timeout is dropped; Janus looks every 2 s.
+// Whoever creates a room may ask for a recording at any path, so every folder is protected.
 constexpr char coreSettings[] = R"(general: {
     plugins_folder = "plugins"
     transports_folder = "transports"
     events_folder = "none"
     loggers_folder = "none"
+    protected_folders = ["/"]
     debug_level = 3
     debug_timestamps = true
     debug_colors = false

@@ -66,11 +66,17 @@ TEST_F(ServerProgram, ABadStartIsOneLineAndExitCodeTwo)
 
 TEST(ServerBehindAProxy, FriendsAreGivenOnlyThePublicAddress)
 {
-    ServerProcess server(ServerProcess::Video::Off, {"--public-url", "https://zib.example.org:8443/"});
+    ServerProcess server(ServerProcess::Video::On, {"--public-url", "https://zib.example.org:8443/"});
     const QByteArray settings = readFile(server.dataDir() + "/friends.json");
     EXPECT_FALSE(settings.contains("127.0.0.1"));
     EXPECT_EQ(parseJson(settings)["URL_API_TANDOR"], "https://zib.example.org:8443/tandor/");
     EXPECT_EQ(parseJson(settings)["URL_WEBSOCKET_QUILLO"], "wss://zib.example.org:8443/quillo");
+
+    // The host has copied the video path into the proxy's settings, so it must stay.
+    EXPECT_THAT(parseJson(settings).value("URL_VIDEO_CHANNEL", ""),
+                testing::MatchesRegex("wss://zib.example.org:8443/video/[0-9a-f]{32}"));
+    ASSERT_TRUE(server.restart());
+    EXPECT_EQ(readFile(server.dataDir() + "/friends.json"), settings);
 
     Json reply
         = server.call(server.createAccount("ann"), "content/new", {{"bucket", "contentugc"}, {"extension", "jpg"}});

@@ -3,7 +3,44 @@
 #include "platform/channel/webrtc/JanusHandle.h"
 #include "support/ServerProcess.h"
 
+#include <QDir>
 #include <QJsonArray>
+
+namespace {
+
+/// Has the application id, and asks the video server for what no app would.
+class Insider
+{
+public:
+    explicit Insider(const QUrl &server)
+        : _session(server, LocalVideoServer::applicationId)
+    {
+        QObject::connect(&_session, &JanusSession::opened, [this] {
+            _handle.emplace(_session);
+            QObject::connect(&*_handle, &JanusHandle::attached, [this] { _answer.emplace(); });
+            QObject::connect(&*_handle, &JanusHandle::failed, [this](const QString &why) {
+                _answer = {{{"error", why}}};
+            });
+        });
+        EXPECT_TRUE(waitUntil([this] { return _answer.has_value(); }));
+    }
+
+    QJsonObject ask(const QJsonObject &request)
+    {
+        if (!_handle)
+            return {};
+        _answer.reset();
+        _handle->request(request, [this](const QJsonObject &data, const QString &) { _answer = data; });
+        return waitUntil([this] { return _answer.has_value(); }) ? *_answer : QJsonObject();
+    }
+
+private:
+    std::optional<QJsonObject> _answer;
+    JanusSession _session;
+    std::optional<JanusHandle> _handle;
+};
+
+} // namespace
 
 using VideoServerTest = ChannelTest;
 
@@ -19,27 +56,30 @@ TEST_F(VideoServerTest, nothingWorksWithoutTheApplicationId)
 TEST_F(VideoServerTest, evenWithItAChannelCannotBeListedDestroyedOrWatchedUnseen)
 {
     ASSERT_TRUE(startCall());
-    JanusSession session(server.janus.url(), LocalVideoServer::applicationId);
-    std::optional<JanusHandle> handle;
-    std::optional<QJsonObject> answer;
-    QObject::connect(&session, &JanusSession::opened, [&] {
-        handle.emplace(session);
-        QObject::connect(&*handle, &JanusHandle::attached, [&] { answer.emplace(); });
-        QObject::connect(&*handle, &JanusHandle::failed, [&](const QString &why) { answer = {{{"error", why}}}; });
-    });
-    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
-    const auto ask = [&](const QJsonObject &request) {
-        answer.reset();
-        handle->request(request, [&](const QJsonObject &data, const QString &) { answer = data; });
-        return waitUntil([&] { return answer.has_value(); }) ? *answer : QJsonObject();
-    };
-
-    EXPECT_TRUE(ask({{"request", "list"}}).value("list") == QJsonArray());
-    EXPECT_TRUE(ask({{"request", "destroy"}, {"room", "party"}, {"secret", ""}}).contains("error"));
+    Insider insider(server.janus.url());
+    EXPECT_TRUE(insider.ask({{"request", "list"}}).value("list") == QJsonArray());
+    EXPECT_TRUE(insider.ask({{"request", "destroy"}, {"room", "party"}, {"secret", ""}}).contains("error"));
     EXPECT_TRUE(
-        ask({{"request", "join"}, {"ptype", "subscriber"}, {"room", "party"}, {"feed", QString::number(ann.uid)}})
+        insider
+            .ask({{"request", "join"}, {"ptype", "subscriber"}, {"room", "party"}, {"feed", QString::number(ann.uid)}})
             .contains("error"));
     EXPECT_TRUE(areInCall());
+}
+
+TEST_F(VideoServerTest, nobodyMakesItWriteToTheHostsDisk)
+{
+    const QTemporaryDir target;
+    Insider insider(server.janus.url());
+    for (const QString &room : {target.path(), target.filePath("new")}) {
+        const QJsonObject answer
+            = insider.ask({{"request", "create"}, {"room", room}, {"record", true}, {"rec_dir", room}});
+        ASSERT_TRUE(answer["videoroom"] == "created");
+        ann.channel.join(room);
+        bob.channel.join(room);
+        ASSERT_TRUE(waitUntil([&] { return ann.events.contains("joined " + room); }));
+        ASSERT_TRUE(waitUntil([&] { return bob.members.value(ann.uid).frameCount > 0; }));
+    }
+    EXPECT_TRUE(QDir(target.path()).isEmpty());
 }
 
 TEST_F(VideoServerTest, aTakenPortIsReported)
