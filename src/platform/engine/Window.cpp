@@ -28,7 +28,8 @@ Window::Window()
 
 void Window::_fitCanvas()
 {
-    const QSizeF fitted = QSizeF(canvasSize).scaled(size(), Qt::KeepAspectRatio);
-    _canvas->setScale(fitted.width() / canvasSize.width());
-    _canvas->setPosition(QPointF(width() - fitted.width(), height() - fitted.height()) / 2);
+    // On whole pixels, or what a scene covers shows in a line down each side.
+    const QSize fitted = QSizeF(canvasSize).scaled(size(), Qt::KeepAspectRatio).toSize();
+    _canvas->setScale(qreal(fitted.width()) / canvasSize.width());
+    _canvas->setPosition(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2));
 }
