@@ -32,6 +32,8 @@ struct HostilePeersTest : AllGamesTest
     {
         const QString uid = QString::number(2 + peer.dice.below(6));
         room()->uids().contains(uid) ? dropPlayer(uid) : addPlayer(uid);
+        // Some games send a player who is left alone to a new channel.
+        EXPECT_TRUE(advanceUntil([this] { return socket.isOpen() && !room()->uids().isEmpty(); }));
     }
 
     /// One long frame.
@@ -47,6 +49,8 @@ struct HostilePeersTest : AllGamesTest
     /// Left in peace, the player is in the room or in a game that the games button ends.
     void getOut()
     {
+        // A "loadGame" may still be on its way.
+        jump(1);
         for (int second = 0; second < 60 && Globals::isPlayingGame; ++second) {
             if (room()->isGameStarted() && !driver.shows("gameLoadingSplash"))
                 room()->closingGame();
