@@ -14,6 +14,8 @@ struct GameCase
 
 inline const GameCase allGames[] = {
     {.id = "bad_jokes", .closeNameKey = "closeGameName"},
+    {.id = "dodgeball", .endsWhenAPlayerDrops = false, .tellsNewcomers = false, .playsAlone = true},
+    {.id = "draw", .playsAlone = true},
     {.id = "gibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
     {.id = "laugh_challenge"},
     {.id = "reactionTime", .playsAlone = true},

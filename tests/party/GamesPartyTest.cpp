@@ -75,3 +75,36 @@ TEST_F(GamesParty, BadJokesScoresTheSmilesThatTheCamerasSee)
     ASSERT_TRUE(party.pick("bad_jokes"));
     playBadJokes(party);
 }
+
+TEST_F(GamesParty, NosePaintEndsWithTheSamePointsForAll)
+{
+    ASSERT_TRUE(party.pick("draw"));
+    ASSERT_NO_FATAL_FAILURE(playNosePaint(party));
+    ASSERT_TRUE(party.endGame());
+}
+
+// At the true speed, since video keeps its pace.
+TEST(GamesInTheVideo, AStrokeAndABallReachTheOthers)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(3));
+    Player &drawer = party[0];
+    Player &watcher = party[2];
+    const auto paintSeen = [&] { return pixelsOf("#ff00e5", watcher.look("starVideo").copy(20, 20, 80, 70)); };
+
+    ASSERT_TRUE(party.pick("draw"));
+    ASSERT_TRUE(watcher.wait("guesserUIGroup"));
+    ASSERT_TRUE(drawer.tap("drawBackground"));
+    // Each move adds to what is there, and far more than the dot that a still nose leaves.
+    for (const QPoint shift : {QPoint(50, 0), QPoint(50, -60), QPoint(0, -60)}) {
+        const int before = paintSeen();
+        ASSERT_TRUE(drawer.showFace("neutral", shift));
+        EXPECT_TRUE(waitUntil([&] { return paintSeen() > before + 15; }, 10));
+    }
+    watcher.shot("paint-party");
+    ASSERT_TRUE(party.endGame());
+
+    ASSERT_TRUE(party.pick("dodgeball"));
+    ASSERT_NO_FATAL_FAILURE(playDodgeball(party));
+    ASSERT_TRUE(party.endGame());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "party/Pixels.h"
 #include "party/Player.h"
 
 #include <deque>

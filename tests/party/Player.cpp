@@ -1,5 +1,6 @@
 #include "party/Player.h"
 
+#include "platform/engine/Window.h"
 #include "support/PreparedProfile.h"
 #include "support/face/DrawnFaces.h"
 
@@ -63,9 +64,17 @@ testing::AssertionResult Player::clearTheView()
     return result ? wait("gamesListButton") : result;
 }
 
-testing::AssertionResult Player::showFace(const QString &expression)
+testing::AssertionResult Player::showFace(const QString &expression, QPoint shift)
 {
-    return perform({{"camera", _drawFace(expression)}});
+    return perform({{"camera", _drawFace(expression, shift)}});
+}
+
+QImage Player::look(const QString &name)
+{
+    const auto [x, y, width, height]
+        = request({{"wait", name}}).value("rect", Json{0, 0, 1, 1}).get<std::array<int, 4>>();
+    const QImage canvas = grab().scaled(Window::canvasSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return canvas.copy(x, y, width, height).scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QString Player::uid()
@@ -78,18 +87,21 @@ QString Player::channelId()
     return request({{"room", true}}).value("channelId", QString());
 }
 
-QString Player::_drawFace(const QString &expression) const
+QString Player::_drawFace(const QString &expression, QPoint shift) const
 {
     QFile drawing(DrawnFaces::path(expression));
     QFile own(QString("%1/%2.svg").arg(profile(), expression));
     EXPECT_TRUE(drawing.open(QFile::ReadOnly) && own.open(QFile::WriteOnly)) << drawing.fileName();
 
     const Look &look = looks.at(_number);
+    // The group opens right after the background, which stays where it is.
+    const QString moved = QString(R"svg(#8fb3c9"/><g transform="translate(%1 %2)">)svg").arg(shift.x()).arg(shift.y());
     own.write(drawing.readAll()
+                  .replace(R"(#8fb3c9"/>)", moved.toUtf8())
                   .replace("#8fb3c9", look.background)
                   .replace("#e8b48f", look.skin)
                   .replace("#c98d68", look.shade)
                   .replace("#b97d5a", QColor(look.shade).darker(110).name().toUtf8())
-                  .replace("</svg>", R"(<circle cx="335" cy="175" r="20" fill="#ffd84d"/></svg>)"));
+                  .replace("</svg>", R"(<circle cx="335" cy="175" r="20" fill="#ffd84d"/></g></svg>)"));
     return own.fileName();
 }

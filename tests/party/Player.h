@@ -20,8 +20,10 @@ public:
     /// Waits out the start-up, and puts away what the lobby lays over the video at first.
     testing::AssertionResult clearTheView();
 
-    /// "neutral", "smile" or "open".
-    testing::AssertionResult showFace(const QString &expression);
+    /// "neutral", "smile" or "open", moved by so many pixels of the camera's picture.
+    testing::AssertionResult showFace(const QString &expression, QPoint shift = {});
+    /// What the window shows of an item such as a tile, scaled to 100 by 100.
+    QImage look(const QString &name);
 
     /// The name of the player's tile on every device. It changes with each join.
     QString uid();
@@ -32,7 +34,7 @@ public:
     const int tone; ///< For the driver's "tone" and "heard". The microphone is silent until it is sent.
 
 private:
-    QString _drawFace(const QString &expression) const;
+    QString _drawFace(const QString &expression, QPoint shift = {}) const;
 
     int _number;
     QString _config;

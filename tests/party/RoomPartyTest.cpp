@@ -1,26 +1,10 @@
 #include "party/Party.h"
-#include "platform/engine/Window.h"
 
 namespace {
 
-/// What the viewer's window shows of a tile, scaled to one size.
-QImage tileOf(Player &viewer, const QString &uid)
-{
-    const auto [x, y, width, height]
-        = viewer.request({{"wait", uid}}).value("rect", Json{0, 0, 1, 1}).get<std::array<int, 4>>();
-    const QImage canvas = viewer.grab().scaled(Window::canvasSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return canvas.copy(x, y, width, height).scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-/// Apart by more than compression explains.
-bool differ(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 45;
-}
-
 bool sees(Player &viewer, Player &other)
 {
-    return waitUntil([&] { return !differ(tileOf(viewer, other.uid()).pixelColor(3, 50), other.colour); }, 10);
+    return waitUntil([&] { return !differ(viewer.look(other.uid()).pixelColor(3, 50), other.colour); }, 10);
 }
 
 testing::AssertionResult hears(Player &listener, const std::vector<int> &tones)
@@ -83,9 +67,9 @@ TEST(RoomParty, AGuestComesByLinkMutesAndLeaves)
     ASSERT_TRUE(party.gather(2));
 
     // The same picture, the same way round: the hair clip alone would make some 100 pixels differ.
-    const QImage mirror = tileOf(guest, guest.uid());
-    EXPECT_TRUE(waitUntil([&] { return differingPixels(tileOf(host, guest.uid()), mirror) < 30; }, 10));
-    EXPECT_GT(differingPixels(tileOf(host, guest.uid()), mirror.mirrored(true, false)), 60);
+    const QImage mirror = guest.look(guest.uid());
+    EXPECT_TRUE(waitUntil([&] { return differingPixels(host.look(guest.uid()), mirror) < 30; }, 10));
+    EXPECT_GT(differingPixels(host.look(guest.uid()), mirror.mirrored(true, false)), 60);
 
     ASSERT_TRUE(guest.perform({{"tone", guest.tone}}));
     EXPECT_TRUE(hears(host, {guest.tone}));

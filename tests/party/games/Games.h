@@ -10,3 +10,6 @@ void playBadJokes(Party &party);
 void playWhisperChallenge(Party &party);
 /// What Am I? and both editions of Gibberish.
 void playGuesserGame(Party &party);
+void playNosePaint(Party &party);
+/// It has no end: a ball is thrown, and seen by a third player.
+void playDodgeball(Party &party);

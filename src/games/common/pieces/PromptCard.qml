@@ -8,6 +8,7 @@ Card {
     property alias hint: hint.text
     property alias text: line.text
     property alias lineName: line.objectName
+    property alias wrapMode: line.wrapMode
     // Sets the letters apart, so that blanks can be counted.
     property bool isSpaced: false
 

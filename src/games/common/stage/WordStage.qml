@@ -11,6 +11,8 @@ Item {
     property string performerHint
     property string guesserHint
     property string blanks
+    // The blanks come with spaces between them, at which no line may break.
+    property bool areBlanksSpaced: false
 
     readonly property alias stage: stage
     readonly property alias countdown: countdown
@@ -41,22 +43,26 @@ Item {
     }
 
     PromptCard {
+        readonly property bool showsBlanks: screen.game.isGuessing && !screen.game.isWordRevealed
+
         objectName: screen.game.isPerforming ? "performerUIGroup" : "guesserUIGroup"
         x: stage.panel.x
         y: stage.panel.y
         width: stage.panel.width
         height: stage.panel.height
         hint: screen.game.isPerforming ? screen.performerHint : screen.game.isWordRevealed ? qsTr("It was…") : screen.guesserHint
-        isSpaced: screen.game.isGuessing && !screen.game.isWordRevealed
+        isSpaced: showsBlanks && !screen.areBlanksSpaced
         lineName: "word"
-        text: isSpaced ? screen.blanks : screen.game.word
+        text: showsBlanks ? screen.blanks : screen.game.word
         visible: screen.game.isPerforming || screen.game.isGuessing
+        wrapMode: showsBlanks && screen.areBlanksSpaced ? Text.NoWrap : Text.Wrap
     }
 
     TimerDisc {
         objectName: "timerText"
-        x: stage.star.x + stage.star.width - width / 2
-        y: 36
+        // Under the filter button.
+        x: stage.star.x + stage.star.width - 12
+        y: 150
         seconds: screen.game.timer.time
         visible: (screen.game.isPerforming || screen.game.isGuessing) && !screen.game.isWordRevealed
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "games/common/dodgeball/UIDodgeballController.h"
+#include "ui/behaviour/TapLock.h"
+
+/// What the three buttons on one player do. They share a lock of half a second.
+class FireBallButtons : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The player whom they lie over.
+    ZIB_PROPERTY(QString, uid, setUid)
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void onTapLeftFire() { _fire("left"); }
+    Q_INVOKABLE void onTapRightFire() { _fire("right"); }
+    Q_INVOKABLE void ontapCenterFire() { _fire("center"); }
+
+Q_SIGNALS:
+    void fired();
+
+private:
+    void _fire(const QString &origin)
+    {
+        if (!_cooldown.tryLock(0.5))
+            return;
+        UIDodgeballController::instance()->sendEventFireBall(uid(), origin);
+        Q_EMIT fired();
+    }
+
+    TapLock _cooldown;
+};
