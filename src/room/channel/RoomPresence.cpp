@@ -17,6 +17,8 @@ namespace {
 // In seconds. Both leave the service time to report everyone who is there.
 constexpr double introductionDelay = 1.5;
 constexpr double headCountDelay = 2;
+// After the backend has been away, every device is back within one period of its watchdog.
+constexpr double reintroductionDelay = 4;
 } // namespace
 
 RoomPresence::RoomPresence(QuilloRoom *room, RoomMembers *members, FramePush *framePush)
@@ -37,6 +39,11 @@ void RoomPresence::start()
     EventManager *bus = EventManager::instance();
     bus->eventQuitApp.addListener(this, &RoomPresence::onEventQuitApp);
     bus->eventPlayerState.addListener(this, &RoomPresence::onEventPlayerState);
+    // What was said while the socket was down has reached nobody.
+    bus->eventPing.addListener(this, [this](bool isSocketOpen) {
+        if (isSocketOpen && !_members->uids().isEmpty())
+            invoke(&RoomPresence::sendEventUserJoined, reintroductionDelay);
+    });
     bus->eventChat.addListener(
         this, [](const EventData &event) { qInfo().noquote() << "[QuilloRoom] onEventChat:" << event.stringify(); });
 }

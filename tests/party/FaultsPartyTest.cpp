@@ -1,0 +1,119 @@
+#include "party/Party.h"
+
+#include <QFile>
+
+#include <csignal>
+
+namespace {
+
+/// Three real apps, to whom something happens in the middle of a game.
+struct FaultsParty : testing::Test
+{
+    void SetUp() override { ASSERT_TRUE(party.gather(3)); }
+
+    /// The first player is the talker, whose microphone the game has switched off.
+    void startWhispering()
+    {
+        ASSERT_TRUE(party.pick("whisper_challenge"));
+        ASSERT_TRUE(party[0].wait("performerUIGroup"));
+    }
+
+    /// All who are left are out of the game, hear each other, and can start the next.
+    void expectRecovery()
+    {
+        ASSERT_TRUE(party.noneShows("instructionsButton"));
+        ASSERT_TRUE(party.gather(party.size()));
+        ASSERT_TRUE(party[0].perform({{"tone", party[0].tone}}));
+        EXPECT_TRUE(party[1].perform({{"heard", Json::array({party[0].tone})}, {"seconds", AppProcess::patience}}));
+        ASSERT_TRUE(party.pick("bad_jokes"));
+        EXPECT_TRUE(party.endGame());
+    }
+
+    Party party{2};
+};
+
+} // namespace
+
+TEST_F(FaultsParty, APlayerIsKilled)
+{
+    ASSERT_NO_FATAL_FAILURE(startWhispering());
+    party[2].kill();
+    party.players.pop_back();
+    expectRecovery();
+}
+
+TEST_F(FaultsParty, APlayerFreezesAndComesBack)
+{
+    ASSERT_TRUE(party.pick("reactionTime"));
+    kill(pid_t(party[2].pid()), SIGSTOP);
+    EXPECT_TRUE(party[0].waitForPlayers(2));
+    kill(pid_t(party[2].pid()), SIGCONT);
+    expectRecovery();
+}
+
+TEST_F(FaultsParty, APlayerLeaves)
+{
+    ASSERT_TRUE(party.pick("laugh_challenge"));
+    ASSERT_TRUE(party[2].tap("leaveButton"));
+    ASSERT_TRUE(party[2].tap("onTapLeaveChannel"));
+    EXPECT_TRUE(party[2].waitGone("instructionsButton"));
+    EXPECT_TRUE(party[2].waitForPlayers(1));
+    party.players.pop_back();
+    expectRecovery();
+}
+
+TEST_F(FaultsParty, ALateJoinerWatchesAndSignsOut)
+{
+    ASSERT_NO_FATAL_FAILURE(startWhispering());
+    Player &late = party.add();
+    party.server.makeFriends(late.account, party[0].account);
+    late.launch({}, 2);
+    ASSERT_TRUE(late.tap("joinFriendButton"));
+    ASSERT_TRUE(late.wait("waitingForOtherPlayersText"));
+    ASSERT_TRUE(late.tap("profileButton"));
+    ASSERT_TRUE(late.tap("onTapSignOut"));
+    ASSERT_TRUE(party[0].waitForPlayers(3));
+    party.players.pop_back();
+
+    ASSERT_TRUE(party.endGame());
+    expectRecovery();
+}
+
+TEST_F(FaultsParty, TheBackendRestarts)
+{
+    ASSERT_NO_FATAL_FAILURE(startWhispering());
+    ASSERT_TRUE(party.server.restart());
+    expectRecovery();
+}
+
+TEST_F(FaultsParty, TheVideoServerRestarts)
+{
+    ASSERT_TRUE(party.pick("what_am_i"));
+    QFile children(QString("/proc/%1/task/%1/children").arg(party.server.processId()));
+    ASSERT_TRUE(children.open(QFile::ReadOnly));
+    const pid_t videoServer = children.readAll().trimmed().toInt();
+    ASSERT_GT(videoServer, 0);
+    kill(videoServer, SIGKILL);
+    expectRecovery();
+}
+
+TEST_F(FaultsParty, TwoPlayersPickAtOnce)
+{
+    const QString games[] = {"whisper_challenge", "bad_jokes"};
+    for (const int picker : {0, 1}) {
+        ASSERT_TRUE(party[picker].tap("gamesListButton"));
+        ASSERT_TRUE(party[picker].wait(games[picker]));
+    }
+    for (const int picker : {0, 1})
+        party[picker].send({{"tap", games[picker]}, {"seconds", 2}});
+    for (const int picker : {0, 1})
+        party[picker].receive(2);
+
+    // One of the games starts, and the same one for all.
+    ASSERT_TRUE(party.allShow("starVideo"));
+    const bool isBadJokes = party[0].shows("horn");
+    EXPECT_EQ(party[1].shows("horn"), isBadJokes);
+    EXPECT_EQ(party[2].shows("horn"), isBadJokes);
+    ASSERT_TRUE(party.endGame());
+    expectRecovery();
+}
