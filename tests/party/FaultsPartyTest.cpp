@@ -66,7 +66,7 @@ TEST_F(FaultsParty, ALateJoinerWatchesAndSignsOut)
 {
     ASSERT_NO_FATAL_FAILURE(startWhispering());
     Player &late = party.add();
-    party.server.makeFriends(late.account, party[0].account);
+    party.server.makeFriends(party[0].account, late.account);
     late.launch({}, 2);
     ASSERT_TRUE(late.tap("joinFriendButton"));
     ASSERT_TRUE(late.wait("waitingForOtherPlayersText"));
