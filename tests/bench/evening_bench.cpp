@@ -1,21 +1,8 @@
 // Six real apps play all ten games. The app whose memory grows most counts.
 
+#include "bench/Figures.h"
 #include "core/config/Config.h"
 #include "party/Evening.h"
-
-#include <iostream>
-
-namespace {
-
-Json figures;
-
-// After GoogleTest's own last line.
-struct Report
-{
-    ~Report() { std::cout << figures << std::endl; }
-} report;
-
-} // namespace
 
 TEST(Evening, SixPlayersPlayEveryGame)
 {

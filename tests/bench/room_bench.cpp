@@ -6,9 +6,7 @@
 #include "support/face/DrawnFaces.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 #include <iostream>
 
@@ -20,13 +18,6 @@ constexpr double watchedSeconds = 10;
 double rounded(double value)
 {
     return std::round(value * 10) / 10;
-}
-
-double residentMb(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    status.open(QFile::ReadOnly);
-    return QRegularExpression(R"(VmRSS:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
 }
 
 /// Five are in the call when the sixth, who is running already, opens their link.
@@ -64,7 +55,7 @@ Json watchTheCall(Party &party)
         const Json answer = player.receive(watchedSeconds);
         std::ranges::copy(answer.at("fps"), std::back_inserter(rates));
         std::ranges::copy(answer.at("latenciesMs"), std::back_inserter(latencies));
-        memories.push_back(residentMb(player.pid()));
+        memories.push_back(player.residentMb());
     }
     const double cpuPercent = 100 * (cpuSeconds() - cpuBefore) / players / (double(timer.elapsed()) / 1000);
 

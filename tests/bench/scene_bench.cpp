@@ -1,10 +1,9 @@
 // What the main scene does within one frame or two, timed on the real scene.
 
+#include "bench/Figures.h"
 #include "support/app/AppTest.h"
 
 #include <QElapsedTimer>
-
-#include <iostream>
 
 namespace {
 
@@ -19,15 +18,7 @@ struct SceneBench : AppTest
         window.grabWindow();
         return std::round(double(timer.nsecsElapsed()) / 1e5) / 10;
     }
-
-    static inline Json figures;
 };
-
-// After GoogleTest's own last line.
-struct Report
-{
-    ~Report() { std::cout << SceneBench::figures << std::endl; }
-} report;
 
 } // namespace
 

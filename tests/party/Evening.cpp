@@ -32,7 +32,7 @@ void playThrough(Party &party, const QString &game)
 {
     static const QMap<QString, void (*)(Party &)> plays{
         {"bad_jokes", playBadJokes},
-        {"dodgeball", playDodgeBall},
+        {"dodgeball", playDodgeball},
         {"draw", playNosePaint},
         {"gibberish", playGuesserGame},
         {"laugh_challenge", playLaughChallenge},

@@ -1,3 +1,4 @@
+#include "party/Evening.h"
 #include "party/games/Games.h"
 
 struct GamesParty : testing::Test
@@ -107,4 +108,11 @@ TEST(GamesInTheVideo, AStrokeAndABallReachTheOthers)
     ASSERT_TRUE(party.pick("dodgeball"));
     ASSERT_NO_FATAL_FAILURE(playDodgeball(party));
     ASSERT_TRUE(party.endGame());
+// ./bench plays the whole of it, with six.
+TEST(Evening, FourMeetAtTheClubAndPlayOneGameAfterAnother)
+{
+    Party party(3);
+    ASSERT_NO_FATAL_FAILURE(meetAtTheClub(party, 4));
+    for (const char *game : {"dodgeball", "whisper_challenge_korea", "what_am_i"})
+        ASSERT_NO_FATAL_FAILURE(playThrough(party, game));
 }

@@ -1,14 +1,14 @@
 #include "party/Party.h"
 
 Party::Party(double speed)
-    : _speed(speed)
+    : speed(speed)
 {
 }
 
 testing::AssertionResult Party::gather(int count)
 {
     while (std::ssize(players) < count)
-        add().launch(link(), _speed);
+        add().launch(link(), speed);
 
     return forAll([count](Player &player) {
         const testing::AssertionResult result = player.waitForPlayers(count);

@@ -44,7 +44,5 @@ public:
     ServerProcess server{ServerProcess::Video::On};
     const QString channelId = "party";
     std::deque<Player> players;
-
-private:
-    double _speed;
+    const double speed;
 };

@@ -1,6 +1,7 @@
 #include "support/AppProcess.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -34,6 +35,13 @@ void AppProcess::kill()
 {
     _process.kill();
     _process.waitForFinished();
+}
+
+double AppProcess::residentMb() const
+{
+    QFile status(QString("/proc/%1/status").arg(pid()));
+    status.open(QFile::ReadOnly);
+    return QRegularExpression(R"(VmRSS:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
 }
 
 QString AppProcess::log() const

@@ -22,6 +22,7 @@ public:
     int quit();
     void kill();
     qint64 pid() const { return _process.processId(); }
+    double residentMb() const;
 
     QString profile() const { return _folder.filePath("profile"); }
     QString log() const;
