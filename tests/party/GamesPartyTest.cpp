@@ -108,6 +108,8 @@ TEST(GamesInTheVideo, AStrokeAndABallReachTheOthers)
     ASSERT_TRUE(party.pick("dodgeball"));
     ASSERT_NO_FATAL_FAILURE(playDodgeball(party));
     ASSERT_TRUE(party.endGame());
+}
+
 // ./bench plays the whole of it, with six.
 TEST(Evening, FourMeetAtTheClubAndPlayOneGameAfterAnother)
 {

@@ -34,7 +34,7 @@ Animated {
     InputBlocker {
     }
 
-    Rectangle {
+    Plate {
         objectName: "circleSplash_mask"
         anchors.centerIn: parent
         width: Math.hypot(splash.width, splash.height) * Math.min(1, splash.progress / 0.7)
