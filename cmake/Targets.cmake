@@ -100,6 +100,9 @@ function(zib_add_program target)
     get_property(plugins TARGET ${target} PROPERTY ZIB_MODULES)
     list(TRANSFORM plugins APPEND plugin)
     target_link_libraries(${target} PRIVATE ${plugins})
+    if(ZIB_SANITIZE MATCHES address)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
+    endif()
 endfunction()
 
 # A GoogleTest program. SERIAL is for tests that start several real apps and need the machine to themselves.
