@@ -24,6 +24,8 @@ QUrl findScene(const QString &name)
 SceneManager::SceneManager(QQuickItem *canvas)
     : _canvas(canvas)
 {
+    // After an update, Qt 6.4 takes some compiled files of the older build for current, and crashes on their aliases.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     _qml.addImportPath(modules);
     connect(Engine::instance(), &Engine::frameStarted, this, &SceneManager::_loadRequested);
 }
