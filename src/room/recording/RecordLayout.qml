@@ -4,13 +4,19 @@ import Zib.Room.Recording
 import Zib.Ui
 
 // After a recording: watch it, then save it, share it or throw it away.
-Backdrop {
+ModalScope {
     id: layout
 
     required property RecordVideo video
     readonly property bool isReady: video.path !== "" && !video.isSaving
 
-    InputBlocker {
+    modal: visible
+
+    Backdrop {
+        anchors.fill: parent
+
+        InputBlocker {
+        }
     }
 
     IconButton {
