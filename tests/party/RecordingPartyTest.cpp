@@ -1,4 +1,5 @@
 #include "party/Party.h"
+#include "party/Pixels.h"
 #include "platform/engine/Window.h"
 #include "support/face/DrawnFaces.h"
 #include "support/media/DecodedVideo.h"
@@ -53,7 +54,7 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
     EXPECT_FALSE(guest.shows("profileButton"));
     const QColor inverted(~guest.colour.rgb());
     const QPoint guestsWall = wallOf(host, guest.uid());
-    ASSERT_TRUE(waitUntil([&] { return isAlike(colourAt(host.grab(), guestsWall), inverted); }));
+    ASSERT_TRUE(waitUntil([&] { return !differ(colourAt(host.grab(), guestsWall), inverted); }));
     guest.shot("record-filters");
 
     QElapsedTimer timer;
@@ -81,8 +82,8 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
         EXPECT_LT(length, atMost + 0.5);
     }
     const QImage picture = video.pictureAt(2);
-    EXPECT_TRUE(isAlike(colourAt(picture, guestsWall), inverted));
-    EXPECT_TRUE(isAlike(colourAt(picture, wallOf(host, host.uid())), host.colour));
+    EXPECT_FALSE(differ(colourAt(picture, guestsWall), inverted));
+    EXPECT_FALSE(differ(colourAt(picture, wallOf(host, host.uid())), host.colour));
     // A busy machine may leave a gap here or there.
     QList<QList<int>> pitches;
     for (int fifth = 0; fifth < 15; ++fifth)
@@ -113,7 +114,7 @@ TEST(DemoLobby, TwoAppsMeetByAChannelsName)
     ASSERT_TRUE(waitUntil([&] { return room(apps[1]).value("uids", Json()).size() == 2; }));
     const QString other = room(apps[1]).value("selfuid", QString());
     const QColor wall = DrawnFaces::picture("smile").pixelColor(0, 0);
-    EXPECT_TRUE(waitUntil([&] { return isAlike(colourAt(apps[0].grab(), wallOf(apps[0], other)), wall); }));
+    EXPECT_TRUE(waitUntil([&] { return !differ(colourAt(apps[0].grab(), wallOf(apps[0], other)), wall); }));
     for (AppProcess &app : apps)
         EXPECT_EQ(app.quit(), 0);
 }

@@ -1,6 +1,30 @@
 #include "platform/engine/Window.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
+#include <QTimer>
+
+#include <malloc.h>
+
+namespace {
+
+// OpenGL without a GPU keeps each video frame's texture on the heap, and glibc often can't reuse the holes that those
+// leave: a recording grew by 20 MB a second. So their pages are given back.
+void trimHeapUnderSoftwareOpenGL(QObject *owner)
+{
+    const QOpenGLContext *context = QOpenGLContext::currentContext();
+    if (!context)
+        return;
+    const QByteArray renderer(reinterpret_cast<const char *>(context->functions()->glGetString(GL_RENDERER)));
+    if (!renderer.contains("llvmpipe"))
+        return;
+    auto *timer = new QTimer(owner);
+    timer->callOnTimeout([] { malloc_trim(0); });
+    timer->start(std::chrono::seconds(2));
+}
+
+} // namespace
 
 void Window::chooseRenderLoop()
 {
@@ -18,6 +42,7 @@ Window::Window()
     _canvas->setSize(canvasSize);
     _canvas->setClip(true);
     _canvas->setTransformOrigin(QQuickItem::TopLeft);
+    connect(this, &QQuickWindow::sceneGraphInitialized, this, [this] { trimHeapUnderSoftwareOpenGL(this); });
     connect(this, &QWindow::widthChanged, this, &Window::_fitCanvas);
     connect(this, &QWindow::heightChanged, this, &Window::_fitCanvas);
 

@@ -9,8 +9,8 @@ Pressable {
     required property RecordButton controller
 
     objectName: "recordButton"
-    implicitWidth: 124
-    implicitHeight: 124
+    implicitWidth: 112
+    implicitHeight: 112
     text: controller.pressed ? qsTr("Stop recording") : qsTr("Record a video")
 
     onClicked: controller.onPointerUp()
@@ -35,10 +35,10 @@ Pressable {
 
         objectName: face.controller.pressed ? "stopSquare" : "innerCircle"
         anchors.centerIn: parent
-        width: 90 - 40 * squareness
+        width: 82 - 36 * squareness
         height: width
         color: face.controller.pressed ? Theme.red : Theme.pink
-        radius: 45 - 33 * squareness
+        radius: 41 - 30 * squareness
 
         Behavior on squareness {
             NumberAnimation {

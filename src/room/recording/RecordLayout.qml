@@ -63,6 +63,14 @@ ModalScope {
             Accessible.name: qsTr("Your video")
             Accessible.role: Accessible.Animation
         }
+        Plate {
+            anchors.fill: parent
+            anchors.margins: -3
+            border.color: Theme.white
+            border.width: 6
+            color: "transparent"
+            radius: frame.radius + 3
+        }
     }
 
     RowLayout {

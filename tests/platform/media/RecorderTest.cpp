@@ -1,3 +1,4 @@
+#include "party/Pixels.h"
 #include "platform/media/Mp4Recorder.h"
 #include "support/Testing.h"
 #include "support/media/DecodedVideo.h"
@@ -77,7 +78,7 @@ TEST_F(Recorder, KeepsPictureAndSoundInStepAcrossGapsAndBursts)
     EXPECT_EQ(video.pictureAt(0).size(), QSize(180, 320));
     EXPECT_NEAR(video.pictureSeconds(), 3, 0.05);
     for (const auto &[time, colour] : {std::pair{0.9, Qt::red}, {1.9, Qt::green}, {2.1, Qt::blue}, {3.1, Qt::white}})
-        EXPECT_TRUE(isAlike(video.pictureAt(time).pixelColor(90, 160), colour)) << time;
+        EXPECT_FALSE(differ(video.pictureAt(time).pixelColor(90, 160), colour)) << time;
 
     EXPECT_EQ(video.sampleRate, rate);
     EXPECT_NEAR(video.soundSeconds(), 3, 0.15);

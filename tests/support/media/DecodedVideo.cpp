@@ -46,8 +46,3 @@ QList<int> DecodedVideo::pitchesAt(double seconds) const
     meter.write(std::span(sound).first(std::min(sound.size(), size_t((seconds + 0.2) * sampleRate))));
     return meter.pitches();
 }
-
-bool isAlike(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 45;
-}

@@ -20,6 +20,3 @@ struct DecodedVideo
     std::vector<qint16> sound;
     int sampleRate = 0;
 };
-
-/// Whether two colours are no further apart than compression explains.
-bool isAlike(const QColor &a, const QColor &b);
