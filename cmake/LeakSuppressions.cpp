@@ -1,7 +1,8 @@
-// GLib and fontconfig keep tables for the life of the process, which LeakSanitizer would report in every program.
+// What libraries keep for the life of the process: GLib's and fontconfig's tables, and the software renderer's
+// textures.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libglib-2.0\nleak:libfontconfig\n";
+    return "leak:libglib-2.0\nleak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
 }
 
 extern "C" const char *__lsan_default_options()

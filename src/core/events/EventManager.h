@@ -32,4 +32,5 @@ struct EventManager
     TextEvent eventRemoveFriend; ///< The user id of a friend who was removed.
     Event<bool> eventLoadedFriendList;
     Event<bool> eventPing; ///< True when a socket opens, false when the app closes it.
+    Event<> eventReconnected; ///< The socket is open again after it was lost.
 };

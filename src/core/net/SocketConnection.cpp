@@ -93,11 +93,13 @@ void SocketConnection::_onWebSocketOpen()
     qInfo() << "[NetworkAPIManager] onWebSocketOpen";
     if (_isSignedOut)
         return close();
-    Globals::isLostConnection = false;
+    const bool wasLost = std::exchange(Globals::isLostConnection, false);
     Globals::isConnecting = false;
     _openedAt = TimeUtil::Current();
     announce(_channelId);
     EventManager::instance()->eventPing.raise(true);
+    if (wasLost)
+        EventManager::instance()->eventReconnected.raise();
 }
 
 void SocketConnection::_onWebSocketMessage(const QString &text)

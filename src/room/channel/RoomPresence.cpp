@@ -40,10 +40,8 @@ void RoomPresence::start()
     bus->eventQuitApp.addListener(this, &RoomPresence::onEventQuitApp);
     bus->eventPlayerState.addListener(this, &RoomPresence::onEventPlayerState);
     // What was said while the socket was down has reached nobody.
-    bus->eventPing.addListener(this, [this](bool isSocketOpen) {
-        if (isSocketOpen && !_members->uids().isEmpty())
-            invoke(&RoomPresence::sendEventUserJoined, reintroductionDelay);
-    });
+    bus->eventReconnected.addListener(this,
+                                      [this] { invoke(&RoomPresence::sendEventUserJoined, reintroductionDelay); });
     bus->eventChat.addListener(
         this, [](const EventData &event) { qInfo().noquote() << "[QuilloRoom] onEventChat:" << event.stringify(); });
 }
