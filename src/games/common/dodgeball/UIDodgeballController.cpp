@@ -62,9 +62,3 @@ void UIDodgeballController::onCloseGame(const QString &name)
     closeNow();
     hub()->playerClosedGame(name);
 }
-
-void UIDodgeballController::onLeavingChannel()
-{
-    room()->leaveChannel(false);
-    hub()->closeGame();
-}

@@ -25,7 +25,7 @@ private:
     void onUserOffline(const QString &uid) override;
     void setGameStateEventGameClosed() override;
     void onCloseGame(const QString &name) override;
-    void onLeavingChannel() override;
+    void stopForLeaving() override {}
 
     void _onFireBall(const Json &message);
 };

@@ -248,9 +248,14 @@ void GameFlow::onCloseGame(const QString &name)
     closeSoon(name);
 }
 
-void GameFlow::onLeavingChannel()
+void GameFlow::stopForLeaving()
 {
     Scheduler::stopAllTasks();
+}
+
+void GameFlow::onLeavingChannel()
+{
+    stopForLeaving();
     removeListeners();
     room()->leaveChannel(false);
     hub()->closeGame();

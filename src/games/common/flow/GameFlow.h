@@ -112,8 +112,8 @@ protected:
     virtual void setGameStateEventGameClosed();
     /// Somebody has ended the game. Unless overridden, runs the closing sequence.
     virtual void onCloseGame(const QString &name);
-    /// The player leaves the channel.
-    virtual void onLeavingChannel();
+    /// The player is about to leave the channel. Unless overridden, stops every task of the app.
+    virtual void stopForLeaving();
     /// Lets go of the face, and of whatever else the game holds. Every way of closing that the game hears of calls it.
     virtual void removeListeners();
     /// Closes a frame later, and deaf to all messages from now on. A name, if any, is shown on the banner.
@@ -131,6 +131,7 @@ private:
     void sendEventLoaded();
     void _onReady(const Json &message);
     void _onCloseGame(const Json &message);
+    void onLeavingChannel();
     bool _isGathering() const;
     void _requestStart();
     void enableFaceTracking();

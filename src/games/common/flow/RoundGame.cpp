@@ -22,6 +22,14 @@ void RoundGame::onUserJoined(const QString &uid)
     _points.enter(uid);
 }
 
+bool RoundGame::dropPlayer(const QString &uid)
+{
+    const bool wasReady = isReady(uid);
+    room()->removeUserOfflineProperties(uid);
+    _points.remove(uid);
+    return !wasReady && players().size() > 1;
+}
+
 int RoundGame::totalRounds() const
 {
     return int(room()->uidsReady.size()) * numOfRoundsPerPlayer();

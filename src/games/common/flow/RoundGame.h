@@ -34,6 +34,9 @@ protected:
     void onPlayerReady(const QString &uid, const Json &message) override;
     void onUserJoined(const QString &uid) override;
 
+    /// Takes a player who has gone out of the room and the points. False when the game can't go on without them.
+    bool dropPlayer(const QString &uid);
+
     virtual int totalRounds() const;
     /// Counts the round and words its banner. A second call within three seconds does nothing.
     virtual void nextRound();

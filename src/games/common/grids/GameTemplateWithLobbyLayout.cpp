@@ -64,18 +64,13 @@ void GameTemplateWithLobbyLayout::onUserJoined(const QString &uid)
 
 void GameTemplateWithLobbyLayout::onUserOffline(const QString &uid)
 {
-    const bool wasReady = isReady(uid);
-    room()->removeUserOfflineProperties(uid);
-    _points.remove(uid);
-
-    const bool isAlone = players().size() < 2;
-    if (!wasReady && !isAlone) {
+    if (dropPlayer(uid)) {
         _layOutAgain();
         return;
     }
     resetToReady();
     closeNow();
-    if (isAlone)
+    if (players().size() < 2)
         room()->onTapLeaveChannel();
 }
 
@@ -91,12 +86,4 @@ void GameTemplateWithLobbyLayout::onCloseGame(const QString &name)
     resetToReady();
     closeNow();
     hub()->playerClosedGame(name);
-}
-
-void GameTemplateWithLobbyLayout::onLeavingChannel()
-{
-    resetToReady();
-    removeListeners();
-    room()->leaveChannel(false);
-    hub()->closeGame();
 }

@@ -24,7 +24,7 @@ protected:
     void onUserJoined(const QString &uid) override;
     void onUserOffline(const QString &uid) override;
     void onCloseGame(const QString &name) override;
-    void onLeavingChannel() override;
+    void stopForLeaving() override { resetToReady(); }
 
 private:
     Task _startingGame();

@@ -173,14 +173,10 @@ void TurnGame::onUserJoining()
 
 void TurnGame::onUserOffline(const QString &uid)
 {
-    const bool wasReady = isReady(uid);
-    room()->removeUserOfflineProperties(uid);
-    _points.remove(uid);
-    if (wasReady || players().size() < 2) {
+    if (!dropPlayer(uid)) {
         closeSoon();
         return;
     }
-
     if (_selfieStreams.isArranged())
         _selfieStreams.repositionSelfieMasks(_selfieStreams.uidsBySlot().first());
     if (uid == turnUid())

@@ -279,13 +279,10 @@ void UILaughChallengeController::onUserJoined(const QString &uid)
 
 void UILaughChallengeController::onUserOffline(const QString &uid)
 {
-    const bool wasReady = isReady(uid);
-    room()->removeUserOfflineProperties(uid);
-    _points.remove(uid);
-    if (wasReady || players().size() < 2)
-        closeSoon();
-    else
+    if (dropPlayer(uid))
         layouts->assignSelfiesToGameLayers();
+    else
+        closeSoon();
 }
 
 void UILaughChallengeController::onCloseGame(const QString &name)
