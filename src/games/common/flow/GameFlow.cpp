@@ -198,6 +198,16 @@ void GameFlow::markInProgress()
     cancelInvoke(&GameFlow::sendEventReady);
 }
 
+void GameFlow::beginSinglePlayer()
+{
+    Config::IS_SINGLE_PLAYER = true;
+    send("singlePlayer");
+    room()->setIsGameStarted(true);
+    showFaces();
+    markInProgress();
+    PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
+}
+
 void GameFlow::hideSplashOnce()
 {
     if (!std::exchange(_hideSplashScreenOnce, true))

@@ -39,6 +39,8 @@ protected:
         double closeDelay = 0; ///< Seconds, after one frame.
     };
 
+    static constexpr double countdownSeconds = 3.2;
+
     explicit GameFlow(Rules rules, QObject *parent = nullptr);
 
     void start() override;
@@ -93,6 +95,8 @@ protected:
 
     /// The game is in progress, and "ready" is sent no more.
     void markInProgress();
+    /// The game is in progress with this player alone, whose picture fills the screen.
+    void beginSinglePlayer();
     /// Takes the loading splash away, the first time that it is called.
     void hideSplashOnce();
     /// Shows the face objects, and has them follow the face so many seconds later.

@@ -27,8 +27,6 @@ public:
     Q_INVOKABLE void onTapPlayAgain();
 
 protected:
-    static constexpr double countdownSeconds = 3.2;
-
     explicit RoundGame(Rules rules, QObject *parent = nullptr);
 
     void onPlayerReady(const QString &uid, const Json &message) override;

@@ -51,11 +51,21 @@ void TurnGame::takeOrder(const QStringList &order)
     room()->setIsGameStarted(true);
 }
 
-void TurnGame::showStartElements()
+void TurnGame::showStartElements(double countdownLinger)
+{
+    std::exchange(_banner, _showStartElements(countdownLinger)).stop();
+}
+
+Task TurnGame::_showStartElements(double countdownLinger)
 {
     room()->resizeRectPushFrame(true);
     repositionSelfieMasks();
     countdown->show();
+    co_await seconds(countdownSeconds);
+    beginTurn();
+    if (countdownLinger > 0)
+        co_await seconds(countdownLinger);
+    countdown->hide();
 }
 
 bool TurnGame::isMyTurn() const

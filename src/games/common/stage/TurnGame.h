@@ -22,7 +22,7 @@ protected:
 
     // What each game supplies
 
-    /// The start sequence, which calls takeOrder() and ends with the first turn.
+    /// The start sequence, which calls takeOrder() and ends with showStartElements().
     virtual Task _startingGame(QStringList order, Json message) = 0;
     virtual void beginTurn() = 0;
     /// Sends what moves the game on to the next turn.
@@ -34,8 +34,8 @@ protected:
     void sendStart(const Json &keys = Json::object()) const;
     /// The game has started, with this order. The first of it who is still here has the turn.
     void takeOrder(const QStringList &order);
-    /// Shows the stage and the countdown.
-    void showStartElements();
+    /// Shows the stage, counts down, and begins the first turn. The countdown may stay on for some seconds of it.
+    void showStartElements(double countdownLinger = 0);
     bool isMyTurn() const;
     /// Gives the turn to the next of the order who is still here, and the large slot with it.
     void advanceTurn();
@@ -62,11 +62,12 @@ private:
     void startGame(const Json &message) final;
     void _takeNextPlayer();
     void _standIn();
+    Task _showStartElements(double countdownLinger);
     Task _startNextRound(double bannerDelay);
     Task _showingWinner();
 
     StageSlots _selfieStreams{this};
     qsizetype _playersIndex = 0; ///< Where in the order the search for the next player begins.
     Task _sequence;
-    Task _banner;
+    Task _banner; ///< The countdown, a round's banner or the winner's.
 };

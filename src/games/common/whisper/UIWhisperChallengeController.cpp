@@ -48,10 +48,6 @@ Task UIWhisperChallengeController::_startingGame(QStringList order, Json message
     raiseGameStarted();
     hideSplashOnce();
     showStartElements();
-
-    co_await seconds(countdownSeconds);
-    countdown->hide();
-    beginTurn();
 }
 
 void UIWhisperChallengeController::beginTurn()

@@ -116,11 +116,9 @@ Task GuesserGame::_startingGame()
 
 bool GuesserGame::startSinglePlayer()
 {
-    Config::IS_SINGLE_PLAYER = true;
-    send("singlePlayer");
-    room()->setIsGameStarted(true);
+    beginSinglePlayer();
     _guesserUid = selfuid();
-    showFaces();
+    setPhase(SinglePlayer);
     if (!std::exchange(_hideSplashScreenOnce, true)) {
         after(1.5, [this] {
             showTapAnywhereToolTip(true);
@@ -128,9 +126,6 @@ bool GuesserGame::startSinglePlayer()
             hub()->hidesplashGameLoaded(true);
         });
     }
-    markInProgress();
-    setPhase(SinglePlayer);
-    PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
     return true;
 }
 
@@ -160,7 +155,7 @@ Task GuesserGame::_startingTurn()
     setPhase(CountingDown);
     room()->resizeRectPushFrame(true);
     _selfieStreams.repositionSelfieMasks(_guesserUid);
-    co_await seconds(3.2);
+    co_await seconds(countdownSeconds);
 
     setIsGuesser(_guesserUid == selfuid());
     setIsJudge(!isGuesser());

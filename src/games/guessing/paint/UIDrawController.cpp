@@ -3,7 +3,6 @@
 #include "core/config/Config.h"
 #include "games/common/hub/GameLobby.h"
 #include "room/QuilloRoom.h"
-#include "room/tiles/PlayerLayoutsController.h"
 
 namespace {
 constexpr int guesserPoints = 100;
@@ -46,10 +45,6 @@ Task UIDrawController::_startingGame(QStringList order, Json message)
     raiseGameStarted();
     co_await nextFrame();
     showStartElements();
-
-    co_await seconds(countdownSeconds);
-    countdown->hide();
-    beginTurn();
 }
 
 void UIDrawController::beginTurn()
@@ -127,15 +122,10 @@ void UIDrawController::resetToReady()
 
 bool UIDrawController::startSinglePlayer()
 {
-    Config::IS_SINGLE_PLAYER = true;
-    send("singlePlayer");
-    room()->setIsGameStarted(true);
+    beginSinglePlayer();
     setTurnUid(selfuid());
-    showFaces();
-    invoke(&UIDrawController::hidingSplashScreen, 1.5);
-    markInProgress();
     onTapRefreshWord();
-    PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
+    invoke(&UIDrawController::hidingSplashScreen, 1.5);
     return true;
 }
 

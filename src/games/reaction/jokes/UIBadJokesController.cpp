@@ -58,11 +58,7 @@ Task UIBadJokesController::_startingGame(QStringList order, Json)
     raiseGameStarted();
 
     co_await nextFrame();
-    showStartElements();
-    co_await seconds(countdownSeconds);
-    beginTurn();
-    co_await seconds(0.25);
-    countdown->hide();
+    showStartElements(0.25);
 }
 
 void UIBadJokesController::_enterPlayers()
