@@ -20,6 +20,11 @@ void GameMessage::send(const Json &data)
     NetworkAPIManager::sendEvent("game", data);
 }
 
+QString GameMessage::shortened(const QString &text)
+{
+    return text.left(200);
+}
+
 void GameMessage::raiseLocalState(const QString &state)
 {
     EventManager::instance()->eventSetGameState.raise(EventData::local({{"state", state}}));

@@ -15,6 +15,9 @@ Json sign(Json data, Signature signature = Signature::UserFirst);
 /// Sends the data as it is, under the action "game".
 void send(const Json &data);
 
+/// A peer's text, cut to more than any label can show: laying out all of it could stall the frame.
+QString shortened(const QString &text);
+
 /// Tells this device's hub and game, and nobody else.
 void raiseLocalState(const QString &state);
 

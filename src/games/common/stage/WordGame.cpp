@@ -34,9 +34,7 @@ void WordGame::sendEventStartGame()
 
 void WordGame::takeWord(const Json &message)
 {
-    // Longer than any card could show, and laying it out would stall the frame.
-    constexpr int longestWord = 200;
-    setWord(Parser::getString(message, _words.key).left(longestWord));
+    setWord(GameMessage::shortened(Parser::getString(message, _words.key)));
     setIsWordRevealed(false);
     _picker.markUsed(word());
 }

@@ -1,22 +1,13 @@
 #include "games/guessing/guesser/GuesserGame.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "games/common/hub/GameLobby.h"
 #include "games/common/hub/GamesController.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
 #include "room/tiles/PlayerLayoutsController.h"
 
-namespace {
-
-/// A peer's text, cut to more than any label can show: laying out all of it could stall the frame.
-QString shortened(const QString &text)
-{
-    return text.left(200);
-}
-
-} // namespace
+using GameMessage::shortened;
 
 GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
     : GameFlow(std::move(rules), parent)
@@ -42,50 +33,23 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
 
 // Candidates
 
-Json GuesserGame::ownProfile()
-{
-    const auto &user = Globals::user;
-    return {{"fullName", user.name}, {"username", user.username}, {"profileImage", user.urlPhoto}};
-}
-
 void GuesserGame::sendEventReady()
 {
     Json keys{{"gameSelectorUid", hub()->gameSelectorUid}};
-    keys.update(ownProfile());
+    keys.update(Candidates::ownProfile());
     sendReady(keys);
 }
 
 void GuesserGame::onPlayerReady(const QString &uid, const Json &message)
 {
     const QString selector = Parser::getString(message, "gameSelectorUid");
-    if (_addCandidate(uid, message) && !selector.isEmpty())
+    if (_candidates.add(uid, message) && !selector.isEmpty())
         hub()->gameSelectorUid = selector;
 }
 
 void GuesserGame::_onAddPlayer(const Json &message)
 {
-    _addCandidate(Parser::getString(message, "uid"), message);
-}
-
-bool GuesserGame::_addCandidate(const QString &uid, const Json &profile)
-{
-    const QString username = shortened(Parser::getString(profile, "username"));
-    const auto isSame = [&](const Candidate &listed) { return listed.username == username || listed.uid == uid; };
-    if (!players().contains(uid) || std::ranges::any_of(_candidates, isSame))
-        return false;
-
-    _candidates.append(
-        {uid, shortened(Parser::getString(profile, "fullName")), username, Parser::getString(profile, "profileImage")});
-    Q_EMIT candidatesChanged();
-    return true;
-}
-
-QVariantList GuesserGame::candidates() const
-{
-    QVariantList rows;
-    for (const auto &[uid, name, username, image] : _candidates)
-        rows.append(QVariantMap{{"uid", uid}, {"name", name}, {"username", username}, {"profileImage", image}});
-    return rows;
+    _candidates.add(Parser::getString(message, "uid"), message);
 }
 
 // Starting
@@ -106,9 +70,8 @@ Task GuesserGame::_startingGame()
     markInProgress();
     _clearTurn();
 
-    const auto selector = std::ranges::find(_candidates, hub()->gameSelectorUid, &Candidate::uid);
-    if (selector != _candidates.end())
-        setSelectionText(selector->name + " is selecting the guesser");
+    if (const auto name = _candidates.nameOf(hub()->gameSelectorUid))
+        setSelectionText(*name + " is selecting the guesser");
     setPhase(Selecting);
     raiseGameStarted();
     showSelectionBox(isSelector());
@@ -320,8 +283,7 @@ void GuesserGame::onUserJoining()
 void GuesserGame::onUserOffline(const QString &uid)
 {
     room()->removeUserOfflineProperties(uid);
-    const bool wasCandidate = _candidates.removeIf([&](const Candidate &listed) { return listed.uid == uid; }) > 0;
-    Q_EMIT candidatesChanged();
+    const bool wasCandidate = _candidates.remove(uid);
 
     // Nobody else could pick a guesser.
     const bool wasSelecting = phase() == Selecting && uid == hub()->gameSelectorUid;

@@ -3,6 +3,7 @@
 #include "games/common/flow/GameFlow.h"
 #include "games/common/stage/StageSlots.h"
 #include "games/common/stage/TurnTimer.h"
+#include "games/guessing/guesser/Candidates.h"
 #include "ui/behaviour/TapLock.h"
 
 #include <QVariantList>
@@ -27,8 +28,7 @@ public:
     Q_PROPERTY(TurnTimer *timer READ timer CONSTANT)
     ZIB_PROPERTY(Phase, phase, setPhase, Waiting)
 
-    /// Who can be picked, in the order of their arrival: {uid, name, username, profileImage}.
-    Q_PROPERTY(QVariantList candidates READ candidates NOTIFY candidatesChanged)
+    Q_PROPERTY(Candidates *candidates READ candidates CONSTANT)
     ZIB_PROPERTY(QString, selectionText, setSelectionText)
     ZIB_PROPERTY(bool, isSelectionBoxShown, showSelectionBox)
 
@@ -48,16 +48,13 @@ public:
 public:
     StageSlots *selfieStreams() { return &_selfieStreams; }
     TurnTimer *timer() { return &_timer; }
-    QVariantList candidates() const;
+    Candidates *candidates() { return &_candidates; }
 
     Q_INVOKABLE void selectGuesser(const QString &guesserUid);
     Q_INVOKABLE void onTapCorrect();
     Q_INVOKABLE void onTapPass();
     Q_INVOKABLE void onTapPlayAgain();
     Q_INVOKABLE void hideToolTips() { showClueGiverToolTips(false); }
-
-Q_SIGNALS:
-    void candidatesChanged();
 
 protected:
     struct Judging
@@ -86,8 +83,6 @@ protected:
     void ask(const QString &answer);
     /// The last answer was cut short by the clock, so it is marked whatever isMissed says.
     void showResults(const Json &message, const QStringList &answers, const std::function<bool(int row)> &isMissed);
-    /// The keys by which a player is listed as a candidate.
-    static Json ownProfile();
 
     TurnTimer _timer{this};
     QStringList _correctAnswers;
@@ -95,20 +90,11 @@ protected:
     int _currentIndex = 0;
 
 private:
-    struct Candidate
-    {
-        QString uid;
-        QString name;
-        QString username;
-        QString profileImage;
-    };
-
     void sendEventReady() override;
     void onPlayerReady(const QString &uid, const Json &message) override;
     void onUserJoined(const QString &uid) override;
     void onUserOffline(const QString &uid) override;
 
-    bool _addCandidate(const QString &uid, const Json &profile);
     void _onAddPlayer(const Json &message);
     Task _startingGame();
     void _onSelectGuesser(const Json &message);
@@ -124,7 +110,7 @@ private:
 
     Judging _judging;
     StageSlots _selfieStreams{this};
-    QList<Candidate> _candidates;
+    Candidates _candidates{this};
     QString _guesserUid;
     Task _start;
     Task _turn; ///< The countdown, and later each reveal.

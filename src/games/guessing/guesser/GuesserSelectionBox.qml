@@ -34,7 +34,7 @@ Card {
         spacing: 12
 
         Repeater {
-            model: box.game.candidates
+            model: box.game.candidates.rows
 
             GuessingUserButton {
                 width: box.width - 2 * rows.x

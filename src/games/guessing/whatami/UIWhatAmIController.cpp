@@ -29,7 +29,7 @@ void UIWhatAmIController::_joinTurn(int time)
     setIsGameInProgress(true);
     setPhase(Turn);
     raiseGameStarted();
-    send("addPlayer", ownProfile(), GameMessage::Signature::ChannelFirst);
+    send("addPlayer", Candidates::ownProfile(), GameMessage::Signature::ChannelFirst);
 }
 
 void UIWhatAmIController::beginTurn()

@@ -7,7 +7,7 @@ import Zib.Ui
 GuesserStage {
     id: screen
 
-    canPlayAgain: whatAmI.candidates.length > 1
+    canPlayAgain: whatAmI.candidates.rows.length > 1
     guesserHint: qsTr("Listen to the clues")
     guesserText: qsTr("Guess what you are!")
     judgeHint: qsTr("Give clues, but never the word")
