@@ -15,9 +15,9 @@ Item {
     property bool areBlanksSpaced: false
 
     readonly property alias stage: stage
-    readonly property alias countdown: countdown
-    readonly property alias roundAnimation: roundAnimation
-    readonly property alias winConfetti: winConfetti
+    readonly property alias countdown: rounds.countdown
+    readonly property alias roundAnimation: rounds.roundAnimation
+    readonly property alias winConfetti: rounds.winConfetti
     readonly property alias playAgainButton: playAgainButton
     default property alias overlay: overlay.data
 
@@ -42,28 +42,22 @@ Item {
         anchors.fill: parent
     }
 
-    PromptCard {
+    StageCard {
         readonly property bool showsBlanks: screen.game.isGuessing && !screen.game.isWordRevealed
 
         objectName: screen.game.isPerforming ? "performerUIGroup" : "guesserUIGroup"
-        x: stage.panel.x
-        y: stage.panel.y
-        width: stage.panel.width
-        height: stage.panel.height
         hint: screen.game.isPerforming ? screen.performerHint : screen.game.isWordRevealed ? qsTr("It was…") : screen.guesserHint
         isSpaced: showsBlanks && !screen.areBlanksSpaced
         lineName: "word"
+        stage: stage
         text: showsBlanks ? screen.blanks : screen.game.word
         visible: screen.game.isPerforming || screen.game.isGuessing
         wrapMode: showsBlanks && screen.areBlanksSpaced ? Text.NoWrap : Text.Wrap
     }
 
-    TimerDisc {
-        objectName: "timerText"
-        // Under the filter button.
-        x: stage.star.x + stage.star.width - 12
-        y: 150
+    StageTimer {
         seconds: screen.game.timer.time
+        stage: stage
         visible: (screen.game.isPerforming || screen.game.isGuessing) && !screen.game.isWordRevealed
     }
 
@@ -75,17 +69,9 @@ Item {
         onClicked: screen.game.onTapPlayAgain()
     }
 
-    RoundBanner {
-        id: roundAnimation
+    RoundOverlay {
+        id: rounds
 
-        text: screen.game.roundText
-    }
-
-    StartCountdown {
-        id: countdown
-    }
-
-    Confetti {
-        id: winConfetti
+        roundText: screen.game.roundText
     }
 }

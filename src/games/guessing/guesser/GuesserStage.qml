@@ -63,25 +63,20 @@ Item {
         visible: screen.game.isSelectionBoxShown
     }
 
-    PromptCard {
+    StageCard {
         objectName: screen.game.isGuesser ? "guesserGroup" : "viewerGroup"
-        x: stage.panel.x
-        y: stage.panel.y
-        width: stage.panel.width
-        height: stage.panel.height
         border.color: screen.isCorrect ? Theme.green : Theme.red
         border.width: screen.isJudged ? 10 : 0
         hint: screen.isJudged ? (screen.isCorrect ? qsTr("Correct!") : qsTr("Passed")) : screen.game.isGuesser ? screen.guesserHint : screen.judgeHint
         lineName: screen.game.isGuesser ? "guessText" : "answerText"
+        stage: stage
         text: screen.game.isGuesser && !screen.isJudged ? screen.guesserText : screen.game.answer
         visible: screen.game.isGuesser || screen.game.isJudge
     }
 
-    TimerDisc {
-        objectName: "timerText"
-        x: stage.star.x + stage.star.width - 12
-        y: 150
+    StageTimer {
         seconds: screen.game.timer.time
+        stage: stage
         visible: screen.isTurn && screen.isTimerShown
     }
 

@@ -3,7 +3,6 @@ import Zib.Games.Common
 import Zib.Games.Reaction
 import Zib.Room
 import Zib.Room.Face
-import Zib.Ui
 
 Item {
     id: scene
@@ -19,14 +18,14 @@ Item {
         id: game
 
         badJokesTooltips: picker.toolTip
-        countdown: countdown
+        countdown: rounds.countdown
         faces: faces
         jokesController: jokes
         laughDetection: laughDetection
         numOfRoundsPerPlayer: 2
         playAgainButton: playAgainButton
-        roundAnimation: roundAnimation
-        winConfetti: winConfetti
+        roundAnimation: rounds.roundAnimation
+        winConfetti: rounds.winConfetti
     }
 
     JokesController {
@@ -52,16 +51,8 @@ Item {
             WornCostume {
                 name: maskController.shownMask
             }
-            FaceCard {
+            LaughCard {
                 objectName: "youLaughedFaceAsset"
-                y: 7.5
-                z: 5
-                width: 19
-                height: 6
-                color: Theme.pink
-                rotation: -6
-                text: qsTr("HA HA!")
-                textColor: Theme.white
                 visible: scene.hasLaughed && game.isGameInProgress
             }
         }
@@ -83,27 +74,27 @@ Item {
         }
     }
 
-    PanelCard {
+    StageCard {
         objectName: "pickingJoke"
         hint: qsTr("%1 is picking a joke…").arg(CurrentRoom.room.namesByUid[game.turnUid] || qsTr("Your friend"))
-        panel: stage.panel
+        stage: stage
         text: qsTr("Poker face on!")
         visible: scene.isPicking && !scene.isTeller
     }
 
-    PanelCard {
+    StageCard {
         objectName: "tryNotToLaugh"
         hint: scene.hasLaughed ? qsTr("That's a point for the teller") : qsTr("Even a smile counts")
-        panel: stage.panel
+        stage: stage
         text: scene.hasLaughed ? qsTr("You laughed! 😂") : qsTr("Try not to laugh!")
         visible: !scene.isTeller && (scene.isLaughPhase || scene.hasLaughed && game.isGameInProgress)
     }
 
-    PanelCard {
+    StageCard {
         objectName: "selectedJokeGroup"
         hint: jokes.selectedJoke ? "" : qsTr("Make them laugh")
         lineName: "selectedJoke"
-        panel: stage.panel
+        stage: stage
         text: jokes.selectedJoke || qsTr("Tell one of your own!")
         visible: scene.isTeller && (scene.isLaughPhase || scene.isPicking && !jokes.isChoosing)
     }
@@ -147,26 +138,9 @@ Item {
         onClicked: game.onTapPlayAgain()
     }
 
-    RoundBanner {
-        id: roundAnimation
+    RoundOverlay {
+        id: rounds
 
-        text: game.roundText
-    }
-
-    StartCountdown {
-        id: countdown
-    }
-
-    Confetti {
-        id: winConfetti
-    }
-
-    component PanelCard: PromptCard {
-        required property rect panel
-
-        x: panel.x
-        y: panel.y
-        width: panel.width
-        height: panel.height
+        roundText: game.roundText
     }
 }

@@ -11,16 +11,16 @@ Item {
         id: game
 
         blackVideoBG: cinema
-        countdown: startCountdown
+        countdown: rounds.countdown
         faces: faceObjects
         layouts: playerLayouts
         loadingVideoAnimation: spinner
         numOfRoundsPerPlayer: 2
         playAgainButton: playAgain
-        roundAnimation: banner
+        roundAnimation: rounds.roundAnimation
         syncGroup: sync
         videoPlayer: video
-        winConfetti: confetti
+        winConfetti: rounds.winConfetti
         youLaughedFaceAsset: tears
     }
 
@@ -118,17 +118,9 @@ Item {
         }
     }
 
-    RoundBanner {
-        id: banner
+    RoundOverlay {
+        id: rounds
 
-        text: game.roundText
-    }
-
-    StartCountdown {
-        id: startCountdown
-    }
-
-    Confetti {
-        id: confetti
+        roundText: game.roundText
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zib.Games.Reaction
 import Zib.Room.Face
 
 // What a laugh hangs on the player's face, for all to see.
@@ -11,14 +12,6 @@ FaceObject {
         width: 22
         source: "tears.svg"
     }
-    FaceCard {
-        y: 8
-        z: 5.5
-        width: 15
-        height: 5.4
-        color: "#ff00e5"
-        radius: 2.7
-        rotation: -6
-        text: qsTr("HA HA!")
+    LaughCard {
     }
 }

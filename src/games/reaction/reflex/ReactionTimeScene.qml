@@ -15,13 +15,13 @@ Item {
     UIReactionTimeController {
         id: game
 
-        countdown: startCountdown
+        countdown: rounds.countdown
         layouts: playerLayouts
         playAgainButton: playAgain
-        roundAnimation: banner
+        roundAnimation: rounds.roundAnimation
         syncGroup: sync
         timer: light
-        winConfetti: confetti
+        winConfetti: rounds.winConfetti
     }
 
     ReactionTimePlayerLayouts {
@@ -82,17 +82,9 @@ Item {
         onClicked: game.onTapPlayAgain()
     }
 
-    RoundBanner {
-        id: banner
+    RoundOverlay {
+        id: rounds
 
-        text: game.roundText
-    }
-
-    StartCountdown {
-        id: startCountdown
-    }
-
-    Confetti {
-        id: confetti
+        roundText: game.roundText
     }
 }
