@@ -1,4 +1,5 @@
 #include "games/common/whisper/UIWhisperChallengeController.h"
+#include "room/face/FacePicture.h"
 #include "support/games/GameTest.h"
 
 namespace {
@@ -154,4 +155,19 @@ TEST_F(WhisperChallengeTest, PlaysWithItsOwnPhrasesWhenTheBackendHasNone)
     backend.drop("content/get");
     play("whisper_challenge", 2);
     EXPECT_NE(socket.last("game", "start")["answer"], "");
+}
+
+TEST_F(WhisperChallengeTest, OnlyTheClubsTalkerSeesTheHeadphones)
+{
+    play("whisper_challenge_korea", 3);
+    await("performerUIGroup");
+    advance(1);
+    EXPECT_TRUE(driver.shows("headphones"));
+    shot("whisper-club");
+    const QImage whileTalking = FacePicture::instance()->image();
+
+    tap("onTapSkip");
+    await("guesserUIGroup");
+    EXPECT_FALSE(driver.shows("headphones"));
+    EXPECT_TRUE(FacePicture::instance()->image() == whileTalking);
 }
