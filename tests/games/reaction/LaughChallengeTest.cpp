@@ -130,3 +130,13 @@ TEST_F(LaughChallengeTest, ClosesWhenThereIsNothingToWatch)
     }
     EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 3);
 }
+
+TEST_F(LaughChallengeTest, TheAudienceWearsNoMutedSigns)
+{
+    gather(3);
+    receiveFrom("2", "playerState", {{"state", "muteMic"}});
+    ASSERT_TRUE(driver.shows("micMuted"));
+    pick("laugh_challenge");
+    await("blackVideoBG");
+    EXPECT_FALSE(driver.shows("micMuted"));
+}

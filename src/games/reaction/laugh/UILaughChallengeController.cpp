@@ -6,6 +6,7 @@
 #include "games/common/hub/GamesController.h"
 #include "platform/base/Addresses.h"
 #include "room/QuilloRoom.h"
+#include "room/toolbar/AudioController.h"
 
 #include <QRandomGenerator>
 
@@ -65,6 +66,12 @@ int UILaughChallengeController::totalRounds() const
 }
 
 // Starting
+
+void UILaughChallengeController::init()
+{
+    SyncedGame::init();
+    AudioController::instance()->disableAllMicIcons();
+}
 
 void UILaughChallengeController::sendEventStartGame()
 {

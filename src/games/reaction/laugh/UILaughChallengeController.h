@@ -32,6 +32,7 @@ private:
 
     void start() override;
     void onDestroy() override;
+    void init() override;
     int totalRounds() const override;
     void sendEventStartGame() override;
     void startGame(const Json &message) override;
