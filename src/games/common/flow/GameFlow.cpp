@@ -149,6 +149,11 @@ void GameFlow::sendReady(const Json &keys) const
     GameMessage::send(GameMessage::sign(data, GameMessage::Signature::ChannelFirst));
 }
 
+void GameFlow::stopSendingReady()
+{
+    cancelInvoke(&GameFlow::sendEventReady);
+}
+
 bool GameFlow::_isGathering() const
 {
     return !isGameInProgress() && !_isSendEventStartGame && !_isCloseGame;
@@ -195,7 +200,7 @@ void GameFlow::markInProgress()
     setIsGameInProgress(true);
     _isSendEventStartGame = true;
     _timeInit.reset();
-    cancelInvoke(&GameFlow::sendEventReady);
+    stopSendingReady();
 }
 
 void GameFlow::beginSinglePlayer()

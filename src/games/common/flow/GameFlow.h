@@ -82,6 +82,7 @@ protected:
     virtual void sendEventReady();
     /// Sends "ready" with these keys after its "state".
     void sendReady(const Json &keys) const;
+    void stopSendingReady();
     /// Hears each "ready" of the handshake, before the player is counted.
     virtual void onPlayerReady(const QString &, const Json &) {}
     /// Runs on the selector, once all are ready or the time for that is up.

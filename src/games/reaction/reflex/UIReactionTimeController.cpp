@@ -33,6 +33,7 @@ void UIReactionTimeController::startGame(const Json &)
 Task UIReactionTimeController::_startingGame()
 {
     log() << "startingGame";
+    stopSendingReady();
     co_await nextFrame();
     co_await seconds(1);
     hideSplashOnce();
