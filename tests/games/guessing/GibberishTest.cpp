@@ -143,3 +143,15 @@ TEST_F(GibberishTest, AloneWithoutPhrasesNothingCounts)
     await("scoreboard");
     EXPECT_EQ(title(), "Your Score: 0 / 0");
 }
+
+TEST_F(GibberishTest, ClosesWhenTheNextSelectorDropsBeforeSelecting)
+{
+    play("regularGibberish", 3);
+    select(selfuid);
+    await("scoreboard", 61);
+    say("2", "play_again");
+    say("2", "start");
+    dropPlayer("2");
+    advance(2);
+    EXPECT_EQ(gameScene(), nullptr);
+}

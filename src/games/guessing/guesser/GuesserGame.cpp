@@ -286,7 +286,7 @@ void GuesserGame::onUserOffline(const QString &uid)
     const bool wasCandidate = _candidates.remove(uid);
 
     // Nobody else could pick a guesser.
-    const bool wasSelecting = phase() == Selecting && uid == hub()->gameSelectorUid;
+    const bool wasSelecting = (phase() == Waiting || phase() == Selecting) && uid == hub()->gameSelectorUid;
     if (uid == _guesserUid || wasSelecting || players().size() < 2 || (wasCandidate && !outlastsCandidate()))
         closeSoon();
     else if (_selfieStreams.isArranged())
