@@ -1,6 +1,7 @@
 import QtQuick
 import Zib.Games.Common
 import Zib.Room.Face
+import Zib.Ui
 
 WhisperStage {
     id: screen
@@ -22,8 +23,8 @@ WhisperStage {
 
         FaceController {
             FaceText {
-                x: 6.5
-                y: 6
+                x: 7.5
+                y: 7
                 z: 2
                 width: 6
                 billboard: true
@@ -32,14 +33,23 @@ WhisperStage {
         }
     }
 
-    Image {
+    // Across from the timer.
+    Plate {
         objectName: "headphones"
-        x: screen.star.x + 104
-        y: screen.star.y + 14
-        width: 84
-        fillMode: Image.PreserveAspectFit
-        source: "headphones.svg"
-        sourceSize.width: 2 * width
+        x: screen.star.x - width + 12
+        y: 150
+        width: 112
+        height: width
+        color: Theme.white
+        radius: width / 2
         visible: screen.game.isPerforming
+
+        Image {
+            anchors.fill: parent
+            anchors.margins: 18
+            fillMode: Image.PreserveAspectFit
+            source: "headphones.svg"
+            sourceSize.width: parent.width
+        }
     }
 }
