@@ -2,7 +2,6 @@
 
 #include "core/config/Config.h"
 #include "games/common/hub/GameLobby.h"
-#include "room/QuilloRoom.h"
 
 namespace {
 constexpr int guesserPoints = 100;
