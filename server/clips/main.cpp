@@ -43,15 +43,16 @@ bool push(GstElement *source, const void *data, qsizetype size, GstClockTime sta
 /// Returns what went wrong, or nothing.
 QString encode(const Clip &clip, const QString &path)
 {
-    // A key frame each second and the index at the front let a player start and seek over HTTP.
+    // In the codecs of the call, which every app has loaded already. Those of an MP4 would cost it 60 MB.
     const QString description
-        = QStringLiteral("appsrc name=video format=time max-bytes=0"
-                         " caps=video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1"
-                         " ! videoconvert ! openh264enc bitrate=900000 gop-size=%3 complexity=low ! h264parse ! mux. "
-                         "appsrc name=audio format=time max-bytes=0"
-                         " caps=audio/x-raw,format=S16LE,layout=interleaved,channels=1,rate=%4"
-                         " ! voaacenc bitrate=64000 ! mux. "
-                         "mp4mux name=mux faststart=true ! filesink name=file")
+        = QStringLiteral(
+              "appsrc name=video format=time max-bytes=0"
+              " caps=video/x-raw,format=BGRx,width=%1,height=%2,framerate=%3/1"
+              " ! videoconvert ! vp8enc target-bitrate=900000 keyframe-max-dist=%3 deadline=1 ! queue ! mux. "
+              "appsrc name=audio format=time max-bytes=0"
+              " caps=audio/x-raw,format=S16LE,layout=interleaved,channels=1,rate=%4"
+              " ! audioresample ! opusenc ! queue ! mux. "
+              "webmmux name=mux ! filesink name=file")
               .arg(Stage::size.width())
               .arg(Stage::size.height())
               .arg(framesPerSecond)
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
     gst_init(nullptr, nullptr);
 
     for (const Clip &clip : {yogaClass(), bananaPeel(), sneeze(), highDive(), operaHen(), catAndMug(), snailRace()}) {
-        const QString path = folder.filePath(clip.name + ".mp4");
+        const QString path = folder.filePath(clip.name + ".webm");
         if (const QString problem = encode(clip, path); !problem.isEmpty()) {
             qCritical().noquote() << "Could not make" << path << "-" << problem;
             QFile::remove(path);

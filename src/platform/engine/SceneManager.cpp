@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Heap.h"
 
 #include <QDirIterator>
 
@@ -64,6 +65,8 @@ void SceneManager::unload(const QString &name)
     }
     scene->setVisible(false);
     scene->deleteLater();
+    // Queued, so that the scene's children have gone too.
+    connect(scene, &QObject::destroyed, this, &trimHeap, Qt::QueuedConnection);
 }
 
 void SceneManager::unloadAll()

@@ -1,11 +1,11 @@
 #include "platform/engine/Window.h"
 
+#include "platform/engine/Heap.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QScreen>
 #include <QTimer>
-
-#include <malloc.h>
 
 namespace {
 
@@ -20,7 +20,7 @@ void trimHeapUnderSoftwareOpenGL(QObject *owner)
     if (!renderer.contains("llvmpipe"))
         return;
     auto *timer = new QTimer(owner);
-    timer->callOnTimeout([] { malloc_trim(0); });
+    timer->callOnTimeout(&trimHeap);
     timer->start(std::chrono::seconds(2));
 }
 
