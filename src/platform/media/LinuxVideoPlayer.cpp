@@ -9,7 +9,7 @@
 namespace {
 
 // The volume has an element of its own: a sound server would remember a muted sink for the whole app.
-constexpr char description[] = "playbin video-filter=\"videoflip video-direction=auto\""
+constexpr char description[] = "playbin flags=video+audio video-filter=\"videoflip video-direction=auto\""
                                " video-sink=\"appsink caps=\\\"%1,pixel-aspect-ratio=1/1\\\"\""
                                " audio-filter=volume audio-sink=\"%2\"";
 
@@ -33,6 +33,15 @@ LinuxVideoPlayer::LinuxVideoPlayer(QString loudspeaker)
     : _loudspeaker(std::move(loudspeaker))
 {
     connect(this, &VideoPlayer::volumeChanged, this, &LinuxVideoPlayer::_applyVolume);
+}
+
+QString LinuxVideoPlayer::systemLoudspeaker()
+{
+    // Not autoaudiosink, whose search loads the library of every sound system there is.
+    gst::Pipeline probe("audiotestsrc ! pulsesink");
+    const bool hasServer
+        = probe.isValid() && gst_element_set_state(probe.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    return hasServer ? "pulsesink" : "fakesink sync=true";
 }
 
 LinuxVideoPlayer::~LinuxVideoPlayer() = default;

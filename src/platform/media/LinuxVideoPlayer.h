@@ -7,7 +7,9 @@ class LinuxVideoPlayer : public VideoPlayer
 {
 public:
     /// `loudspeaker` is a sink in gst-launch syntax. The usual one plays into nothing where there is no sound device.
-    explicit LinuxVideoPlayer(QString loudspeaker = QStringLiteral("autoaudiosink"));
+    explicit LinuxVideoPlayer(QString loudspeaker = systemLoudspeaker());
+    /// The sound server, as the call uses it; silence where there is none.
+    static QString systemLoudspeaker();
     ~LinuxVideoPlayer() override;
 
     void load(const QUrl &address) override;
