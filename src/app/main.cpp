@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "platform/base/Program.h"
+#include "platform/engine/Heap.h"
 #include "platform/session/LinkInbox.h"
 
 #include <QCommandLineParser>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     if (options.config.isEmpty())
         Program::fail("--config is missing; see --help.");
 
+    Heap::sharePools();
     Window::chooseRenderLoop();
     const QGuiApplication application(argc, argv);
     return App(options).run();

@@ -66,7 +66,7 @@ void SceneManager::unload(const QString &name)
     scene->setVisible(false);
     scene->deleteLater();
     // Queued, so that the scene's children have gone too.
-    connect(scene, &QObject::destroyed, this, &trimHeap, Qt::QueuedConnection);
+    connect(scene, &QObject::destroyed, this, &SceneManager::_freeUnused, Qt::QueuedConnection);
 }
 
 void SceneManager::unloadAll()
@@ -117,6 +117,13 @@ void SceneManager::_loadRequested()
         QQmlComponent source(&_qml, findScene(request.name));
         create(request.name, source);
     }
+}
+
+void SceneManager::_freeUnused()
+{
+    _qml.collectGarbage();
+    _qml.trimComponentCache();
+    Heap::trim();
 }
 
 void SceneManager::_unloadScenes()

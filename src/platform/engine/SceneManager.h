@@ -56,6 +56,7 @@ private:
     };
 
     void _loadRequested();
+    void _freeUnused();
     void _unloadScenes();
 
     QQmlEngine _qml;

@@ -20,7 +20,7 @@ void trimHeapUnderSoftwareOpenGL(QObject *owner)
     if (!renderer.contains("llvmpipe"))
         return;
     auto *timer = new QTimer(owner);
-    timer->callOnTimeout(&trimHeap);
+    timer->callOnTimeout(&Heap::trim);
     timer->start(std::chrono::seconds(2));
 }
 

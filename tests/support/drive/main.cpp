@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "platform/base/Program.h"
 #include "platform/channel/WebRtcVideoChannel.h"
+#include "platform/engine/Heap.h"
 #include "platform/phone/desktop/FolderAlbum.h"
 #include "support/Driver.h"
 #include "support/channel/ToneDevice.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    Heap::sharePools();
     Window::chooseRenderLoop();
     const QGuiApplication application(argc, argv);
     App app(options);
