@@ -20,6 +20,17 @@ double rounded(double value)
     return std::round(value * 10) / 10;
 }
 
+/// From starting the program to the own picture in a channel. Start-up's fixed waits are 2100 of it.
+qint64 startMs(Party &party)
+{
+    Player &first = party.add();
+    QElapsedTimer timer;
+    timer.start();
+    first.launch(party.link());
+    require(first.waitForPlayers(1));
+    return timer.elapsed();
+}
+
 /// Five are in the call when the sixth, who is running already, opens their link.
 int joinMs(Party &party)
 {
@@ -73,7 +84,8 @@ try {
     runHeadless();
     const QGuiApplication application(argc, argv);
     Party party;
-    Json figures{{"joinMs", joinMs(party)}};
+    Json figures{{"startMs", startMs(party)}};
+    figures["joinMs"] = joinMs(party);
     figures.update(watchTheCall(party));
     std::cout << figures << std::endl;
 } catch (const std::exception &error) {
