@@ -129,3 +129,14 @@ TEST_F(MembersTest, FramesGoOutInCompanyWhateverAGameStops)
     Scheduler::stopAllTasks();
     EXPECT_EQ(framesPushedIn(30), 0);
 }
+
+TEST_F(MembersTest, ThePlayerSaysWhoTheyAreAgainAfterTheBackendWasAway)
+{
+    enterRoom();
+    addPlayer("2");
+    advance(2);
+    socket.closeFromServer();
+    socket.clearSent();
+    advance(13);
+    EXPECT_EQ(socket.count("playerState", "userJoined"), 2);
+}

@@ -94,11 +94,12 @@ void SocketConnection::_onWebSocketOpen()
     if (_isSignedOut)
         return close();
     const bool wasLost = std::exchange(Globals::isLostConnection, false);
+    const bool wasClosed = std::exchange(_wasClosedByBackend, false);
     Globals::isConnecting = false;
     _openedAt = TimeUtil::Current();
     announce(_channelId);
     EventManager::instance()->eventPing.raise(true);
-    if (wasLost)
+    if (wasLost || wasClosed)
         EventManager::instance()->eventReconnected.raise();
 }
 
@@ -114,6 +115,7 @@ void SocketConnection::_onWebSocketClosed()
     if (Globals::isConnecting)
         return _onWebSocketError("closed while connecting");
 
+    _wasClosedByBackend = true;
     // A backend that turns every socket away is retried at the watchdog's pace, not in a tight loop.
     const bool isBrief = TimeUtil::MilliSecondsElapsed(_openedAt) < briefMilliseconds;
     if (std::exchange(_wasBrief, isBrief) && isBrief)

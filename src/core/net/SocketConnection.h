@@ -34,5 +34,6 @@ private:
     QString _channelId;
     bool _isSignedOut = false;
     qint64 _openedAt = 0;
+    bool _wasClosedByBackend = false;
     bool _wasBrief = false; ///< The last socket was closed as soon as it had opened.
 };

@@ -17,8 +17,8 @@ namespace {
 // In seconds. Both leave the service time to report everyone who is there.
 constexpr double introductionDelay = 1.5;
 constexpr double headCountDelay = 2;
-// After the backend has been away, every device is back within one period of its watchdog.
-constexpr double reintroductionDelay = 4;
+// After the backend has been away, the others come back at the pace of their watchdogs, or after a connect's time-out.
+constexpr double reintroductionDelays[] = {4, 12};
 } // namespace
 
 RoomPresence::RoomPresence(QuilloRoom *room, RoomMembers *members, FramePush *framePush)
@@ -40,8 +40,10 @@ void RoomPresence::start()
     bus->eventQuitApp.addListener(this, &RoomPresence::onEventQuitApp);
     bus->eventPlayerState.addListener(this, &RoomPresence::onEventPlayerState);
     // What was said while the socket was down has reached nobody.
-    bus->eventReconnected.addListener(this,
-                                      [this] { invoke(&RoomPresence::sendEventUserJoined, reintroductionDelay); });
+    bus->eventReconnected.addListener(this, [this] {
+        for (const double delay : reintroductionDelays)
+            invoke(&RoomPresence::sendEventUserJoined, delay);
+    });
     bus->eventChat.addListener(
         this, [](const EventData &event) { qInfo().noquote() << "[QuilloRoom] onEventChat:" << event.stringify(); });
 }

@@ -81,7 +81,7 @@ void LandmarkModel::_refineLips(Landmarks &inPatch)
     const auto features = _mesh.output(Features);
     const auto patch = _lips.input();
     for (int cell = 0; cell < lipSide * lipSide; ++cell) {
-        const QPointF at = toFeatures.map(QPointF(cell % lipSide, cell / lipSide));
+        const QPointF at = toFeatures.map(QPointF(QPoint(cell % lipSide, cell / lipSide)));
         sampleFeatures(features, at, patch.subspan(size_t(cell) * channels, channels));
     }
     _lips.run();
