@@ -11,6 +11,8 @@ namespace Heap {
 inline void sharePools()
 {
     mallopt(M_ARENA_MAX, 2);
+    // Frames stay out of the pools, where they would leave holes between small blocks.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     qputenv("G_SLICE", "always-malloc");
 }
 
