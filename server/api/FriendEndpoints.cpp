@@ -30,7 +30,7 @@ Reply usersWhere(Backend &backend, const Call &call, const char *clause)
 
 Reply inviteFriend(Backend &backend, const Call &call)
 {
-    const QString userId = call.userId();
+    const QString &userId = call.userId();
     const QString otherId = call.text("invitedUserId");
     Relations &relations = backend.relations;
     if (!relations.canReach(userId, otherId))
@@ -73,7 +73,7 @@ Reply getFriends(Backend &backend, const Call &call)
 
 Reply removeFriend(Backend &backend, const Call &call)
 {
-    const QString userId = call.userId();
+    const QString &userId = call.userId();
     const QString otherId = call.text("friendUserId");
     if (!backend.relations.areFriends(userId, otherId))
         return Reply::failure("not your friend");
@@ -85,7 +85,7 @@ Reply removeFriend(Backend &backend, const Call &call)
 
 Reply addBlock(Backend &backend, const Call &call)
 {
-    const QString userId = call.userId();
+    const QString &userId = call.userId();
     const QString otherId = call.text("blockUserId");
     if (otherId == userId || backend.users.one(userId, otherId).is_null())
         return Reply::failure("you can't block that user");

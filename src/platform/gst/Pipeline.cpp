@@ -55,8 +55,10 @@ Pipeline::~Pipeline()
 
 GstElement *Pipeline::element(const char *name) const
 {
-    const Ptr<GstElement> found(gst_bin_get_by_name(GST_BIN(get()), name));
-    return found.get(); // The pipeline holds a reference of its own.
+    GstElement *found = gst_bin_get_by_name(GST_BIN(get()), name);
+    if (found)
+        gst_object_unref(found); // The pipeline holds a reference of its own.
+    return found;
 }
 
 bool Pipeline::_setState(GstState state)
