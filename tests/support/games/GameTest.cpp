@@ -5,7 +5,7 @@ GameTest::GameTest()
     backend.replyWith("content/get", [this](const Json &body) {
         return Json{{"items", content.value(Parser::getString(body, "contentId"), Json::array())}};
     });
-    backend.replyWith("time/get", [this](const Json &) { return Json{{"timeInMilliSeconds", serverTime()}}; });
+    backend.replyWith("time/get", [](const Json &) { return Json{{"timeInMilliSeconds", serverTime()}}; });
     socket.onSent = {&owner, [this](const EventData &sent) { _answer(sent); }};
 }
 
