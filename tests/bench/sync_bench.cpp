@@ -15,6 +15,7 @@ qint64 startSkewMs(Party &party)
     for (Player &player : party.players)
         player.send({{"timeShown", "countdown"}, {"seconds", Player::patience}});
     std::vector<qint64> starts;
+    starts.reserve(party.players.size());
     for (Player &player : party.players)
         starts.push_back(player.receive(Player::patience).at("ms"));
     require(party.endGame());
