@@ -1,12 +1,12 @@
 #include "server/video/VideoServer.h"
 
 #include "server/video/JanusFolder.h"
+#include "server/video/Listener.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -18,6 +18,7 @@ namespace {
 
 constexpr auto startTimeout = 20s;
 constexpr auto restartDelay = 500ms;
+constexpr int portTries = 5;
 
 } // namespace
 
@@ -59,15 +60,25 @@ bool VideoServer::start()
 {
     if (_options.applicationId.isEmpty())
         return _fail("it needs an application id");
-    if (!_claimPort())
-        return _fail(QStringLiteral("port %1 is taken").arg(_options.port));
-    if (!JanusFolder::write(_options))
-        return _fail("can't write its settings to " + _options.folder);
-    _process.start();
-    if (!_process.waitForStarted())
-        return _fail(_process.program() + ": " + _process.errorString());
-    if (!_waitUntilServing())
-        return _fail("see " + QDir(_options.folder).filePath("janus.log"));
+    // A port of our choosing that another program takes before Janus binds it is worth another try.
+    // Left to choose, it prefers the port of its last run, where running apps will be looking for it.
+    const bool isPortChosen = _options.port == 0;
+    quint16 preferred = isPortChosen ? JanusFolder::lastPort(_options.folder) : _options.port;
+    for (int attempt = 1;; ++attempt) {
+        if (!_claimPort(preferred))
+            return _fail(QStringLiteral("port %1 is taken").arg(_options.port));
+        if (!JanusFolder::write(_options))
+            return _fail("can't write its settings to " + _options.folder);
+        _process.start();
+        if (!_process.waitForStarted())
+            return _fail(_process.program() + ": " + _process.errorString());
+        if (_waitUntilServing())
+            break;
+        if (!isPortChosen || attempt == portTries || _process.state() != QProcess::NotRunning)
+            return _fail("see " + QDir(_options.folder).filePath("janus.log"));
+        qInfo() << "[VideoServer] Port" << _options.port << "was taken before Janus could listen on it";
+        preferred = _options.port = 0;
+    }
     _isWatching = true;
     return true;
 }
@@ -86,10 +97,9 @@ QUrl VideoServer::url() const
     return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(_options.port));
 }
 
-// Left to choose, it prefers the port of its last run, where running apps will be looking for it.
-bool VideoServer::_claimPort()
+// Failing the preferred port, it takes the one that the options name, or any when they name none.
+bool VideoServer::_claimPort(quint16 preferred)
 {
-    const quint16 preferred = _options.port ? _options.port : JanusFolder::lastPort(_options.folder);
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, preferred) && !probe.listen(QHostAddress::LocalHost, _options.port))
         return false;
@@ -102,9 +112,8 @@ bool VideoServer::_waitUntilServing()
     for (const QDeadlineTimer deadline(startTimeout); !deadline.hasExpired();) {
         if (_process.waitForFinished(20) || _process.state() == QProcess::NotRunning)
             return false;
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, _options.port);
-        if (probe.waitForConnected(1000))
+        // Another program on the port would answer as well.
+        if (listensOnLoopback(_process.processId(), _options.port))
             return true;
     }
     return false;

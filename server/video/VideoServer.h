@@ -35,7 +35,7 @@ public:
     qint64 processId() const { return _process.processId(); }
 
 private:
-    bool _claimPort();
+    bool _claimPort(quint16 preferred);
     bool _waitUntilServing();
     bool _fail(const QString &reason);
     void _onEnded();

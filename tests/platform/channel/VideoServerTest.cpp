@@ -1,10 +1,14 @@
 #include "ChannelTest.h"
 
 #include "platform/channel/webrtc/JanusHandle.h"
+#include "server/video/Listener.h"
 #include "support/ServerProcess.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QTcpServer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +92,18 @@ TEST_F(VideoServerTest, aTakenPortIsReported)
     VideoServer second({.folder = folder.path(), .applicationId = "id", .port = quint16(server.janus.url().port())});
     EXPECT_FALSE(second.start());
     EXPECT_TRUE(second.errorString().contains("is taken"));
+}
+
+// Tests run side by side, so a port that was free a moment ago may be another program's by the time Janus binds it.
+TEST_F(VideoServerTest, onlyTheChildsOwnListenerCountsAsServing)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    EXPECT_TRUE(listensOnLoopback(getpid(), other.serverPort()));
+    EXPECT_FALSE(listensOnLoopback(server.janus.processId(), other.serverPort()));
+    EXPECT_TRUE(listensOnLoopback(server.janus.processId(), server.janus.url().port()));
+    other.close();
+    EXPECT_FALSE(listensOnLoopback(getpid(), other.serverPort()));
 }
 
 TEST(BackendVideoTest, theVideoServerDiesWithTheBackendAndComesBackAtTheSameAddress)
