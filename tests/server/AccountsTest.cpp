@@ -117,6 +117,20 @@ TEST_F(Accounts, AUsernameFollowsTheOneRuleUnlessItIsKept)
     EXPECT_EQ(userSeenBy(ann, ann)["name"], "Zoë");
 }
 
+TEST_F(Accounts, ANumberOfAnotherAccountIsRefusedBeforeACodeIsSent)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    get(ann, "phone/set", {{"phone", "15550100"}});
+    get(ann, "phone/verify", {{"phoneCode", server.lastCode("15550100")}});
+    const auto codesSent = [this] { return readFile(server.dataDir() + "/outbox.txt").count("15550100"); };
+    const qsizetype sent = codesSent();
+
+    Json reply = server.call(bob, "phone/set", {{"phone", "1 (555) 0100"}});
+    EXPECT_EQ(reply["e"], "the number belongs to another account");
+    EXPECT_EQ(codesSent(), sent);
+}
+
 TEST_F(Accounts, ACodeWorksOnceForAWhileAndForAFewTries)
 {
     const QString email = "ann@school.edu";
