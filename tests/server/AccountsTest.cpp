@@ -18,17 +18,19 @@ using Accounts = ServerTest;
 
 TEST_F(Accounts, AddressesAndUsernamesAreUniqueWhateverTheirCase)
 {
-    const Account zoe = server.createAccount("zoe");
+    const Json signedUp = get(nobody, "user/connect", withEmail("signUp", "zoë@example.org", "password of zoë"));
+    const Account zoe{signedUp["userId"].get<QString>(), signedUp["session"].get<QString>()};
+    get(zoe, "user/set", {{"username", "zoe"}, {"name", "Zoë"}});
     const Account bob = server.createAccount("bob");
 
-    EXPECT_TRUE(refuses(nobody, "user/connect", withEmail("signUp", "ZOE@Example.org", "another password")));
+    EXPECT_TRUE(refuses(nobody, "user/connect", withEmail("signUp", "ZOË@Example.org", "another password")));
     EXPECT_TRUE(refuses(bob, "user/set", {{"username", "ZOE"}, {"name", "Changed"}}));
     EXPECT_EQ(userSeenBy(bob, bob)["name"], "Bob");
-    EXPECT_EQ(get(nobody, "user/exists", {{"authId", "ZOE@example.org"}})["isUserExists"], true);
+    EXPECT_EQ(get(nobody, "user/exists", {{"authId", "ZOË@example.org"}})["isUserExists"], true);
     EXPECT_EQ(get(nobody, "user/exists", {{"username", "BOB"}})["isUserExists"], true);
     EXPECT_EQ(get(nobody, "user/exists", {{"username", "bo"}})["isUserExists"], false);
 
-    Json again = get(nobody, "user/connect", withEmail("signIn", "Zoe@EXAMPLE.org", zoe.password));
+    Json again = get(nobody, "user/connect", withEmail("signIn", "Zoë@EXAMPLE.org", "password of zoë"));
     EXPECT_EQ(again["userId"], Json(zoe.userId));
     EXPECT_NE(again["session"], Json(zoe.session));
 }
