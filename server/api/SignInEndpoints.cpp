@@ -145,9 +145,12 @@ Reply authPhone(Backend &backend, const Call &call)
     return sendCode(backend, Codes::SignIn, phoneKey(call.text("phone")));
 }
 
+// No code goes to a number that could not be added anyway: its owner would be woken for nothing.
 Reply setPhone(Backend &backend, const Call &call)
 {
     const QString phone = phoneKey(call.text("phone"));
+    if (backend.db.exists("SELECT 1 FROM users WHERE phone = ? AND id != ?", {phone, call.userId()}))
+        return Reply::failure("the number belongs to another account");
     backend.db.run("UPDATE users SET newPhone = ? WHERE id = ?", {phone, call.userId()});
     return sendCode(backend, Codes::VerifyPhone, phone);
 }

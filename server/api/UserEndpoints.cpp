@@ -1,3 +1,4 @@
+#include "platform/base/Usernames.h"
 #include "server/Backend.h"
 #include "server/api/Api.h"
 #include "server/api/Identifiers.h"
@@ -62,7 +63,10 @@ QString faultInProfile(Backend &backend, const Call &call)
         return "that is not your account";
     if (call.body.contains("username")) {
         const QString key = Identifiers::usernameKey(call.text("username"));
-        if (key.isEmpty())
+        // An account from before the rule may keep the username that it has.
+        const bool isKept = !key.isEmpty()
+            && backend.db.exists("SELECT 1 FROM users WHERE usernameKey = ? AND id = ?", {key, call.userId()});
+        if (!isKept && !isUsername(call.text("username")))
             return "not a valid username";
         if (backend.db.exists("SELECT 1 FROM users WHERE usernameKey = ? AND id != ?", {key, call.userId()}))
             return "the username is taken";

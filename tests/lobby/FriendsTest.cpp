@@ -46,6 +46,30 @@ TEST_F(FriendsTest, OnlineFriendsComeFirstAndShareTheRowOfTheirChannel)
     await("cleo/hereButton", 1);
 }
 
+TEST_F(FriendsTest, EachFriendInASharedRowCountsAndCanBeMessaged)
+{
+    Json ben = aFriend("ben", "x");
+    ben["friends"] = 5;
+    Json ada = aFriend("ada", "x");
+    ada["messages"] = 2;
+    setFriends({ada, ben, aFriend("cy", "x")});
+    launch();
+    advance(5);
+    ASSERT_EQ(rows(), QStringList{"Ben+Ada+Cy"});
+    EXPECT_EQ(driver.text("ben/messageNotification"), "2");
+    socket.receive("message", {{"fromUserId", "cy"}, {"toUserId", "me"}, {"name", "Cy"}, {"message", "Psst"}});
+    advance(1);
+    EXPECT_EQ(driver.text("ben/messageNotification"), "3");
+    EXPECT_EQ(driver.text("ben/cy/messages"), "1");
+    shot("lobby-friends-shared-row");
+
+    tapAndSettle("ben/ada");
+    EXPECT_EQ(driver.text("friendProfile/fullName"), "Ada");
+    EXPECT_EQ(backend.lastBody("messages/get"), Json({{"fromUserId", "ada"}}));
+    tapAndSettle("onTapCloseUserProfile");
+    EXPECT_EQ(driver.text("ben/messageNotification"), "1");
+}
+
 TEST_F(FriendsTest, OnlyTheNewestSearchIsShown)
 {
     backend.replyWith("users/get", [](const Json &body) { return Json{{"users", {user(body["search"])}}}; });

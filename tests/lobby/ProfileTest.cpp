@@ -1,3 +1,4 @@
+#include "core/config/Settings.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -51,4 +52,17 @@ TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
     EXPECT_EQ(backend.count("user/set"), 1);
     EXPECT_TRUE(driver.shows("pickedPhoto"));
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
+}
+
+TEST_F(OwnProfileTest, TheSwitchesDoWhatTheySayAndAreKept)
+{
+    EXPECT_FALSE(driver.shows("soundsToggle"));
+    tapAndSettle("invitesToggle");
+    tapAndSettle("onTapHideProfile");
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("userInvite"));
+
+    const KeyValueStore nextRun(profile.path());
+    EXPECT_FALSE(Settings::getIsInvitesOn());
 }

@@ -18,17 +18,19 @@ using Accounts = ServerTest;
 
 TEST_F(Accounts, AddressesAndUsernamesAreUniqueWhateverTheirCase)
 {
-    const Account zoe = server.createAccount("zoë");
+    const Json signedUp = get(nobody, "user/connect", withEmail("signUp", "zoë@example.org", "password of zoë"));
+    const Account zoe{signedUp["userId"].get<QString>(), signedUp["session"].get<QString>()};
+    get(zoe, "user/set", {{"username", "zoe"}, {"name", "Zoë"}});
     const Account bob = server.createAccount("bob");
 
     EXPECT_TRUE(refuses(nobody, "user/connect", withEmail("signUp", "ZOË@Example.org", "another password")));
-    EXPECT_TRUE(refuses(bob, "user/set", {{"username", "ZOË"}, {"name", "Changed"}}));
+    EXPECT_TRUE(refuses(bob, "user/set", {{"username", "ZOE"}, {"name", "Changed"}}));
     EXPECT_EQ(userSeenBy(bob, bob)["name"], "Bob");
     EXPECT_EQ(get(nobody, "user/exists", {{"authId", "ZOË@example.org"}})["isUserExists"], true);
     EXPECT_EQ(get(nobody, "user/exists", {{"username", "BOB"}})["isUserExists"], true);
     EXPECT_EQ(get(nobody, "user/exists", {{"username", "bo"}})["isUserExists"], false);
 
-    Json again = get(nobody, "user/connect", withEmail("signIn", "Zoë@EXAMPLE.org", zoe.password));
+    Json again = get(nobody, "user/connect", withEmail("signIn", "Zoë@EXAMPLE.org", "password of zoë"));
     EXPECT_EQ(again["userId"], Json(zoe.userId));
     EXPECT_NE(again["session"], Json(zoe.session));
 }
@@ -100,6 +102,35 @@ TEST_F(Accounts, APhoneNumberSignsInToItsAccountOrMakesOne)
     EXPECT_TRUE(refuses(nobody, "user/connect", withPhone("15550100", code)));
     get(ann, "phone/verify", {{"phoneCode", code}});
     EXPECT_EQ(signIn("15550100")["username"], "ann");
+}
+
+TEST_F(Accounts, AUsernameFollowsTheOneRuleUnlessItIsKept)
+{
+    const Account ann = server.createAccount("ann");
+    for (const QString &username : {QString("<b>ann</b>"), QString("cleo🎓"), QString(61, 'a'), QString("a..b"),
+                                    QString("_ann"), QString("ann lee"), QString()})
+        EXPECT_TRUE(refuses(ann, "user/set", {{"username", username}, {"name", "Ann"}})) << username;
+    get(ann, "user/set", {{"username", "Ann.Lee_2"}, {"name", "Ann"}});
+    EXPECT_EQ(userSeenBy(ann, ann)["username"], "Ann.Lee_2");
+
+    // An account from before the rule can still change its name.
+    runSql(QString("UPDATE users SET username = 'zoë', usernameKey = 'zoë' WHERE id = '%1'").arg(ann.userId));
+    get(ann, "user/set", {{"username", "ZOË"}, {"name", "Zoë"}});
+    EXPECT_EQ(userSeenBy(ann, ann)["name"], "Zoë");
+}
+
+TEST_F(Accounts, ANumberOfAnotherAccountIsRefusedBeforeACodeIsSent)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    get(ann, "phone/set", {{"phone", "15550100"}});
+    get(ann, "phone/verify", {{"phoneCode", server.lastCode("15550100")}});
+    const auto codesSent = [this] { return readFile(server.dataDir() + "/outbox.txt").count("15550100"); };
+    const qsizetype sent = codesSent();
+
+    Json reply = server.call(bob, "phone/set", {{"phone", "1 (555) 0100"}});
+    EXPECT_EQ(reply["e"], "the number belongs to another account");
+    EXPECT_EQ(codesSent(), sent);
 }
 
 TEST_F(Accounts, ACodeWorksOnceForAWhileAndForAFewTries)

@@ -121,6 +121,13 @@ TEST_F(LogInTest, ANewNumberGoesOnToTheProfile)
     frames(4);
     EXPECT_NEAR(driver.rect("authUsernameInputField").x(), 75, 1) << "it jumps there";
     EXPECT_TRUE(canTap("authUsernameInputField"));
+
+    type("authFullNameInputField", "Me");
+    tap("checkToggleAge");
+    typeAndSettle("authUsernameInputField", "me");
+    tapAndSettle("profileContinueButton");
+    EXPECT_TRUE(canTap("onTapShowContacts"));
+    EXPECT_FALSE(canTap("onTapAddPhone")) << "the account has its number";
 }
 
 TEST_F(LogInTest, AProviderLeadsToTheLobbyOrToTheProfileWithAName)

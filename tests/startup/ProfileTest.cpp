@@ -23,8 +23,13 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
 {
     shot("profile-empty");
     const std::tuple<const char *, const char *, const char *> wrong[] = {
-        {"authUsernameInputField", "ann lee", nullptr},  {"authFullNameInputField", "   ", nullptr},
-        {"authAgeInputField", "12", "ageWarning"},       {"authAgeInputField", "twenty", "ageNumberWarning"},
+        {"authUsernameInputField", "ann lee", "usernameFormWarning"},
+        {"authUsernameInputField", "<b>ann</b>", "usernameFormWarning"},
+        {"authUsernameInputField", "cleo🎓", "usernameFormWarning"},
+        {"authUsernameInputField", "sixteen.letters1", "usernameFormWarning"},
+        {"authFullNameInputField", "   ", nullptr},
+        {"authAgeInputField", "12", "ageWarning"},
+        {"authAgeInputField", "twenty", "ageNumberWarning"},
         {"authAgeInputField", "1😀", "ageNumberWarning"},
     };
     for (const auto &[field, text, warning] : wrong) {

@@ -183,4 +183,27 @@ TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
     EXPECT_TRUE(canTap("onTapShowContacts"));
 }
 
+TEST_F(SignUpTest, ANumberThatCannotBeAddedStaysOnItsPage)
+{
+    open(UIState::Contacts);
+    tapAndSettle("onTapAddPhone");
+    typeAndSettle("authPhoneInputField", "call me maybe 🙂");
+    EXPECT_TRUE(driver.shows("notANumberWarning"));
+    EXPECT_FALSE(canTap("phoneNumberContinueButton"));
+
+    const std::pair<const char *, const char *> refusals[] = {
+        {"no code can be sent right now", "codeNotSentWarning"},
+        {"the number belongs to another account", "numberTakenWarning"},
+    };
+    for (const auto &[error, warning] : refusals) {
+        backend.fail("phone/set", error);
+        typeAndSettle("authPhoneInputField", "(555) 010-0");
+        tapAndSettle("phoneNumberContinueButton");
+        EXPECT_TRUE(driver.shows(warning)) << error;
+        EXPECT_TRUE(canTap("phoneNumberContinueButton")) << error;
+        EXPECT_FALSE(driver.shows("authPhoneVerifyInputField")) << error;
+    }
+    shot("phone-taken");
+}
+
 } // namespace

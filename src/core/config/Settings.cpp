@@ -92,4 +92,14 @@ void setisRequestPushInit(bool isRequestPushInit)
     store().setInt("isRequestPushInit", isRequestPushInit ? 1 : 0);
 }
 
+bool getIsInvitesOn()
+{
+    return store().getInt("isInvitesOn", 1) == 1;
+}
+
+void setIsInvitesOn(bool isInvitesOn)
+{
+    store().setInt("isInvitesOn", isInvitesOn ? 1 : 0);
+}
+
 } // namespace Settings

@@ -26,4 +26,8 @@ void setIsPushInit(bool isPushInit);
 bool getIsRequestPushInit();
 void setisRequestPushInit(bool isRequestPushInit);
 
+/// Whether a friend request pops up when it comes. Either way it waits in the list of requests.
+bool getIsInvitesOn();
+void setIsInvitesOn(bool isInvitesOn);
+
 } // namespace Settings

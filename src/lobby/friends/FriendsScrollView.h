@@ -17,7 +17,7 @@ public:
         QList<Row> wanted;
         for (const User &user : users) {
             if (!wanted.isEmpty() && _areTogether(wanted.last().user, user))
-                wanted.last().mergedNames.append(user.name);
+                wanted.last().merged.append(user);
             else
                 wanted.append({user, {}});
         }

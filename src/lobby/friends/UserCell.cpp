@@ -12,6 +12,8 @@
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
 
+#include <numeric>
+
 // A row may be gone before a reply comes, so what must happen anyway belongs to the lobby or the friends manager.
 
 UserCell::UserCell(Mode mode)
@@ -19,19 +21,19 @@ UserCell::UserCell(Mode mode)
 {
 }
 
-void UserCell::init(const User &user, const QStringList &mergedNames)
+void UserCell::init(const User &user, const QList<User> &merged)
 {
     _user = user;
-    _mergedNames = mergedNames;
+    _merged = merged;
     _isHere = _isIn(Globals::channelId);
     Q_EMIT changed();
 }
 
 QString UserCell::fullName() const
 {
-    QStringList names = QStringList{_user.name} + _mergedNames;
-    for (QString &name : names)
-        name = name.simplified();
+    QStringList names{_user.name.simplified()};
+    for (const User &user : _merged)
+        names.append(user.name.simplified());
     names.removeAll(QString());
     return names.join('\n');
 }
@@ -44,13 +46,32 @@ QString UserCell::username() const
 QString UserCell::isOnlineText() const
 {
     const bool showsPresence = _mode == Mode::Friend || (_mode == Mode::Search && _hasHeardStatus);
-    return showsPresence && _user.isOnline && _mergedNames.isEmpty() ? tr("Online") : QString();
+    return showsPresence && _user.isOnline && _merged.isEmpty() ? tr("Online") : QString();
+}
+
+int UserCell::messages() const
+{
+    if (_mode == Mode::Search)
+        return 0;
+    return std::accumulate(_merged.begin(), _merged.end(), _user.messages,
+                           [](int sum, const User &user) { return sum + user.messages; });
+}
+
+QVariantList UserCell::members() const
+{
+    if (_merged.isEmpty())
+        return {};
+    QVariantList members;
+    for (const User &user : QList{_user} + _merged)
+        members.append(
+            QVariantMap{{"userId", user.userId}, {"name", user.name.simplified()}, {"messages", user.messages}});
+    return members;
 }
 
 int UserCell::rowHeight() const
 {
     static constexpr int heights[] = {100, 100, 120, 160, 180};
-    const int merged = int(_mergedNames.size());
+    const int merged = int(_merged.size());
     return merged < std::ssize(heights) ? heights[merged] : 40 * merged + 20;
 }
 
@@ -136,6 +157,19 @@ void UserCell::onTapProfilePhoto()
     _user.messages = 0;
     Q_EMIT changed();
     UILobbyController::instance()->ontTapOpenUserProfile(User(_user));
+}
+
+void UserCell::onTapMember(const QString &userId)
+{
+    if (userId == this->userId())
+        return onTapProfilePhoto();
+    const auto member = std::ranges::find(_merged, userId, &User::userId);
+    if (member == _merged.end())
+        return;
+    Haptics::light();
+    member->messages = 0;
+    Q_EMIT changed();
+    UILobbyController::instance()->ontTapOpenUserProfile(User(*member));
 }
 
 void UserCell::onEventStatus(const StatusNotice &notice)

@@ -20,6 +20,8 @@ class UserCell : public QObject
     Q_PROPERTY(QString urlPhoto READ urlPhoto NOTIFY changed)
     Q_PROPERTY(bool greenDot READ greenDot NOTIFY changed)
     Q_PROPERTY(int messages READ messages NOTIFY changed)
+    /// In a row that carries a channel's friends, each of them: "userId", "name" and unread "messages".
+    Q_PROPERTY(QVariantList members READ members NOTIFY changed)
     Q_PROPERTY(int rowHeight READ rowHeight NOTIFY changed)
     Q_PROPERTY(bool isPhotoTappable READ isPhotoTappable NOTIFY changed)
     Q_PROPERTY(Offer offer READ offer NOTIFY changed)
@@ -32,8 +34,8 @@ public:
 
     explicit UserCell(Mode mode);
 
-    /// `mergedNames` are the other friends in this user's channel, who have no row of their own.
-    void init(const User &user, const QStringList &mergedNames = {});
+    /// `merged` are the other friends in this user's channel, who have no row of their own.
+    void init(const User &user, const QList<User> &merged = {});
 
     QString userId() const { return _user.userId; }
     QString fullName() const;
@@ -42,7 +44,9 @@ public:
     QString isOnlineText() const;
     QString urlPhoto() const { return _user.urlPhoto; }
     bool greenDot() const { return offer() == Join || offer() == Here; }
-    int messages() const { return _mode == Mode::Search ? 0 : _user.messages; }
+    /// The unread messages of every user in the row.
+    int messages() const;
+    QVariantList members() const;
     int rowHeight() const;
     bool isPhotoTappable() const { return _mode != Mode::Search; }
     Offer offer() const;
@@ -55,6 +59,8 @@ public:
     Q_INVOKABLE void onTapDeclineInvite();
     Q_INVOKABLE void onTapUnblockUser();
     Q_INVOKABLE void onTapProfilePhoto();
+    /// Opens the chat with one of the users in the row.
+    Q_INVOKABLE void onTapMember(const QString &userId);
 
     void onEventStatus(const StatusNotice &notice);
     void onEventInvite(const EventData &event);
@@ -72,7 +78,7 @@ private:
 
     const Mode _mode;
     User _user;
-    QStringList _mergedNames;
+    QList<User> _merged;
     Offer _request = Add; ///< How far the player's friend request has come: Add, Pending or Added.
     bool _isHere = false;
     bool _hasHeardStatus = false;

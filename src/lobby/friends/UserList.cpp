@@ -46,7 +46,7 @@ void UserList::showRows(const QList<Row> &wanted)
             cell = new UserCell(_mode);
             connect(cell, &UserCell::disposed, this, [this, cell] { rows->remove(cell); });
         }
-        cell->init(row.user, row.mergedNames);
+        cell->init(row.user, row.merged);
         cells.append(cell);
     }
     rows->setRows(cells);

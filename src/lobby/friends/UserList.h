@@ -32,7 +32,7 @@ protected:
     struct Row
     {
         User user;
-        QStringList mergedNames;
+        QList<User> merged;
     };
 
     void showRows(const QList<Row> &wanted);

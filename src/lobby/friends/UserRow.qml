@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zib.Lobby
@@ -57,8 +58,45 @@ Item {
                 objectName: "fullName"
                 width: parent.width
                 color: Theme.ink
-                font.pixelSize: text.includes("\n") ? 28 : Theme.fontBody
+                font.pixelSize: Theme.fontBody
                 text: row.cell.fullName
+                visible: row.cell.members.length === 0
+            }
+            // A row that carries a channel's friends opens the chat with whichever of them is tapped.
+            Repeater {
+                model: row.cell.members
+
+                delegate: Pressable {
+                    id: member
+
+                    required property var modelData
+
+                    objectName: modelData.userId
+                    width: parent.width
+                    pressedScale: 0.98
+                    text: qsTr("Message %1").arg(modelData.name)
+
+                    onClicked: row.cell.onTapMember(member.modelData.userId)
+
+                    contentItem: Row {
+                        spacing: 10
+
+                        Label {
+                            width: Math.min(implicitWidth, member.width - 60)
+                            color: Theme.ink
+                            font.pixelSize: 28
+                            maximumLineCount: 1
+                            text: member.modelData.name
+                        }
+                        Badge {
+                            objectName: "messages"
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 30
+                            text: member.modelData.messages
+                            visible: member.modelData.messages > 0
+                        }
+                    }
+                }
             }
             Row {
                 spacing: 14

@@ -85,13 +85,6 @@ Sheet {
             onClicked: settings.onTapNotifications()
         }
         Setting {
-            objectName: "soundsToggle"
-            active: settings.soundOn
-            text: qsTr("Sounds")
-
-            onClicked: settings.onTapSounds()
-        }
-        Setting {
             objectName: "invitesToggle"
             active: settings.invitesOn
             text: qsTr("Invitations")

@@ -6,14 +6,10 @@
 #include "core/net/ProfilePhotoUpload.h"
 #include "lobby/common/LogFailure.h"
 #include "lobby/shell/UILobbyController.h"
+#include "platform/base/Usernames.h"
 #include "platform/phone/PhotoAlbum.h"
 
-#include <QRegularExpression>
-
 namespace {
-
-// 1 to 15 letters and digits, with single dots and underscores between them.
-constexpr auto MatchUsernamePattern = "^(?=.{1,15}$)(?![_.])(?!.*[_.]{2})[a-zA-Z0-9._]+(?<![_.])$";
 
 void showLoading(bool isShown)
 {
@@ -80,11 +76,10 @@ void UIProfileController::checkForValidUsername(const QString &text)
 
 void UIProfileController::checkingValidUsername()
 {
-    static const QRegularExpression pattern(MatchUsernamePattern);
-    // Sign-up is less strict, and whoever keeps their username must still be able to change the rest.
+    // An account from before the rule keeps its username, and may still change the rest.
     if (!_username().isEmpty() && _username() == Globals::user.username.toLower())
         return setUsernameCheck(Acceptable);
-    if (!pattern.match(_username()).hasMatch())
+    if (!isUsername(_username()))
         return setUsernameCheck(Malformed);
 
     const auto onAnswer = [this](bool isTaken) { setUsernameCheck(isTaken ? Taken : Acceptable); };

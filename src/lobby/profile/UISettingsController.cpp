@@ -9,6 +9,7 @@ void UISettingsController::start()
 {
     if (ScreenWake *screen = ScreenWake::instance())
         screen->keepAwake();
+    setInvitesOn(Settings::getIsInvitesOn());
     RemoteNotifications::instance()->registrationFinished.addListener(
         this,
         [this](const QString &deviceToken, const QString &) { setAreNotificationsUnavailable(deviceToken.isEmpty()); });
@@ -26,4 +27,10 @@ void UISettingsController::onTapNotifications()
         PushNotification::instance()->RegisterDevice();
     else
         PushNotification::instance()->UnregisterDevice();
+}
+
+void UISettingsController::onTapInvites()
+{
+    setInvitesOn(!invitesOn());
+    Settings::setIsInvitesOn(invitesOn());
 }

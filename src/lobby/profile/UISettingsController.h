@@ -11,7 +11,9 @@ class UISettingsController : public Component, public Published<UISettingsContro
     ZIB_PROPERTY(bool, notificationsOn, setNotificationsOn, false)
     /// The device has refused to register for them.
     ZIB_PROPERTY(bool, areNotificationsUnavailable, setAreNotificationsUnavailable, false)
+    /// Not shown: the sound effects also reach this device in the other players' sound, which no switch here stops.
     ZIB_PROPERTY(bool, soundOn, setSoundOn, true)
+    /// Whether a friend request pops up. It is kept across runs.
     ZIB_PROPERTY(bool, invitesOn, setInvitesOn, true)
 
 public:
@@ -21,7 +23,7 @@ public:
 
     Q_INVOKABLE void onTapNotifications();
     Q_INVOKABLE void onTapSounds() { setSoundOn(!soundOn()); }
-    Q_INVOKABLE void onTapInvites() { setInvitesOn(!invitesOn()); }
+    Q_INVOKABLE void onTapInvites();
 
 private:
     void start() override;

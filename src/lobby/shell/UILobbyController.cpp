@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
+#include "core/config/Settings.h"
 #include "core/events/EventManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "games/common/hub/UIGameInstructionsController.h"
@@ -254,7 +255,8 @@ void UILobbyController::onEventInvite(const EventData &event)
     const QString userId = Parser::getString(event.data, "userId");
     if (state == "inviting") {
         setNumberOfInvites(numberOfInvites() + 1);
-        userInvite->init(userId);
+        if (Settings::getIsInvitesOn())
+            userInvite->init(userId);
     } else if (state == "friend") {
         const auto reload = [] {
             if (!FriendsManager::instance()->isSearching())

@@ -11,10 +11,24 @@ PhoneSignUpFlow::PhoneSignUpFlow(QuilloAuth *auth)
     connect(authPhoneVerifyInputField, &InputField::textChanged, this, &PhoneSignUpFlow::checkForValidCode);
 }
 
+// The code page waits for the backend, since a number that it refuses has to be mended on this one.
 void PhoneSignUpFlow::onTapContinuePhone()
 {
-    auth->setUIState(UIState::PhoneVerify);
-    onTapSendCodeAgain();
+    if (auth->isLoadingBoxShown())
+        return;
+    const QString phone = number->phone();
+    const auto onSent = [this, phone] {
+        auth->showLoadingBox(false);
+        auth->setUIState(UIState::PhoneVerify);
+        number->onCodeSent(phone);
+    };
+    const auto onError = [this](const QString &error) {
+        auth->showLoadingBox(false);
+        number->onCodeNotSent(error);
+    };
+    hideWarnings();
+    auth->showLoadingBox(true);
+    NetworkAPIManager::setPhone(phone, {this, onSent}, {this, onError});
     AnalyticsManager::tapButton("onTapContinuePhone");
 }
 
@@ -29,7 +43,7 @@ void PhoneSignUpFlow::onTapSendCodeAgain()
 void PhoneSignUpFlow::clear()
 {
     clearFields({number->numberField, authPhoneVerifyInputField});
-    setIsVerified(false);
+    setHasPhone(false);
 }
 
 void PhoneSignUpFlow::checkForValidCode()
@@ -41,7 +55,7 @@ void PhoneSignUpFlow::checkForValidCode()
 
     const auto onSuccess = [this] {
         auth->showLoadingBox(false);
-        setIsVerified(true);
+        setHasPhone(true);
         auth->setUIState(UIState::Contacts);
         AnalyticsManager::tapButton("checkForValidCodeSuccess");
     };

@@ -11,7 +11,8 @@ class PhoneSignUpFlow : public AuthFlow
     Q_PROPERTY(PhoneNumberEntry *number MEMBER number CONSTANT)
     ZIB_FORM_CONTROL(InputField, authPhoneVerifyInputField)
     ZIB_FORM_CONTROL(FormWarning, verifyCodeWarning)
-    ZIB_PROPERTY(bool, isVerified, setIsVerified, false)
+    /// The account has a phone number: it was added here, or the player signed in with it.
+    ZIB_PROPERTY(bool, hasPhone, setHasPhone, false)
 
 public:
     explicit PhoneSignUpFlow(QuilloAuth *auth);

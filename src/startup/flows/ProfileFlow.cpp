@@ -58,14 +58,17 @@ void ProfileFlow::clear()
 void ProfileFlow::checkForValidUsername()
 {
     usernameWarning->hide();
+    usernameFormWarning->hide();
     authUsernameInputField->showCheck(false);
     _usernameCheck.trigger();
 }
 
 void ProfileFlow::checkingValidUsername()
 {
-    if (!IsUsername(username()))
+    if (!IsUsername(username())) {
+        usernameFormWarning->setIsShown(!username().isEmpty());
         return;
+    }
     askIfTaken(authUsernameInputField, "username", username(), [this](bool isTaken) {
         usernameWarning->setIsShown(isTaken);
         authUsernameInputField->showCheck(!isTaken);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Usernames.h"
 #include "platform/phone/PhotoAlbum.h"
 #include "startup/flows/AuthFlow.h"
 #include "ui/behaviour/Debounce.h"
@@ -12,6 +13,7 @@ class ProfileFlow : public AuthFlow
     QML_UNCREATABLE("QuilloAuth owns it.")
     ZIB_FORM_CONTROL(InputField, authUsernameInputField)
     ZIB_FORM_CONTROL(FormWarning, usernameWarning)
+    ZIB_FORM_CONTROL(FormWarning, usernameFormWarning)
     ZIB_FORM_CONTROL(InputField, authFullNameInputField)
     /// Its tick shows once the age is confirmed, by typing it or with the toggle.
     ZIB_FORM_CONTROL(InputField, authAgeInputField)
@@ -27,7 +29,7 @@ class ProfileFlow : public AuthFlow
 public:
     explicit ProfileFlow(QuilloAuth *auth);
 
-    static bool IsUsername(const QString &username) { return !username.isEmpty() && !username.contains(' '); }
+    static bool IsUsername(const QString &username) { return isUsername(username); }
     static bool IsFullName(const QString &fullName) { return !fullName.trimmed().isEmpty(); }
 
     QString username() const { return authUsernameInputField->text().toLower(); }

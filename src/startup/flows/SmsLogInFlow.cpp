@@ -5,6 +5,7 @@
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "startup/AuthNavigation.h"
+#include "startup/flows/PhoneSignUpFlow.h"
 
 constexpr int codeLength = 6;
 
@@ -23,9 +24,9 @@ void SmsLogInFlow::onTapContinueLoginPhone()
         auth->setUIState(UIState::SMSVerify);
         number->onCodeSent(_phoneAuth);
     };
-    const auto onError = [this] {
+    const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
-        number->onCodeNotSent();
+        number->onCodeNotSent(error);
     };
     _phoneAuth = number->phone();
     qInfo().noquote() << "QuilloAuth onTapContinueLoginPhone:" << _phoneAuth;
@@ -65,6 +66,7 @@ void SmsLogInFlow::checkForValidLoginSMSCode()
 
     const auto onSuccess = [this] {
         Globals::isAuthPhone = true;
+        auth->phoneSignUp->setHasPhone(true);
         loadAccount();
     };
     const auto onError = [this] {

@@ -2,6 +2,19 @@
 
 #include "core/config/Globals.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+/// Digits, and what people write between them.
+bool isDialable(const QString &number)
+{
+    static const QRegularExpression dialable("^[0-9 ().-]*[0-9][0-9 ().-]*$");
+    return dialable.match(number).hasMatch();
+}
+
+} // namespace
+
 PhoneNumberEntry::PhoneNumberEntry(QObject *parent, const Names &names)
     : Component(parent)
     , countryCodeField(new InputField(this, names.countryCodeField))
@@ -26,23 +39,27 @@ void PhoneNumberEntry::onCodeSent(const QString &phone)
     Q_EMIT codeSent();
 }
 
-void PhoneNumberEntry::onCodeNotSent()
+void PhoneNumberEntry::onCodeNotSent(const QString &error)
 {
     qInfo() << "[QuilloAuth] Error setting phone";
-    codeNotSentWarning->show();
+    if (error == "the number belongs to another account")
+        numberTakenWarning->show();
+    else
+        codeNotSentWarning->show();
 }
 
 void PhoneNumberEntry::_describe()
 {
-    missingWarning->hide();
-    codeNotSentWarning->hide();
+    for (FormWarning *warning : {missingWarning, codeNotSentWarning, notANumberWarning, numberTakenWarning})
+        warning->hide();
     setDescription(tr("enter verification number sent to: \n+") + phone());
 }
 
 void PhoneNumberEntry::_checkNumber()
 {
     _describe();
-    const bool isEmpty = numberField->text().isEmpty();
-    missingWarning->setIsShown(isEmpty);
-    continueButton->setLit(!isEmpty);
+    const QString &number = numberField->text();
+    missingWarning->setIsShown(number.isEmpty());
+    notANumberWarning->setIsShown(!number.isEmpty() && !isDialable(number));
+    continueButton->setLit(isDialable(number));
 }

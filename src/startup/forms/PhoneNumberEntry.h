@@ -13,6 +13,9 @@ class PhoneNumberEntry : public Component
     Q_PROPERTY(FormWarning *missingWarning MEMBER missingWarning CONSTANT)
     Q_PROPERTY(FormButton *continueButton MEMBER continueButton CONSTANT)
     ZIB_FORM_CONTROL(FormWarning, codeNotSentWarning)
+    /// The number has more than digits and the marks that are written between them.
+    ZIB_FORM_CONTROL(FormWarning, notANumberWarning)
+    ZIB_FORM_CONTROL(FormWarning, numberTakenWarning)
     /// The line above the code field.
     ZIB_PROPERTY(QString, description, setDescription)
 
@@ -38,7 +41,7 @@ public:
     /// The page has come into view.
     void open();
     void onCodeSent(const QString &phone);
-    void onCodeNotSent();
+    void onCodeNotSent(const QString &error);
 
 Q_SIGNALS:
     void codeSent();

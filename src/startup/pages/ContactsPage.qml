@@ -82,7 +82,7 @@ AuthPage {
         },
         TextButton {
             objectName: "onTapAddPhone"
-            enabled: !page.auth.phoneSignUp.isVerified
+            enabled: !page.auth.phoneSignUp.hasPhone
             text: enabled ? qsTr("Add my phone number") : qsTr("Phone number added")
 
             Layout.alignment: Qt.AlignHCenter

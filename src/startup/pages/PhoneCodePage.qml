@@ -32,6 +32,10 @@ AuthPage {
             model: page.number.codeNotSentWarning
             text: qsTr("We couldn’t send a code to that number.")
         }
+        FieldWarning {
+            model: page.number.numberTakenWarning
+            text: qsTr("That number belongs to another account.")
+        }
     }
     TextButton {
         id: again

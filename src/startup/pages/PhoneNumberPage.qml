@@ -60,6 +60,14 @@ AuthPage {
             model: page.number.codeNotSentWarning
             text: qsTr("We couldn’t send a code to that number.")
         }
+        FieldWarning {
+            model: page.number.notANumberWarning
+            text: qsTr("Use digits only.")
+        }
+        FieldWarning {
+            model: page.number.numberTakenWarning
+            text: qsTr("That number belongs to another account.")
+        }
     }
     ContinueButton {
         id: next

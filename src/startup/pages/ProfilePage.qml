@@ -49,13 +49,17 @@ AuthPage {
     FormField {
         checkName: "usernameCheck"
         model: page.flow.authUsernameInputField
-        placeholderText: qsTr("Username (no spaces)")
+        placeholderText: qsTr("Username")
 
         onAccepted: fullName.forceActiveFocus()
 
         FieldWarning {
             model: page.flow.usernameWarning
             text: qsTr("That username is taken.")
+        }
+        FieldWarning {
+            model: page.flow.usernameFormWarning
+            text: qsTr("Up to 15 letters and digits, with . or _ between.")
         }
     }
     FormField {

@@ -86,6 +86,19 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     EXPECT_EQ(picked, std::pair(Cancelled, QSize(0, 0)));
 }
 
+TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedFor)
+{
+    // 48 megapixels: more, decoded whole, than a reader may allocate.
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(profile.filePath("camera.jpg"), nullptr, 10));
+    photo = {};
+
+    openPicker();
+    type("picturePath", profile.filePath("camera.jpg\n"));
+    EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Selected, QSize(4000, 3000)));
+}
+
 TEST_F(DesktopPhoneTest, SavingNeverOverwritesAndReportsFailure)
 {
     write("take.mp4", "video");

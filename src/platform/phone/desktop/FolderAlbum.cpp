@@ -9,14 +9,18 @@
 
 namespace {
 
+// Decoded at the size asked for: a camera's photo, whole, is more than a reader may allocate.
 QImage readPicture(const QString &path, double scale)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize((size * scale).expandedTo({1, 1}));
     const QImage picture = reader.read();
-    if (picture.isNull())
-        return {};
+    if (size.isValid() || picture.isNull())
+        return picture;
     return picture.scaled((picture.size() * scale).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
