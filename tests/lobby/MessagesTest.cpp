@@ -28,6 +28,8 @@ TEST_F(MessagesTest, TheBannerOpensTheConversationInItsOrder)
     tapAndSettle("dropDownNotification");
     EXPECT_LT(driver.rect("ownMessage").y(), driver.rect("otherMessage").y());
     socket.receive("message", message("ben", "Not for this card"));
+    type("messageInputField", " \u3000\u200b\n");
+    EXPECT_FALSE(driver.canTap("sendButton")) << "a blank message may not be sent";
     type("messageInputField", "I'm in\n\n");
     advance(1);
     EXPECT_EQ(backend.count("message/send"), 1);

@@ -23,9 +23,10 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
 {
     shot("profile-empty");
     const std::tuple<const char *, const char *, const char *> wrong[] = {
-        {"authUsernameInputField", "ann lee", nullptr},  {"authFullNameInputField", "   ", nullptr},
-        {"authAgeInputField", "12", "ageWarning"},       {"authAgeInputField", "twenty", "ageNumberWarning"},
-        {"authAgeInputField", "1😀", "ageNumberWarning"},
+        {"authUsernameInputField", "ann lee", nullptr},      {"authFullNameInputField", "   ", nullptr},
+        {"authAgeInputField", "12", "ageWarning"},           {"authAgeInputField", "", nullptr},
+        {"authAgeInputField", "twenty", "ageNumberWarning"}, {"authAgeInputField", "1😀", "ageNumberWarning"},
+        {"authAgeInputField", "999999", "ageNumberWarning"},
     };
     for (const auto &[field, text, warning] : wrong) {
         fillIn();
@@ -33,6 +34,10 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         typeAndSettle(field, text);
         EXPECT_FALSE(canTap("profileContinueButton")) << text;
         EXPECT_TRUE(!warning || driver.shows(warning)) << text;
+        if (QString(field) == "authAgeInputField") {
+            EXPECT_FALSE(driver.shows("ageCheck") || driver.find("checkToggleAge")->property("active").toBool())
+                << text;
+        }
     }
 
     EXPECT_FALSE(canTap("checkToggleAge")) << "the toggle must not overrule a typed age";

@@ -38,8 +38,16 @@ void UIMessagesController::close()
         NetworkAPIManager::getMessages({{"fromUserId", _userId}}, {});
 }
 
+bool UIMessagesController::canSend() const
+{
+    // Zero-width marks count as blank too: they would make an empty bubble just the same.
+    return std::ranges::any_of(_draft, [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
+}
+
 void UIMessagesController::onTapSendMessage()
 {
+    if (!canSend())
+        return;
     auto *bubble = new Bubble(draft(), true);
     bubble->setParent(this);
     _undelivered[_userId].append(bubble);
