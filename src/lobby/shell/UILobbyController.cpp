@@ -96,8 +96,13 @@ void UILobbyController::_showToolbar(bool isShown)
 
 void UILobbyController::_loadFriendsPanel()
 {
-    if (Globals::isShowingFriendsList)
-        return FriendsManager::instance()->showFriends();
+    // Friends change their names and photos without a word, so what the panel shows is fetched again.
+    if (Globals::isShowingFriendsList) {
+        auto *friends = FriendsManager::instance();
+        if (friends->friendListLoaded)
+            friends->showSuggestedFriends();
+        return friends->showFriends();
+    }
     TablesManager::instance()->clearTableScrollView();
     UICollegeMenuController::instance()->onTapRoomTab();
 }
