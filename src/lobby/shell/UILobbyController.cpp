@@ -113,7 +113,7 @@ void UILobbyController::_closeFriendsPanel()
         UIGameInstructionsController::instance()->showLobbyToolTips();
     FriendsManager::instance()->clearSearchUsersField();
     invoke(&UILobbyController::refreshingFriendsList, 0.5);
-    RoomsManager::instance()->unsubscribeChannelEvents();
+    UICollegeMenuController::instance()->hideCollegeMenuCanvas();
     RoomsManager::instance()->clearRooms();
     TablesManager::instance()->clearTables();
 }
