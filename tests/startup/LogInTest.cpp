@@ -99,6 +99,17 @@ TEST_F(LogInTest, AForgottenPasswordIsReplaced)
     shot("password-changed");
 }
 
+TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
+{
+    backend.reply("phone/auth", {});
+    askForSmsCode();
+    tap("authPhoneLoginVerifyInputField");
+    const QQuickItem *field = driver.find("authPhoneLoginVerifyInputField");
+    ASSERT_TRUE(field);
+    EXPECT_LT(field->property("cursorRectangle").toRectF().x(), field->width() / 2 - 40);
+    shot("sms-code-empty");
+}
+
 TEST_F(LogInTest, BySmsThroughEveryFailure)
 {
     backend.fail("phone/auth");
