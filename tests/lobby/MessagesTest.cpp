@@ -1,5 +1,7 @@
 #include "support/app/AppTest.h"
 
+#include <QTextLayout>
+
 namespace {
 
 struct MessagesTest : AppTest
@@ -35,6 +37,30 @@ TEST_F(MessagesTest, TheBannerOpensTheConversationInItsOrder)
     EXPECT_EQ(backend.count("message/send"), 1);
     EXPECT_FALSE(driver.showsText("Not for this card"));
     shot("lobby-conversation");
+}
+
+TEST_F(MessagesTest, ARightToLeftNameKeepsToItsPlaceInTheBanner)
+{
+    launch();
+    advance(5);
+    Json hebrew = message("ada", "See you at 8");
+    hebrew["name"] = "שרה כהן";
+    socket.receive("message", hebrew);
+    advance(1);
+    shot("lobby-banner-rtl");
+
+    // Laid out as the banner lays it out: the name comes first, on the left, and the message after it.
+    const QQuickItem *label = driver.find("dropDownText");
+    ASSERT_TRUE(label);
+    const QString text = label->property("text").toString();
+    QTextLayout layout(text, label->property("font").value<QFont>());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const auto x = [&](const QString &part) { return line.cursorToX(int(text.indexOf(part))); };
+    EXPECT_LT(x("כהן"), x("See"));
+    EXPECT_LT(x("See"), x("at 8"));
+    EXPECT_LT(x("at"), x("8"));
 }
 
 TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)
