@@ -165,3 +165,19 @@ TEST_F(FriendsTest, ListsFollowNewFriendsNewNamesAndBlocks)
     EXPECT_FALSE(driver.shows("dan/acceptInviteButton"));
     EXPECT_TRUE(driver.shows("invitesList/empty"));
 }
+
+TEST_F(FriendsTest, TheContactsShowFromTheirTitle)
+{
+    for (int i = 0; i < 30; ++i)
+        phone.addressBook.entries += {"Friend", QString::number(i), {}};
+    setFriends({aFriend("ada"), aFriend("ben"), aFriend("cleo")});
+    launch();
+    advance(5);
+    tapAndSettle("showContactsButton");
+    advance(1);
+    shot("lobby-contacts");
+    const QQuickItem *title = driver.find("yourContactsTitle");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(driver.rect("yourContactsTitle").height(), title->height(), 0.5) << "the title is cut off at the top";
+    EXPECT_TRUE(driver.shows("Friend 0/inviteContactButton") || driver.showsText("Friend 0"));
+}
