@@ -66,6 +66,14 @@ Reply getChannel(Backend &backend, const Call &call)
                                : Reply::success({{"channelId", channelId}});
 }
 
+// Whoever has a table's id can sit down at it anyway, so its name is no secret from them, member or not.
+Reply getTableName(Backend &backend, const Call &call)
+{
+    const QStringList names = backend.db.texts("SELECT name FROM tables WHERE id = ?", {call.text("channelId")});
+    return names.isEmpty() ? Reply::failure("no such table")
+                           : Reply::success({{"channelId", call.text("channelId")}, {"channelName", names.first()}});
+}
+
 Reply joinClub(Backend &backend, const Call &call)
 {
     const QString code = call.text("channelFilter").trimmed().toLower();
@@ -152,6 +160,7 @@ void addChannelEndpoints(Api &api)
 {
     api.forSignedIn("channel/new", newChannel);
     api.forSignedIn("channel/get", getChannel);
+    api.forSignedIn("table/get", getTableName);
     api.forSignedIn("channelfilteruser/add", joinClub);
     api.forSignedIn("channelfilteruser/get", getClubs);
     api.forSignedIn("rooms/get", getRooms);

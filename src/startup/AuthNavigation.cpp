@@ -168,6 +168,7 @@ void AuthNavigation::onTapSMSLogIn()
 
 void AuthNavigation::onTapForgotPassword()
 {
+    _auth->passwordReset->offerAddress(_auth->emailLogIn->usernameLoginInputField->text());
     _tap(ForgotPassword, "onTapForgotPassword");
 }
 

@@ -28,6 +28,7 @@ QuilloAuth::QuilloAuth(QObject *parent)
     , _handOver(new HandOver(this))
 {
     new SessionClock(this);
+    connect(passwordReset, &PasswordResetFlow::passwordChanged, emailLogIn, &EmailLogInFlow::onPasswordChanged);
 }
 
 void QuilloAuth::start()

@@ -1,3 +1,4 @@
+#include "lobby/clubs/UICollegeMenuController.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -68,6 +69,18 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     tapAndSettle("gamesListButton");
     EXPECT_TRUE(driver.shows("whisper_challenge_korea"));
     shot("lobby-games-club");
+    tapAndSettle("gamesList/close");
+
+    tapAndSettle("friendsListButton");
+    EXPECT_TRUE(Globals::isShowingCollegeMenu);
+    EXPECT_FALSE(driver.shows("roomTitleText")) << "the title shows through the club";
+    shot("lobby-club-over-table");
+
+    // An event that has no picture of its own still has its place.
+    backend.reply("events/get", {{"events", {{{"eventName", "Quiz night"}, {"eventUrlPromo", ""}}}}});
+    UICollegeMenuController::instance()->loadChatEventPromo();
+    advance(0.5);
+    EXPECT_TRUE(driver.shows("eventPromoImage"));
 }
 
 TEST_F(ClubTest, ALoadingAnimationEndsWithItsRequest)

@@ -150,3 +150,58 @@ TEST_F(FriendsTest, SigningOutLeavesNothingOfTheAccount)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_FALSE(driver.shows("gamesListButton") || driver.showsText("Me Myself"));
 }
+
+TEST_F(FriendsTest, ListsFollowNewFriendsNewNamesAndBlocks)
+{
+    setFriends({aFriend("ada")});
+    backend.reply("users/connected/get", {{"users", {user("ben"), user("cleo")}}});
+    launch();
+    advance(5);
+    const auto suggested = [] {
+        QStringList names;
+        for (const UserCell *cell : FriendsManager::instance()->suggestedFriendsScrollView->rows->cells<UserCell>())
+            names.append(cell->fullName());
+        return names;
+    };
+    EXPECT_EQ(suggested(), (QStringList{"Ben", "Cleo"}));
+
+    // Ben accepts, Ada takes a new name and photo, Cleo too.
+    setFriends({user("ada", {{"isFriend", true}, {"name", "Ada Lee"}, {"urlPhoto", "https://cdn.test/ada-2.jpg"}}),
+                aFriend("ben")});
+    backend.reply("users/connected/get", {{"users", {user("ben"), user("cleo", {{"name", "Cleo Sun"}})}}});
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ben"}});
+    advance(1);
+    EXPECT_EQ(suggested(), QStringList{"Cleo"}) << "a new friend is still suggested";
+
+    tapAndSettle("friendsList/close");
+    tapAndSettle("friendsListButton");
+    EXPECT_EQ(rows(), (QStringList{"Ada Lee", "Ben"}));
+    EXPECT_EQ(FriendsManager::instance()->friendScrollView->rows->cells<UserCell>().first()->urlPhoto(),
+              "https://cdn.test/ada-2.jpg");
+    EXPECT_EQ(suggested(), QStringList{"Cleo Sun"});
+
+    // A request whose sender is blocked from the requests list goes with the block.
+    backend.reply("invites/get", {{"users", {user("dan")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("dan/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    tapAndSettle("onTapBlockUser");
+    EXPECT_FALSE(driver.shows("dan/acceptInviteButton"));
+    EXPECT_TRUE(driver.shows("invitesList/empty"));
+}
+
+TEST_F(FriendsTest, TheContactsShowFromTheirTitle)
+{
+    for (int i = 0; i < 30; ++i)
+        phone.addressBook.entries += {"Friend", QString::number(i), {}};
+    setFriends({aFriend("ada"), aFriend("ben"), aFriend("cleo")});
+    launch();
+    advance(5);
+    tapAndSettle("showContactsButton");
+    advance(1);
+    shot("lobby-contacts");
+    const QQuickItem *title = driver.find("yourContactsTitle");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(driver.rect("yourContactsTitle").height(), title->height(), 0.5) << "the title is cut off at the top";
+    EXPECT_TRUE(driver.shows("Friend 0/inviteContactButton") || driver.showsText("Friend 0"));
+}

@@ -1,5 +1,7 @@
 #include "support/app/AppTest.h"
 
+#include <QTextLayout>
+
 namespace {
 
 struct MessagesTest : AppTest
@@ -28,11 +30,37 @@ TEST_F(MessagesTest, TheBannerOpensTheConversationInItsOrder)
     tapAndSettle("dropDownNotification");
     EXPECT_LT(driver.rect("ownMessage").y(), driver.rect("otherMessage").y());
     socket.receive("message", message("ben", "Not for this card"));
+    type("messageInputField", " \u3000\u200b\n");
+    EXPECT_FALSE(driver.canTap("sendButton")) << "a blank message may not be sent";
     type("messageInputField", "I'm in\n\n");
     advance(1);
     EXPECT_EQ(backend.count("message/send"), 1);
     EXPECT_FALSE(driver.showsText("Not for this card"));
     shot("lobby-conversation");
+}
+
+TEST_F(MessagesTest, ARightToLeftNameKeepsToItsPlaceInTheBanner)
+{
+    launch();
+    advance(5);
+    Json hebrew = message("ada", "See you at 8");
+    hebrew["name"] = "שרה כהן";
+    socket.receive("message", hebrew);
+    advance(1);
+    shot("lobby-banner-rtl");
+
+    // Laid out as the banner lays it out: the name comes first, on the left, and the message after it.
+    const QQuickItem *label = driver.find("dropDownText");
+    ASSERT_TRUE(label);
+    const QString text = label->property("text").toString();
+    QTextLayout layout(text, label->property("font").value<QFont>());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const auto x = [&](const QString &part) { return line.cursorToX(int(text.indexOf(part))); };
+    EXPECT_LT(x("כהן"), x("See"));
+    EXPECT_LT(x("See"), x("at 8"));
+    EXPECT_LT(x("at"), x("8"));
 }
 
 TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)

@@ -38,6 +38,18 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
     EXPECT_EQ(driver.text("profileUsername"), "@new.me");
 }
 
+TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)
+{
+    notifications.deviceToken.clear();
+    const QRectF sounds = driver.rect("soundsToggle");
+    const QRectF notice = driver.rect("notificationsToggle");
+    tapAndSettle("notificationsToggle");
+    EXPECT_TRUE(driver.showsText("Notifications (not on this device)"));
+    EXPECT_EQ(driver.rect("soundsToggle"), sounds);
+    EXPECT_EQ(driver.rect("notificationsToggle"), notice);
+    shot("lobby-profile-no-notifications");
+}
+
 TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
 {
     QImage photo(40, 40, QImage::Format_RGB32);

@@ -42,6 +42,8 @@ TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
     shot("lobby-stranger");
     tapAndSettle("2/addFriendButton");
     EXPECT_EQ(backend.lastBody("friend/invite")["invitedUserId"], "user-2");
+    EXPECT_TRUE(driver.shows("2/pending"));
+    shot("lobby-stranger-asked");
 
     tapAndSettle("gamesListButton");
     tap("whisper_challenge");

@@ -81,3 +81,21 @@ TEST_F(LobbyParty, ALinkFromTheDesktopReachesTheRunningApp)
     EXPECT_EQ(QProcess::execute(programPath("zib"), {"--profile", ben.profile(), link}), 0);
     EXPECT_TRUE(ada.waitForPlayers(2));
 }
+
+TEST_F(LobbyParty, ANewcomerByLinkSeesTheTablesName)
+{
+    ASSERT_TRUE(ada.type("codeInputField", "Vorenta\n"));
+    ASSERT_TRUE(ada.wait("tableScrollViewPreviewsContainer/onTapJoinTable"));
+    const Json table
+        = party.server.call(ada.account, "channels/get/", {{"channelFilter", "vorenta"}})["data"]["channels"][0];
+    const QString tableId = table["channelId"].get<QString>();
+    const QString name = table["channelName"].get<QString>();
+    ASSERT_TRUE(ada.tap(tableId + "/onTapJoinTable"));
+    ASSERT_TRUE(ada.wait("roomTitleText", name));
+
+    // Ben is in no club: all he has is the link.
+    EXPECT_EQ(QProcess::execute(programPath("zib"), {"--profile", ben.profile(), "zib://join?c=" + tableId}), 0);
+    ASSERT_TRUE(party.forAll([](Player &player) { return player.waitForPlayers(2); }));
+    EXPECT_TRUE(ben.wait("roomTitleText", name));
+    ben.shot("real-link-to-table");
+}

@@ -41,6 +41,18 @@ TEST_F(JoinTest, ALinkOpenedBeforeSignInWaits)
     EXPECT_EQ(channel.joins, QStringList{"party"});
     EXPECT_EQ(backend.count("channel/new"), 0);
     EXPECT_EQ(Globals::urlDeepLink, "");
+    EXPECT_FALSE(driver.shows("roomTitleText")) << "a channel that is no table has no name";
+}
+
+TEST_F(JoinTest, ALinkToATableShowsItsName)
+{
+    backend.reply("table/get", {{"channelId", "t7"}, {"channelName", "Table t7"}});
+    Globals::urlDeepLink = "zib://join?c=t7";
+    enterRoom();
+    EXPECT_EQ(channel.joins, QStringList{"t7"});
+    EXPECT_EQ(backend.lastBody("table/get"), Json({{"channelId", "t7"}}));
+    EXPECT_EQ(driver.text("roomTitleText"), "Table t7");
+    shot("room-link-to-table");
 }
 
 TEST_F(JoinTest, ALinkWithoutAChannelGivesANewOne)

@@ -66,6 +66,13 @@ TEST_F(Club, WatchersFollowTheSeatsButLearnOfNoPrivateChannel)
     EXPECT_TRUE(watcher.take("status").empty());
 }
 
+TEST_F(Club, AnyoneWithATablesIdLearnsItsName)
+{
+    const Json name = get(bob, "table/get", {{"channelId", tableId(0)}});
+    EXPECT_EQ(name, Json({{"channelId", tableId(0)}, {"channelName", table(0)["channelName"]}}));
+    EXPECT_TRUE(refuses(bob, "table/get", {{"channelId", "bobs-own"}}));
+}
+
 TEST_F(Club, ATableHidesTheBlockerFromTheBlocked)
 {
     TestSocket watcher(server, ann);

@@ -91,6 +91,10 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyKeepsTheWarningAndTriesAgain)
     EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
     backend.respond("user/get", {.status = 502, .body = "<html>Bad gateway</html>"});
     EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
+    backend.fail("user/get", "the database failed");
+    const int asked = backend.count("user/get");
+    EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
+    EXPECT_GT(backend.count("user/get"), asked);
     EXPECT_TRUE(driver.shows("splashScreenBG"));
 
     backend.reply("user/get", me().getDictionary());
@@ -100,18 +104,18 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyKeepsTheWarningAndTriesAgain)
 
 TEST_F(LaunchTest, ARefusedSessionOrAnUnfinishedProfileLeadsToSignIn)
 {
-    for (const bool isRefused : {true, false}) {
+    for (const QString refusal : {"not signed in", "no such user", ""}) {
         saveSession();
-        if (isRefused)
-            backend.fail("user/get", "not signed in");
-        else
+        if (refusal.isEmpty())
             backend.reply("user/get", {{"userId", "me"}, {"username", "me"}});
+        else
+            backend.fail("user/get", refusal);
         launch();
         passSplash();
 
-        EXPECT_TRUE(canTap("onTapRegularSignUp"));
+        EXPECT_TRUE(canTap("onTapRegularSignUp")) << refusal;
         EXPECT_FALSE(watchdog.internetWarning());
-        EXPECT_EQ(auth().loadedUser, !isRefused);
+        EXPECT_EQ(auth().loadedUser, refusal.isEmpty());
     }
 }
 

@@ -43,6 +43,7 @@ TEST_F(LogInTest, ByEmail)
     tapAndSettle("logInButton");
     EXPECT_TRUE(driver.shows("incorrectUsernamePasswordWarning"));
     EXPECT_FALSE(driver.shows("logInUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("passwordLoginCheck")) << "a refused password is marked as fine";
     shot("email-log-in");
 
     backend.reply("user/connect", completeAccount);
@@ -62,9 +63,12 @@ TEST_F(LogInTest, WithoutPermissionsItEndsOnTheirPage)
 TEST_F(LogInTest, AForgottenPasswordIsReplaced)
 {
     open(UIState::EmailLogin);
+    backend.fail("user/connect");
+    typeAndSettle("usernameLoginInputField", "Me@example.org\nold-secret\n");
     tapAndSettle("onTapForgotPassword");
+    EXPECT_EQ(driver.text("forgotPasswordEmailInputField"), "Me@example.org");
     backend.fail("password/forgot");
-    typeAndSettle("forgotPasswordEmailInputField", "Me@example.org\n");
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
     EXPECT_TRUE(driver.shows("invalidForgotEmailWarning"));
     shot("forgot");
 
@@ -72,18 +76,38 @@ TEST_F(LogInTest, AForgottenPasswordIsReplaced)
     tapAndSettle("onTapSendForgotPasswordCodeToEmail");
     tapAndSettle("onTapCloseforgotPasswordNewPasswordScreen");
     tapAndSettle("onTapSendForgotPasswordCodeToEmail");
-    backend.fail("password/reset");
-    typeAndSettle("forgotPasswordCodeInputField", "123456\nnew-secret\n");
+    typeAndSettle("forgotPasswordCodeInputField", "123456\nshort\n");
+    EXPECT_EQ(backend.count("password/reset"), 0);
+    EXPECT_TRUE(driver.shows("shortForgotPasswordWarning"));
+    EXPECT_FALSE(driver.shows("invalidForgotCodeWarning"));
+
+    backend.fail("password/reset", "wrong code");
+    typeAndSettle("forgotPasswordNewPasswordInputField", "new-secret\n");
     EXPECT_EQ(backend.lastBody("password/reset"),
               Json({{"authId", "Me@example.org"}, {"authToken", "new-secret"}, {"emailCode", "123456"}}));
     EXPECT_TRUE(driver.shows("invalidForgotCodeWarning"));
+    EXPECT_FALSE(driver.shows("shortForgotPasswordWarning"));
     shot("new-password");
 
     backend.reply("password/reset", completeAccount);
     tapAndSettle("onTapResetPassword");
     EXPECT_TRUE(canTap("usernameLoginInputField"));
+    EXPECT_EQ(driver.text("usernameLoginInputField"), "Me@example.org");
+    EXPECT_EQ(driver.text("passwordLoginInputField"), "");
+    EXPECT_FALSE(driver.shows("incorrectUsernamePasswordWarning"));
     EXPECT_FALSE(auth().isAuthenticated);
     shot("password-changed");
+}
+
+TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
+{
+    backend.reply("phone/auth", {});
+    askForSmsCode();
+    tap("authPhoneLoginVerifyInputField");
+    const QQuickItem *field = driver.find("authPhoneLoginVerifyInputField");
+    ASSERT_TRUE(field);
+    EXPECT_LT(field->property("cursorRectangle").toRectF().x(), field->width() / 2 - 40);
+    shot("sms-code-empty");
 }
 
 TEST_F(LogInTest, BySmsThroughEveryFailure)

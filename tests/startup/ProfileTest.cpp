@@ -29,8 +29,10 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         {"authUsernameInputField", "sixteen.letters1", "usernameFormWarning"},
         {"authFullNameInputField", "   ", nullptr},
         {"authAgeInputField", "12", "ageWarning"},
+        {"authAgeInputField", "", nullptr},
         {"authAgeInputField", "twenty", "ageNumberWarning"},
         {"authAgeInputField", "1😀", "ageNumberWarning"},
+        {"authAgeInputField", "999999", "ageNumberWarning"},
     };
     for (const auto &[field, text, warning] : wrong) {
         fillIn();
@@ -38,6 +40,10 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         typeAndSettle(field, text);
         EXPECT_FALSE(canTap("profileContinueButton")) << text;
         EXPECT_TRUE(!warning || driver.shows(warning)) << text;
+        if (QString(field) == "authAgeInputField") {
+            EXPECT_FALSE(driver.shows("ageCheck") || driver.find("checkToggleAge")->property("active").toBool())
+                << text;
+        }
     }
 
     EXPECT_FALSE(canTap("checkToggleAge")) << "the toggle must not overrule a typed age";

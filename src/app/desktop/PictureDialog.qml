@@ -65,10 +65,12 @@ Sheet {
                 fontSize: 28
                 light: true
                 placeholderText: qsTr("Type a path and press Enter")
+                warning: files.isPathWrong ? qsTr("There’s no folder or picture there.") : ""
 
                 Layout.fillWidth: true
 
                 onAccepted: files.go(text)
+                onTextEdited: files.isPathWrong = false
             }
         }
 

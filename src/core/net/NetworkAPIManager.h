@@ -83,6 +83,8 @@ public:
     /// {"userId"}; gives the id of the channel that user is in.
     static void getChannel(const Json &userIn, Delegate::StringDelegate onSuccess, OnError onError = {});
     static void newChannel(Delegate::StringDelegate onSuccess, OnError onError = {});
+    /// The name of the club's table with this id; a failure for any other channel.
+    static void getTableName(const QString &channelId, Delegate::StringDelegate onSuccess, OnError onError = {});
     /// {"channelFilter"}, or nothing.
     static void getChannels(const Json &channelIn, Delegate::ChannelsDelegate onSuccess, OnError onError = {});
     static void addChannel(const Channel &channelIn, Delegate::StringDelegate onSuccess, OnError onError = {});

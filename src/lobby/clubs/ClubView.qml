@@ -63,7 +63,7 @@ Item {
                 height: width * 0.4
                 radius: Theme.radius
                 url: club.menu.eventPromoUrl
-                visible: url !== ""
+                visible: club.menu.hasEventPromo
 
                 Accessible.name: club.menu.eventName
                 Accessible.role: Accessible.Graphic

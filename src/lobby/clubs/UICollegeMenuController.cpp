@@ -20,6 +20,7 @@ void UICollegeMenuController::loadChatEventPromo()
     const auto onEvents = [this](const QList<ChatEvent> &events) {
         if (events.isEmpty())
             return;
+        setHasEventPromo(true);
         setEventPromoUrl(events.last().eventUrlPromo);
         setEventName(events.last().eventName);
     };
@@ -38,11 +39,7 @@ void UICollegeMenuController::onTapFriendTab()
 void UICollegeMenuController::onTapRoomTab()
 {
     _showClub(true);
-    // The friends tab ends the subscription, so an open room's seats are out of date too.
-    if (isRoomOpen())
-        RoomsManager::instance()->loadRoom(Globals::localRoomId);
-    else
-        _loadRoomsAndTables();
+    onTapShowCollegeMenuCanvas();
 }
 
 void UICollegeMenuController::onTapBackScrollViewTables()
@@ -63,7 +60,10 @@ void UICollegeMenuController::onTapShowCollegeMenuCanvas()
     Globals::isShowingCollegeMenu = true;
     QuilloRoom::instance()->clearRoomTitleText();
     UILobbyController::instance()->hideToolbar();
-    if (!isRoomOpen())
+    // The friends tab and a closed panel end the subscription, so an open room's seats are out of date too.
+    if (isRoomOpen())
+        RoomsManager::instance()->loadRoom(Globals::localRoomId);
+    else
         _loadRoomsAndTables();
 }
 

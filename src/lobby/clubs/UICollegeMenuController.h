@@ -18,6 +18,8 @@ public:
     ZIB_PROPERTY(bool, isClubShown, setIsClubShown, false)
     /// One room's tables take the place of the promotion, the rooms and the previews.
     ZIB_PROPERTY(bool, isRoomOpen, setIsRoomOpen, false)
+    /// The club has an event. Its picture may have no address, and then the default one shows.
+    ZIB_PROPERTY(bool, hasEventPromo, setHasEventPromo, false)
     ZIB_PROPERTY(QString, eventPromoUrl, setEventPromoUrl)
     ZIB_PROPERTY(QString, eventName, setEventName)
 

@@ -10,6 +10,13 @@ Column {
 
     required property FriendsManager friends
     readonly property ContactsScrollView contacts: friends.contactsScrollView
+    readonly property Item contactsTitle: contactsTitle
+
+    // Places the rows that have just come, before the next frame would.
+    function layOut() {
+        contactsContainer.forceLayout();
+        forceLayout();
+    }
 
     component WideButton: PillButton {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -72,11 +79,15 @@ Column {
     }
 
     Column {
+        id: contactsContainer
+
         objectName: "contactsContainer"
         x: Theme.margin
         visible: finder.friends.isContactsTitleShown
 
         SectionTitle {
+            id: contactsTitle
+
             objectName: "yourContactsTitle"
             text: finder.contacts.rows.count > 0 ? qsTr("Your contacts") : qsTr("Your address book is empty")
         }

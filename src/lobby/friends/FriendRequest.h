@@ -11,9 +11,14 @@ class FriendRequest : public Component
     ZIB_PROPERTY(QString, userId, setUserId)
     /// Nothing has been sent to this user, who is no friend yet.
     ZIB_PROPERTY(bool, isOffered, setIsOffered, true)
+    /// A request has gone out and has had no answer yet.
+    ZIB_PROPERTY(bool, isPending, setIsPending, false)
 
 public:
     explicit FriendRequest(QObject *parent = nullptr);
 
     Q_INVOKABLE void onTapInviteFriend();
+
+private:
+    void _offer(bool isOffered, bool isPending);
 };

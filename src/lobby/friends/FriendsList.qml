@@ -18,6 +18,8 @@ UserListView {
     }
 
     tail: Column {
+        id: tail
+
         width: view.width
         bottomPadding: 60
         spacing: Theme.spacing
@@ -34,14 +36,22 @@ UserListView {
             onRetried: view.friends.loadFriends()
         }
         FindFriends {
+            id: finder
+
             width: parent.width
             friends: view.friends
         }
     }
 
+    // The first contacts show from their title down. Later pages come in under the rows that the player reached.
     Connections {
         function onRefreshed() {
-            view.positionViewAtEnd();
+            finder.layOut();
+            tail.forceLayout();
+            view.forceLayout();
+            const top = finder.contactsTitle.mapToItem(view.contentItem, 0, 0).y;
+            if (top > view.contentY)
+                view.contentY = Math.max(view.originY, Math.min(top, view.originY + view.contentHeight - view.height));
         }
 
         target: view.friends.contactsScrollView

@@ -58,7 +58,11 @@ void FriendsManager::loadFriendsAfterAcceptInvite()
 
 void FriendsManager::showSuggestedFriends()
 {
-    NetworkAPIManager::getConnectedUsers({suggestedFriendsScrollView, &UserList::show},
+    const auto onUsers = [this](QList<User> users) {
+        users.removeIf([this](const User &user) { return isFriend(user.userId); });
+        suggestedFriendsScrollView->show(users);
+    };
+    NetworkAPIManager::getConnectedUsers({this, onUsers},
                                          logFailure(this, "[FriendsManager] showSuggestedFriends error:"));
 }
 
@@ -215,6 +219,9 @@ void FriendsManager::refreshFriends()
     QList<User> shown = _users;
     shown.removeIf([this](const User &user) { return _withdrawn.contains(user.userId); });
     friendScrollView->initFriends(shown);
+    // Whoever has become a friend is no longer someone the player may know.
+    for (const User &user : std::as_const(shown))
+        suggestedFriendsScrollView->remove(user.userId);
     setIsAddTeamZibShown(false);
 }
 

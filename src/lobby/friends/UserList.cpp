@@ -16,7 +16,12 @@ UserList::UserList(UserCell::Mode mode, QObject *parent)
         for (UserCell *cell : rows->cells<UserCell>())
             cell->onEventInvite(event);
     });
-    bus->eventRemoveFriend.addListener(this, &UserList::_remove);
+    bus->eventRemoveFriend.addListener(this, &UserList::remove);
+    // A block ends a request and a suggestion, on both sides. The blocked list and the search keep their rows.
+    if (mode == UserCell::Mode::Invitation || mode == UserCell::Mode::Suggestion) {
+        bus->eventBlock.addListener(
+            this, [this](const EventData &event) { remove(Parser::getString(event.data, "blockUserId")); });
+    }
 }
 
 void UserList::show(const QList<User> &users)
@@ -53,7 +58,7 @@ void UserList::showRows(const QList<Row> &wanted)
     setPhase(Loaded);
 }
 
-void UserList::_remove(const QString &userId)
+void UserList::remove(const QString &userId)
 {
     for (UserCell *cell : rows->cells<UserCell>()) {
         if (cell->userId() == userId)

@@ -27,6 +27,7 @@ public:
     void show(const QList<User> &users);
     /// Empties the list for a load that has begun.
     void clear();
+    void remove(const QString &userId);
 
 protected:
     struct Row
@@ -38,7 +39,5 @@ protected:
     void showRows(const QList<Row> &wanted);
 
 private:
-    void _remove(const QString &userId);
-
     const UserCell::Mode _mode;
 };

@@ -134,17 +134,14 @@ FocusScope {
 
                     Layout.fillWidth: true
 
-                    onAccepted: {
-                        if (length > 0)
-                            screen.messages.onTapSendMessage();
-                    }
+                    onAccepted: screen.messages.onTapSendMessage()
                     onActiveFocusChanged: activeFocus ? lift.onTapMessageInputField() : lift.onDeselectMessageInputField()
                     onTextEdited: screen.messages.draft = text
                 }
                 IconButton {
                     objectName: "sendButton"
                     color: Theme.pink
-                    enabled: field.length > 0
+                    enabled: screen.messages.canSend
                     iconName: "send"
                     size: 88
                     text: qsTr("Send")

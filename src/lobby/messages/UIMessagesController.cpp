@@ -38,8 +38,16 @@ void UIMessagesController::close()
         NetworkAPIManager::getMessages({{"fromUserId", _userId}}, {});
 }
 
+bool UIMessagesController::canSend() const
+{
+    // Zero-width marks count as blank too: they would make an empty bubble just the same.
+    return std::ranges::any_of(_draft, [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
+}
+
 void UIMessagesController::onTapSendMessage()
 {
+    if (!canSend())
+        return;
     auto *bubble = new Bubble(draft(), true);
     bubble->setParent(this);
     _undelivered[_userId].append(bubble);
@@ -92,7 +100,11 @@ void UIMessagesController::onEventMessage(const EventData &event)
     FriendsManager::instance()->countUnreadMessage(message.fromUserId);
     if (!isOpen()) {
         _fromUserId = message.fromUserId;
-        setDropDownText(message.name + ": " + message.message);
+        // Each part is isolated, so that a name in one direction can't pull the message or the colon into its own.
+        // The line itself runs as the interface does.
+        const QChar leftToRight(0x200E), isolate(0x2068), endIsolate(0x2069);
+        setDropDownText(QString(leftToRight) + isolate + message.name + endIsolate + ": " + isolate + message.message
+                        + endIsolate);
         Q_EMIT dropDownRequested();
     }
 }

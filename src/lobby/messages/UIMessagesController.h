@@ -22,6 +22,8 @@ class UIMessagesController : public Component, public Published<UIMessagesContro
     /// What the message field holds.
     ZIB_PROPERTY(QString, draft, setDraft)
     ZIB_PROPERTY(QString, dropDownText, setDropDownText)
+    /// The draft holds something to read, not only spaces.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
 
 public:
     explicit UIMessagesController(QObject *parent = nullptr);
@@ -31,6 +33,7 @@ public:
     void showMessages(const User &user);
     void close();
 
+    bool canSend() const;
     Q_INVOKABLE void onTapSendMessage();
     /// The same, unless the button was tapped a moment ago.
     Q_INVOKABLE void onTapSendButton();

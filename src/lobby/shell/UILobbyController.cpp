@@ -97,8 +97,13 @@ void UILobbyController::_showToolbar(bool isShown)
 
 void UILobbyController::_loadFriendsPanel()
 {
-    if (Globals::isShowingFriendsList)
-        return FriendsManager::instance()->showFriends();
+    // Friends change their names and photos without a word, so what the panel shows is fetched again.
+    if (Globals::isShowingFriendsList) {
+        auto *friends = FriendsManager::instance();
+        if (friends->friendListLoaded)
+            friends->showSuggestedFriends();
+        return friends->showFriends();
+    }
     TablesManager::instance()->clearTableScrollView();
     UICollegeMenuController::instance()->onTapRoomTab();
 }
@@ -109,7 +114,7 @@ void UILobbyController::_closeFriendsPanel()
         UIGameInstructionsController::instance()->showLobbyToolTips();
     FriendsManager::instance()->clearSearchUsersField();
     invoke(&UILobbyController::refreshingFriendsList, 0.5);
-    RoomsManager::instance()->unsubscribeChannelEvents();
+    UICollegeMenuController::instance()->hideCollegeMenuCanvas();
     RoomsManager::instance()->clearRooms();
     TablesManager::instance()->clearTables();
 }

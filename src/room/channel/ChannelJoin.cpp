@@ -118,6 +118,12 @@ void ChannelJoin::autoJoinChannel()
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
         _connectAndJoin(invited);
+        // Those who sat down at a table from the club see its name; whoever came by a link sees it too.
+        const auto showName = [this, invited](const QString &name) {
+            if (Globals::channelId == invited && !name.isEmpty())
+                _room->updateRoomTitleText(name);
+        };
+        NetworkAPIManager::getTableName(invited, {this, showName});
         return;
     }
 

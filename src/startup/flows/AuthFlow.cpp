@@ -21,6 +21,11 @@ bool AuthFlow::isRefusal(const QString &error)
     return !error.isEmpty() && error != "connection error";
 }
 
+bool AuthFlow::isSessionRefused(const QString &error)
+{
+    return error == "not signed in" || error == "no such user";
+}
+
 void AuthFlow::clearFields(std::initializer_list<InputField *> fields)
 {
     for (InputField *field : fields)

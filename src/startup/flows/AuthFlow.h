@@ -19,9 +19,14 @@ public:
     static bool hasProfile(const User &user);
     /// Whether the backend said no, as against saying nothing that could be understood.
     static bool isRefusal(const QString &error);
+    /// Whether the backend no longer takes the saved session, as against failing for a while.
+    static bool isSessionRefused(const QString &error);
 
     /// Leaves nothing of this player on the pages for the next one.
     virtual void clear() = 0;
+
+    /// The backend's rule too, for a new password as for the first one.
+    static constexpr int shortestPassword = 8;
 
 protected:
     /// How long typing must rest before it is checked, in seconds.

@@ -30,6 +30,13 @@ void EmailLogInFlow::CheckIfUsernameAndPasswordInputted()
     logInButton->setLit(usernameLoginInputField->isChecked() && passwordLoginInputField->isChecked());
 }
 
+void EmailLogInFlow::onPasswordChanged(const QString &address)
+{
+    usernameLoginInputField->setText(address);
+    passwordLoginInputField->setText({});
+    hideWarnings();
+}
+
 void EmailLogInFlow::onSignInEmailSuccess(const User &user)
 {
     qInfo().noquote() << "Signed in.  userId:" << user.userId;
@@ -41,7 +48,11 @@ void EmailLogInFlow::onLoginError(const QString &error)
 {
     qInfo().noquote() << "[QuilloAuth] sign-in failed:" << error;
     _setPressed(false);
-    (isRefusal(error) ? incorrectUsernamePasswordWarning : logInUnreachableWarning)->show();
+    const bool isRefused = isRefusal(error);
+    // A refused password is no longer marked as fine; typing brings the mark back.
+    if (isRefused)
+        passwordLoginInputField->showCheck(false);
+    (isRefused ? incorrectUsernamePasswordWarning : logInUnreachableWarning)->show();
 }
 
 void EmailLogInFlow::_setPressed(bool isPressed)

@@ -18,6 +18,8 @@ public:
 
     Q_INVOKABLE void onTapSignInEmail();
     void clear() override { clearFields({usernameLoginInputField, passwordLoginInputField}); }
+    /// After a reset, the page waits for the new password.
+    void onPasswordChanged(const QString &address);
 
 private:
     void CheckIfUsernameAndPasswordInputted();

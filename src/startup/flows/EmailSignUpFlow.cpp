@@ -4,7 +4,6 @@
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 
-constexpr int shortestPassword = 8;
 constexpr int shortestCode = 4;
 
 EmailSignUpFlow::EmailSignUpFlow(QuilloAuth *auth)

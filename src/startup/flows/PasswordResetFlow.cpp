@@ -16,14 +16,18 @@ void PasswordResetFlow::onTapSendForgotPasswordCodeToEmail()
 
 void PasswordResetFlow::onTapResetPassword()
 {
+    hideWarnings();
+    if (forgotPasswordNewPasswordInputField->text().size() < shortestPassword)
+        return shortForgotPasswordWarning->show();
+
     const auto onSuccess = [this] {
         clear();
         auth->setUIState(UIState::LogIn);
-        Q_EMIT passwordChanged();
+        Q_EMIT passwordChanged(_forgotPasswordEmail);
     };
-    const auto onError = [this] {
-        qInfo() << "[QuilloAuth] onTapResetPassword error";
-        invalidForgotCodeWarning->show();
+    const auto onError = [this](const QString &error) {
+        qInfo().noquote() << "[QuilloAuth] onTapResetPassword error:" << error;
+        (error == "the password is too short" ? shortForgotPasswordWarning : invalidForgotCodeWarning)->show();
     };
     const Json body{
         {"authId", _forgotPasswordEmail},
@@ -36,4 +40,10 @@ void PasswordResetFlow::onTapResetPassword()
 void PasswordResetFlow::clear()
 {
     clearFields({forgotPasswordEmailInputField, forgotPasswordCodeInputField, forgotPasswordNewPasswordInputField});
+}
+
+void PasswordResetFlow::offerAddress(const QString &address)
+{
+    if (forgotPasswordEmailInputField->text().isEmpty())
+        forgotPasswordEmailInputField->setText(address.trimmed());
 }

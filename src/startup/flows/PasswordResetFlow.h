@@ -13,6 +13,7 @@ class PasswordResetFlow : public AuthFlow
     ZIB_FORM_CONTROL(InputField, forgotPasswordCodeInputField)
     ZIB_FORM_CONTROL(InputField, forgotPasswordNewPasswordInputField)
     ZIB_FORM_CONTROL(FormWarning, invalidForgotCodeWarning)
+    ZIB_FORM_CONTROL(FormWarning, shortForgotPasswordWarning)
 
 public:
     using AuthFlow::AuthFlow;
@@ -20,9 +21,11 @@ public:
     Q_INVOKABLE void onTapSendForgotPasswordCodeToEmail();
     Q_INVOKABLE void onTapResetPassword();
     void clear() override;
+    /// Spares typing an address that the log-in page already holds.
+    void offerAddress(const QString &address);
 
 Q_SIGNALS:
-    void passwordChanged();
+    void passwordChanged(const QString &address);
 
 private:
     QString _forgotPasswordEmail;

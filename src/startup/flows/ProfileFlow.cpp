@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int youngestAge = 13;
+constexpr int oldestAge = 120;
 
 /// The backend keeps seven decimal places of seconds.
 QString timeStamp()
@@ -85,10 +86,11 @@ void ProfileFlow::checkForValidAge()
     const QString &text = authAgeInputField->text();
     bool isNumber = false;
     const int age = text.toInt(&isNumber);
-    ageNumberWarning->setIsShown(!text.isEmpty() && !isNumber);
+    const bool isBelievable = isNumber && age <= oldestAge;
+    ageNumberWarning->setIsShown(!text.isEmpty() && !isBelievable);
     ageWarning->setIsShown(isNumber && age < youngestAge);
-    if (!text.isEmpty())
-        authAgeInputField->showCheck(age >= youngestAge);
+    // An emptied field takes the toggle's tick with it too: the toggle shows that same tick.
+    authAgeInputField->showCheck(isBelievable && age >= youngestAge);
 }
 
 void ProfileFlow::checkIfProfileComplete()

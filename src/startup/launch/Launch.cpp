@@ -97,7 +97,7 @@ void Launch::_onRestored()
 
 void Launch::_onRestoreFailed(const QString &error)
 {
-    const bool isRefused = AuthFlow::isRefusal(error);
+    const bool isRefused = AuthFlow::isSessionRefused(error);
     qInfo() << (isRefused ? "[QuilloAuth] the saved session was refused" : "warning no interent");
     _setWaitingForBackend(!isRefused);
     if (isRefused)

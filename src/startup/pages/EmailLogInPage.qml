@@ -120,6 +120,11 @@ Backdrop {
             placeholderText: qsTr("Code")
 
             onAccepted: replacement.forceActiveFocus()
+
+            FieldWarning {
+                model: page.reset.invalidForgotCodeWarning
+                text: qsTr("That code isn’t right.")
+            }
         }
         FormField {
             id: replacement
@@ -131,8 +136,8 @@ Backdrop {
             onAccepted: page.reset.onTapResetPassword()
 
             FieldWarning {
-                model: page.reset.invalidForgotCodeWarning
-                text: qsTr("The code is wrong, or the password too short.")
+                model: page.reset.shortForgotPasswordWarning
+                text: qsTr("Use at least 8 characters.")
             }
         }
         PillButton {

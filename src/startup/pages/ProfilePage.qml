@@ -88,7 +88,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.flow.ageNumberWarning
-            text: qsTr("Enter your age as a number.")
+            text: qsTr("Enter your real age, as a number.")
         }
     }
     // For those who would rather not say. It cannot overrule an age that has been typed.

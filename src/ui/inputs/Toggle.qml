@@ -19,12 +19,17 @@ Pressable {
     Accessible.checked: active
     Accessible.role: Accessible.CheckBox
 
+    // One line whatever the caption says, so that a caption that changes moves nothing around it.
     contentItem: Label {
         color: control.light ? Theme.ink : Theme.white
+        elide: Text.ElideRight
         font.pixelSize: control.font.pixelSize
+        fontSizeMode: Text.HorizontalFit
+        maximumLineCount: 1
+        minimumPixelSize: Math.round(control.font.pixelSize * 0.7)
         text: control.text
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.NoWrap
 
         Accessible.ignored: true
     }

@@ -68,8 +68,13 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     write("notes.txt", "not a picture");
 
     openPicker();
+    type("picturePath", profile.filePath("Holday\n"));
+    EXPECT_FALSE(picked) << "a wrong folder closed the dialog";
+    EXPECT_TRUE(driver.showsText("There’s no folder or picture there."));
+    shot("picture-dialog-wrong-folder");
     type("picturePath", profile.filePath("Holiday\n"));
     EXPECT_TRUE(driver.showsText("No pictures here"));
+    EXPECT_FALSE(driver.showsText("There’s no folder or picture there."));
     tap("parentFolder");
     frames(2);
     shot("picture-dialog");

@@ -24,6 +24,13 @@ void NetworkAPIManager::getChannel(const Json &userIn, Delegate::StringDelegate 
     RestRequest::post(__func__, "channel/get").body(userIn).send(asText("channelId", onSuccess), onError);
 }
 
+void NetworkAPIManager::getTableName(const QString &channelId, Delegate::StringDelegate onSuccess, OnError onError)
+{
+    RestRequest::post(__func__, "table/get")
+        .body({{"channelId", channelId}})
+        .send(asText("channelName", onSuccess), onError);
+}
+
 void NetworkAPIManager::newChannel(Delegate::StringDelegate onSuccess, OnError onError)
 {
     RestRequest::get(__func__, "channel/new").send(asText("channelId", onSuccess), onError);

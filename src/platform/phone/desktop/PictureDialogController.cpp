@@ -11,6 +11,7 @@ void PictureDialogController::open(Callback<QString> onChosen)
     const QString start
         = _folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : _folder;
     _list(QFileInfo(start).isDir() ? start : QDir::homePath());
+    setIsPathWrong(false);
     setIsOpen(true);
 }
 
@@ -19,7 +20,11 @@ void PictureDialogController::go(QString path)
     if (path == "~" || path.startsWith("~/"))
         path.replace(0, 1, QDir::homePath());
     path = QDir::cleanPath(QDir(_folder).absoluteFilePath(path));
-    if (QFileInfo(path).isDir())
+    const QFileInfo file(path);
+    setIsPathWrong(!file.exists());
+    if (!file.exists())
+        return;
+    if (file.isDir())
         _list(QDir(path).canonicalPath());
     else
         _finish(path);

@@ -14,12 +14,15 @@ class PictureDialogController : public Component, public Published<PictureDialog
     ZIB_PROPERTY(QString, folder, setFolder)
     /// The folders, then the pictures, of `folder`: {name, path, url, isFolder}.
     ZIB_PROPERTY(QVariantList, entries, setEntries)
+    /// The path typed last leads nowhere. The dialog stays, so that it can be typed again.
+    ZIB_PROPERTY(bool, isPathWrong, setIsPathWrong, false)
 
 public:
     /// `onChosen` gets the file's path, or "" when the player gives up.
     void open(Callback<QString> onChosen);
 
     /// Enters a folder or chooses a file. A relative path starts from the folder shown, and "~" is the home folder.
+    /// A path where there is nothing changes nothing but `isPathWrong`.
     Q_INVOKABLE void go(QString path);
     Q_INVOKABLE void cancel() { _finish({}); }
 
