@@ -7,7 +7,6 @@
 #include "core/util/TimeUtil.h"
 #include "games/common/hub/GameFaces.h"
 #include "games/common/hub/GamesController.h"
-#include "platform/engine/Scheduler.h"
 #include "room/QuilloRoom.h"
 #include "room/tiles/PlayerLayoutsController.h"
 
@@ -253,8 +252,8 @@ void GameFlow::setGameStateEventGameClosed()
 
 void GameFlow::_onCloseGame(const Json &message)
 {
-    if (rules.stopsAllTasksOnClose)
-        Scheduler::stopAllTasks();
+    if (rules.stopsTasksOnClose)
+        hub()->stopGameTasks();
     onCloseGame(Parser::getString(message, rules.closeNameKey));
 }
 
@@ -265,7 +264,7 @@ void GameFlow::onCloseGame(const QString &name)
 
 void GameFlow::stopForLeaving()
 {
-    Scheduler::stopAllTasks();
+    hub()->stopGameTasks();
 }
 
 void GameFlow::onLeavingChannel()

@@ -218,7 +218,7 @@ void GamesController::_onCouldNotLoadGame()
 {
     closeGame();
     couldNotLoad->restart("closedGame_scaleIn");
-    Scheduler::stopAllTasks();
+    stopGameTasks();
     activateFaceTrackingElements();
     PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
 }
@@ -300,6 +300,13 @@ void GamesController::closeGame()
     Globals::isPushFrame = true;
 }
 
+void GamesController::stopGameTasks()
+{
+    if (const QQuickItem *scene = SceneManager::instance()->root(_scene))
+        Scheduler::stopTasksWithin(scene);
+    stopTasks();
+}
+
 void GamesController::resetPlayersState(bool isStartGame)
 {
     room()->setIsGameStarted(false);
@@ -347,7 +354,7 @@ void GamesController::_offerFriendship(const QString &uid, const QString &userId
 void GamesController::activateFaceTrackingElements()
 {
     FacePicture::instance()->activate();
-    // A delayed call, because a game that closes meanwhile stops every task.
+    // A delayed call, because a game that closes meanwhile stops the hub's tasks.
     if (!std::exchange(_activateCameraImageOnce, true))
         invoke(&GamesController::enableCameraImageAndFace, Clock::toSeconds(Clock::frame) + 0.25);
 }

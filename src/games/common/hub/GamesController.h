@@ -44,6 +44,9 @@ public:
 
     /// Ends the game on this device. Safe to call when there is none.
     void closeGame() override;
+    /// Stops the timed sequences of the game's scene and of the hub. The room's, the lobby's and the recorder's are
+    /// theirs, and go on.
+    void stopGameTasks();
     /// Ends the game on every device, with the panel that says so.
     void couldNotLoadGame();
     void playerClosedGame(const QString &name);

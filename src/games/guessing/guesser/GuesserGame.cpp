@@ -14,7 +14,7 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
     , _judging(judging)
 {
     this->rules.closeNameKey = "closeGameName";
-    this->rules.stopsAllTasksOnClose = true;
+    this->rules.stopsTasksOnClose = true;
 
     on("addPlayer", &GuesserGame::_onAddPlayer);
     on("select_guesser", &GuesserGame::_onSelectGuesser);
