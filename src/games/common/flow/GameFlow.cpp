@@ -15,7 +15,7 @@ GameFlow::GameFlow(Rules rules, QObject *parent)
     , rules(std::move(rules))
 {
     on("ready", &GameFlow::_onReady);
-    on("start", &GameFlow::startGame);
+    on("start", &GameFlow::_onStart);
     on("closeGame", &GameFlow::_onCloseGame);
 }
 
@@ -202,8 +202,15 @@ void GameFlow::markInProgress()
     stopSendingReady();
 }
 
+void GameFlow::_onStart(const Json &message)
+{
+    _playsAlone = false;
+    startGame(message);
+}
+
 void GameFlow::beginSinglePlayer()
 {
+    _playsAlone = true;
     Config::IS_SINGLE_PLAYER = true;
     send("singlePlayer");
     room()->setIsGameStarted(true);
@@ -239,7 +246,8 @@ void GameFlow::enableFaceTracking()
 
 void GameFlow::sendEventInGame()
 {
-    if (_isSendEventStartGame)
+    // A game for one brings no next start that a newcomer could wait for. They are free to pick one together.
+    if (_isSendEventStartGame && !_playsAlone)
         hub()->sendEventInGame(rules.game);
 }
 

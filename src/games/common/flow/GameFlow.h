@@ -130,11 +130,13 @@ protected:
     bool _isSendEventStartGame = false; ///< This device has sent "start", or has started.
     bool _hideSplashScreenOnce = false;
     bool _isCloseGame = false;
+    bool _playsAlone = false; ///< In the mode for one, since beginSinglePlayer(), whoever has joined since.
 
 private:
     void onEventSetGameState(const EventData &event);
     void sendEventLoaded();
     void _onReady(const Json &message);
+    void _onStart(const Json &message);
     void _onCloseGame(const Json &message);
     void onLeavingChannel();
     bool _isGathering() const;
