@@ -20,9 +20,9 @@ void Scheduler::stopTasksWithin(const QObject *root)
         }
         return false;
     };
-    // A copy, because a destructor of a task's local may start another task.
+    // A copy, because a destructor of a task's local may start another task. The owner of one that is over may be gone.
     for (const auto &task : std::vector(instance()->_tasks)) {
-        if (isWithin(task->owner))
+        if (!task->isOver && isWithin(task->owner))
             task->stop();
     }
 }
