@@ -178,6 +178,7 @@ TEST_F(GibberishTest, AloneAgainstTheClockAndAgain)
     face.isPresent = false;
     tap("playAgainButton");
     advance(3);
+    EXPECT_EQ(socket.count("game", "play_again"), 0) << "A newcomer's hub would load the game, and wait.";
     EXPECT_EQ(solo()->side(), Solo::Phrase);
     EXPECT_TRUE(driver.showsText(solo()->textToShow()));
     shot("solo-no-face");
