@@ -107,13 +107,11 @@ TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
     EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot(), QStringList({selfuid, "4"}));
 }
 
-TEST_F(MembersTest, FramesGoOutInCompanyWhateverAGameStops)
+TEST_F(MembersTest, FramesGoOutInCompany)
 {
     addPlayer("2");
-    Scheduler::stopAllTasks();
     EXPECT_EQ(framesPushedIn(14), 0);
     frames(2);
-    Scheduler::stopAllTasks();
     EXPECT_EQ(framesPushedIn(30), 30);
 
     Globals::isSkipPushFrame = true;
@@ -126,7 +124,6 @@ TEST_F(MembersTest, FramesGoOutInCompanyWhateverAGameStops)
     EXPECT_EQ(channel.lastFrame.size(), QSize(93, 166));
 
     dropPlayer("2");
-    Scheduler::stopAllTasks();
     EXPECT_EQ(framesPushedIn(30), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Scheduler.h"
 
+#include "platform/engine/Component.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,10 +11,20 @@ Scheduler::~Scheduler()
         task->stop();
 }
 
-void Scheduler::stopAllTasks()
+void Scheduler::stopTasksWithin(const QObject *root)
 {
-    for (const auto &task : std::exchange(instance()->_tasks, {}))
-        task->stop();
+    const auto isWithin = [root](const QObject *owner) {
+        for (; owner; owner = owner->parent()) {
+            if (owner == root)
+                return true;
+        }
+        return false;
+    };
+    // A copy, because a destructor of a task's local may start another task. The owner of one that is over may be gone.
+    for (const auto &task : std::vector(instance()->_tasks)) {
+        if (!task->isOver && isWithin(task->owner))
+            task->stop();
+    }
 }
 
 void Scheduler::runDue(Clock::Time now)

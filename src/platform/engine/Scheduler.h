@@ -8,14 +8,17 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 /// Keeps the timed sequences and the delayed calls of all components, and runs those that are due, once a frame.
 class Scheduler : public Published<Scheduler>
 {
 public:
     ~Scheduler();
 
-    /// Stops every timed sequence, whoever owns it. Delayed and repeating calls go on.
-    static void stopAllTasks();
+    /// Stops the timed sequences of a component and of all the components within it, such as a scene's. Those of
+    /// others, and all delayed and repeating calls, go on.
+    static void stopTasksWithin(const QObject *root);
 
     /// Runs what is due, earliest first. Whatever that schedules waits for the next frame at least.
     void runDue(Clock::Time now);

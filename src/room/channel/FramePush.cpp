@@ -48,7 +48,15 @@ void FramePush::_pushFrame()
 void FramePush::checkSendFrames(bool isJoin)
 {
     if (Globals::isPushFrame)
-        after(isJoin ? 0.5 : 0, [this] { _room->setIsSendFrame(_room->uids().size() >= 2); });
+        _checkingSendFrames(isJoin);
+}
+
+Task FramePush::_checkingSendFrames(bool isJoin)
+{
+    co_await nextFrame();
+    if (isJoin)
+        co_await seconds(0.5);
+    _room->setIsSendFrame(_room->uids().size() >= 2);
 }
 
 void FramePush::enablePushFrames()

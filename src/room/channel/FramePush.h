@@ -7,8 +7,6 @@
 class QuilloRoom;
 
 /// Hands the face picture to the own tile, and to the channel for as long as somebody is there to see it.
-///
-/// Games stop every timed sequence when they end, so neither the push nor its switch is one.
 class FramePush : public Component
 {
 public:
@@ -26,6 +24,7 @@ protected:
 
 private:
     void _pushFrame();
+    Task _checkingSendFrames(bool isJoin);
     Task _enablingPushFrames();
     void _resize(double divisor);
 

@@ -8,6 +8,7 @@
 #include "room/QuilloRoom.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QQuickWindow>
 
@@ -22,6 +23,16 @@ QString newFile()
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::instance()->epochMs());
     return Application::instance()->persistentDataPath + now.toString("'/recording_'yyyy-MM-dd_HH-mm-ss-zzz'.mp4'");
+}
+
+/// The recordings in the profile, oldest first: their names hold the moment when they were begun.
+QStringList leftRecordings()
+{
+    const QDir profile(Application::instance()->persistentDataPath);
+    QStringList files;
+    for (const QString &name : profile.entryList({"recording_*.mp4"}, QDir::Files, QDir::Name))
+        files.append(profile.filePath(name));
+    return files;
 }
 
 } // namespace
@@ -70,7 +81,19 @@ void RecordVideo::toggleStartRecording()
         StartRecording();
 }
 
-// The app quits. A recording that nobody has decided about stays in the profile folder, complete.
+// What the app quit on is offered again, and only the last of it, so that the profile does not fill up.
+void RecordVideo::start()
+{
+    QStringList files = leftRecordings();
+    if (files.isEmpty())
+        return;
+    setPath(files.takeLast());
+    for (const QString &file : files)
+        QFile::remove(file);
+    setIsRecordLayoutShown(true);
+}
+
+// The app quits. A recording that nobody has decided about stays in the profile folder, complete, until the next start.
 void RecordVideo::onDestroy()
 {
     _dropInputs();

@@ -42,6 +42,7 @@ Q_SIGNALS:
     void savingFailed();
 
 protected:
+    void start() override;
     void onDestroy() override;
 
 private:

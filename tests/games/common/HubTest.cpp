@@ -45,11 +45,25 @@ TEST_F(HubTest, TheFirstOfTwoPicksWinsAndUnknownGamesAreIgnored)
     frames(2);
     EXPECT_FALSE(room()->isGameLoading());
 
+    // The other's pick is relayed first: that player is the selector here too, and this one no longer asks.
     pick("whisper_challenge");
     say("2", "loadGame", {{"game", "whisper_challenge_korea"}});
-    advance(5);
+    advance(13);
     EXPECT_FALSE(scenes.contains("WhisperChallenge"));
-    EXPECT_EQ(socket.last("game", "start")["game"], "whisper_challenge_korea");
+    EXPECT_TRUE(scenes.contains("WhisperChallengeKorea"));
+    EXPECT_EQ(hub()->gameSelectorUid, "2");
+    EXPECT_EQ(socket.count("game", "loadGame"), 0) << "It gave way before it asked.";
+    EXPECT_EQ(socket.count("game", "start"), 0);
+}
+
+TEST_F(HubTest, OfTwoPicksTheOneRelayedFirstSelects)
+{
+    gather(2);
+    pick("whisper_challenge");
+    frames(2);
+    say("2", "loadGame", {{"game", "whisper_challenge_korea"}});
+    EXPECT_EQ(hub()->gameSelectorUid, selfuid);
+    EXPECT_EQ(awaitSent("start", 13)["game"], "whisper_challenge");
 }
 
 TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)

@@ -36,15 +36,16 @@ TEST_F(GibberishTest, TheGuesserWorksThroughThePhrases)
     EXPECT_TRUE(sentPicture() != bare);
     shot("gibberish-guesser");
 
-    say("2", "passed");
+    judge("2", "passed", 0);
     advance(1);
     EXPECT_EQ(driver.text("guessText"), first);
     shot("gibberish-passed");
     advance(0.8);
-    say("3", "correct"); // Within the lock.
+    // On the next phrase as soon as it is up; then once more on it, too late.
+    judge("3", "correct", 1);
     const QString second = lastAnswer();
     advance(1);
-    say("3", "correct");
+    judge("2", "correct", 1);
     advance(2);
     const QString third = lastAnswer();
 
@@ -52,17 +53,19 @@ TEST_F(GibberishTest, TheGuesserWorksThroughThePhrases)
     advance(1);
     EXPECT_EQ(title(), "You got 1 right!");
     EXPECT_EQ(rows(), (QStringList{'(' + first + ')', second, '(' + third + ')'}));
+    EXPECT_TRUE(driver.shows("winConfetti"));
 
-    // A refill begins the list anew, but not the score.
+    // All three have been shown, so the next turn begins anew with them. Its list holds each once.
     tap("playAgainButton");
     select(selfuid);
-    for (int phrase = 0; phrase < 3; ++phrase) {
-        say("2", "correct");
+    for (int phrase = 0; phrase < 4; ++phrase) {
+        judge("2", "correct", phrase);
         advance(2.1);
     }
     await("scoreboard");
     EXPECT_EQ(title(), "You got 3 right!");
-    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(rows().filter("(").size(), 0);
 }
 
 TEST_F(GibberishTest, AViewerSeesTheAnswerAndNoClock)
@@ -78,6 +81,53 @@ TEST_F(GibberishTest, AViewerSeesTheAnswerAndNoClock)
     EXPECT_EQ(socket.last("game", "passed")["game"], "regularGibberish");
 }
 
+TEST_F(GibberishTest, AJudgeCanActOnEachPhraseAsSoonAsItIsUp)
+{
+    play("regularGibberish", 3);
+    judgeAnswerAfterAnswer(1.5);
+}
+
+TEST_F(GibberishTest, WhatThisDeviceHasShownComesOnlyOnceAllHave)
+{
+    play("regularGibberish", 2);
+    select("2");
+    say("2", "getAnswer", {{"answer", "Peanut butter"}});
+    hub()->closeGame();
+    advance(1);
+
+    // As the guesser of the next game, and then alone, which draws from the same phrases.
+    QString seen = "Peanut butter";
+    for (const int players : {2, 1}) {
+        pick("regularGibberish");
+        ASSERT_TRUE(advanceUntil([] { return room()->isGameStarted(); }, 30));
+        awaitGone("gameLoadingSplash", 10);
+        QStringList drawn;
+        if (players == 2) {
+            select(selfuid);
+            for (int phrase = 0; phrase < 3; ++phrase) {
+                drawn.append(lastAnswer());
+                judge("2", "correct", phrase);
+                advance(2);
+            }
+        } else {
+            advance(1);
+            turnCard();
+            for (int phrase = 0; phrase < 2; ++phrase) {
+                turnCard();
+                drawn.append(solo()->textToShow());
+                turnCard();
+            }
+        }
+        EXPECT_FALSE(drawn.mid(0, 2).contains(seen)) << drawn.join(", ").toStdString();
+        EXPECT_NE(drawn.value(0), drawn.value(1));
+        seen = lastAnswer(); // Drawn after all three had been shown, it begins the next round of them.
+        hub()->closeGame();
+        if (players == 2)
+            dropPlayer("2");
+        advance(1);
+    }
+}
+
 TEST_F(GibberishTest, WithoutPhrasesTheTurnEndsEmpty)
 {
     play("gibberish", 2);
@@ -86,6 +136,7 @@ TEST_F(GibberishTest, WithoutPhrasesTheTurnEndsEmpty)
     await("scoreboard", 61);
     EXPECT_EQ(socket.count("game", "getAnswer"), 0);
     EXPECT_EQ(title(), "You got 0 right!");
+    EXPECT_FALSE(driver.shows("winConfetti"));
 }
 
 TEST_F(GibberishTest, AloneAgainstTheClockAndAgain)
@@ -127,6 +178,7 @@ TEST_F(GibberishTest, AloneAgainstTheClockAndAgain)
     face.isPresent = false;
     tap("playAgainButton");
     advance(3);
+    EXPECT_EQ(socket.count("game", "play_again"), 0) << "A newcomer's hub would load the game, and wait.";
     EXPECT_EQ(solo()->side(), Solo::Phrase);
     EXPECT_TRUE(driver.showsText(solo()->textToShow()));
     shot("solo-no-face");

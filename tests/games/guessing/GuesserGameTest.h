@@ -17,6 +17,41 @@ struct GuesserGameTest : GameTest
         advance(0.3);
     }
 
+    /// Another player's verdict, made on the answer that so many judgements came before.
+    void judge(const QString &uid, const QString &verdict, int judgedBefore)
+    {
+        say(uid, verdict, {{"isGameInProgress", true}, {"currentIndex", judgedBefore}, {"time", 30}});
+    }
+
+    /// This device judges "2". Its buttons look shut while they can't act, and open with the next answer at once.
+    void judgeAnswerAfterAnswer(double reveal)
+    {
+        select("2");
+        const auto verdict = [this] { return game<GuesserGame>()->verdict(); };
+        say("2", "getAnswer", {{"answer", "Taco"}});
+        frames();
+        tap("correctButton");
+        EXPECT_FALSE(driver.canTap("correctButton") || driver.canTap("passButton"));
+        frames(2);
+        EXPECT_EQ(verdict(), GuesserGame::Correct);
+
+        advance(reveal);
+        say("2", "getAnswer", {{"answer", "Kite"}});
+        frames();
+        tap("passButton");
+        EXPECT_EQ(socket.last("game", "passed")["currentIndex"], 1);
+        frames(2);
+        EXPECT_EQ(verdict(), GuesserGame::Passed);
+
+        // A verdict lost on its way may be given again.
+        socket.relays = false;
+        say("2", "getAnswer", {{"answer", "Moon"}});
+        frames();
+        tap("correctButton");
+        advance(3);
+        EXPECT_TRUE(ok(driver.canTap("correctButton")));
+    }
+
     QString lastAnswer() { return Parser::getString(socket.last("game", "getAnswer"), "answer"); }
     QString title() { return driver.text("scoreboardTitle").remove('\n'); }
 

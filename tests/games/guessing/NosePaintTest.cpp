@@ -153,7 +153,7 @@ TEST_F(NosePaintTest, AloneThereIsABrushAndOneWordAfterAnother)
     advance(60);
     shot("paint-alone-joined");
     EXPECT_EQ(sentPixel(120, 450), pink);
-    EXPECT_EQ(socket.count("game", "in_game"), 1);
+    EXPECT_EQ(socket.count("game", "in_game"), 0) << "There is no next game to wait for.";
     EXPECT_EQ(socket.count("game", "start"), 0);
 
     game<WordGame>()->setWords({"Cat"});
@@ -161,4 +161,26 @@ TEST_F(NosePaintTest, AloneThereIsABrushAndOneWordAfterAnother)
     frames();
     EXPECT_EQ(driver.text("singlePlayerWordToDraw"), "DRAW:\nCat");
     EXPECT_NE(sentPixel(120, 450), pink);
+}
+
+TEST_F(NosePaintTest, ANewcomerNeitherWaitsOnTheGameForOneNorEndsItWithoutAWord)
+{
+    play("draw", 1);
+    addPlayer("2");
+    advance(5);
+    EXPECT_EQ(socket.count("game", "in_game"), 0);
+    EXPECT_TRUE(scenes.contains("Draw"));
+
+    // The newcomer picks a game for both.
+    say("2", "loadGame", {{"game", "what_am_i"}, {"fullName", "Player 2"}});
+    advance(0.5);
+    EXPECT_EQ(hub()->closedGameText(), "Player 2\nstarted What Am I?");
+    EXPECT_TRUE(driver.shows("closedGameGroup"));
+    shot("paint-alone-gives-way");
+    EXPECT_FALSE(scenes.contains("Draw"));
+    advance(12);
+    EXPECT_TRUE(scenes.contains("WhatAmI"));
+    EXPECT_EQ(hub()->gameSelectorUid, "2");
+    EXPECT_FALSE(driver.shows("couldNotLoad"));
+    EXPECT_EQ(socket.count("game", "start"), 0);
 }

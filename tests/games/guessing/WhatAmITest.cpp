@@ -17,31 +17,31 @@ TEST_F(WhatAmITest, TheGuesserSeesAnObjectOnlyOnceItIsJudged)
     EXPECT_FALSE(driver.showsText(first));
     shot("whatami-guesser");
 
-    // Further judgements, within the lock or after it, are of the same object.
-    say("2", "correct");
+    // Further judgements made on the same object come too late.
+    judge("2", "correct", 0);
     advance(1);
     EXPECT_EQ(driver.text("guessText"), first);
     EXPECT_TRUE(ownPicture() != bare);
     shot("whatami-reveal");
-    say("2", "correct");
+    judge("3", "correct", 0);
     advance(0.7);
-    say("2", "correct");
+    judge("2", "correct", 0);
     const QString second = Parser::getString(awaitSent("getAnswer", 0.5), "answer");
     EXPECT_TRUE(ownPicture() == bare);
 
     advance(1);
-    say("2", "passed");
+    judge("2", "passed", 1);
     advance(2.2);
     const QString third = lastAnswer();
     ASSERT_TRUE(advanceUntil([this] { return driver.text("timerText") == "1"; }));
-    say("2", "correct");
+    judge("2", "correct", 2);
     const Json end = awaitSent("endGame", 1.1);
     EXPECT_EQ(keysOf(end), "game state answers correct passed uid userId channelId");
     EXPECT_EQ(end["passed"], Json::array({"1"}));
     advance(3);
     EXPECT_EQ(socket.count("game", "getAnswer"), 3);
     EXPECT_EQ(title(), "You got 2 right!");
-    EXPECT_EQ(rows(), (QStringList{first, '(' + second + ')', '(' + third + ')'}));
+    EXPECT_EQ(rows(), (QStringList{first, '(' + second + ')', third}));
     shot("whatami-results");
 
     tap("playAgainButton");
@@ -66,15 +66,15 @@ TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
     shot("whatami-clues");
 
     tap("correctButton");
-    tap("passButton");
+    EXPECT_FALSE(driver.canTap("passButton"));
     EXPECT_EQ(keysOf(socket.last("game", "correct")),
               "game state isGameInProgress currentIndex time uid userId channelId");
-    EXPECT_EQ(socket.count("game", "passed"), 0);
 
     dropPlayer("6");
     say("2", "endGame", {{"answers", {"A", "B", "C"}}, {"correct", {"A"}}, {"passed", {"1", "x", "-1", "99"}}});
     advance(1);
     EXPECT_EQ(rows(), (QStringList{"A", "(B)", "(C)"}));
+    EXPECT_EQ(title(), "Player 2 got 1 right!");
 
     say("3", "play_again");
     say("3", "start");
@@ -86,6 +86,12 @@ TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
     EXPECT_FALSE(driver.shows("clueGiverToolTips"));
     dropPlayer("4");
     EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
+}
+
+TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
+{
+    play("what_am_i", 3);
+    judgeAnswerAfterAnswer(2);
 }
 
 TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)

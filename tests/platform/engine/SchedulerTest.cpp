@@ -46,14 +46,17 @@ TEST_F(SchedulerTest, ATaskReadsLikeItsTimeline)
     EXPECT_THAT(player.steps, ElementsAre(0, 1, 61));
 }
 
-TEST_F(SchedulerTest, StoppingAllFromInsideATaskStopsTasksButNotCalls)
+TEST_F(SchedulerTest, StoppingAComponentFromInsideATaskStopsWhatItHoldsAndNoMore)
 {
-    Player first, second;
-    first.interrupted(&Scheduler::stopAllTasks);
-    second.timeline();
-    second.invoke(&Player::note, 1);
+    Player game, piece, other;
+    piece.setParent(&game);
+    game.interrupted([&] { Scheduler::stopTasksWithin(&game); });
+    piece.timeline();
+    piece.invoke(&Player::note, 1);
+    other.timeline();
     advance(3);
-    EXPECT_THAT(second.steps, ElementsAre(0, 30));
+    EXPECT_THAT(piece.steps, ElementsAre(0, 30));
+    EXPECT_THAT(other.steps, ElementsAre(0, 1, 61));
 }
 
 TEST_F(SchedulerTest, ATaskMayDestroyItsOwnComponent)

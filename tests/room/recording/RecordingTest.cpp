@@ -174,3 +174,39 @@ TEST_F(Recording, SigningOutEndsItAndStillOffersTheVideo)
     tap("onTapSaveToAlbum");
     EXPECT_TRUE(isNoticed("Saved"));
 }
+
+TEST_F(Recording, KeepsItsLimitWhateverAGameStops)
+{
+    addPlayer("2");
+    tap("recordButton");
+    pick("bad_jokes");
+    advance(2);
+    receiveFrom("2", "playerState", {{"state", "couldNotLoadGame"}});
+    advance(1);
+    pick("bad_jokes");
+    ASSERT_TRUE(advanceUntil([] { return room()->isGameStarted(); }, 30));
+    say("2", "closeGame", {{"closeGameName", "Player 2"}});
+    ASSERT_TRUE(advanceUntil([this] { return gameScene() == nullptr; }, 5));
+    EXPECT_TRUE(driver.shows("stopSquare"));
+
+    Clock::instance()->advance(Clock::fromSeconds(295));
+    advance(2);
+    EXPECT_TRUE(driver.shows("recordLayout"));
+    EXPECT_EQ(recorders.finishCount, 1);
+}
+
+TEST_F(Recording, WhatTheAppQuitOnIsOfferedAtTheNextStart)
+{
+    const QString older = Application::instance()->persistentDataPath + "/recording_2000-01-01_00-00-00-000.mp4";
+    QFile(older).open(QFile::WriteOnly);
+    record();
+    const QString last = recorders.path;
+
+    launch();
+    EXPECT_TRUE(driver.shows("recordLayout"));
+    EXPECT_EQ(RecordVideo::instance()->path(), last);
+    EXPECT_FALSE(QFile::exists(older));
+    tap("onTapCloseRecordLayout");
+    EXPECT_FALSE(QFile::exists(last));
+    EXPECT_FALSE(driver.shows("recordLayout"));
+}

@@ -7,7 +7,6 @@
 #include "core/util/TimeUtil.h"
 #include "games/common/hub/GameFaces.h"
 #include "games/common/hub/GamesController.h"
-#include "platform/engine/Scheduler.h"
 #include "room/QuilloRoom.h"
 #include "room/tiles/PlayerLayoutsController.h"
 
@@ -16,7 +15,7 @@ GameFlow::GameFlow(Rules rules, QObject *parent)
     , rules(std::move(rules))
 {
     on("ready", &GameFlow::_onReady);
-    on("start", &GameFlow::startGame);
+    on("start", &GameFlow::_onStart);
     on("closeGame", &GameFlow::_onCloseGame);
 }
 
@@ -203,8 +202,15 @@ void GameFlow::markInProgress()
     stopSendingReady();
 }
 
+void GameFlow::_onStart(const Json &message)
+{
+    _playsAlone = false;
+    startGame(message);
+}
+
 void GameFlow::beginSinglePlayer()
 {
+    _playsAlone = true;
     Config::IS_SINGLE_PLAYER = true;
     send("singlePlayer");
     room()->setIsGameStarted(true);
@@ -240,7 +246,8 @@ void GameFlow::enableFaceTracking()
 
 void GameFlow::sendEventInGame()
 {
-    if (_isSendEventStartGame)
+    // A game for one brings no next start that a newcomer could wait for. They are free to pick one together.
+    if (_isSendEventStartGame && !_playsAlone)
         hub()->sendEventInGame(rules.game);
 }
 
@@ -253,8 +260,8 @@ void GameFlow::setGameStateEventGameClosed()
 
 void GameFlow::_onCloseGame(const Json &message)
 {
-    if (rules.stopsAllTasksOnClose)
-        Scheduler::stopAllTasks();
+    if (rules.stopsTasksOnClose)
+        hub()->stopGameTasks();
     onCloseGame(Parser::getString(message, rules.closeNameKey));
 }
 
@@ -265,7 +272,7 @@ void GameFlow::onCloseGame(const QString &name)
 
 void GameFlow::stopForLeaving()
 {
-    Scheduler::stopAllTasks();
+    hub()->stopGameTasks();
 }
 
 void GameFlow::onLeavingChannel()

@@ -35,7 +35,7 @@ protected:
         double readyInterval = 4;
         const char *closeNameKey = "closeGameUsername";
         bool holdsLayout = true; ///< The room's tiles stay as they are while the game is loaded.
-        bool stopsAllTasksOnClose = false;
+        bool stopsTasksOnClose = false; ///< Its own and the hub's, before the closing sequence.
         double closeDelay = 0; ///< Seconds, after one frame.
     };
 
@@ -117,7 +117,7 @@ protected:
     virtual void setGameStateEventGameClosed();
     /// Somebody has ended the game. Unless overridden, runs the closing sequence.
     virtual void onCloseGame(const QString &name);
-    /// The player is about to leave the channel. Unless overridden, stops every task of the app.
+    /// The player is about to leave the channel. Unless overridden, stops the timed sequences of the game and the hub.
     virtual void stopForLeaving();
     /// Lets go of the face, and of whatever else the game holds. Every way of closing that the game hears of calls it.
     virtual void removeListeners();
@@ -130,11 +130,13 @@ protected:
     bool _isSendEventStartGame = false; ///< This device has sent "start", or has started.
     bool _hideSplashScreenOnce = false;
     bool _isCloseGame = false;
+    bool _playsAlone = false; ///< In the mode for one, since beginSinglePlayer(), whoever has joined since.
 
 private:
     void onEventSetGameState(const EventData &event);
     void sendEventLoaded();
     void _onReady(const Json &message);
+    void _onStart(const Json &message);
     void _onCloseGame(const Json &message);
     void onLeavingChannel();
     bool _isGathering() const;

@@ -24,6 +24,9 @@ namespace {
 /// Seconds. Well beyond the time to load and the time to get ready together.
 constexpr double longestWaitForStart = 40;
 
+/// However long a name, the banner has room for what the player did.
+constexpr int longestName = 40;
+
 QuilloRoom *room()
 {
     return QuilloRoom::instance();
@@ -101,8 +104,16 @@ void GamesController::onEventGame(const EventData &event)
     const QString game = Parser::getString(event.data, "game");
 
     if (state == "loadGame") {
-        if (hasGame() || !Config::GAME_SCENES.contains(game))
+        if (!Config::GAME_SCENES.contains(game))
             return;
+        if (_isSoloGame && Parser::getString(event.data, "uid") != room()->selfuid())
+            _giveWayToPick(Parser::getString(event.data, "fullName"), game);
+        if (hasGame())
+            return;
+        // Of two who pick at once, the one whom the backend relayed first is the selector on every device.
+        gameSelectorUid = Parser::getString(event.data, "uid");
+        if (!isHost())
+            cancelInvoke(&GamesController::sendEventLoadGame);
         for (const QString &uid : room()->otherUserIds())
             room()->hideAddFriendShortcutButton(uid);
         _beginLoading(game);
@@ -111,9 +122,18 @@ void GamesController::onEventGame(const EventData &event)
     } else if (state == "start" || state == "singlePlayer") {
         if (!_scene.isEmpty())
             _session.begin(_scene);
+        _isSoloGame = state == "singlePlayer" && Parser::getString(event.data, "uid") == room()->selfuid();
     } else if (state != "closeGame") {
         _joinLate(game);
     }
+}
+
+void GamesController::_giveWayToPick(const QString &name, const QString &game)
+{
+    // Somebody who has joined wants to play with this player, whose game was for one.
+    closeGame();
+    PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
+    _tell(name.left(longestName) + "\nstarted " + Config::GAME_NAMES[game]);
 }
 
 void GamesController::_beginLoading(const QString &game)
@@ -218,7 +238,7 @@ void GamesController::_onCouldNotLoadGame()
 {
     closeGame();
     couldNotLoad->restart("closedGame_scaleIn");
-    Scheduler::stopAllTasks();
+    stopGameTasks();
     activateFaceTrackingElements();
     PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
 }
@@ -295,9 +315,17 @@ void GamesController::closeGame()
     instructions()->loadGameInstructions(UIGameInstructionsController::NoGame);
 
     _session.report();
+    _isSoloGame = false;
     Config::IS_SINGLE_PLAYER = false;
     Globals::isPlayingGame = false;
     Globals::isPushFrame = true;
+}
+
+void GamesController::stopGameTasks()
+{
+    if (const QQuickItem *scene = SceneManager::instance()->root(_scene))
+        Scheduler::stopTasksWithin(scene);
+    stopTasks();
 }
 
 void GamesController::resetPlayersState(bool isStartGame)
@@ -315,9 +343,12 @@ void GamesController::resetPlayersState(bool isStartGame)
 
 void GamesController::playerClosedGame(const QString &name)
 {
-    // However long the name, there is room for what the player did.
-    constexpr int longestName = 40;
-    setClosedGameText(name.left(longestName) + "\nended the game");
+    _tell(name.left(longestName) + "\nended the game");
+}
+
+void GamesController::_tell(const QString &text)
+{
+    setClosedGameText(text);
     closedGameGroup->restart("closedGame_scaleIn");
 }
 
@@ -347,7 +378,7 @@ void GamesController::_offerFriendship(const QString &uid, const QString &userId
 void GamesController::activateFaceTrackingElements()
 {
     FacePicture::instance()->activate();
-    // A delayed call, because a game that closes meanwhile stops every task.
+    // A delayed call, because a game that closes meanwhile stops the hub's tasks.
     if (!std::exchange(_activateCameraImageOnce, true))
         invoke(&GamesController::enableCameraImageAndFace, Clock::toSeconds(Clock::frame) + 0.25);
 }

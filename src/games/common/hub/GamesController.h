@@ -29,7 +29,8 @@ public:
     using Component::Component;
     using Published<GamesController>::instance;
 
-    /// Who picked the game. Known on the picker's device, and on others only where a game passes it on.
+    /// Who picked the game: the sender of the "loadGame" that this device loaded. A late joiner learns it from the
+    /// game.
     QString gameSelectorUid;
 
     bool isHost() const;
@@ -44,6 +45,9 @@ public:
 
     /// Ends the game on this device. Safe to call when there is none.
     void closeGame() override;
+    /// Stops the timed sequences of the game's scene and of the hub. The room's, the lobby's and the recorder's are
+    /// theirs, and go on.
+    void stopGameTasks();
     /// Ends the game on every device, with the panel that says so.
     void couldNotLoadGame();
     void playerClosedGame(const QString &name);
@@ -68,6 +72,8 @@ private:
     void _onCouldNotLoadGame();
     void _onNeverStarted();
     void _joinLate(const QString &game);
+    void _giveWayToPick(const QString &name, const QString &game);
+    void _tell(const QString &text);
 
     void sendEventLoadGame();
     void _beginLoading(const QString &game);
@@ -85,4 +91,5 @@ private:
     GameSession _session;
     TapLock gamesListButtonCooldown;
     bool _activateCameraImageOnce = false;
+    bool _isSoloGame = false; ///< This player began the loaded game alone.
 };

@@ -1,7 +1,7 @@
 #include "games/common/stage/TurnGame.h"
 
 #include "core/config/Config.h"
-#include "platform/engine/Scheduler.h"
+#include "games/common/hub/GamesController.h"
 #include "room/QuilloRoom.h"
 
 namespace {
@@ -160,7 +160,7 @@ Task TurnGame::_showingWinner()
 
 void TurnGame::resetToReady()
 {
-    Scheduler::stopAllTasks();
+    hub()->stopGameTasks();
     cancelInvoke(&TurnGame::_standIn);
     RoundGame::resetToReady();
     _playersOrders.clear();

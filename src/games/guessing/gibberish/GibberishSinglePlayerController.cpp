@@ -28,7 +28,6 @@ void GibberishSinglePlayerController::reloadTime()
     setTextToShow({});
     setIsFlipping(false);
     setIsGameOver(false);
-    _pool.refill();
     _pool.load(_contentId);
 }
 

@@ -3,7 +3,8 @@
 #include "platform/base/Json.h"
 #include "platform/engine/Component.h"
 
-/// The phrases of one edition. Each is drawn once until the pool is refilled.
+/// The phrases of one edition, drawn at random. Once this device has shown a phrase, as the guesser's card or as the
+/// answer that the judges see, it stays out until all have been shown, also in later games and runs.
 class PhrasePool : public Component
 {
     Q_OBJECT
@@ -17,16 +18,24 @@ public:
 
     using Component::Component;
 
-    /// Asks the backend for the phrases, and refills with them. A failure is logged, and changes nothing.
+    /// Asks the backend for the phrases. A failure is logged, and changes nothing.
     void load(const QString &contentId);
-    void refill() { _left = _all; }
-    bool isEmpty() const { return _left.isEmpty(); }
-    /// Takes one out at random. Both of its texts are empty when the pool is.
+    /// Every phrase has been shown, or there are none.
+    bool isEmpty() const;
+    /// Begins anew with all of them.
+    void refill();
+    /// Takes one that has not been shown, beginning anew when all have been. Both of its texts are empty when there are
+    /// no phrases.
     Phrase draw();
+    /// Another device has shown this answer here.
+    void markShown(const QString &answer);
 
 private:
     void _onLoaded(const Json &reply);
+    QList<Phrase> _left() const;
+    QStringList _shown() const;
+    void _setShown(const QStringList &answers) const;
 
+    QString _contentId;
     QList<Phrase> _all;
-    QList<Phrase> _left;
 };

@@ -3,8 +3,7 @@
 #include "core/config/Config.h"
 
 UIGibberishController::UIGibberishController(QObject *parent)
-    : GuesserGame({.instructions = UIGameInstructionsController::Gibberish, .closeDelay = 0.5},
-                  {.lock = 2, .reveal = 1.5}, parent)
+    : GuesserGame({.instructions = UIGameInstructionsController::Gibberish, .closeDelay = 0.5}, {.reveal = 1.5}, parent)
 {
 }
 
@@ -21,16 +20,9 @@ void UIGibberishController::start()
     _pool.load(_contentId);
 }
 
-void UIGibberishController::_refill()
-{
-    _wordsShown.clear();
-    _pool.refill();
-}
-
 void UIGibberishController::startGame(const Json &message)
 {
     gibberishSinglePlayerController->switchOff();
-    _refill();
     GuesserGame::startGame(message);
 }
 
@@ -43,18 +35,16 @@ bool UIGibberishController::startSinglePlayer()
 void UIGibberishController::beginTurn()
 {
     setCurrentGibberish({});
+    _wordsShown.clear();
     if (isGuesser())
         _timer.startTimerCountdown(totalTime());
 }
 
 void UIGibberishController::showNext()
 {
-    if (_pool.isEmpty())
-        _refill();
-    if (_pool.isEmpty())
-        return;
-
     const auto [gibberish, answer] = _pool.draw();
+    if (answer.isEmpty())
+        return;
     setCurrentGibberish(gibberish);
     if (!_wordsShown.contains(answer))
         _wordsShown.append(answer);
@@ -71,6 +61,11 @@ void UIGibberishController::onEndGame(const Json &message)
     const QStringList shown = Parser::getStringArray(message, "wordsShown");
     const QStringList correct = Parser::getStringArray(message, "correct");
     showResults(message, shown, [&](int row) { return !correct.contains(shown[row]); });
+}
+
+void UIGibberishController::answerShown(const QString &answer)
+{
+    _pool.markShown(answer);
 }
 
 void UIGibberishController::playAgain(bool isOwnWish)

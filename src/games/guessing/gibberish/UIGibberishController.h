@@ -26,10 +26,9 @@ private:
     void sendEventEndGame() override;
     void onEndGame(const Json &message) override;
     void playAgain(bool isOwnWish) override;
-
-    void _refill();
+    void answerShown(const QString &answer) override;
 
     QString _contentId;
     PhrasePool _pool{this};
-    QStringList _wordsShown; ///< The real phrases since the last refill.
+    QStringList _wordsShown; ///< The real phrases of the turn, each once.
 };

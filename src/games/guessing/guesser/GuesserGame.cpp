@@ -14,7 +14,7 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
     , _judging(judging)
 {
     this->rules.closeNameKey = "closeGameName";
-    this->rules.stopsAllTasksOnClose = true;
+    this->rules.stopsTasksOnClose = true;
 
     on("addPlayer", &GuesserGame::_onAddPlayer);
     on("select_guesser", &GuesserGame::_onSelectGuesser);
@@ -23,6 +23,9 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
     on("passed", &GuesserGame::_onJudgement);
     on("endGame", &GuesserGame::onEndGame);
     on("play_again", &GuesserGame::_onPlayAgain);
+    for (const auto changed : {&GuesserGame::isJudgeChanged, &GuesserGame::phaseChanged, &GuesserGame::verdictChanged,
+                               &GuesserGame::answerChanged})
+        connect(this, changed, this, &GuesserGame::_updateCanJudge);
     connect(&_timer, &TurnTimer::timedOut, this, [this] {
         if (!isGuesser())
             return;
@@ -143,8 +146,11 @@ void GuesserGame::_onGetAnswer(const Json &message)
     // The guesser's device knows already, and scores by what it knows.
     if (isGuesser())
         return;
+    _allowJudging();
     setVerdict(Open);
-    setAnswer(shortened(Parser::getString(message, "answer")));
+    const QString answer = Parser::getString(message, "answer");
+    answerShown(answer);
+    setAnswer(shortened(answer));
 }
 
 // Judging
@@ -163,17 +169,35 @@ void GuesserGame::onTapPass()
 
 bool GuesserGame::_sendJudgement(const QString &state)
 {
-    if (!_buttonCooldown.tryLock(3))
+    if (!canJudge())
         return false;
+    _hasJudged = true;
+    _updateCanJudge();
+    // Should the verdict be lost on its way, the judge may try again.
+    constexpr double retryAfter = 3;
+    invoke(&GuesserGame::_allowJudging, retryAfter);
     hideToolTips();
     send(state, {{"isGameInProgress", isGameInProgress()}, {"currentIndex", _currentIndex}, {"time", _timer.time()}});
     return true;
 }
 
+void GuesserGame::_allowJudging()
+{
+    cancelInvoke(&GuesserGame::_allowJudging);
+    _hasJudged = false;
+    _updateCanJudge();
+}
+
+void GuesserGame::_updateCanJudge()
+{
+    setCanJudge(isJudge() && phase() == Turn && verdict() == Open && !answer().isEmpty() && !_hasJudged);
+}
+
 void GuesserGame::_onJudgement(const Json &message)
 {
-    // An answer is judged once, even where its reveal outlasts the lock.
-    if (phase() != Turn || verdict() != Open || !_answerCooldown.tryLock(_judging.lock))
+    // The first judgement made on an answer counts, on every device alike; one made on an answer that was judged
+    // meanwhile is late. No time lock: it would also drop what a judge tapped on the next answer.
+    if (phase() != Turn || verdict() != Open || Parser::getInt(message, "currentIndex") != _currentIndex)
         return;
     ++_currentIndex;
     if (answer().isEmpty())
@@ -203,13 +227,17 @@ void GuesserGame::showResults(const Json &message, const QStringList &answers,
     hub()->gameSelectorUid.clear();
 
     QVariantList rows;
+    int score = 0;
     for (int row = 0; row < answers.size(); ++row) {
-        const bool isLast = row == answers.size() - 1;
-        rows.append(QVariantMap{{"text", shortened(answers[row])}, {"isMissed", isLast || isMissed(row)}});
+        const bool missed = isMissed(row);
+        score += missed ? 0 : 1;
+        rows.append(QVariantMap{{"text", shortened(answers[row])}, {"isMissed", missed}});
     }
     setResults(rows);
-    const qsizetype score = Parser::getStringArray(message, "correct").size();
-    setScoreboardTitle("You got <size=150%>" + QString::number(score) + "</size> right!");
+
+    const QString guesser = Parser::getString(message, "uid");
+    const QString who = guesser == selfuid() ? "You" : _candidates.nameOf(guesser).value_or("They");
+    setScoreboardTitle(who + " got <size=150%>" + QString::number(score) + "</size> right!");
     setPhase(Results);
 }
 
@@ -238,7 +266,11 @@ void GuesserGame::onTapPlayAgain()
     if (_candidates.isEmpty() || !_buttonCooldown.tryLock(1))
         return;
     hub()->gameSelectorUid = selfuid();
-    send("play_again");
+    // Alone it stays on this device: a newcomer's hub would load the game for it, and wait for a start for ever.
+    if (_playsAlone)
+        _onPlayAgain(GameMessage::sign(message("play_again")));
+    else
+        send("play_again");
 }
 
 void GuesserGame::_onPlayAgain(const Json &message)

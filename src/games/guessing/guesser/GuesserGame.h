@@ -39,6 +39,8 @@ public:
     /// What is to be guessed. The guesser may see it only while it has a verdict.
     ZIB_PROPERTY(QString, answer, setAnswer)
     ZIB_PROPERTY(Verdict, verdict, setVerdict, Open)
+    /// A judge's buttons can act: an answer is up and unjudged, and this judge's own verdict on it is not on its way.
+    ZIB_PROPERTY(bool, canJudge, setCanJudge)
 
     ZIB_PROPERTY(QString, scoreboardTitle, setScoreboardTitle)
     /// The answers of the turn: {text, isMissed}.
@@ -59,7 +61,6 @@ public:
 protected:
     struct Judging
     {
-        double lock; ///< Seconds for which one judgement shuts out the next.
         double reveal; ///< Seconds from a judgement to the next answer.
     };
 
@@ -77,16 +78,18 @@ protected:
     virtual void onEndGame(const Json &message) = 0;
     /// The last turn has been cleared away. The player who asked for another starts it.
     virtual void playAgain(bool isOwnWish);
+    /// A judge's device has been sent the answer to show.
+    virtual void answerShown(const QString &) {}
     /// Whether the game goes on when a candidate who is not the guesser has gone.
     virtual bool outlastsCandidate() const { return true; }
 
     void ask(const QString &answer);
-    /// The last answer was cut short by the clock, so it is marked whatever isMissed says.
+    /// The title counts the rows that are not missed, and says whose they are.
     void showResults(const Json &message, const QStringList &answers, const std::function<bool(int row)> &isMissed);
 
     TurnTimer _timer{this};
     QStringList _correctAnswers;
-    /// How many answers have been judged. It is only sent along.
+    /// How many answers have been judged. A judgement carries it, and counts only on the answer that it was made on.
     int _currentIndex = 0;
 
 private:
@@ -101,6 +104,8 @@ private:
     Task _startingTurn();
     void _onGetAnswer(const Json &message);
     bool _sendJudgement(const QString &state);
+    void _updateCanJudge();
+    void _allowJudging();
     void _onJudgement(const Json &message);
     Task _revealing();
     void _onPlayAgain(const Json &message);
@@ -115,5 +120,5 @@ private:
     Task _start;
     Task _turn; ///< The countdown, and later each reveal.
     TapLock _buttonCooldown;
-    TapLock _answerCooldown;
+    bool _hasJudged = false; ///< This judge's verdict on the answer that is up has been sent.
 };

@@ -88,6 +88,7 @@ Item {
         y: stage.hasTwoRows ? stage.panel.y - height - 20 : 1096
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: stage.panel.width - 2 * buttonWidth
+        enabled: screen.game.canJudge
         visible: screen.game.isJudge
 
         PillButton {

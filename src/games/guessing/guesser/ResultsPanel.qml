@@ -19,7 +19,8 @@ Item {
     anchors.fill: parent
 
     onVisibleChanged: {
-        if (visible)
+        // Nothing to celebrate when none was right.
+        if (visible && Array.from(rows).some(row => !row.isMissed))
             confetti.restart("burst");
     }
 

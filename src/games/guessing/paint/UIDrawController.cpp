@@ -9,7 +9,7 @@ constexpr int drawerPoints = 50;
 } // namespace
 
 UIDrawController::UIDrawController(QObject *parent)
-    : WordGame({.game = "draw", .instructions = UIGameInstructionsController::NosePaint, .stopsAllTasksOnClose = true},
+    : WordGame({.game = "draw", .instructions = UIGameInstructionsController::NosePaint, .stopsTasksOnClose = true},
                {.contentId = Config::DRAW_DEFAULT, .key = "word", .nextState = "next_drawer", .nextDelay = 1.5}, parent)
 {
     on("update_points", &UIDrawController::_onUpdatePoints);

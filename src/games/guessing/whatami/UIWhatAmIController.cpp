@@ -5,8 +5,7 @@
 #include <QRandomGenerator>
 
 UIWhatAmIController::UIWhatAmIController(QObject *parent)
-    : GuesserGame({.game = "what_am_i", .instructions = UIGameInstructionsController::WhatAmI},
-                  {.lock = 1.5, .reveal = 2}, parent)
+    : GuesserGame({.game = "what_am_i", .instructions = UIGameInstructionsController::WhatAmI}, {.reveal = 2}, parent)
 {
     connect(this, &GuesserGame::verdictChanged, this, [this] {
         if (isGuesser() && verdict() == Passed)
@@ -18,8 +17,11 @@ void UIWhatAmIController::onEventGame(const EventData &event)
 {
     // Judgements say that a turn is on, and how much is left of it.
     if (Parser::getBoolean(event.data, "isGameInProgress") && !room()->isGameStarted() && !_isCloseGame
-        && !std::exchange(_joinGameInProgressOnce, true))
+        && !std::exchange(_joinGameInProgressOnce, true)) {
+        // From the answer that this judgement was made on.
+        _currentIndex = Parser::getInt(event.data, "currentIndex");
         _joinTurn(Parser::getInt(event.data, "time"));
+    }
     GuesserGame::onEventGame(event);
 }
 
@@ -67,9 +69,14 @@ void UIWhatAmIController::sendEventEndGame()
 void UIWhatAmIController::onEndGame(const Json &message)
 {
     setIsGameInProgress(false);
+    const QStringList answers = Parser::getStringArray(message, "answers");
     const QStringList passed = Parser::getStringArray(message, "passed");
-    showResults(message, Parser::getStringArray(message, "answers"),
-                [&](int row) { return passed.contains(QString::number(row)); });
+    const auto isPassed = [&](int row) { return passed.contains(QString::number(row)); };
+    // Answers are judged in order, so only the last can have been cut short by the clock.
+    qsizetype judged = Parser::getStringArray(message, "correct").size();
+    for (int row = 0; row < answers.size(); ++row)
+        judged += isPassed(row) ? 1 : 0;
+    showResults(message, answers, [&](int row) { return row >= judged || isPassed(row); });
 }
 
 void UIWhatAmIController::onTapScreenChangeObject()

@@ -15,7 +15,7 @@ UIBadJokesController::UIBadJokesController(QObject *parent)
     : TurnGame({.game = "bad_jokes",
                 .instructions = UIGameInstructionsController::BadJokes,
                 .closeNameKey = "closeGameName",
-                .stopsAllTasksOnClose = true},
+                .stopsTasksOnClose = true},
                parent)
 {
     on("used_jokes", &UIBadJokesController::_onUsedJokes);
