@@ -55,7 +55,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
 
     const float teeth = teethRange.weightOf(now.teeth);
     const float others = widthShare * widthRange.weightOf(now.width - rest.width) + teethShare * teeth
-                       + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
+        + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
     const auto smile = [&](int side) {
         const float lift = liftOf(now, side) - liftOf(rest, side);
         return cornersUpRange.weightOf(lift) * (liftShare * liftRange.weightOf(lift) + others);

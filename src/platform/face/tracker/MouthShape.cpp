@@ -5,7 +5,8 @@
 namespace {
 
 // The inner edge of the lips, all round.
-constexpr std::array innerLips{78, 191, 80, 81, 82, 13, 312, 311, 310, 415, 308, 324, 318, 402, 317, 14, 87, 178, 88, 95};
+constexpr std::array innerLips{78,  191, 80,  81,  82,  13, 312, 311, 310, 415,
+                               308, 324, 318, 402, 317, 14, 87,  178, 88,  95};
 // Bare skin that neither a beard nor a smile covers: the upper cheeks and the ridge of the nose.
 constexpr std::array bareSkin{50, 280, 101, 330, 5, 195};
 // The mouth is looked at in at most this many steps across, so that a near face costs no more than a far one.
@@ -54,7 +55,8 @@ float teethShown(const Face &face, const CameraImage &image)
             teeth += luminance(*colour) > 0.85f * skin && float(brightest - darkest) < 0.35f * float(brightest);
         }
     }
-    const qreal eyes = QLineF(face.landmarks[FaceVertex::LeftEyeCorner], face.landmarks[FaceVertex::RightEyeCorner]).length();
+    const qreal eyes
+        = QLineF(face.landmarks[FaceVertex::LeftEyeCorner], face.landmarks[FaceVertex::RightEyeCorner]).length();
     return eyes > 0 ? float(teeth * step * step / (eyes * eyes)) : 0;
 }
 
@@ -67,9 +69,9 @@ MouthShape MouthShape::of(const Face &face, const CameraImage &image)
     const auto distance = [&](int from, int to) { return vertices[from].distanceToPoint(vertices[to]); };
     const float eyes = distance(LeftEyeCorner, RightEyeCorner);
     // The middle of both lips, outer and inner edges, which a smile leaves where it is and lifts the corners from.
-    const float middle = (vertices[UpperLipTop].y() + vertices[UpperLip].y() + vertices[LowerLip].y()
-                          + vertices[LowerLipBottom].y())
-                       / 4;
+    const float middle
+        = (vertices[UpperLipTop].y() + vertices[UpperLip].y() + vertices[LowerLip].y() + vertices[LowerLipBottom].y())
+        / 4;
     return {
         .gap = distance(UpperLip, LowerLip) / eyes,
         .width = distance(LeftMouthCorner, RightMouthCorner) / eyes,

@@ -4,8 +4,9 @@
 
 #include <QList>
 
-/// How one person's mouth looks at rest. It starts from the rest of an average face and learns the person's own from the
-/// calm frames it is shown: a low share of them, over the last minute, so that a smile now and then does not move it.
+/// How one person's mouth looks at rest. It starts from the rest of an average face and learns the person's own from
+/// the calm frames it is shown: a low share of them, over the last minute, so that a smile now and then does not move
+/// it.
 class RestingFace
 {
 public:
