@@ -1,7 +1,9 @@
 #include "platform/face/Lens.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
+#include "room/face/detectors/ExpressionDetector.h"
 #include "support/Testing.h"
 #include "support/face/DrawnFaces.h"
+#include "support/face/GeneratedFaces.h"
 
 #include <QDir>
 #include <QQuaternion>
@@ -171,4 +173,88 @@ TEST_F(TrackerTest, RefusesAMissingOrDamagedModelFile)
     ASSERT_TRUE(QFile::resize(folder.filePath(model.fileName()), model.size() / 2));
     EXPECT_FALSE(tracking.createRecognizer(folder.path(), error));
     EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
+}
+
+namespace {
+
+using GeneratedFaces::Expression;
+
+constexpr int minute = 1800;
+
+bool isLaugh(const ActionUnits &units)
+{
+    return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
+        > ExpressionDetector::usualLaughThreshold;
+}
+
+bool isOpenMouth(const ActionUnits &units)
+{
+    return units[ActionUnit::JawOpen] > ExpressionDetector::usualMouthOpenThreshold;
+}
+
+class ExpressionsTest : public TrackerTest
+{
+protected:
+    /// How many of the frames of a held face read as a laugh or an open mouth.
+    int laughsIn(const QImage &picture, int frames)
+    {
+        int laughs = 0;
+        for (const int end = frame + frames; frame < end; ++frame) {
+            const ActionUnits units = see(GeneratedFaces::held(picture, frame, random)).actionUnits;
+            laughs += isLaugh(units) || isOpenMouth(units);
+        }
+        return laughs;
+    }
+
+    QRandomGenerator random{2};
+    int frame = 0;
+};
+
+} // namespace
+
+TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingAndGrimacing)
+{
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 20), 0);
+        EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+        // Lowered corners bare the teeth and widen the mouth, but make no smile.
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Grimace), 10), 0);
+    }
+}
+
+TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
+{
+    GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
+    for (const auto &[turn, light] : {std::pair(0.0, 1.0), {20, 1}, {-20, 1}, {0, 0.4}, {20, 0.4}, {0, 1}}) {
+        look.turn = turn;
+        look.light = light;
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), minute / 6), 0) << turn << " " << light;
+    }
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+}
+
+TEST_F(ExpressionsTest, ASmileHeldThroughTheFirstHalfMinuteIsNotTakenForTheRest)
+{
+    const GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), minute / 2), minute / 2 * 95 / 100);
+    EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), minute / 4), 0);
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+}
+
+TEST_F(ExpressionsTest, LearnsTheRestOfWhoeverSitsDownNext)
+{
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const QImage newcomer = GeneratedFaces::picture(looks.value(2), Expression::Laughing);
+    const ActionUnits first = see(newcomer, 10).actionUnits;
+
+    SetUp();
+    see(GeneratedFaces::picture(looks.value(1), Expression::Neutral), minute / 2);
+    QImage empty(DrawnFaces::size, QImage::Format_RGB32);
+    empty.fill(Qt::gray);
+    EXPECT_EQ(see(empty).presence, 0);
+    const ActionUnits later = see(newcomer, 10).actionUnits;
+    for (const int unit : {ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight})
+        EXPECT_NEAR(later[unit], first[unit], 0.05) << unit;
 }

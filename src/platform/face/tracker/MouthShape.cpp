@@ -4,9 +4,10 @@
 
 namespace {
 
-// The inner edge of the lips, all round.
-constexpr std::array innerLips{78,  191, 80,  81,  82,  13, 312, 311, 310, 415,
-                               308, 324, 318, 402, 317, 14, 87,  178, 88,  95};
+// Halfway through the lips, all round. Teeth are looked for inside, as the inner edge is sometimes taken to be closed
+// over a mouth that shows them.
+constexpr std::array lipsMiddle{76,  184, 74,  73,  72,  11, 302, 303, 304, 408,
+                                306, 307, 320, 404, 315, 16, 85,  180, 90,  77};
 // Bare skin that neither a beard nor a smile covers: the upper cheeks and the ridge of the nose.
 constexpr std::array bareSkin{50, 280, 101, 330, 5, 195};
 // The mouth is looked at in at most this many steps across, so that a near face costs no more than a far one.
@@ -40,7 +41,7 @@ float teethShown(const Face &face, const CameraImage &image)
     skin /= float(skinSamples);
 
     QPolygonF mouth;
-    for (const int vertex : innerLips)
+    for (const int vertex : lipsMiddle)
         mouth.append(face.landmarks[vertex]);
     const QRectF box = mouth.boundingRect();
     const qreal step = qMax(1.0, box.width() / stepsAcross);
