@@ -1,4 +1,5 @@
 #include "platform/face/Lens.h"
+#include "platform/face/tracker/Expressions.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
 #include "room/face/detectors/ExpressionDetector.h"
 #include "support/Testing.h"
@@ -257,4 +258,29 @@ TEST_F(ExpressionsTest, LearnsTheRestOfWhoeverSitsDownNext)
     const ActionUnits later = see(newcomer, 10).actionUnits;
     for (const int unit : {ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight})
         EXPECT_NEAR(later[unit], first[unit], 0.05) << unit;
+}
+
+TEST_F(ExpressionsTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
+{
+    const CameraImage image{neutral};
+    const Face face = recognizer->process(image).value().faces.at(0);
+    const float eyes
+        = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
+    struct Case
+    {
+        const char *name;
+        float wider; ///< Each corner, in spans of the eyes
+        float raised;
+        bool isSmile;
+    };
+    for (const auto &[name, wider, raised, isSmile] :
+         {Case{"wide at rest", 0.12f, 0, false}, {"grimace", 0.1f, -0.04f, false}, {"smile", 0.08f, 0.05f, true}}) {
+        Face shaped = face;
+        const float middle = (face.vertices[FaceVertex::UpperLip].x() + face.vertices[FaceVertex::LowerLip].x()) / 2;
+        for (const int corner : {FaceVertex::LeftMouthCorner, FaceVertex::RightMouthCorner}) {
+            QVector3D &vertex = shaped.vertices[corner];
+            vertex += QVector3D(vertex.x() < middle ? -wider : wider, raised, 0) * eyes;
+        }
+        EXPECT_EQ(isLaugh(ExpressionReader().read(shaped, image)), isSmile) << name;
+    }
 }
