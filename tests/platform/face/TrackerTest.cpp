@@ -260,12 +260,43 @@ TEST_F(ExpressionsTest, LearnsTheRestOfWhoeverSitsDownNext)
         EXPECT_NEAR(later[unit], first[unit], 0.05) << unit;
 }
 
-TEST_F(ExpressionsTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
+class ShapedMouthTest : public TrackerTest
 {
+protected:
+    void SetUp() override
+    {
+        TrackerTest::SetUp();
+        resting = recognizer->process(image).value().faces.at(0);
+    }
+
+    /// The drawn neutral face, with its corners moved by so many spans of the eyes.
+    Face shaped(float wider, float raised)
+    {
+        Face face = resting;
+        const float eyes
+            = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
+        const float middle = (face.vertices[FaceVertex::UpperLip].x() + face.vertices[FaceVertex::LowerLip].x()) / 2;
+        for (const int corner : {FaceVertex::LeftMouthCorner, FaceVertex::RightMouthCorner}) {
+            QVector3D &vertex = face.vertices[corner];
+            vertex += QVector3D(vertex.x() < middle ? -wider : wider, raised, 0) * eyes;
+        }
+        return face;
+    }
+
+    float smileAfter(ExpressionReader &reader, const Face &face, int frames)
+    {
+        ActionUnits units{};
+        for (int frame = 0; frame < frames; ++frame)
+            units = reader.read(face, image);
+        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
+    }
+
     const CameraImage image{neutral};
-    const Face face = recognizer->process(image).value().faces.at(0);
-    const float eyes
-        = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
+    Face resting;
+};
+
+TEST_F(ShapedMouthTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
+{
     struct Case
     {
         const char *name;
@@ -275,12 +306,19 @@ TEST_F(ExpressionsTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
     };
     for (const auto &[name, wider, raised, isSmile] :
          {Case{"wide at rest", 0.12f, 0, false}, {"grimace", 0.1f, -0.04f, false}, {"smile", 0.08f, 0.05f, true}}) {
-        Face shaped = face;
-        const float middle = (face.vertices[FaceVertex::UpperLip].x() + face.vertices[FaceVertex::LowerLip].x()) / 2;
-        for (const int corner : {FaceVertex::LeftMouthCorner, FaceVertex::RightMouthCorner}) {
-            QVector3D &vertex = shaped.vertices[corner];
-            vertex += QVector3D(vertex.x() < middle ? -wider : wider, raised, 0) * eyes;
-        }
-        EXPECT_EQ(isLaugh(ExpressionReader().read(shaped, image)), isSmile) << name;
+        ExpressionReader reader;
+        EXPECT_EQ(smileAfter(reader, shaped(wider, raised), 1) > ExpressionDetector::usualLaughThreshold, isSmile)
+            << name;
     }
+}
+
+TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)
+{
+    ExpressionReader wide;
+    const float first = smileAfter(wide, shaped(0.12f, 0), 1);
+    EXPECT_GT(first, 0.1);
+    EXPECT_LT(smileAfter(wide, shaped(0.12f, 0), minute / 2), first / 3);
+
+    ExpressionReader smiling;
+    EXPECT_GT(smileAfter(smiling, shaped(0.1f, 0.06f), minute), ExpressionDetector::usualLaughThreshold);
 }
