@@ -322,3 +322,14 @@ TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)
     ExpressionReader smiling;
     EXPECT_GT(smileAfter(smiling, shaped(0.1f, 0.06f), minute), ExpressionDetector::usualLaughThreshold);
 }
+
+TEST_F(ShapedMouthTest, AWideMouthThatSlidesIntoTheSeatOfANarrowOneIsNoSmile)
+{
+    ExpressionReader reader;
+    smileAfter(reader, shaped(-0.06f, -0.04f), minute / 2);
+    ExpressionReader fresh;
+    const Face wide = shaped(0.14f, 0.01f);
+    const float later = smileAfter(reader, wide, 1);
+    EXPECT_LT(later, ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(later, smileAfter(fresh, wide, 1) + 0.1);
+}

@@ -40,7 +40,7 @@ void RestingFace::_update()
         std::ranges::transform(_kept, values.begin(), measure);
         const auto low = values.begin() + qsizetype(share * float(values.size() - 1));
         std::ranges::nth_element(values, low);
-        measure(_shape) = (averageWeight * measure(average) + n * *low) / (averageWeight + n);
+        measure(_shape) = qMax(measure(lowest), (averageWeight * measure(average) + n * *low) / (averageWeight + n));
     };
     learn([](auto &shape) -> auto & { return shape.gap; });
     learn([](auto &shape) -> auto & { return shape.width; });

@@ -12,6 +12,9 @@ class RestingFace
 public:
     /// Where most faces rest. The teeth of a mouth at rest never show.
     static constexpr MouthShape average{.gap = 0.01f, .width = 0.56f, .lift = {-0.015f, -0.015f}, .cheeks = -0.78f};
+    /// No rest is taken to be lower than this. The face may change without being lost, as when one player slides into
+    /// another's place, and a rest learned on a narrow mouth would then take a wide one for a smile.
+    static constexpr MouthShape lowest{.gap = 0, .width = 0.52f, .lift = {-0.02f, -0.02f}, .cheeks = -0.8f};
 
     /// Takes a frame in which the face neither laughs nor opens its mouth. At 30 frames a second.
     void learn(const MouthShape &calm);
