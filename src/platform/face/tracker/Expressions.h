@@ -11,8 +11,6 @@ public:
     /// Someone else may be before the camera now.
     void reset() { _rest.reset(); }
 
-    const RestingFace &rest() const { return _rest; }
-
 private:
     RestingFace _rest;
 };

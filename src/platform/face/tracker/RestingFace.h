@@ -21,8 +21,6 @@ public:
     void reset();
 
     const MouthShape &shape() const { return _shape; }
-    /// How many frames have been kept, one in each few.
-    qsizetype kept() const { return _kept.size(); }
 
 private:
     void _update();
