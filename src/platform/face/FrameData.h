@@ -18,11 +18,13 @@ enum : int { JawOpen = 11, SmileLeft = 17, SmileRight = 18 };
 /// Some of the face mesh's vertices. Left and right are the picture's.
 namespace FaceVertex {
 enum : int {
+    UpperLipTop = 0,
     UnderNose = 2,
     NoseTip = 4,
     Forehead = 10,
     UpperLip = 13,
     LowerLip = 14,
+    LowerLipBottom = 17,
     LeftEyeCorner = 33,
     LeftMouthCorner = 61,
     Chin = 152,

@@ -1,7 +1,10 @@
 #include "platform/face/Lens.h"
+#include "platform/face/tracker/Expressions.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
+#include "room/face/detectors/ExpressionDetector.h"
 #include "support/Testing.h"
 #include "support/face/DrawnFaces.h"
+#include "support/face/GeneratedFaces.h"
 
 #include <QDir>
 #include <QQuaternion>
@@ -171,4 +174,162 @@ TEST_F(TrackerTest, RefusesAMissingOrDamagedModelFile)
     ASSERT_TRUE(QFile::resize(folder.filePath(model.fileName()), model.size() / 2));
     EXPECT_FALSE(tracking.createRecognizer(folder.path(), error));
     EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
+}
+
+namespace {
+
+using GeneratedFaces::Expression;
+
+constexpr int minute = 1800;
+
+bool isLaugh(const ActionUnits &units)
+{
+    return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
+        > ExpressionDetector::usualLaughThreshold;
+}
+
+bool isOpenMouth(const ActionUnits &units)
+{
+    return units[ActionUnit::JawOpen] > ExpressionDetector::usualMouthOpenThreshold;
+}
+
+class ExpressionsTest : public TrackerTest
+{
+protected:
+    /// How many of the frames of a held face read as a laugh or an open mouth.
+    int laughsIn(const QImage &picture, int frames)
+    {
+        int laughs = 0;
+        for (const int end = frame + frames; frame < end; ++frame) {
+            const ActionUnits units = see(GeneratedFaces::held(picture, frame, random)).actionUnits;
+            laughs += isLaugh(units) || isOpenMouth(units);
+        }
+        return laughs;
+    }
+
+    QRandomGenerator random{2};
+    int frame = 0;
+};
+
+} // namespace
+
+TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingAndGrimacing)
+{
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 20), 0);
+        EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+        // Lowered corners bare the teeth and widen the mouth, but make no smile.
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Grimace), 10), 0);
+    }
+}
+
+TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
+{
+    GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
+    for (const auto &[turn, light] : {std::pair(0.0, 1.0), {20, 1}, {-20, 1}, {0, 0.4}, {20, 0.4}, {0, 1}}) {
+        look.turn = turn;
+        look.light = light;
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), minute / 6), 0) << turn << " " << light;
+    }
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+}
+
+TEST_F(ExpressionsTest, ASmileHeldThroughTheFirstHalfMinuteIsNotTakenForTheRest)
+{
+    const GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), minute / 2), minute / 2 * 95 / 100);
+    EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), minute / 4), 0);
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+}
+
+TEST_F(ExpressionsTest, LearnsTheRestOfWhoeverSitsDownNext)
+{
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const QImage newcomer = GeneratedFaces::picture(looks.value(2), Expression::Laughing);
+    const ActionUnits first = see(newcomer, 10).actionUnits;
+
+    SetUp();
+    see(GeneratedFaces::picture(looks.value(1), Expression::Neutral), minute / 2);
+    QImage empty(DrawnFaces::size, QImage::Format_RGB32);
+    empty.fill(Qt::gray);
+    EXPECT_EQ(see(empty).presence, 0);
+    const ActionUnits later = see(newcomer, 10).actionUnits;
+    for (const int unit : {ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight})
+        EXPECT_NEAR(later[unit], first[unit], 0.05) << unit;
+}
+
+class ShapedMouthTest : public TrackerTest
+{
+protected:
+    void SetUp() override
+    {
+        TrackerTest::SetUp();
+        resting = recognizer->process(image).value().faces.at(0);
+    }
+
+    /// The drawn neutral face, with its corners moved by so many spans of the eyes.
+    Face shaped(float wider, float raised)
+    {
+        Face face = resting;
+        const float eyes
+            = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
+        const float middle = (face.vertices[FaceVertex::UpperLip].x() + face.vertices[FaceVertex::LowerLip].x()) / 2;
+        for (const int corner : {FaceVertex::LeftMouthCorner, FaceVertex::RightMouthCorner}) {
+            QVector3D &vertex = face.vertices[corner];
+            vertex += QVector3D(vertex.x() < middle ? -wider : wider, raised, 0) * eyes;
+        }
+        return face;
+    }
+
+    float smileAfter(ExpressionReader &reader, const Face &face, int frames)
+    {
+        ActionUnits units{};
+        for (int frame = 0; frame < frames; ++frame)
+            units = reader.read(face, image);
+        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
+    }
+
+    const CameraImage image{neutral};
+    Face resting;
+};
+
+TEST_F(ShapedMouthTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
+{
+    struct Case
+    {
+        const char *name;
+        float wider; ///< Each corner, in spans of the eyes
+        float raised;
+        bool isSmile;
+    };
+    for (const auto &[name, wider, raised, isSmile] :
+         {Case{"wide at rest", 0.12f, 0, false}, {"grimace", 0.1f, -0.04f, false}, {"smile", 0.08f, 0.05f, true}}) {
+        ExpressionReader reader;
+        EXPECT_EQ(smileAfter(reader, shaped(wider, raised), 1) > ExpressionDetector::usualLaughThreshold, isSmile)
+            << name;
+    }
+}
+
+TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)
+{
+    ExpressionReader wide;
+    const float first = smileAfter(wide, shaped(0.12f, 0), 1);
+    EXPECT_GT(first, 0.1);
+    EXPECT_LT(smileAfter(wide, shaped(0.12f, 0), minute / 2), first / 3);
+
+    ExpressionReader smiling;
+    EXPECT_GT(smileAfter(smiling, shaped(0.1f, 0.06f), minute), ExpressionDetector::usualLaughThreshold);
+}
+
+TEST_F(ShapedMouthTest, AWideMouthThatSlidesIntoTheSeatOfANarrowOneIsNoSmile)
+{
+    ExpressionReader reader;
+    smileAfter(reader, shaped(-0.06f, -0.04f), minute / 2);
+    ExpressionReader fresh;
+    const Face wide = shaped(0.14f, 0.01f);
+    const float later = smileAfter(reader, wide, 1);
+    EXPECT_LT(later, ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(later, smileAfter(fresh, wide, 1) + 0.1);
 }

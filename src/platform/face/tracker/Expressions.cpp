@@ -1,38 +1,75 @@
 #include "platform/face/tracker/Expressions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
-// A measure, in spans of the eyes, at which an expression begins to show and at which it is full.
+// How far a measure is from its rest when an expression begins to show, and when it is full.
 struct Range
 {
-    float rest;
+    float begins;
     float full;
 
-    float weightOf(float measure) const { return std::clamp((measure - rest) / (full - rest), 0.0f, 1.0f); }
+    float weightOf(float change) const { return std::clamp((change - begins) / (full - begins), 0.0f, 1.0f); }
 };
-constexpr Range jawRange{0.05f, 0.35f};
-constexpr Range smileRange{0.28f, 0.48f};
+constexpr Range jawRange{0.04f, 0.34f};
+constexpr Range liftRange{0.02f, 0.06f};
+constexpr Range widthRange{0.02f, 0.14f};
+constexpr Range teethRange{0.003f, 0.028f};
+constexpr Range cheekRange{0.02f, 0.10f};
+// Corners that sink below their rest make a grimace: no smile, however wide the mouth or bare the teeth.
+constexpr Range cornersUpRange{-0.01f, 0.02f};
+
+// What each sign adds to a smile. Raised corners count most, since only they tell a smile from a mouth that is wide.
+constexpr float liftShare = 0.45f;
+constexpr float widthShare = 0.2f;
+constexpr float teethShare = 0.2f;
+constexpr float cheekShare = 0.15f;
+
+// A mouth that opens wide lowers the middle of the lips away from the corners.
+constexpr float gapWithoutDrop = 0.2f;
+constexpr float dropPerGap = 0.15f;
+
+// What a face must stay under for its frame to teach its rest. The head must face the camera, as a turned one shows
+// the mouth foreshortened.
+constexpr float calmSmile = 0.45f;
+constexpr float calmJaw = 0.15f;
+constexpr float calmTeeth = 0.2f;
+const float mostTurn = std::cos(15 * std::numbers::pi_v<float> / 180);
+
+// The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
+float liftOf(const MouthShape &shape, int side)
+{
+    const float both = (shape.lift[0] + shape.lift[1]) / 2;
+    return (shape.lift[side] + both) / 2 - dropPerGap * qMax(0.0f, shape.gap - gapWithoutDrop);
+}
 
 } // namespace
 
-ActionUnits actionUnitsOf(const QList<QVector3D> &vertices, bool isMirrored)
+ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
 {
-    using namespace FaceVertex;
-    const auto distance = [&](int from, int to) { return vertices[from].distanceToPoint(vertices[to]); };
-    const float eyes = distance(LeftEyeCorner, RightEyeCorner);
+    const MouthShape now = MouthShape::of(face, image);
+    const MouthShape &rest = _rest.shape();
 
-    // A smile widens the mouth and lifts its corner. The width of one side swings as the head turns, so both sides take
-    // the whole.
-    const auto smile = [&](int corner) {
-        const float lift = vertices[corner].y() - vertices[UnderNose].y();
-        return smileRange.weightOf((distance(LeftMouthCorner, RightMouthCorner) + lift) / eyes);
+    const float teeth = teethRange.weightOf(now.teeth);
+    const float others = widthShare * widthRange.weightOf(now.width - rest.width) + teethShare * teeth
+        + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
+    const auto smile = [&](int side) {
+        const float lift = liftOf(now, side) - liftOf(rest, side);
+        return cornersUpRange.weightOf(lift) * (liftShare * liftRange.weightOf(lift) + others);
     };
 
     ActionUnits units{};
-    units[ActionUnit::JawOpen] = jawRange.weightOf(distance(UpperLip, LowerLip) / eyes);
-    units[ActionUnit::SmileLeft] = smile(isMirrored ? LeftMouthCorner : RightMouthCorner);
-    units[ActionUnit::SmileRight] = smile(isMirrored ? RightMouthCorner : LeftMouthCorner);
+    units[ActionUnit::JawOpen] = jawRange.weightOf(now.gap - rest.gap);
+    // Corner 61 is the person's left when the picture is mirrored.
+    units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
+    units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
+
+    const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
+    if (isFacingCamera && qMax(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]) < calmSmile
+        && units[ActionUnit::JawOpen] < calmJaw && teeth < calmTeeth)
+        _rest.learn(now);
     return units;
 }

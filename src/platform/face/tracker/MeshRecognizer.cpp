@@ -46,6 +46,9 @@ void MeshRecognizer::_track(const CameraImage &image)
 {
     if (_face)
         _face = _measure(image, _face->crop);
+    // Whoever is found next may be someone else, with a face of their own at rest.
+    if (!_face)
+        _expressions.reset();
     if (_face && !_isCheckDue())
         return;
 
@@ -58,6 +61,7 @@ void MeshRecognizer::_track(const CameraImage &image)
     if (auto face = _measure(image, found.first().squared(cropMargin))) {
         _face = std::move(face);
         _filter.reset();
+        _expressions.reset();
     }
 }
 
@@ -88,13 +92,14 @@ Face MeshRecognizer::_describe(const CameraImage &image)
 {
     const Landmarks &landmarks = _filter.apply(_face->measurement.landmarks);
     const HeadPose head = HeadPose::fit(_canonical, landmarks, image.uprightSize());
-    return {
+    Face face{
         .presence = _face->measurement.presence,
         .rectangle = boxAround(landmarks).corners(),
         .landmarks = flattened(landmarks),
         .vertices = head.vertices,
         .pose = head.pose,
-        .actionUnits
-        = computes(Feature::ActionUnits) ? actionUnitsOf(head.vertices, image.requireMirroring) : ActionUnits{},
     };
+    if (computes(Feature::ActionUnits))
+        face.actionUnits = _expressions.read(face, image);
+    return face;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/face/Recognizer.h"
 #include "platform/face/tracker/CanonicalFace.h"
+#include "platform/face/tracker/Expressions.h"
 #include "platform/face/tracker/FaceDetector.h"
 #include "platform/face/tracker/LandmarkFilter.h"
 #include "platform/face/tracker/LandmarkModel.h"
@@ -32,6 +33,7 @@ private:
     LandmarkModel _landmarkModel;
     CanonicalFace _canonical;
     LandmarkFilter _filter;
+    ExpressionReader _expressions;
     CameraImage _lastImage;
     std::optional<Track> _face;
     int _framesSinceCheck = 0;

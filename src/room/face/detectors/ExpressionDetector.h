@@ -12,7 +12,8 @@ class ExpressionDetector : public Component
     ZIB_PROPERTY(bool, enabled, setEnabled, false)
 
 public:
-    /// A wide neutral mouth reads as a smile of 0.4, and a broad grin as a jaw of up to 0.57.
+    /// A straight face reads as a smile of 0.3 at most, even a wide mouth before its rest is learned, and a broad grin
+    /// with its teeth together as a jaw of up to 0.57.
     static constexpr float usualLaughThreshold = 0.6f;
     static constexpr float usualMouthOpenThreshold = 0.65f;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/face/tracker/MouthShape.h"
+
+#include <QList>
+
+/// How one person's mouth looks at rest. It starts from the rest of an average face and learns the person's own from
+/// the calm frames it is shown: a low share of them, over the last minute, so that a smile now and then does not move
+/// it.
+class RestingFace
+{
+public:
+    /// Where most faces rest. The teeth of a mouth at rest never show.
+    static constexpr MouthShape average{.gap = 0.01f, .width = 0.56f, .lift = {-0.015f, -0.015f}, .cheeks = -0.78f};
+    /// No rest is taken to be lower than this. The face may change without being lost, as when one player slides into
+    /// another's place, and a rest learned on a narrow mouth would then take a wide one for a smile.
+    static constexpr MouthShape lowest{.gap = 0, .width = 0.52f, .lift = {-0.02f, -0.02f}, .cheeks = -0.8f};
+
+    /// Takes a frame in which the face neither laughs nor opens its mouth. At 30 frames a second.
+    void learn(const MouthShape &calm);
+    void reset();
+
+    const MouthShape &shape() const { return _shape; }
+
+private:
+    void _update();
+
+    QList<MouthShape> _kept; ///< The oldest first
+    int _framesToNext = 0;
+    MouthShape _shape = average;
+};

@@ -1,0 +1,153 @@
+// How well the face is read: frames of straight faces taken for a laugh or an open mouth, and the share of laughing
+// frames seen. Pictures of straight faces named on the command line, or folders of them, are counted too, and each
+// one's weights are written to the error stream.
+
+#include "platform/camera/StillPicture.h"
+#include "platform/face/tracker/MeshFaceTracking.h"
+#include "room/face/detectors/ExpressionDetector.h"
+#include "support/Testing.h"
+#include "support/face/DrawnFaces.h"
+#include "support/face/GeneratedFaces.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <iostream>
+
+namespace {
+
+using GeneratedFaces::Expression;
+
+struct Figures
+{
+    int falseLaughs = 0;
+    int laughingFrames = 0;
+    int laughsSeen = 0;
+};
+
+class Viewer
+{
+public:
+    Viewer() { startAgain(); }
+
+    /// A new recognizer sees a new face.
+    void startAgain()
+    {
+        QString error;
+        _recognizer = _tracking.createRecognizer(programPath("../models"), error);
+        if (!_recognizer)
+            qFatal("%s", qPrintable(error));
+        _recognizer->setSearchMode(Recognizer::SearchMode::GoodForFirstFace);
+        _recognizer->setFeatures({Recognizer::Feature::ActionUnits});
+    }
+
+    ActionUnits see(const QImage &picture)
+    {
+        return _recognizer->process({picture}).value().faces.value(0).actionUnits;
+    }
+
+    /// Shows `frames` frames of the face, from `frame` on, and counts them.
+    int show(const QImage &picture, Expression expression, int frame, int frames, Figures &figures)
+    {
+        for (const int end = frame + frames; frame < end; ++frame) {
+            const ActionUnits units = see(GeneratedFaces::held(picture, frame, _random));
+            if (expression == Expression::Laughing) {
+                ++figures.laughingFrames;
+                figures.laughsSeen += isLaugh(units);
+            } else {
+                figures.falseLaughs += isLaugh(units) || isOpenMouth(units);
+            }
+        }
+        return frame;
+    }
+
+    static bool isLaugh(const ActionUnits &units)
+    {
+        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
+            > ExpressionDetector::usualLaughThreshold;
+    }
+    static bool isOpenMouth(const ActionUnits &units)
+    {
+        return units[ActionUnit::JawOpen] > ExpressionDetector::usualMouthOpenThreshold;
+    }
+
+private:
+    MeshFaceTracking _tracking;
+    std::unique_ptr<Recognizer> _recognizer;
+    QRandomGenerator _random{1};
+};
+
+constexpr int minute = 1800;
+
+// Each kind of face rests, laughs, rests, grimaces and laughs again.
+void showEachLook(Viewer &viewer, Figures &figures)
+{
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        viewer.startAgain();
+        const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral);
+        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        int frame = viewer.show(neutral, Expression::Neutral, 0, 150, figures);
+        frame = viewer.show(laughing, Expression::Laughing, frame, 90, figures);
+        frame = viewer.show(neutral, Expression::Neutral, frame, 60, figures);
+        frame
+            = viewer.show(GeneratedFaces::picture(look, Expression::Grimace), Expression::Grimace, frame, 60, figures);
+        viewer.show(laughing, Expression::Laughing, frame, 90, figures);
+    }
+}
+
+// A straight face held for a minute, and one that smiles through its first half minute.
+void showLongClips(Viewer &viewer, Figures &figures)
+{
+    const GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
+    viewer.startAgain();
+    viewer.show(GeneratedFaces::picture(look, Expression::Neutral), Expression::Neutral, 0, minute, figures);
+    viewer.startAgain();
+    const int frame = viewer.show(GeneratedFaces::picture(look, Expression::Laughing), Expression::Laughing, 0,
+                                  minute / 2, figures);
+    viewer.show(GeneratedFaces::picture(look, Expression::Neutral), Expression::Neutral, frame, minute / 2, figures);
+}
+
+void showStraightPictures(const QStringList &paths, Viewer &viewer, Figures &figures)
+{
+    QStringList files;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            files.append(path);
+            continue;
+        }
+        for (const QFileInfo &file : QDir(path).entryInfoList(QDir::Files, QDir::Name))
+            files.append(file.filePath());
+    }
+    for (const QString &file : files) {
+        const QImage picture = readStillPicture(file, DrawnFaces::size);
+        if (picture.isNull())
+            continue;
+        viewer.startAgain();
+        const Figures before = figures;
+        ActionUnits units{};
+        for (int frame = 0; frame < 30; ++frame)
+            units = viewer.see(frame == 0 ? picture : picture.copy());
+        viewer.show(picture, Expression::Neutral, 0, 30, figures);
+        std::cerr << qPrintable(QFileInfo(file).fileName()) << " jaw " << units[ActionUnit::JawOpen] << " smiles "
+                  << units[ActionUnit::SmileLeft] << " " << units[ActionUnit::SmileRight] << " frames read wrong "
+                  << figures.falseLaughs - before.falseLaughs << std::endl;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    runHeadless();
+    const QGuiApplication qt(argc, argv);
+    Viewer viewer;
+    Figures figures;
+    showEachLook(viewer, figures);
+    showLongClips(viewer, figures);
+    showStraightPictures(QCoreApplication::arguments().mid(1), viewer, figures);
+
+    const double seen = 100.0 * figures.laughsSeen / qMax(1, figures.laughingFrames);
+    std::cout << Json{{"falseLaughs", figures.falseLaughs}, {"laughsSeenPercent", std::round(seen * 10) / 10}}
+              << std::endl;
+}

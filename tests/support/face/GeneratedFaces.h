@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRandomGenerator>
+
+/// Faces painted from a handful of measures, so that the expressions can be tried on many kinds of face. The tracker
+/// reads them as it reads a person.
+namespace GeneratedFaces {
+
+enum class Expression { Neutral, Laughing, Grimace };
+
+struct Look
+{
+    QString name;
+    QColor skin{0xe8b48f};
+    qreal faceWidth = 1; ///< Against an average face
+    qreal faceLength = 1;
+    qreal mouthWidth = 1;
+    qreal lips = 1; ///< How full
+    bool hasBeard = false;
+    bool hasGlasses = false;
+    qreal light = 1; ///< 1 in daylight, less in a dim room
+    bool isLitFromSide = false;
+    qreal turn = 0; ///< Degrees to the picture's right
+};
+
+/// Faces of many shapes, tones, lights and turns.
+QList<Look> looks();
+/// The size of DrawnFaces, with the nose in the same place.
+QImage picture(const Look &look, Expression expression);
+
+/// A frame of a clip of a face held before a camera: a head that sways a little, and the camera's noise.
+QImage held(const QImage &picture, int frame, QRandomGenerator &random);
+
+} // namespace GeneratedFaces
