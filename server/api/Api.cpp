@@ -45,7 +45,9 @@ void Api::handle(const QString &path, const QHttpServerRequest &request, const H
     const QByteArray body = request.body();
     if (body.size() > MaxBodyBytes)
         return http.sendFailure(Status::PayloadTooLarge, "the body is too large");
-    call.body = body.isEmpty() ? Json::object() : Input::parseObject(QString::fromUtf8(body));
+    if (!body.isValidUtf8())
+        return http.sendFailure(Status::BadRequest, "the body is not UTF-8");
+    call.body = body.isEmpty() ? Json::object() : Input::parseObject(body);
     if (call.body.is_null())
         return http.sendFailure(Status::BadRequest, "the body is no JSON object");
 
