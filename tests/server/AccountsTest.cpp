@@ -164,4 +164,18 @@ TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
         EXPECT_FALSE(written.contains(secret.toUtf8())) << secret;
 }
 
+TEST_F(Accounts, ADeviceTokenStaysWithTheAccountThatRegisteredIt)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    const Json device = {{"type", "android"}, {"token", "anns-phone"}};
+    const QString first = get(ann, "notification/add", device)["arn"].get<QString>();
+    const QString again = get(ann, "notification/add", device)["arn"].get<QString>();
+
+    EXPECT_TRUE(refuses(bob, "notification/add", device));
+    EXPECT_TRUE(refuses(ann, "notification/remove", {{"arn", first}}));
+    get(ann, "notification/remove", {{"arn", again}});
+    EXPECT_FALSE(get(bob, "notification/add", device)["arn"].get<QString>().isEmpty());
+}
+
 } // namespace
