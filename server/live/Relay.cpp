@@ -32,7 +32,10 @@ void Relay::_onFrame(Connection *sender, const QString &action, const Json &data
         return;
 
     if (action == "game" || action == "playerState" || action == "quit") {
-        _sendToChannel(sender, Connection::frame(action, data));
+        // Apps trust the sender that a frame names, so every relayed frame names one.
+        Json named = data;
+        named["userId"] = sender->session.userId;
+        _sendToChannel(sender, Connection::frame(action, named));
     } else if (action == "update") {
         _presence.move(sender, Input::text(data, "channelId"));
     } else if (action == "status") {
