@@ -64,7 +64,7 @@ int main(int argc, char **argv)
         Program::fail(QString("Can't open the database in %1.").arg(dataPath));
 
     HttpServer http;
-    const quint16 port = http.listenOnLoopback(options.port);
+    const quint16 port = http.listenOnLoopback(options.port, options.patienceSeconds);
     if (port == 0)
         Program::fail(QString("Can't listen on port %1.").arg(options.port));
     const QString localOrigin = QString("http://127.0.0.1:%1").arg(port);
