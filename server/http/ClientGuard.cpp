@@ -1,5 +1,7 @@
 #include "server/http/ClientGuard.h"
 
+#include "platform/base/Json.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,8 +20,10 @@ QByteArray refusalBytes(const StreamCheck::Refusal &refusal, bool isSocket)
 {
     if (isSocket)
         return QByteArray("\x88\x02", 2) + char(refusal.code >> 8) + char(refusal.code & 0xFF);
+    const QByteArray body = toUtf8({{"r", "e"}, {"e", refusal.error}});
     return "HTTP/1.1 " + QByteArray::number(refusal.code) + ' ' + refusal.reason
-        + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 } // namespace
@@ -40,6 +44,7 @@ QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, const Limits &limits, Q
     serverEnd->setSocketDescriptor(pair[1]);
     serverEnd->setProperty(GuardProperty, QVariant::fromValue(static_cast<QObject *>(guard)));
     guard->_serverEnd = serverEnd;
+    connect(serverEnd, &QObject::destroyed, guard, &ClientGuard::_windUp);
     guard->_rearm();
     return serverEnd;
 }
@@ -69,6 +74,7 @@ ClientGuard::ClientGuard(const Limits &limits, QObject *parent)
     connect(&_server, &QLocalSocket::disconnected, this, [this] {
         _client.write(_server.readAll());
         _client.disconnectFromHost();
+        _windUp();
     });
     connect(&_deadline, &QTimer::timeout, this, &ClientGuard::_close);
 }
@@ -127,8 +133,17 @@ void ClientGuard::_refuse()
     _deadline.start(RefusalMs);
 }
 
+void ClientGuard::_windUp()
+{
+    // The client gets what is on the way, if it reads it in time.
+    _isWindingUp = true;
+    _deadline.start(_limits.idleMs);
+}
+
 void ClientGuard::_rearm()
 {
+    if (_isWindingUp)
+        return;
     using Phase = StreamCheck::Phase;
     const Phase phase = _check.phase();
     const bool isAwaitingAnswer = _answers < _check.requests();

@@ -37,6 +37,7 @@ private:
     void _fromServer();
     void _pass(const QByteArray &bytes);
     void _refuse();
+    void _windUp();
     void _rearm();
     void _close();
 
@@ -49,4 +50,5 @@ private:
     StreamCheck::Phase _armedFor = StreamCheck::Phase::Refused;
     int _answers = 0;
     qint64 _discarded = 0;
+    bool _isWindingUp = false;
 };

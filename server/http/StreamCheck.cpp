@@ -1,12 +1,16 @@
 #include "server/http/StreamCheck.h"
 
+#include "server/common/Urls.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr qsizetype MaxHeadBytes = 32 * 1024;
-// A photo and its form, which is the largest body by far.
-constexpr qint64 MaxBodyBytes = 10 * 1024 * 1024;
+// A photo and its form.
+constexpr qint64 MaxUploadBytes = 10 * 1024 * 1024;
+// An address book, the largest body by far of any other request.
+constexpr qint64 MaxBodyBytes = 1024 * 1024;
 constexpr qsizetype MaxLineBytes = 64;
 constexpr qsizetype MaxWaitingBytes = 64 * 1024;
 constexpr qint64 MaxFramePayload = 64 * 1024;
@@ -65,7 +69,7 @@ QByteArray StreamCheck::take(const QByteArray &bytes)
             _waiting.append(data + at, left);
             at += left;
             if (_waiting.size() > MaxWaitingBytes)
-                _refuse(400, "Bad Request");
+                _refuseMalformed();
             break;
         case Phase::Frames:
             at += _takeFrame(data + at, left, passed);
@@ -94,7 +98,7 @@ qsizetype StreamCheck::_takeHead(const char *bytes, qsizetype size, QByteArray &
     const qsizetype end = _head.indexOf("\r\n\r\n", searchFrom);
     if (end < 0) {
         if (_head.size() > MaxHeadBytes)
-            _refuse(431, "Request Header Fields Too Large");
+            _refuse(431, "Request Header Fields Too Large", "the head of the request is too large");
         return taken;
     }
     const qsizetype rest = _head.size() - (end + 4);
@@ -112,7 +116,7 @@ void StreamCheck::_judgeHead()
     const QByteArray head = _head.chopped(4);
     const qsizetype lineEnds = head.count("\r\n");
     if (head.count('\r') != lineEnds || head.count('\n') != lineEnds)
-        return _refuse(400, "Bad Request");
+        return _refuseMalformed();
 
     QByteArrayList lines = head.split('\n');
     for (QByteArray &line : lines) {
@@ -122,7 +126,7 @@ void StreamCheck::_judgeHead()
     const QByteArrayList requestLine = lines.takeFirst().split(' ');
     if (requestLine.size() != 3 || !isToken(requestLine[0]) || requestLine[1].isEmpty() || !isFieldValue(requestLine[1])
         || requestLine[1].contains('\t') || (requestLine[2] != "HTTP/1.1" && requestLine[2] != "HTTP/1.0"))
-        return _refuse(400, "Bad Request");
+        return _refuseMalformed();
 
     QByteArrayList lengths, encodings, upgrades, connections;
     for (const QByteArray &line : std::as_const(lines)) {
@@ -131,7 +135,7 @@ void StreamCheck::_judgeHead()
         const QByteArray value = line.mid(colon + 1).trimmed();
         // That includes a line folded onto the one before, and a blank before the colon.
         if (colon < 0 || !isToken(name) || !isFieldValue(value))
-            return _refuse(400, "Bad Request");
+            return _refuseMalformed();
         if (name == "content-length")
             lengths.append(value);
         else if (name == "transfer-encoding")
@@ -145,17 +149,18 @@ void StreamCheck::_judgeHead()
     // One way to tell where the body ends, said once and plainly, or none.
     if (lengths.size() + encodings.size() > 1 || (lengths.size() == 1 && !isDigits(lengths[0], MaxLengthDigits))
         || (encodings.size() == 1 && encodings[0] != "chunked"))
-        return _refuse(400, "Bad Request");
+        return _refuseMalformed();
+    _maxBodyBytes = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? MaxUploadBytes : MaxBodyBytes;
     _isChunked = !encodings.isEmpty();
     _bodyLeft = lengths.isEmpty() ? 0 : lengths[0].toLongLong();
     _bodyBytes = 0;
-    if (_bodyLeft > MaxBodyBytes)
-        return _refuse(413, "Content Too Large");
+    if (_bodyLeft > _maxBodyBytes)
+        return _refuse(413, "Content Too Large", "the body is too large");
 
     _isHandshake = requestLine[0] == "GET" && upgrades == QByteArrayList{"websocket"} && connections.size() == 1
         && connections[0].contains("upgrade");
     if (_isHandshake && (_isChunked || _bodyLeft > 0))
-        return _refuse(400, "Bad Request");
+        return _refuseMalformed();
     if (_isChunked || _bodyLeft > 0) {
         _phase = Phase::Body;
         _chunk = Chunk::Size;
@@ -181,7 +186,7 @@ qsizetype StreamCheck::_takeBody(const char *bytes, qsizetype size, QByteArray &
     const qsizetype taken = newline < 0 ? size : newline + 1;
     _line.append(bytes, taken);
     if (_line.size() > MaxLineBytes)
-        _refuse(400, "Bad Request");
+        _refuseMalformed();
     else if (newline >= 0 && _takeChunkLine(_line))
         passed += std::exchange(_line, {});
     return taken;
@@ -190,7 +195,7 @@ qsizetype StreamCheck::_takeBody(const char *bytes, qsizetype size, QByteArray &
 bool StreamCheck::_takeChunkLine(const QByteArray &line)
 {
     if (!line.endsWith("\r\n")) {
-        _refuse(400, "Bad Request");
+        _refuseMalformed();
         return false;
     }
     const QByteArray text = line.chopped(2);
@@ -198,27 +203,27 @@ bool StreamCheck::_takeChunkLine(const QByteArray &line)
     case Chunk::Size:
         // Extensions are refused too: nothing that speaks to this server sends them.
         if (!isHexDigits(text, MaxChunkSizeDigits)) {
-            _refuse(400, "Bad Request");
+            _refuseMalformed();
             return false;
         }
         _bodyLeft = text.toLongLong(nullptr, 16);
         _bodyBytes += _bodyLeft;
-        if (_bodyBytes > MaxBodyBytes) {
-            _refuse(413, "Content Too Large");
+        if (_bodyBytes > _maxBodyBytes) {
+            _refuse(413, "Content Too Large", "the body is too large");
             return false;
         }
         _chunk = _bodyLeft == 0 ? Chunk::Trailer : Chunk::Data;
         return true;
     case Chunk::DataEnd:
         if (!text.isEmpty()) {
-            _refuse(400, "Bad Request");
+            _refuseMalformed();
             return false;
         }
         _chunk = Chunk::Size;
         return true;
     case Chunk::Trailer:
         if (!text.isEmpty()) {
-            _refuse(400, "Bad Request");
+            _refuseMalformed();
             return false;
         }
         _endRequest();
@@ -255,7 +260,7 @@ qsizetype StreamCheck::_takeFrame(const char *bytes, qsizetype size, QByteArray 
         const bool isKnown = opcode <= 2 || (opcode >= 8 && opcode <= 10);
         if ((byte(1) & 0x80) == 0 || (byte(0) & 0x70) != 0 || !isKnown
             || (isControl && ((byte(0) & 0x80) == 0 || shortLength > MaxControlPayload)))
-            _refuse(ProtocolError, "");
+            _refuse(ProtocolError, {}, {});
         return 1;
     }
     const int lengthBytes = shortLength == 126 ? 2 : shortLength == 127 ? 8 : 0;
@@ -269,7 +274,7 @@ qsizetype StreamCheck::_takeFrame(const char *bytes, qsizetype size, QByteArray 
             length = (length << 8) | byte(2 + i);
     }
     if (length > quint64(MaxFramePayload)) {
-        _refuse(TooBig, "");
+        _refuse(TooBig, {}, {});
         return 1;
     }
     passed += std::exchange(_frameHead, {});
@@ -277,8 +282,13 @@ qsizetype StreamCheck::_takeFrame(const char *bytes, qsizetype size, QByteArray 
     return 1;
 }
 
-void StreamCheck::_refuse(int code, const char *reason)
+void StreamCheck::_refuseMalformed()
+{
+    _refuse(400, "Bad Request", "the request is malformed");
+}
+
+void StreamCheck::_refuse(int code, const char *reason, const char *error)
 {
     _phase = Phase::Refused;
-    _refusal = {code, reason};
+    _refusal = {code, reason, error};
 }

@@ -23,6 +23,8 @@ public:
         /// An HTTP status, or a WebSocket close code in the phase of frames.
         int code = 0;
         QByteArray reason;
+        /// For the envelope that the app reads.
+        QString error;
     };
 
     /// Gives the bytes that may go on. A refusal is final.
@@ -44,7 +46,8 @@ private:
     void _judgeHead();
     bool _takeChunkLine(const QByteArray &line);
     void _endRequest();
-    void _refuse(int code, const char *reason);
+    void _refuseMalformed();
+    void _refuse(int code, const char *reason, const char *error);
 
     Phase _phase = Phase::BetweenRequests;
     Refusal _refusal;
@@ -53,6 +56,7 @@ private:
     QByteArray _head;
     bool _isChunked = false;
     bool _isHandshake = false;
+    qint64 _maxBodyBytes = 0;
     qint64 _bodyLeft = 0;
     qint64 _bodyBytes = 0;
     Chunk _chunk = Chunk::Size;
