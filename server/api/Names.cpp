@@ -7,6 +7,8 @@ namespace {
 constexpr qsizetype MaxLength = 200;
 constexpr char32_t ZeroWidthJoiner = 0x200D;
 constexpr char32_t EmojiPresentation = 0xFE0F;
+constexpr char32_t FirstSkinTone = 0x1F3FB;
+constexpr char32_t LastSkinTone = 0x1F3FF;
 
 // Letters that fonts draw as nothing.
 const QSet<char32_t> BlankLetters = {0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800};
@@ -14,6 +16,12 @@ const QSet<char32_t> BlankLetters = {0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800};
 bool isPictograph(char32_t c)
 {
     return QChar::category(c) == QChar::Symbol_Other;
+}
+
+// Also its colour and skin tone, which come after it.
+bool endsPictograph(char32_t c)
+{
+    return isPictograph(c) || c == EmojiPresentation || (c >= FirstSkinTone && c <= LastSkinTone);
 }
 
 bool showsNothing(char32_t c)
@@ -48,7 +56,7 @@ bool Names::isFit(const QString &name)
         const char32_t c = chars[i];
         // A joiner between two pictographs makes one picture of them, as in a family.
         const bool joinsPictographs = c == ZeroWidthJoiner && i > 0 && i + 1 < chars.size()
-            && (isPictograph(chars[i - 1]) || chars[i - 1] == EmojiPresentation) && isPictograph(chars[i + 1]);
+            && endsPictograph(chars[i - 1]) && isPictograph(chars[i + 1]);
         if (isRefused(c) && !joinsPictographs)
             return false;
         showsSomething = showsSomething || !showsNothing(c);

@@ -57,8 +57,8 @@ TEST_F(Texts, ANameMustShowAsWhatItIs)
         EXPECT_TRUE(refuses(ann, "user/set", {{"name", name}}));
     EXPECT_EQ(userSeenBy(bob, ann)["name"], "Ann");
 
-    for (const QString &name :
-         {u"Zoë O'Brien"_qs, u"李小龍"_qs, u"نرگس"_qs, u"👨\u200D👩\u200D👧"_qs, u"❤\uFE0F\u200D🔥"_qs})
+    for (const QString &name : {u"Zoë O'Brien"_qs, u"李小龍"_qs, u"نرگس"_qs, u"👨\u200D👩\u200D👧"_qs,
+                                u"❤\uFE0F\u200D🔥"_qs, u"🏃🏽\u200D♀\uFE0F"_qs})
         EXPECT_EQ(get(ann, "user/set", {{"name", name}})["name"].get<QString>(), name);
 }
 
