@@ -39,6 +39,8 @@ QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, const Limits &limits, Q
         guard->_close();
         return nullptr;
     }
+    // Game messages are small, and must not wait for more to fill a packet.
+    guard->_client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     guard->_server.setSocketDescriptor(pair[0]);
     auto *serverEnd = new QTcpSocket(parent);
     serverEnd->setSocketDescriptor(pair[1]);
@@ -60,8 +62,6 @@ ClientGuard::ClientGuard(const Limits &limits, QObject *parent)
 {
     _client.setReadBufferSize(MaxWaitingBytes);
     _server.setReadBufferSize(MaxWaitingBytes);
-    // Game messages are small, and must not wait for more to fill a packet.
-    _client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _deadline.setSingleShot(true);
 
     connect(&_client, &QTcpSocket::readyRead, this, &ClientGuard::_fromClient);
