@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ServerOptions.h"
+#include "server/api/SignInThrottle.h"
 #include "server/api/UserRecords.h"
 #include "server/bucket/Bucket.h"
 #include "server/common/Urls.h"
@@ -30,4 +31,5 @@ struct Backend
     UserRecords users{db, presence, urls};
     Bucket bucket{options.dataDir.filePath("photos"), db, keys};
     ContentLibrary content{{options.dataDir.filePath("content"), shippedContent}, urls};
+    SignInThrottle signIns;
 };

@@ -42,6 +42,9 @@ ServerOptions ServerOptions::parse(int argc, char **argv)
         {"media-address", "Take picture and sound from other machines at this IP address.", "IP"},
         {"no-video", "Start no video server."},
         {"min-app-version", "Ask apps older than VERSION to update.", "VERSION"},
+        {"patience",
+         "Give a client N seconds for the head of a request, N for its body, and N between requests; 20 by default.",
+         "N", "20"},
     });
     Program::parse(parser, argc, argv);
 
@@ -52,6 +55,9 @@ ServerOptions ServerOptions::parse(int argc, char **argv)
     options.dataDir = QDir(parser.value("data")).absolutePath();
     options.port = portOf(parser, "port");
     options.minAppVersion = parser.value("min-app-version");
+    options.patienceSeconds = parser.value("patience").toInt();
+    if (options.patienceSeconds < 1 || options.patienceSeconds > 3600)
+        Program::fail("--patience takes a number of seconds from 1 to 3600.");
     options.hasVideo = !parser.isSet("no-video");
     options.videoPort = portOf(parser, "video-port");
     if (parser.isSet("public-url"))

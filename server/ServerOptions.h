@@ -12,6 +12,8 @@ struct ServerOptions
 
     /// Where a TLS reverse proxy makes this server known, without a closing slash. Empty when there is none.
     QString publicUrl;
+    /// How long a client may take over the head of a request, over its body, and between requests.
+    int patienceSeconds = 20;
     /// The oldest app that may start; empty lets every one in.
     QString minAppVersion;
 

@@ -11,6 +11,7 @@
 #include <QLockFile>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +50,11 @@ int main(int argc, char **argv)
 
     // All that the server writes is for its owner alone.
     umask(S_IRWXG | S_IRWXO);
+    // Each client takes three descriptors: its socket, and the pair through which its guard speaks to the server.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     const QString dataPath = options.dataDir.path();
     if (!options.dataDir.mkpath("."))
         Program::fail(QString("Can't make the folder %1.").arg(dataPath));
@@ -64,7 +70,7 @@ int main(int argc, char **argv)
         Program::fail(QString("Can't open the database in %1.").arg(dataPath));
 
     HttpServer http;
-    const quint16 port = http.listenOnLoopback(options.port);
+    const quint16 port = http.listenOnLoopback(options.port, options.patienceSeconds);
     if (port == 0)
         Program::fail(QString("Can't listen on port %1.").arg(options.port));
     const QString localOrigin = QString("http://127.0.0.1:%1").arg(port);

@@ -4,6 +4,7 @@
 #include "server/http/HttpReply.h"
 
 #include <QHttpServerRequest>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +36,8 @@ void Api::handle(const QString &path, const QHttpServerRequest &request, const H
         return http.sendFailure(Status::NotFound, "no such endpoint");
 
     Call call;
+    // The proxy in front names the client; without one, every client is on this machine.
+    call.source = QString::fromLatin1(request.value("X-Real-IP"));
     if (route.needsSession) {
         const std::optional<Session> session = _backend.sessions.find(request.value("Cookie"));
         if (!session)
@@ -45,7 +48,9 @@ void Api::handle(const QString &path, const QHttpServerRequest &request, const H
     const QByteArray body = request.body();
     if (body.size() > MaxBodyBytes)
         return http.sendFailure(Status::PayloadTooLarge, "the body is too large");
-    call.body = body.isEmpty() ? Json::object() : Input::parseObject(QString::fromUtf8(body));
+    if (!body.isValidUtf8())
+        return http.sendFailure(Status::BadRequest, "the body is not UTF-8");
+    call.body = body.isEmpty() ? Json::object() : Input::parseObject(body);
     if (call.body.is_null())
         return http.sendFailure(Status::BadRequest, "the body is no JSON object");
 
@@ -59,7 +64,10 @@ void Api::_run(const Reply::Step &step, const HttpReply &http)
     if (!_backend.db.transaction([&] { reply = step(); }))
         return http.sendFailure(Status::InternalServerError, "the database failed");
 
-    if (reply.slowWork) {
+    if (reply.afterWait) {
+        QTimer::singleShot(reply.waitMs, Qt::PreciseTimer, this,
+                           [this, http, next = reply.afterWait] { _run(next, http); });
+    } else if (reply.slowWork) {
         _workers.start([this, http, work = reply.slowWork] {
             QMetaObject::invokeMethod(this, [this, http, next = work()] { _run(next, http); });
         });

@@ -17,6 +17,8 @@ struct Call
     /// Empty at an endpoint that is open to all.
     Session session;
     Json body;
+    /// Where the request came from, as far as can be told.
+    QString source;
 
     const QString &userId() const { return session.userId; }
     QString text(const char *key) const { return Input::text(body, key); }

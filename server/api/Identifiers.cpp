@@ -16,7 +16,15 @@ QString foldedWord(const QString &text, qsizetype maxLength)
 
 QString Identifiers::emailKey(const QString &email)
 {
-    return email.contains('@') && email.contains('.') ? foldedWord(email.trimmed(), 254) : QString();
+    // Something before the last "@", and a domain of at least two names after it.
+    const QString address = email.trimmed();
+    const qsizetype at = address.lastIndexOf('@');
+    const QStringList labels = address.mid(at + 1).split('.');
+    const bool hasParts = at > 0 && labels.size() >= 2 && !labels.contains(QString());
+    const bool isVisible = std::none_of(address.begin(), address.end(), [](QChar c) {
+        return c.category() == QChar::Other_Format || c.isNonCharacter();
+    });
+    return hasParts && isVisible ? foldedWord(address, 254) : QString();
 }
 
 QString Identifiers::usernameKey(const QString &username)

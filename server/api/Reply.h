@@ -13,6 +13,8 @@ struct Reply
     Json data = Json::object();
     std::function<void()> onceStored;
     std::function<Step()> slowWork;
+    int waitMs = 0;
+    Step afterWait;
 
     static Reply success(Json data = Json::object())
     {
@@ -34,6 +36,15 @@ struct Reply
     {
         Reply reply;
         reply.slowWork = [work, next]() -> Step { return [result = work(), next] { return next(result); }; };
+        return reply;
+    }
+
+    /// Goes on with `next` after a pause, in which other requests pass.
+    static Reply later(int ms, Step next)
+    {
+        Reply reply;
+        reply.waitMs = ms;
+        reply.afterWait = std::move(next);
         return reply;
     }
 

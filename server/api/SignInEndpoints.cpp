@@ -58,17 +58,23 @@ Reply signUpWithEmail(Backend &backend, const QString &email, const QString &pas
     });
 }
 
-Reply signInWithEmail(Backend &backend, const QString &email, const QString &password)
+Reply signInWithEmail(Backend &backend, const QString &email, const QString &password, const QString &source)
 {
-    const QString hash = backend.db.text("SELECT passwordHash FROM users WHERE emailKey = ?", {emailKey(email)});
-    return Reply::after([password, hash] { return Secrets::isPassword(password, hash); },
-                        [&backend, hash](bool isRight) {
-                            // Found by the hash, since the password may have been reset meanwhile.
-                            const QString userId
-                                = backend.db.text("SELECT id FROM users WHERE passwordHash = ?", {hash});
-                            return isRight && !userId.isEmpty() ? signedIn(backend, userId)
-                                                                : Reply::failure("wrong e-mail address or password");
-                        });
+    if (!backend.signIns.begin(source))
+        return Reply::failure("too many sign-ins at once; try again in a minute");
+    const QString address = emailKey(email);
+    return Reply::later(backend.signIns.waitMs(address, source), [&backend, address, password, source] {
+        const QString hash = backend.db.text("SELECT passwordHash FROM users WHERE emailKey = ?", {address});
+        return Reply::after(
+            [password, hash] { return Secrets::isPassword(password, hash); },
+            [&backend, hash, address, source](bool isRight) {
+                // Found by the hash, since the password may have been reset meanwhile.
+                const QString userId = backend.db.text("SELECT id FROM users WHERE passwordHash = ?", {hash});
+                const bool isIn = isRight && !userId.isEmpty();
+                backend.signIns.end(address, source, isIn);
+                return isIn ? signedIn(backend, userId) : Reply::failure("wrong e-mail address or password");
+            });
+    });
 }
 
 // The first sign-in with a number makes its account.
@@ -91,7 +97,7 @@ Reply connectUser(Backend &backend, const Call &call)
     if (type == "e" && action == "signUp")
         return signUpWithEmail(backend, call.text("authId"), call.text("authToken"));
     if (type == "e" && action == "signIn")
-        return signInWithEmail(backend, call.text("authId"), call.text("authToken"));
+        return signInWithEmail(backend, call.text("authId"), call.text("authToken"), call.source);
     if (type == "p")
         return signInWithPhone(backend, phoneKey(call.text("authId")), call.text("authToken"));
     // That includes Facebook and Apple, whose tokens can't be checked from here.

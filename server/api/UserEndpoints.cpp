@@ -2,11 +2,12 @@
 #include "server/Backend.h"
 #include "server/api/Api.h"
 #include "server/api/Identifiers.h"
+#include "server/api/Names.h"
 #include "server/common/Secrets.h"
 
 namespace {
 
-constexpr qsizetype MaxNameLength = 200;
+constexpr qsizetype MaxTimeStampLength = 64;
 
 Reply getUser(Backend &backend, const Call &call)
 {
@@ -71,9 +72,10 @@ QString faultInProfile(Backend &backend, const Call &call)
         if (backend.db.exists("SELECT 1 FROM users WHERE usernameKey = ? AND id != ?", {key, call.userId()}))
             return "the username is taken";
     }
-    const QString name = call.text("name");
-    if (call.body.contains("name") && (name.trimmed().isEmpty() || name.size() > MaxNameLength))
+    if (call.body.contains("name") && !Names::isFit(call.text("name")))
         return "not a valid name";
+    if (call.text("ageTimeStamp").size() > MaxTimeStampLength)
+        return "not a valid time";
     // Every friend's app fetches this address, so it can't be one of the user's choosing.
     if (call.body.contains("urlPhoto") && !backend.bucket.isUploadedBy(photoName(call), call.userId()))
         return "not a photo that you uploaded";
@@ -98,7 +100,7 @@ Reply setUser(Backend &backend, const Call &call)
     if (const std::optional<int> age = ageOf(call))
         db.run("UPDATE users SET age = ? WHERE id = ?", {*age, userId});
     if (const QString time = call.text("ageTimeStamp"); !time.isEmpty())
-        db.run("UPDATE users SET ageTimeStamp = ? WHERE id = ?", {time.left(64), userId});
+        db.run("UPDATE users SET ageTimeStamp = ? WHERE id = ?", {time, userId});
     return Reply::success(backend.users.one(userId, userId));
 }
 
@@ -123,6 +125,10 @@ Reply addNotification(Backend &backend, const Call &call)
 {
     if (call.text("token").isEmpty())
         return Reply::failure("no device token");
+    // A token is known to whoever saw it pass, so it names the device only for the account that has it already.
+    if (backend.db.exists("SELECT 1 FROM pushRegistrations WHERE token = ? AND userId != ?",
+                          {call.text("token"), call.userId()}))
+        return Reply::failure("the device is registered to another account");
     const QString arn = Secrets::token();
     backend.db.run("INSERT OR REPLACE INTO pushRegistrations VALUES (?, ?, ?, ?)",
                    {arn, call.userId(), call.text("type"), call.text("token")});

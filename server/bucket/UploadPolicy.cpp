@@ -62,7 +62,7 @@ QByteArray UploadPolicy::check(const FormData &form, const QByteArray &bucket, c
     if (!isSigned(form, keys))
         return "SignatureDoesNotMatch";
 
-    const Json policy = Input::parseObject(QString::fromUtf8(QByteArray::fromBase64(form["policy"])));
+    const Json policy = Input::parseObject(QByteArray::fromBase64(form["policy"]));
     const QDateTime expiration = QDateTime::fromString(Input::text(policy, "expiration"), Qt::ISODate);
     if (!expiration.isValid() || expiration < QDateTime::currentDateTimeUtc())
         return "ExpiredToken";

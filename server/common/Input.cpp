@@ -9,12 +9,12 @@ constexpr int MaxKeys = 128;
 
 // Json is copied and written recursively, and finds a key by linear search. So depth could overflow the stack, here
 // and in every app that a frame is relayed to, and one wide object could keep the server busy for minutes.
-bool hasModestShape(const QString &text)
+bool hasModestShape(const QByteArray &text)
 {
     QVarLengthArray<int, MaxDepth + 1> keysOfOpenValues;
     bool isInText = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+        const char c = text[i];
         if (c == '"') {
             isInText = !isInText;
         } else if (isInText) {
@@ -37,13 +37,19 @@ bool hasModestShape(const QString &text)
 
 } // namespace
 
+Json Input::parseObject(const QByteArray &utf8)
+{
+    if (!hasModestShape(utf8))
+        return {};
+    // Not parseJson(), whose own depth check takes quadratic time on a long list of objects. The parser refuses
+    // malformed UTF-8 and lone surrogates, so every text in the result is exactly what was sent.
+    Json json = Json::parse(utf8.begin(), utf8.end(), nullptr, /*allow_exceptions=*/false);
+    return json.is_object() ? std::move(json) : Json();
+}
+
 Json Input::parseObject(const QString &text)
 {
-    if (!hasModestShape(text))
-        return {};
-    // Not parseJson(), whose own depth check takes quadratic time on a long list of objects.
-    Json json = Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/false);
-    return json.is_object() ? std::move(json) : Json();
+    return parseObject(text.toUtf8());
 }
 
 const Json &Input::member(const Json &object, const char *key)

@@ -6,6 +6,7 @@
 namespace Input {
 
 /// Null when the text is no JSON object, or is nested deeper or has more keys than any message of the app.
+Json parseObject(const QByteArray &utf8);
 Json parseObject(const QString &text);
 
 /// Null when there is no such member.

@@ -1,5 +1,7 @@
 #include "server/http/HttpReply.h"
 
+#include "server/http/ClientGuard.h"
+
 #include "platform/base/Json.h"
 
 #include <QFile>
@@ -104,6 +106,8 @@ void HttpReply::sendFailure(Status status, const QString &error) const
 
 void HttpReply::_writeHead(Status status, qint64 length, QHttpServerResponder::HeaderList headers) const
 {
+    if (ClientGuard *guard = ClientGuard::of(_socket))
+        guard->answered();
     _responder->writeStatusLine(status);
     // An uploaded "photo" may hold anything; no browser should take it for a page.
     _responder->writeHeaders({{"Content-Length", QByteArray::number(length)}, {"X-Content-Type-Options", "nosniff"}});

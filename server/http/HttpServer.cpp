@@ -1,45 +1,29 @@
 #include "server/http/HttpServer.h"
 
+#include "server/http/ClientGuard.h"
+
 #include <QLoggingCategory>
 #include <QTcpServer>
 
 namespace {
 
-constexpr qint64 MaxRequestBytes = 10 * 1024 * 1024;
-
-// Qt holds a request in memory until it is whole, however long that is. This socket hangs up instead.
-class MeteredSocket : public QTcpSocket
-{
-public:
-    explicit MeteredSocket(QObject *parent)
-        : QTcpSocket(parent)
-    {
-        _meter = connect(this, &QTcpSocket::readyRead, this, [this] {
-            _requestBytes += bytesAvailable();
-            if (_requestBytes > MaxRequestBytes)
-                abort();
-        });
-    }
-
-    void startNextRequest() { _requestBytes = 0; }
-    void stopMetering() { disconnect(_meter); }
-
-private:
-    QMetaObject::Connection _meter;
-    qint64 _requestBytes = 0;
-};
-
 class Listener : public QTcpServer
 {
+public:
+    explicit Listener(const ClientGuard::Limits &limits)
+        : _limits(limits)
+    {
+    }
+
 protected:
     void incomingConnection(qintptr descriptor) override
     {
-        auto *socket = new MeteredSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        // Game messages are small, and must not wait for more to fill a packet.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        addPendingConnection(socket);
+        if (QTcpSocket *serverEnd = ClientGuard::guard(descriptor, _limits, this))
+            addPendingConnection(serverEnd);
     }
+
+private:
+    const ClientGuard::Limits _limits;
 };
 
 bool isSocketHandshake(const QHttpServerRequest &request)
@@ -50,9 +34,10 @@ bool isSocketHandshake(const QHttpServerRequest &request)
 
 } // namespace
 
-quint16 HttpServer::listenOnLoopback(quint16 port)
+quint16 HttpServer::listenOnLoopback(quint16 port, int patienceSeconds)
 {
-    auto listener = std::make_unique<Listener>();
+    const int patienceMs = patienceSeconds * 1000;
+    auto listener = std::make_unique<Listener>(ClientGuard::Limits{patienceMs, patienceMs, patienceMs});
     if (!listener->listen(QHostAddress::LocalHost, port))
         return 0;
     bind(listener.get());
@@ -86,17 +71,17 @@ void HttpServer::routeSocket(const QString &path, SocketGate gate, SocketHandler
 
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    auto *metered = static_cast<MeteredSocket *>(socket);
-    metered->startNextRequest();
-
+    ClientGuard *guard = ClientGuard::of(socket);
     const QString path = request.url().path();
     if (isSocketHandshake(request)) {
-        if (path != _socketPath || !_socketGate(request.value("Cookie")))
-            return false;
-        // Qt completes the handshake. From here on, frames have limits of their own.
-        metered->stopMetering();
-        return true;
+        const bool isAccepted = path == _socketPath && _socketGate(request.value("Cookie"));
+        // Qt completes the handshake; the guard checks the frames that follow.
+        if (guard)
+            guard->answerHandshake(isAccepted);
+        return isAccepted;
     }
+    if (guard)
+        guard->answerHandshake(false);
 
     for (const Route &route : std::as_const(_routes)) {
         if (route.methods.testFlag(request.method()) && path.startsWith(route.prefix)) {
@@ -109,6 +94,8 @@ bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 
 void HttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (ClientGuard *guard = ClientGuard::of(socket))
+        guard->answerHandshake(false);
     const HttpReply reply(request, makeResponder(request, socket));
     if (isSocketHandshake(request))
         reply.sendFailure(HttpReply::Status::Forbidden, "not signed in");

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-/// HTTP and the WebSocket on one port, with a limit on the size of a request.
+/// HTTP and the WebSocket on one port, each client behind a `ClientGuard`.
 class HttpServer : public QAbstractHttpServer
 {
 public:
@@ -17,8 +17,9 @@ public:
     using SocketGate = std::function<bool(const QByteArray &cookie)>;
     using SocketHandler = std::function<void(std::unique_ptr<QWebSocket>)>;
 
-    /// Gives the port, or 0 when it can't be had.
-    quint16 listenOnLoopback(quint16 port);
+    /// Gives the port, or 0 when it can't be had. A client has `patienceSeconds` for the head of a request, again
+    /// for its body, and between requests.
+    quint16 listenOnLoopback(quint16 port, int patienceSeconds);
 
     void route(QHttpServerRequest::Methods methods, const QString &prefix, Handler handler);
     /// Serves GET and HEAD from the file that `pathOf` finds for a name, if any.

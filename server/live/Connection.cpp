@@ -7,7 +7,8 @@
 namespace {
 
 constexpr quint64 MaxMessageBytes = 64 * 1024;
-constexpr qint64 MaxUnsentBytes = 4 * 1024 * 1024;
+// Sixteen of the largest frames: an app that reads lags no further behind.
+constexpr qint64 MaxUnsentBytes = 1024 * 1024;
 constexpr double UsualPingSeconds = 8;
 // Two pings missed, and the third is late.
 constexpr double PingsUntilGone = 3;

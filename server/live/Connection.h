@@ -26,6 +26,7 @@ public:
     void send(const QString &frame);
     void expectPingsEvery(double seconds);
     void end();
+    bool hasEnded() const { return _hasEnded; }
 
 Q_SIGNALS:
     void received(const QString &action, const Json &data);

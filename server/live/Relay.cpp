@@ -4,6 +4,12 @@
 #include "server/live/Connection.h"
 #include "server/live/Presence.h"
 
+namespace {
+
+constexpr qsizetype MaxSocketsPerSession = 4;
+
+} // namespace
+
 Relay::Relay(const Sessions &sessions, Presence &presence)
     : _sessions(sessions)
     , _presence(presence)
@@ -15,6 +21,15 @@ void Relay::accept(std::unique_ptr<QWebSocket> socket)
     const std::optional<Session> session = _sessions.find(socket->request().rawHeader("Cookie"));
     if (!session)
         return socket.release()->deleteLater();
+
+    // An app has one socket, and a while two, when it has just come back. More only hold memory.
+    QList<Connection *> sameSession;
+    for (Connection *open : _presence.connections()) {
+        if (open->session.id == session->id && !open->hasEnded())
+            sameSession.append(open);
+    }
+    for (qsizetype i = 0; i + MaxSocketsPerSession <= sameSession.size(); ++i)
+        sameSession[i]->end();
 
     auto *connection = new Connection(std::move(socket), *session, this);
     _presence.add(connection);
@@ -32,7 +47,10 @@ void Relay::_onFrame(Connection *sender, const QString &action, const Json &data
         return;
 
     if (action == "game" || action == "playerState" || action == "quit") {
-        _sendToChannel(sender, Connection::frame(action, data));
+        // Apps trust the sender that a frame names, so every relayed frame names one.
+        Json named = data;
+        named["userId"] = sender->session.userId;
+        _sendToChannel(sender, Connection::frame(action, named));
     } else if (action == "update") {
         _presence.move(sender, Input::text(data, "channelId"));
     } else if (action == "status") {

@@ -1,18 +1,70 @@
 #include "server/store/Database.h"
 
+#include "platform/base/Json.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace {
+
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        return fromUtf8Exactly({reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                size_t(sqlite3_column_bytes(statement, column))});
+    }
+}
+
+int bind(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(statement, index, bytes.constData(), quint64(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        // A null text is bound as an empty one, never as NULL.
+        const QByteArray utf8 = value.toString().toUtf8();
+        return sqlite3_bind_text64(statement, index, utf8.constData(), quint64(utf8.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    }
+}
+
+} // namespace
+
+Database::~Database()
+{
+    sqlite3_close_v2(_connection);
+}
 
 bool Database::open(const QString &path)
 {
-    _connection = QSqlDatabase::addDatabase("QSQLITE");
-    _connection.setDatabaseName(path);
-    // Waiting for another program's lock would stall the relay too.
-    _connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=500");
-    if (!_connection.open())
+    if (sqlite3_open_v2(path.toUtf8().constData(), &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK)
         return false;
+    // Waiting for another program's lock would stall the relay too.
+    sqlite3_busy_timeout(_connection, 500);
 
     // A commit outlives the process at once, without the relay waiting for the disk.
     run("PRAGMA journal_mode = WAL");
@@ -31,51 +83,67 @@ bool Database::open(const QString &path)
 bool Database::transaction(const std::function<void()> &work)
 {
     _hasFailed = false;
-    if (!_connection.transaction())
+    run("BEGIN");
+    if (_hasFailed)
         return false;
     work();
-    if (!_hasFailed && _connection.commit())
-        return true;
-    _connection.rollback();
+    if (!_hasFailed) {
+        run("COMMIT");
+        if (!_hasFailed)
+            return true;
+    }
+    sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
 int Database::run(const QString &sql, const QVariantList &values)
 {
-    return _execute(sql, values).numRowsAffected();
+    _execute(sql, values, [](sqlite3_stmt *) {});
+    return sqlite3_changes(_connection);
 }
 
 QList<Database::Row> Database::rows(const QString &sql, const QVariantList &values)
 {
     QList<Row> result;
-    for (QSqlQuery query = _execute(sql, values); query.next();)
-        result.append({query.record()});
+    _execute(sql, values, [&result](sqlite3_stmt *statement) {
+        Row row;
+        for (int column = sqlite3_column_count(statement) - 1; column >= 0; --column)
+            row.values.insert(QString::fromUtf8(sqlite3_column_name(statement, column)),
+                              columnValue(statement, column));
+        result.append(row);
+    });
     return result;
 }
 
 QStringList Database::texts(const QString &sql, const QVariantList &values)
 {
     QStringList result;
-    for (QSqlQuery query = _execute(sql, values); query.next();)
-        result.append(query.value(0).toString());
+    _execute(sql, values, [&result](sqlite3_stmt *statement) { result.append(columnValue(statement, 0).toString()); });
     return result;
 }
 
-QSqlQuery Database::_execute(const QString &sql, const QVariantList &values)
+void Database::_execute(const QString &sql, const QVariantList &values,
+                        const std::function<void(sqlite3_stmt *)> &onRow)
 {
-    QSqlQuery query(_connection);
-    query.setForwardOnly(true);
-    const bool isPrepared = query.prepare(sql);
-    for (const QVariant &value : values) {
-        // Qt would bind a null QString as NULL.
-        const bool isEmptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-        query.addBindValue(isEmptyText ? QVariant("") : value);
-    }
-    if (!isPrepared || !query.exec()) {
-        _hasFailed = true;
-        qWarning().noquote() << "[Database]" << query.lastError().text() << "in:" << sql.simplified();
-    }
-    return query;
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(_connection, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK)
+        return _fail(sql);
+    bool isBound = true;
+    for (int i = 0; i < values.size(); ++i)
+        isBound = isBound && bind(statement, i + 1, values[i]) == SQLITE_OK;
+    int step = isBound ? sqlite3_step(statement) : SQLITE_ERROR;
+    for (; step == SQLITE_ROW; step = sqlite3_step(statement))
+        onRow(statement);
+    if (step != SQLITE_DONE)
+        _fail(sql);
+    sqlite3_finalize(statement);
+}
+
+void Database::_fail(const QString &sql)
+{
+    _hasFailed = true;
+    qWarning().noquote() << "[Database]" << sqlite3_errmsg(_connection) << "in:" << sql.simplified();
 }
 
 void Database::_runScript(const QString &path)

@@ -1,25 +1,33 @@
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlRecord>
+#include <QHash>
 #include <QVariant>
 
 #include <functional>
 
-class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
-/// The SQLite file. Values reach a statement only as bound parameters, one for each "?".
+/// The SQLite file. Values reach a statement only as bound parameters, one for each "?". Texts go in and come out as
+/// UTF-8, byte for byte: SQLite's UTF-16 calls take a leading U+FEFF or U+FFFE for a byte order mark, and turn U+FFFE
+/// and U+FFFF into U+FFFD on the way out.
 class Database
 {
 public:
     struct Row
     {
-        QSqlRecord record;
+        /// By column name; the first column of a name wins.
+        QHash<QString, QVariant> values;
 
-        QString text(const char *column) const { return record.value(QLatin1String(column)).toString(); }
-        qint64 number(const char *column) const { return record.value(QLatin1String(column)).toLongLong(); }
+        QString text(const char *column) const { return values.value(QLatin1String(column)).toString(); }
+        qint64 number(const char *column) const { return values.value(QLatin1String(column)).toLongLong(); }
         bool flag(const char *column) const { return number(column) != 0; }
     };
+
+    Database() = default;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    ~Database();
 
     /// Makes the tables and their first rows when the file is new.
     bool open(const QString &path);
@@ -38,9 +46,11 @@ public:
     bool exists(const QString &sql, const QVariantList &values = {}) { return !texts(sql, values).isEmpty(); }
 
 private:
-    QSqlQuery _execute(const QString &sql, const QVariantList &values);
+    /// Calls `onRow` for each row of the result.
+    void _execute(const QString &sql, const QVariantList &values, const std::function<void(sqlite3_stmt *)> &onRow);
+    void _fail(const QString &sql);
     void _runScript(const QString &path);
 
-    QSqlDatabase _connection;
+    sqlite3 *_connection = nullptr;
     bool _hasFailed = false;
 };

@@ -84,6 +84,23 @@ TEST_F(MembersTest, AQuitCountsOnlyFromThePlayerItNames)
     EXPECT_EQ(room()->uids(), QStringList({selfuid, "3", "4"}));
 }
 
+TEST_F(MembersTest, ATileIsNamedAndMutedOnlyByItsOwnPlayer)
+{
+    channel.addUser(2);
+    addPlayer("3", "Cy");
+    socket.receive("playerState", {{"state", "userJoined"}, {"uid", "2"}, {"fullName", "Nobody"}});
+    socket.receive("playerState", {{"state", "userJoined"}, {"uid", "2"}, {"userId", "user-3"}, {"fullName", "Cy 2"}});
+    EXPECT_FALSE(room()->userIdsByUid().contains("2"));
+
+    socket.receive("playerState", {{"state", "muteMic"}, {"uid", "2"}, {"userId", "user-3"}});
+    EXPECT_FALSE(room()->tile("2")->micMuted());
+    receiveFrom("3", "playerState", {{"state", "muteMic"}});
+    EXPECT_TRUE(room()->tile("3")->micMuted());
+
+    receiveFrom("2", "playerState", {{"state", "userJoined"}, {"fullName", "Bo"}});
+    EXPECT_EQ(room()->namesByUid().value("2"), "Bo");
+}
+
 TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
 {
     for (const char *uid : {"2", "3", "4"})

@@ -1,6 +1,7 @@
 #include "TestSocket.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -193,6 +194,55 @@ TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
     EXPECT_TRUE(written.contains("$argon2id$"));
     for (const QString &secret : {ann.password, ann.session, session, QString("a new password")})
         EXPECT_FALSE(written.contains(secret.toUtf8())) << secret;
+}
+
+TEST_F(Accounts, ADeviceTokenStaysWithTheAccountThatRegisteredIt)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    const Json device = {{"type", "android"}, {"token", "anns-phone"}};
+    const QString first = get(ann, "notification/add", device)["arn"].get<QString>();
+    const QString again = get(ann, "notification/add", device)["arn"].get<QString>();
+
+    EXPECT_TRUE(refuses(bob, "notification/add", device));
+    EXPECT_TRUE(refuses(ann, "notification/remove", {{"arn", first}}));
+    get(ann, "notification/remove", {{"arn", again}});
+    EXPECT_FALSE(get(bob, "notification/add", device)["arn"].get<QString>().isEmpty());
+}
+
+TEST_F(Accounts, WrongPasswordsSlowDownWithoutLockingTheOwnerOut)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    struct Try
+    {
+        bool isIn;
+        qint64 ms;
+    };
+    const auto signIn = [this](const Account &account, const QString &password, const QByteArray &source) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto answer = server.http("POST", "/tandor/user/connect", {"X-Real-IP: " + source},
+                                        toUtf8(withEmail("signIn", account.email, password)));
+        return Try{parseJson(answer.body)["r"] == "s", clock.elapsed()};
+    };
+
+    QList<qint64> waits;
+    for (int i = 0; i < 7; ++i) {
+        const Try wrong = signIn(ann, "wrong password", "198.51.100.1");
+        EXPECT_FALSE(wrong.isIn);
+        waits.append(wrong.ms);
+    }
+    EXPECT_LT(waits[0], 1000);
+    EXPECT_GE(waits[6], 1900) << "each try past the fifth waits twice as long as the one before";
+
+    const Try sameSource = signIn(bob, bob.password, "198.51.100.1");
+    EXPECT_TRUE(sameSource.isIn);
+    EXPECT_GE(sameSource.ms, 3900);
+    const Try owner = signIn(ann, ann.password, "203.0.113.9");
+    EXPECT_TRUE(owner.isIn);
+    EXPECT_GE(owner.ms, 3900);
+    EXPECT_LT(signIn(ann, ann.password, "203.0.113.9").ms, 1000) << "the owner's success ends the slowing down";
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(BadInput, ABadBodyOrPathGetsAFailureEnvelope)
     for (const char *path : {"/tandor/nothing", "/tandor/", "/quillo", "/nothing"})
         EXPECT_EQ(parseJson(server.http("GET", path).body)["r"], "e") << path;
     EXPECT_EQ(server.http("GET", "/quillo", {"Upgrade: websocket", "Cookie: " + ann.cookie()}).status, 404);
-    EXPECT_EQ(server.http("POST", "/tandor/user/exists", {}, QByteArray(12'000'000, ' ')).status, 0);
+    EXPECT_EQ(server.http("POST", "/tandor/user/exists", {}, QByteArray(12'000'000, ' ')).status, 413);
 }
 
 TEST_F(BadInput, HangingUpBeforeTheAnswerHarmsNobody)

@@ -78,6 +78,15 @@ TEST_F(Relay, NobodySpeaksForAnotherOrForTheServer)
     EXPECT_EQ(userSeenBy(ann, bob)["channelId"], "party");
 }
 
+TEST_F(Relay, AFrameThatNamesNoSenderIsRelayedWithItsSendersName)
+{
+    TestSocket forger(server, ann, "party"), victim(server, bob, "party");
+    forger.sendTextMessage(R"({"action": "playerState", "data": {"state": "userJoined", "uid": "12345"}})");
+    const Json relayed = victim.waitFor("playerState");
+    ASSERT_EQ(relayed.size(), 1);
+    EXPECT_EQ(relayed[0], Json({{"state", "userJoined"}, {"uid", "12345"}, {"userId", ann.userId}}));
+}
+
 TEST_F(Relay, FriendsLearnOfJoinLeaveCloseAndSilence)
 {
     server.makeFriends(ann, bob);

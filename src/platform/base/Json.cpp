@@ -1,5 +1,7 @@
 #include "platform/base/Json.h"
 
+#include <QStringDecoder>
+
 namespace {
 constexpr int maxDepth = 64;
 }
@@ -35,4 +37,10 @@ QString toText(const Json &json)
 QByteArray toUtf8(const Json &json)
 {
     return QByteArray::fromStdString(json.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace));
+}
+
+QString fromUtf8Exactly(std::string_view utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
 }

@@ -7,11 +7,17 @@
 /// Beware of `Json x{y}`, which makes a list that holds y.
 using Json = nlohmann::ordered_json;
 
+/// Unlike QString::fromUtf8(), keeps a leading U+FEFF, which belongs to the text as much as any other character.
+QString fromUtf8Exactly(std::string_view utf8);
+
 template<>
 struct nlohmann::adl_serializer<QString>
 {
     static void to_json(Json &json, const QString &text) { json = text.toStdString(); }
-    static void from_json(const Json &json, QString &text) { text = QString::fromStdString(json.get<std::string>()); }
+    static void from_json(const Json &json, QString &text)
+    {
+        text = fromUtf8Exactly(json.get_ref<const std::string &>());
+    }
 };
 
 /// Null when the text is no JSON, or is nested so deeply that copying it could overflow the stack.

@@ -50,7 +50,8 @@ bool RoomMembers::add(quint32 number)
 
 void RoomMembers::identify(const QString &uid, const QString &userId, const QString &name)
 {
-    if (_userIds.contains(uid))
+    // A frame names its sender, and a player has one tile: a claim on any other tile is somebody else's.
+    if (_userIds.contains(uid) || userId.isEmpty() || _userIds.values().contains(userId))
         return;
     _userIds.insert(uid, userId);
     _names.insert(uid, name);

@@ -27,7 +27,7 @@ public:
     void addSelf(const QString &uid);
     /// False when the uid is known already. With six seats taken, the newcomer is only counted.
     bool add(quint32 uid);
-    /// The first word on who is behind a uid stands.
+    /// The first word on who is behind a uid stands, and a user stands behind one uid.
     void identify(const QString &uid, const QString &userId, const QString &name);
     void remove(const QString &uid);
     /// Keeps the own uid.

@@ -56,8 +56,10 @@ void AudioController::_mute(bool isMuted)
 void AudioController::onEventPlayerState(const EventData &event)
 {
     const QuilloRoom *room = QuilloRoom::instance();
-    PlayerTile *tile = room->tile(Parser::getString(event.data, "uid"));
-    if (!tile || tile == room->selfiePushFrame())
+    const QString uid = Parser::getString(event.data, "uid");
+    PlayerTile *tile = room->tile(uid);
+    const bool isSendersTile = room->userIdsByUid().value(uid) == Parser::getString(event.data, "userId");
+    if (!tile || tile == room->selfiePushFrame() || !isSendersTile)
         return;
 
     // Games mute players as part of play, which gets no sign. But no sign may stay on somebody who can be heard.

@@ -1,0 +1,294 @@
+#include "server/http/StreamCheck.h"
+
+#include "server/common/Urls.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype MaxHeadBytes = 32 * 1024;
+// A photo and its form.
+constexpr qint64 MaxUploadBytes = 10 * 1024 * 1024;
+// An address book, the largest body by far of any other request.
+constexpr qint64 MaxBodyBytes = 1024 * 1024;
+constexpr qsizetype MaxLineBytes = 64;
+constexpr qsizetype MaxWaitingBytes = 64 * 1024;
+constexpr qint64 MaxFramePayload = 64 * 1024;
+constexpr qint64 MaxControlPayload = 125;
+constexpr int MaxLengthDigits = 18;
+constexpr int MaxChunkSizeDigits = 8;
+
+enum CloseCode { ProtocolError = 1002, TooBig = 1009 };
+
+bool isToken(const QByteArray &text)
+{
+    static const QByteArray others = "!#$%&'*+-.^_`|~";
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.contains(c);
+    });
+}
+
+bool isFieldValue(const QByteArray &text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return (uchar(c) < 0x20 && c != '\t') || c == 0x7F; });
+}
+
+bool isDigits(const QByteArray &text, int maxDigits)
+{
+    return !text.isEmpty() && text.size() <= maxDigits
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isHexDigits(const QByteArray &text, int maxDigits)
+{
+    return !text.isEmpty() && text.size() <= maxDigits && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
+} // namespace
+
+QByteArray StreamCheck::take(const QByteArray &bytes)
+{
+    QByteArray passed;
+    const char *data = bytes.constData();
+    qsizetype at = 0;
+    while (at < bytes.size() && _phase != Phase::Refused) {
+        const qsizetype left = bytes.size() - at;
+        switch (_phase) {
+        case Phase::BetweenRequests:
+            _phase = Phase::Head;
+            break;
+        case Phase::Head:
+            at += _takeHead(data + at, left, passed);
+            break;
+        case Phase::Body:
+            at += _takeBody(data + at, left, passed);
+            break;
+        case Phase::Handshake:
+            _waiting.append(data + at, left);
+            at += left;
+            if (_waiting.size() > MaxWaitingBytes)
+                _refuseMalformed();
+            break;
+        case Phase::Frames:
+            at += _takeFrame(data + at, left, passed);
+            break;
+        case Phase::Refused:
+            break;
+        }
+    }
+    return passed;
+}
+
+QByteArray StreamCheck::answerHandshake(bool isAccepted)
+{
+    if (_phase != Phase::Handshake)
+        return {};
+    _phase = isAccepted ? Phase::Frames : Phase::BetweenRequests;
+    return take(std::exchange(_waiting, {}));
+}
+
+// A head goes on only once it is whole and sound, so the server never acts on one that is not.
+qsizetype StreamCheck::_takeHead(const char *bytes, qsizetype size, QByteArray &passed)
+{
+    const qsizetype searchFrom = qMax(qsizetype(0), _head.size() - 3);
+    const qsizetype taken = qMin(size, MaxHeadBytes + 1 - _head.size());
+    _head.append(bytes, taken);
+    const qsizetype end = _head.indexOf("\r\n\r\n", searchFrom);
+    if (end < 0) {
+        if (_head.size() > MaxHeadBytes)
+            _refuse(431, "Request Header Fields Too Large", "the head of the request is too large");
+        return taken;
+    }
+    const qsizetype rest = _head.size() - (end + 4);
+    _head.chop(rest);
+    _judgeHead();
+    if (_phase != Phase::Refused)
+        passed += std::exchange(_head, {});
+    if (_phase == Phase::Head)
+        _endRequest();
+    return taken - rest;
+}
+
+void StreamCheck::_judgeHead()
+{
+    const QByteArray head = _head.chopped(4);
+    const qsizetype lineEnds = head.count("\r\n");
+    if (head.count('\r') != lineEnds || head.count('\n') != lineEnds)
+        return _refuseMalformed();
+
+    QByteArrayList lines = head.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    const QByteArrayList requestLine = lines.takeFirst().split(' ');
+    if (requestLine.size() != 3 || !isToken(requestLine[0]) || requestLine[1].isEmpty() || !isFieldValue(requestLine[1])
+        || requestLine[1].contains('\t') || (requestLine[2] != "HTTP/1.1" && requestLine[2] != "HTTP/1.0"))
+        return _refuseMalformed();
+
+    QByteArrayList lengths, encodings, upgrades, connections;
+    for (const QByteArray &line : std::as_const(lines)) {
+        const qsizetype colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        // That includes a line folded onto the one before, and a blank before the colon.
+        if (colon < 0 || !isToken(name) || !isFieldValue(value))
+            return _refuseMalformed();
+        if (name == "content-length")
+            lengths.append(value);
+        else if (name == "transfer-encoding")
+            encodings.append(value.toLower());
+        else if (name == "upgrade")
+            upgrades.append(value.toLower());
+        else if (name == "connection")
+            connections.append(value.toLower());
+    }
+
+    // One way to tell where the body ends, said once and plainly, or none.
+    if (lengths.size() + encodings.size() > 1 || (lengths.size() == 1 && !isDigits(lengths[0], MaxLengthDigits))
+        || (encodings.size() == 1 && encodings[0] != "chunked"))
+        return _refuseMalformed();
+    _maxBodyBytes = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? MaxUploadBytes : MaxBodyBytes;
+    _isChunked = !encodings.isEmpty();
+    _bodyLeft = lengths.isEmpty() ? 0 : lengths[0].toLongLong();
+    _bodyBytes = 0;
+    if (_bodyLeft > _maxBodyBytes)
+        return _refuse(413, "Content Too Large", "the body is too large");
+
+    _isHandshake = requestLine[0] == "GET" && upgrades == QByteArrayList{"websocket"} && connections.size() == 1
+        && connections[0].contains("upgrade");
+    if (_isHandshake && (_isChunked || _bodyLeft > 0))
+        return _refuseMalformed();
+    if (_isChunked || _bodyLeft > 0) {
+        _phase = Phase::Body;
+        _chunk = Chunk::Size;
+        _line.clear();
+    }
+}
+
+qsizetype StreamCheck::_takeBody(const char *bytes, qsizetype size, QByteArray &passed)
+{
+    if (!_isChunked || _chunk == Chunk::Data) {
+        const qsizetype taken = qsizetype(qMin(qint64(size), _bodyLeft));
+        passed.append(bytes, taken);
+        _bodyLeft -= taken;
+        if (_bodyLeft == 0 && !_isChunked)
+            _endRequest();
+        else if (_bodyLeft == 0)
+            _chunk = Chunk::DataEnd;
+        return taken;
+    }
+
+    // The lines around the data: taken whole, then judged.
+    const qsizetype newline = QByteArrayView(bytes, size).indexOf('\n');
+    const qsizetype taken = newline < 0 ? size : newline + 1;
+    _line.append(bytes, taken);
+    if (_line.size() > MaxLineBytes)
+        _refuseMalformed();
+    else if (newline >= 0 && _takeChunkLine(_line))
+        passed += std::exchange(_line, {});
+    return taken;
+}
+
+bool StreamCheck::_takeChunkLine(const QByteArray &line)
+{
+    if (!line.endsWith("\r\n")) {
+        _refuseMalformed();
+        return false;
+    }
+    const QByteArray text = line.chopped(2);
+    switch (_chunk) {
+    case Chunk::Size:
+        // Extensions are refused too: nothing that speaks to this server sends them.
+        if (!isHexDigits(text, MaxChunkSizeDigits)) {
+            _refuseMalformed();
+            return false;
+        }
+        _bodyLeft = text.toLongLong(nullptr, 16);
+        _bodyBytes += _bodyLeft;
+        if (_bodyBytes > _maxBodyBytes) {
+            _refuse(413, "Content Too Large", "the body is too large");
+            return false;
+        }
+        _chunk = _bodyLeft == 0 ? Chunk::Trailer : Chunk::Data;
+        return true;
+    case Chunk::DataEnd:
+        if (!text.isEmpty()) {
+            _refuseMalformed();
+            return false;
+        }
+        _chunk = Chunk::Size;
+        return true;
+    case Chunk::Trailer:
+        if (!text.isEmpty()) {
+            _refuseMalformed();
+            return false;
+        }
+        _endRequest();
+        return true;
+    case Chunk::Data:
+        break;
+    }
+    return false;
+}
+
+void StreamCheck::_endRequest()
+{
+    ++_requests;
+    _phase = _isHandshake ? Phase::Handshake : Phase::BetweenRequests;
+}
+
+qsizetype StreamCheck::_takeFrame(const char *bytes, qsizetype size, QByteArray &passed)
+{
+    if (_payloadLeft > 0) {
+        const qsizetype taken = qsizetype(qMin(qint64(size), _payloadLeft));
+        passed.append(bytes, taken);
+        _payloadLeft -= taken;
+        return taken;
+    }
+
+    _frameHead.append(bytes[0]);
+    const auto byte = [this](qsizetype i) { return uchar(_frameHead[i]); };
+    if (_frameHead.size() < 2)
+        return 1;
+    const int opcode = byte(0) & 0x0F;
+    const bool isControl = opcode >= 8;
+    const int shortLength = byte(1) & 0x7F;
+    if (_frameHead.size() == 2) {
+        const bool isKnown = opcode <= 2 || (opcode >= 8 && opcode <= 10);
+        if ((byte(1) & 0x80) == 0 || (byte(0) & 0x70) != 0 || !isKnown
+            || (isControl && ((byte(0) & 0x80) == 0 || shortLength > MaxControlPayload)))
+            _refuse(ProtocolError, {}, {});
+        return 1;
+    }
+    const int lengthBytes = shortLength == 126 ? 2 : shortLength == 127 ? 8 : 0;
+    if (_frameHead.size() < 2 + lengthBytes + 4)
+        return 1;
+
+    quint64 length = quint64(shortLength);
+    if (lengthBytes > 0) {
+        length = 0;
+        for (int i = 0; i < lengthBytes; ++i)
+            length = (length << 8) | byte(2 + i);
+    }
+    if (length > quint64(MaxFramePayload)) {
+        _refuse(TooBig, {}, {});
+        return 1;
+    }
+    passed += std::exchange(_frameHead, {});
+    _payloadLeft = qint64(length);
+    return 1;
+}
+
+void StreamCheck::_refuseMalformed()
+{
+    _refuse(400, "Bad Request", "the request is malformed");
+}
+
+void StreamCheck::_refuse(int code, const char *reason, const char *error)
+{
+    _phase = Phase::Refused;
+    _refusal = {code, reason, error};
+}
