@@ -2,7 +2,7 @@
 #include "server/Backend.h"
 #include "server/api/Api.h"
 #include "server/api/Identifiers.h"
-#include "server/api/Names.h"
+#include "platform/base/Names.h"
 #include "server/common/Secrets.h"
 
 namespace {

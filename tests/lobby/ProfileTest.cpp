@@ -38,6 +38,27 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
     EXPECT_EQ(driver.text("profileUsername"), "@new.me");
 }
 
+TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
+{
+    tapAndSettle("onTapShowEditProfileGroup");
+    for (const char *unreadable : {"   ", "read\u200ber", "\u202eAda", "\u3164"}) {
+        type("renameFullNameInputField", QString::fromUtf8(unreadable));
+        advance(0.6);
+        EXPECT_FALSE(driver.canTap("profileSaveButton")) << unreadable;
+    }
+    EXPECT_TRUE(driver.shows("renameFullNameInputField/warning"));
+    shot("lobby-profile-unreadable-name");
+
+    backend.fail("user/set", "not a valid name");
+    type("renameFullNameInputField", "Ada 👩‍💻");
+    advance(0.6);
+    EXPECT_FALSE(driver.shows("renameFullNameInputField/warning"));
+    tapAndSettle("profileSaveButton");
+    EXPECT_TRUE(driver.shows("profileSaveWarning"));
+    shot("lobby-profile-refused");
+    EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
+}
+
 TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)
 {
     notifications.deviceToken.clear();

@@ -28,6 +28,7 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         {"authUsernameInputField", "cleo🎓", "usernameFormWarning"},
         {"authUsernameInputField", "sixteen.letters1", "usernameFormWarning"},
         {"authFullNameInputField", "   ", nullptr},
+        {"authFullNameInputField", "read\u200ber", nullptr},
         {"authAgeInputField", "12", "ageWarning"},
         {"authAgeInputField", "", nullptr},
         {"authAgeInputField", "twenty", "ageNumberWarning"},

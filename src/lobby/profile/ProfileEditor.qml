@@ -112,6 +112,7 @@ ColumnLayout {
         maximumLength: 100
         placeholderText: qsTr("Name")
         text: editor.profile.typedName
+        warning: editor.profile.typedName !== "" && !editor.profile.isNameFit ? qsTr("Others must be able to read your name") : ""
 
         Layout.bottomMargin: Theme.formSpacing
         Layout.fillWidth: true
@@ -124,11 +125,19 @@ ColumnLayout {
 
         objectName: "profileSaveButton"
         // An account without a name would be sent back to the sign-in screens at the next start.
-        enabled: editor.profile.usernameCheck === UIProfileController.Acceptable && editor.profile.typedName.trim() !== ""
+        enabled: editor.profile.usernameCheck === UIProfileController.Acceptable && editor.profile.isNameFit
         text: qsTr("Save")
 
         Layout.fillWidth: true
 
         onClicked: editor.save()
+    }
+    Warning {
+        objectName: "profileSaveWarning"
+        horizontalAlignment: Text.AlignHCenter
+        light: true
+        text: editor.profile.isSaveFailed ? qsTr("That could not be saved. Try again.") : ""
+
+        Layout.fillWidth: true
     }
 }

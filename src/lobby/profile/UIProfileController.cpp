@@ -6,6 +6,7 @@
 #include "core/net/ProfilePhotoUpload.h"
 #include "lobby/common/LogFailure.h"
 #include "lobby/shell/UILobbyController.h"
+#include "platform/base/Names.h"
 #include "platform/base/Usernames.h"
 #include "platform/phone/PhotoAlbum.h"
 
@@ -34,6 +35,7 @@ void UIProfileController::fillInProfile()
 void UIProfileController::onTapShowEditProfileGroup(bool isShow)
 {
     setIsEditing(isShow);
+    setIsSaveFailed(false);
     if (isShow)
         showUsernameAndFullName();
 }
@@ -86,10 +88,16 @@ void UIProfileController::checkingValidUsername()
     NetworkAPIManager::isUserExists({{"username", _username()}}, {_existsReply.renew(), onAnswer});
 }
 
+bool UIProfileController::isNameFit() const
+{
+    return Names::isFit(typedName());
+}
+
 void UIProfileController::onTapUpdateUsernameAndFullname()
 {
-    if (usernameCheck() != Acceptable)
+    if (usernameCheck() != Acceptable || !isNameFit())
         return;
+    setIsSaveFailed(false);
     showLoading(true);
     _saveStepsLeft = isImportedPhoto() ? 2 : 1;
 
@@ -124,4 +132,5 @@ void UIProfileController::_onSaveFailed(const QString &error)
 {
     qInfo().noquote() << "[UIProfileController] save error:" << error;
     showLoading(false);
+    setIsSaveFailed(true);
 }

@@ -25,6 +25,9 @@ public:
     ZIB_PROPERTY(QString, typedUsername, setTypedUsername)
     ZIB_PROPERTY(QString, typedName, setTypedName)
     ZIB_PROPERTY(UsernameCheck, usernameCheck, setUsernameCheck, Checking)
+    Q_PROPERTY(bool isNameFit READ isNameFit NOTIFY typedNameChanged)
+    /// Set when the last save was refused or failed, until the next one.
+    ZIB_PROPERTY(bool, isSaveFailed, setIsSaveFailed, false)
     /// Picked and not yet saved; null when there is none.
     ZIB_PROPERTY(QImage, pickedPhoto, setPickedPhoto)
     Q_PROPERTY(bool isImportedPhoto READ isImportedPhoto NOTIFY pickedPhotoChanged)
@@ -33,6 +36,7 @@ public:
     explicit UIProfileController(QObject *parent = nullptr);
 
     bool isImportedPhoto() const { return !_pickedPhoto.isNull(); }
+    bool isNameFit() const;
 
     void fillInProfile();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Names.h"
 #include "platform/base/Usernames.h"
 #include "platform/phone/PhotoAlbum.h"
 #include "startup/flows/AuthFlow.h"
@@ -30,7 +31,7 @@ public:
     explicit ProfileFlow(QuilloAuth *auth);
 
     static bool IsUsername(const QString &username) { return isUsername(username); }
-    static bool IsFullName(const QString &fullName) { return !fullName.trimmed().isEmpty(); }
+    static bool IsFullName(const QString &fullName) { return Names::isFit(fullName); }
 
     QString username() const { return authUsernameInputField->text().toLower(); }
 

@@ -1,4 +1,4 @@
-#include "server/api/Names.h"
+#include "platform/base/Names.h"
 
 #include <QSet>
 
