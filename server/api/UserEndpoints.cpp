@@ -1,8 +1,8 @@
+#include "platform/base/Names.h"
 #include "platform/base/Usernames.h"
 #include "server/Backend.h"
 #include "server/api/Api.h"
 #include "server/api/Identifiers.h"
-#include "platform/base/Names.h"
 #include "server/common/Secrets.h"
 
 namespace {
