@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "platform/base/Program.h"
 #include "platform/engine/Heap.h"
+#include "platform/gst/Gst.h"
 #include "platform/session/LinkInbox.h"
 
 #include <QCommandLineParser>
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    const gst::ThreadsEnd threadsEnd;
     QCommandLineParser parser;
     parser.setApplicationDescription("Group video chat with face-filter party games.");
     const Options options = Options::parse(parser, argc, argv);

@@ -1,5 +1,5 @@
-// What it costs to track one camera frame of a moving face and to paint it with a mask: processor time of all
-// threads together, so that neither more cores nor a busy machine change the figure much.
+// What it costs to track one camera frame of a moving face and to paint it with a mask, and to paint it alone:
+// processor time of all threads together, so that neither more cores nor a busy machine change the figures much.
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -59,17 +59,22 @@ int main(int argc, char **argv)
 
     const QImage face = camera.picture.pixels;
     std::clock_t spent = 0;
+    std::clock_t painting = 0;
     for (int frame = -warmUpFrames; frame < frames; ++frame) {
         camera.picture.pixels = DrawnFaces::moved(face, movementAt(frame));
         const std::clock_t before = std::clock();
         engine.step();
+        const std::clock_t tracked = std::clock();
         picture.image();
-        spent += frame < 0 ? 0 : std::clock() - before;
+        const std::clock_t painted = std::clock();
+        spent += frame < 0 ? 0 : painted - before;
+        painting += frame < 0 ? 0 : painted - tracked;
         if (!anchor.hasFace()) {
             std::cerr << "The face was lost in frame " << frame << std::endl;
             return 1;
         }
     }
-    const double milliseconds = 1000.0 * double(spent) / CLOCKS_PER_SEC / frames;
-    std::cout << Json{{"faceFrameMs", std::round(milliseconds * 100) / 100}} << std::endl;
+    const auto perFrame
+        = [](std::clock_t clocks) { return std::round(1e5 * double(clocks) / CLOCKS_PER_SEC / frames) / 100; };
+    std::cout << Json{{"faceFrameMs", perFrame(spent)}, {"facePaintMs", perFrame(painting)}} << std::endl;
 }

@@ -43,6 +43,31 @@ qint64 toFixed(qreal value)
     return std::llround(value * 65536);
 }
 
+qint64 floorDivision(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;
+    return quotient - (numerator % denominator != 0 && (numerator < 0) != (denominator < 0));
+}
+
+/// The steps i, from 0 to `count`, at which `start + i * step` lies from 0 to `highest`: the first and one past the
+/// last.
+std::pair<qint64, qint64> stepsWithin(qint64 start, qint64 step, qint64 highest, qint64 count)
+{
+    qint64 first = 0;
+    qint64 end = count;
+    if (step > 0) {
+        first = floorDivision(step - 1 - start, step);
+        end = floorDivision(highest - start, step) + 1;
+    } else if (step < 0) {
+        first = floorDivision(start - highest - step - 1, -step);
+        end = floorDivision(start, -step) + 1;
+    } else if (start < 0 || start > highest) {
+        end = 0;
+    }
+    first = std::clamp<qint64>(first, 0, count);
+    return {first, std::clamp<qint64>(end, first, count)};
+}
+
 } // namespace
 
 void warpOnto(QImage &target, const QImage &source, const QTransform &toTarget, qreal opacity)
@@ -60,21 +85,36 @@ void warpOnto(QImage &target, const QImage &source, const QTransform &toTarget, 
     const qint64 stepU = toFixed(toSource.m11());
     const qint64 stepV = toFixed(toSource.m12());
     const auto strength = quint16(std::clamp(opacity, 0.0, 1.0) * 256);
+    const qint64 highestU = qint64(lastColumn << 16) - 1;
+    const qint64 highestV = qint64(lastRow << 16) - 1;
 
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(y)) + area.left();
         const QPointF start = toSource.map(QPointF(area.left() + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
-        qint64 u = toFixed(start.x());
-        qint64 v = toFixed(start.y());
-        for (const QRgb *end = pixel + area.width(); pixel != end; ++pixel, u += stepU, v += stepV) {
-            // Unsigned, so that what lies before the source counts as beyond it.
-            if (quint64(u >> 16) >= lastColumn || quint64(v >> 16) >= lastRow)
-                continue;
+        const qint64 startU = toFixed(start.x());
+        const qint64 startV = toFixed(start.y());
+        // Only the part of the row that lands between the outermost pixels of the source is visited.
+        const auto [firstU, endU] = stepsWithin(startU, stepU, highestU, area.width());
+        const auto [firstV, endV] = stepsWithin(startV, stepV, highestV, area.width());
+        const qint64 first = std::max(firstU, firstV);
+        const qint64 end = std::min(endU, endV);
+        if (first >= end)
+            continue;
+
+        auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(y)) + area.left() + first;
+        qint64 u = startU + first * stepU;
+        qint64 v = startV + first * stepV;
+        for (const QRgb *last = pixel + (end - first); pixel != last; ++pixel, u += stepU, v += stepV) {
             const QRgb *upper = texels + (v >> 16) * stride + (u >> 16);
             const quint64 above = pairAt(upper);
             const quint64 below = pairAt(upper + stride);
             if ((above | below) == 0)
                 continue;
+            // Inside a patch of one opaque colour, as most of a drawing is, the blend would give that colour.
+            if (above == below && quint32(above) == quint32(above >> 32) && (above & opaquePair) == opaquePair
+                && strength == 256) {
+                *pixel = QRgb(above);
+                continue;
+            }
 
             const Channels sides = mixed(widened(above), widened(below), v >> 8 & 0xff);
             const Channels right = __builtin_shufflevector(sides, sides, 4, 5, 6, 7, 4, 5, 6, 7);

@@ -30,13 +30,14 @@ ColorGrading::ColorGrading(const LookupTable &table)
 
 void ColorGrading::operator()(QImage &image) const
 {
-    // Into a new image: the pixels are mostly the camera's own, and writing to those would first copy them.
-    QImage graded(image.size(), QImage::Format_RGB32);
+    // Pixels that others share, such as the camera's own, go into a new image: writing to them would copy them first.
+    const QImage shared
+        = image.isDetached() ? QImage() : std::exchange(image, QImage(image.size(), QImage::Format_RGB32));
+    const QImage &source = shared.isNull() ? image : shared;
     const QRgb *colours = _colours.constData();
     for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        std::transform(row, row + image.width(), reinterpret_cast<QRgb *>(graded.scanLine(y)),
+        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        std::transform(row, row + image.width(), reinterpret_cast<QRgb *>(image.scanLine(y)),
                        [colours](QRgb pixel) { return colours[indexOf(pixel)]; });
     }
-    image = graded;
 }

@@ -42,11 +42,18 @@ TEST(ColorGrading, GivesEveryColourWhatItsTableSays)
     QImage colours(4096, 1, QImage::Format_RGB32);
     for (int x = 0; x < colours.width(); ++x)
         colours.setPixel(x, 0, qRgb(x % 16 * 17, x / 16 % 16 * 17, x / 256 * 17));
+    const ColorGrading grading(LookupTable::named("inverted").value());
     QImage graded = colours;
-    ColorGrading(LookupTable::named("inverted").value())(graded);
+    grading(graded);
 
     for (int x = 0; x < colours.width(); ++x)
         ASSERT_LE(distance(graded.pixel(x, 0), ~colours.pixel(x, 0)), 4) << x;
+    // An image that is nobody else's is graded where it lies, to the same colours.
+    QImage own = colours.copy();
+    const uchar *pixels = own.constBits();
+    grading(own);
+    EXPECT_EQ(own.constBits(), pixels);
+    EXPECT_EQ(own, graded);
 }
 
 TEST_F(Filters, EachButtonSendsALookOfItsOwnToTheOthers)

@@ -2,6 +2,7 @@
 #include "platform/base/Program.h"
 #include "platform/channel/WebRtcVideoChannel.h"
 #include "platform/engine/Heap.h"
+#include "platform/gst/Gst.h"
 #include "platform/phone/desktop/FolderAlbum.h"
 #include "support/Driver.h"
 #include "support/channel/ToneDevice.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    const gst::ThreadsEnd threadsEnd;
     QCommandLineParser parser;
     parser.setApplicationDescription("Zib with a remote control: one JSON request a line in, one answer a line out.");
     parser.addOption({"speed", "How many times faster than real time the clock runs.", "N", "1"});

@@ -5,6 +5,36 @@
 
 #include <QPainter>
 
+#include <cstring>
+
+namespace {
+
+/// Left for right, four pixels at a time: QImage::mirrored() takes one at a time.
+QImage mirroredSideways(const QImage &image)
+{
+    if (image.depth() != 32)
+        return image.mirrored(true, false);
+    using Pixels = quint32 __attribute__((vector_size(16)));
+    QImage mirrored(image.size(), image.format());
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *from = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        auto *to = reinterpret_cast<quint32 *>(mirrored.scanLine(y)) + width;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            Pixels four;
+            std::memcpy(&four, from + x, sizeof four);
+            four = __builtin_shufflevector(four, four, 3, 2, 1, 0);
+            std::memcpy(to - x - 4, &four, sizeof four);
+        }
+        for (; x < width; ++x)
+            to[-x - 1] = from[x];
+    }
+    return mirrored;
+}
+
+} // namespace
+
 PlaneController::PlaneController(QSize screen, QObject *parent)
     : Component(parent)
     , _backdrop(screen, QImage::Format_RGB32)
@@ -30,7 +60,7 @@ const QImage &PlaneController::picture()
 
     // What a desktop's camera delivers needs no resampling.
     if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _backdrop.size())
-        return _picture = texture.pixels.mirrored(true, false);
+        return _picture = mirroredSideways(texture.pixels);
 
     const QRectF fitted = fitRect(texture.uprightSize(), _backdrop.rect(), FitMode::Height);
     const qreal scale = fitted.height() / texture.uprightSize().height();
