@@ -1,3 +1,5 @@
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
 #include "lobby/prompts/UIRatingsController.h"
 #include "support/app/AppTest.h"
 
@@ -7,7 +9,7 @@ TEST_F(ShellTest, TheSheetsTakeTurnsWithTheToolbar)
 {
     launch();
     shot("lobby-friends-empty");
-    EXPECT_FALSE(driver.shows("gamesListButton"));
+    EXPECT_FALSE(driver.shows("gamesListButton") || driver.shows("debugOverlay"));
 
     drag("friendsList/handle", {0, 40}, 0.2);
     advance(1);
@@ -79,11 +81,24 @@ TEST_F(ShellTest, TheSharedLinkLeadsToTheChannel)
     EXPECT_TRUE(advanceUntil([this] { return channel.channelId == "other"; }, 5));
 }
 
-TEST_F(ShellTest, TheRatingIsAskedOnceAndFeedbackIsThankedForOnlyWhenSent)
+TEST_F(ShellTest, TheRatingIsAskedOnceBackInTheRoomAndFeedbackIsThankedForOnlyWhenSent)
 {
     launch();
+    addPlayer("2");
+    tapAndSettle("friendsList/close");
+    tapAndSettle("gamesListButton");
+    tap("whisper_challenge");
+    await("performerUIGroup");
+
+    // As the first win does. The prompt would cover the winners and the way to play again.
     UIRatingsController::instance()->showAskRatings();
-    advance(3);
+    advance(10);
+    EXPECT_FALSE(driver.shows("ratingsPrompt"));
+    tapAndSettle("gamesListButton");
+    tapAndSettle("onTapEndGameWarning");
+    await("ratingsPrompt", 3);
+    EXPECT_EQ(gameScene(), nullptr);
+
     tap("star03");
     shot("lobby-rating");
     tapAndSettle("onTapOkayStarGroup");
@@ -102,4 +117,15 @@ TEST_F(ShellTest, TheRatingIsAskedOnceAndFeedbackIsThankedForOnlyWhenSent)
     UIRatingsController::instance()->showAskRatings();
     advance(3);
     EXPECT_FALSE(driver.shows("ratingsPrompt"));
+}
+
+TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
+{
+    Config::IS_DEBUG = true;
+    launch();
+    EXPECT_EQ(driver.text("frameTime"), "33.3 ms (30 fps)");
+    shot("lobby-debug");
+    tap("onTapTest");
+    EXPECT_EQ(keysOf(socket.last("test")), "state userId channelId");
+    EXPECT_EQ(socket.last("test")["userId"], Globals::user.userId.toStdString());
 }
