@@ -51,6 +51,8 @@ Column {
             Column {
                 anchors.centerIn: parent
                 width: card.width - 64
+                // A card beside the middle one is too small to read: it shows only that there is more.
+                opacity: Math.max(0, 1 - 2.5 * card.distance)
                 spacing: 22
 
                 Emoji {
