@@ -82,6 +82,11 @@ TEST_F(WhisperChallengeTest, SixWhoNeverScoreAllTie)
     await("performerUIGroup");
     advance(1);
     shot("whisper-6-talk");
+    // The lower row sits in the middle, as the one above does.
+    const QRectF left = driver.rect("5/video"), right = driver.rect("6/video");
+    EXPECT_NEAR((left.left() + right.right()) / 2, 375, 1);
+    EXPECT_GE(right.left(), left.right());
+    EXPECT_LT(right.left() - left.right(), 40);
     tap("onTapSkip");
     for (const char *talker : {"2", "3", "4", "5", "6"})
         turnOf(talker);
