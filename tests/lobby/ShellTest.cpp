@@ -57,6 +57,31 @@ TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
     EXPECT_FALSE(driver.shows("leaveChannelWarning"));
 }
 
+TEST_F(ShellTest, EveryGameCardShowsItsWholeNameAtOneSize)
+{
+    launch();
+    Globals::clubFilter = "vorenta";
+    tapAndSettle("friendsList/close");
+    tapAndSettle("gamesListButton");
+    shot("lobby-games-club");
+
+    // A name that is fitted into its line is drawn smaller than the others.
+    QMap<QString, qreal> lineHeights;
+    for (const QString &game : Config::GAME_NAMES.keys()) {
+        const QQuickItem *card = driver.find(game);
+        ASSERT_NE(card, nullptr) << game.toStdString();
+        const auto texts = card->findChildren<QQuickItem *>();
+        const auto title = std::ranges::find_if(texts, [&](const QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text") == Config::GAME_NAMES[game];
+        });
+        ASSERT_NE(title, texts.end()) << game.toStdString();
+        EXPECT_FALSE((*title)->property("truncated").toBool()) << game.toStdString();
+        lineHeights[game] = (*title)->property("contentHeight").toReal() / (*title)->property("lineCount").toInt();
+    }
+    for (const QString &game : lineHeights.keys())
+        EXPECT_NEAR(lineHeights[game], lineHeights["draw"], 0.5) << game.toStdString();
+}
+
 TEST_F(ShellTest, WithoutVideoOnlyTheGamesAreOnOffer)
 {
     channel.isReachable = false;
