@@ -176,3 +176,16 @@ TEST_F(WhisperChallengeTest, OnlyTheClubsTalkerSeesTheHeadphones)
     EXPECT_FALSE(driver.shows("headphones"));
     EXPECT_TRUE(FacePicture::instance()->image() == whileTalking);
 }
+
+TEST(WhisperBlanksTest, LettersOfEveryScriptAreBlanksAndAllElseKeepsItsShape)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"It's on, Ben!", "__'_ __, ___!"},
+        {"Daebak (대박)", "______ (__)"},
+        {"Ppalli ppalli (빨리빨리)", "______ ______ (____)"},
+        {"Rock-paper: 2 go?", "____-_____: _ __?"},
+        {"Cafe\u0301 \U0001F600", "____ \U0001F600"},
+    };
+    for (const auto &[phrase, blanks] : cases)
+        EXPECT_EQ(UIWhisperChallengeController::wordToUnderlines(phrase), blanks) << phrase.toStdString();
+}
