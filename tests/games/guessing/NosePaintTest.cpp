@@ -142,6 +142,21 @@ TEST_F(NosePaintTest, AloneThereIsABrushAndOneWordAfterAnother)
     EXPECT_EQ(socket.count("game", "singlePlayer"), 1);
     EXPECT_EQ(driver.text("singlePlayerWordToDraw"), "DRAW:\nHot-air balloon");
     shot("paint-alone-tip");
+
+    // What the player reads is written for one.
+    tap("instructionsButton");
+    advance(0.5);
+    tap("ScrollNext");
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText("Paint the word on the card"));
+    shot("paint-alone-rules");
+    tap("hideInstructions");
+    hub()->onTapGamesListButton();
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText("You go back to the room."));
+    tap("onTapCloseEndGameWarning");
+    advance(0.5);
+
     moveNose({{420, 450}});
     tap("drawBackground");
     for (int degrees = 0; degrees <= 360; degrees += 12)
