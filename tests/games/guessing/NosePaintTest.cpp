@@ -67,7 +67,13 @@ TEST_F(NosePaintTest, PlaysToAWinnerAndAgain)
     EXPECT_EQ(points(), (QList{250, 200}));
     shot("paint-2-winner");
 
+    // Something shows at every moment from the tap to the countdown.
     tap("playAgainButton");
+    advance(0.5);
+    EXPECT_EQ(driver.text("roundAnimation"), "Round 1/4");
+    shot("paint-again");
+    EXPECT_TRUE(advanceUntil([this] { return !driver.shows("roundAnimation"); }, 3));
+    EXPECT_TRUE(driver.shows("countdown"));
     await("performerUIGroup");
     advance(1);
     tap("2/onTapPlayerScoreboard");
