@@ -72,6 +72,13 @@ void UIWhatAmIController::onEndGame(const Json &message)
                 [&](int row) { return passed.contains(QString::number(row)); });
 }
 
+void UIWhatAmIController::playAgain(bool isOwnWish)
+{
+    // The last guesser would wear it while the next one is picked.
+    setWornObject({});
+    GuesserGame::playAgain(isOwnWish);
+}
+
 void UIWhatAmIController::onTapScreenChangeObject()
 {
     showTapAnywhereToolTip(false);
