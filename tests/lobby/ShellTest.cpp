@@ -154,3 +154,24 @@ TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
     EXPECT_EQ(keysOf(socket.last("test")), "state userId channelId");
     EXPECT_EQ(socket.last("test")["userId"], Globals::user.userId.toStdString());
 }
+
+TEST_F(ShellTest, AStrangersAddFriendButtonLeavesTheirFaceFree)
+{
+    launch();
+    for (const char *uid : {"2", "3", "4", "5", "6"})
+        addPlayer(uid);
+    tapAndSettle("friendsList/close");
+    advance(1);
+    shot("lobby-six");
+
+    // A face fills the middle of its tile, so the button keeps to a corner that the toolbar leaves free.
+    const double toolbarTop = driver.rect("gamesListButton").top() - 20;
+    for (const char *uid : {"2", "3", "4", "5", "6"}) {
+        SCOPED_TRACE(uid);
+        const QRectF tile = driver.rect(uid), button = driver.rect(QString(uid) + "/addFriendPlayerWindow");
+        EXPECT_GT(button.left(), tile.center().x());
+        EXPECT_TRUE(button.bottom() < tile.top() + tile.height() / 4
+                    || button.top() > tile.bottom() - tile.height() / 4);
+        EXPECT_LT(button.bottom(), toolbarTop);
+    }
+}

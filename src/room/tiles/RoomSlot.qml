@@ -18,10 +18,9 @@ PlayerVideo {
         id: addFriendPlayerWindow
 
         objectName: "addFriendPlayerWindow"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: slot.bottomInset + 20
-        anchors.right: parent.right
-        anchors.rightMargin: 20
+        // Above the toolbar, a short tile has room beside the face only in its upper corner.
+        x: slot.width - width - 20
+        y: slot.height - slot.bottomInset < 400 ? 20 : slot.height - slot.bottomInset - height - 20
         active: slot.tile.addFriendUserId !== ""
         visible: active
     }
