@@ -2,6 +2,7 @@
 #include "core/config/Globals.h"
 #include "lobby/prompts/UIRatingsController.h"
 #include "support/app/AppTest.h"
+#include "support/face/DrawnFaces.h"
 
 using ShellTest = AppTest;
 
@@ -173,5 +174,34 @@ TEST_F(ShellTest, AStrangersAddFriendButtonLeavesTheirFaceFree)
         EXPECT_TRUE(button.bottom() < tile.top() + tile.height() / 4
                     || button.top() > tile.bottom() - tile.height() / 4);
         EXPECT_LT(button.bottom(), toolbarTop);
+    }
+}
+
+TEST_F(ShellTest, TheTilesOfTwoAndThreeShowWholeFacesAndTheOwnMouthAboveTheToolbar)
+{
+    camera.picture = CameraPicture{DrawnFaces::picture("open")};
+    launch();
+    tapAndSettle("friendsList/close");
+    for (const char *uid : {"2", "3"}) {
+        addPlayer(uid);
+        advance(1);
+        shot(QString("lobby-tiles-%1").arg(room()->uids().size()));
+        const QImage window = this->window.grabWindow();
+        const auto colourAt = [&](QPointF point) {
+            return window.pixelColor((point * window.width() / Window::canvasSize.width()).toPoint());
+        };
+        // Down the middle of the own tile: the backdrop above the hair, then the face and its open mouth.
+        const QRectF own = driver.rect(selfuid);
+        const QColor top = colourAt({own.center().x(), own.top() + 8});
+        EXPECT_LT(std::abs(top.red() - 0x8f) + std::abs(top.green() - 0xb3) + std::abs(top.blue() - 0xc9), 24);
+        const double buttonTop = driver.rect("recordButton").top();
+        double mouthBottom = 0;
+        for (double y = own.top(); y < buttonTop; ++y) {
+            const QColor colour = colourAt({own.center().x(), y});
+            if (colour.red() < 70 && colour.green() < 30 && colour.blue() < 30)
+                mouthBottom = y;
+        }
+        EXPECT_GT(mouthBottom, own.top());
+        EXPECT_LT(mouthBottom, buttonTop - 8);
     }
 }

@@ -13,6 +13,9 @@ PlayerVideo {
     y: place.y
     width: place.width
     height: place.height
+    // A face, whole and with room around it. Where the toolbar lies over the tile, the whole height shows, so that
+    // the mouth stays above the buttons.
+    minimumShownShare: bottomInset > 0 ? 1 : 0.75
 
     Loader {
         id: addFriendPlayerWindow
