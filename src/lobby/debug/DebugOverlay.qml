@@ -8,24 +8,34 @@ Item {
         id: debug
     }
 
-    Column {
+    // Beside the toolbar's top right button, which stays free to tap.
+    Row {
         objectName: "debugOverlay"
         anchors.right: parent.right
-        anchors.rightMargin: 12
-        y: 72
-        spacing: 8
+        anchors.rightMargin: 136
+        y: 36
+        spacing: 12
         visible: debug.isShown
 
-        Label {
-            objectName: "frameTime"
-            anchors.right: parent.right
-            color: Theme.red
-            font.pixelSize: 26
-            text: debug.frameTimeText
+        Plate {
+            anchors.verticalCenter: parent.verticalCenter
+            width: frameTime.width + 28
+            height: frameTime.height + 12
+            color: Theme.glass
+            radius: height / 2
+
+            Label {
+                id: frameTime
+
+                objectName: "frameTime"
+                anchors.centerIn: parent
+                color: Theme.red
+                font.pixelSize: 26
+                text: debug.frameTimeText
+            }
         }
         PillButton {
             objectName: "onTapTest"
-            anchors.right: parent.right
             small: true
             text: qsTr("Test")
             variant: PillButton.Red
