@@ -2,9 +2,10 @@
 
 namespace {
 
+/// Above the other's head: a narrow picture has a blur on either side, but none above it.
 bool sees(Player &viewer, Player &other)
 {
-    return waitUntil([&] { return !differ(viewer.look(other.uid()).pixelColor(3, 50), other.colour); }, 10);
+    return waitUntil([&] { return !differ(viewer.look(other.uid()).pixelColor(50, 2), other.colour); }, 10);
 }
 
 testing::AssertionResult hears(Player &listener, const std::vector<int> &tones)
