@@ -55,4 +55,8 @@ Item {
             onLutBarDismissed: lobby.lutBarDismissed()
         }
     }
+    DebugOverlay {
+        anchors.fill: parent
+        z: 1
+    }
 }

@@ -1,5 +1,8 @@
+#include "core/config/Config.h"
+#include "core/config/Globals.h"
 #include "lobby/prompts/UIRatingsController.h"
 #include "support/app/AppTest.h"
+#include "support/face/DrawnFaces.h"
 
 using ShellTest = AppTest;
 
@@ -7,7 +10,7 @@ TEST_F(ShellTest, TheSheetsTakeTurnsWithTheToolbar)
 {
     launch();
     shot("lobby-friends-empty");
-    EXPECT_FALSE(driver.shows("gamesListButton"));
+    EXPECT_FALSE(driver.shows("gamesListButton") || driver.shows("debugOverlay"));
 
     drag("friendsList/handle", {0, 40}, 0.2);
     advance(1);
@@ -57,6 +60,31 @@ TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
     EXPECT_FALSE(driver.shows("leaveChannelWarning"));
 }
 
+TEST_F(ShellTest, EveryGameCardShowsItsWholeNameAtOneSize)
+{
+    launch();
+    Globals::clubFilter = "vorenta";
+    tapAndSettle("friendsList/close");
+    tapAndSettle("gamesListButton");
+    shot("lobby-games-club");
+
+    // A name that is fitted into its line is drawn smaller than the others.
+    QMap<QString, qreal> lineHeights;
+    for (const QString &game : Config::GAME_NAMES.keys()) {
+        const QQuickItem *card = driver.find(game);
+        ASSERT_NE(card, nullptr) << game.toStdString();
+        const auto texts = card->findChildren<QQuickItem *>();
+        const auto title = std::ranges::find_if(texts, [&](const QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text") == Config::GAME_NAMES[game];
+        });
+        ASSERT_NE(title, texts.end()) << game.toStdString();
+        EXPECT_FALSE((*title)->property("truncated").toBool()) << game.toStdString();
+        lineHeights[game] = (*title)->property("contentHeight").toReal() / (*title)->property("lineCount").toInt();
+    }
+    for (const QString &game : lineHeights.keys())
+        EXPECT_NEAR(lineHeights[game], lineHeights["draw"], 0.5) << game.toStdString();
+}
+
 TEST_F(ShellTest, WithoutVideoOnlyTheGamesAreOnOffer)
 {
     channel.isReachable = false;
@@ -81,11 +109,24 @@ TEST_F(ShellTest, TheSharedLinkLeadsToTheChannel)
     EXPECT_TRUE(advanceUntil([this] { return channel.channelId == "other"; }, 5));
 }
 
-TEST_F(ShellTest, TheRatingIsAskedOnceAndFeedbackIsThankedForOnlyWhenSent)
+TEST_F(ShellTest, TheRatingIsAskedOnceBackInTheRoomAndFeedbackIsThankedForOnlyWhenSent)
 {
     launch();
+    addPlayer("2");
+    tapAndSettle("friendsList/close");
+    tapAndSettle("gamesListButton");
+    tap("whisper_challenge");
+    await("performerUIGroup");
+
+    // As the first win does. The prompt would cover the winners and the way to play again.
     UIRatingsController::instance()->showAskRatings();
-    advance(3);
+    advance(10);
+    EXPECT_FALSE(driver.shows("ratingsPrompt"));
+    tapAndSettle("gamesListButton");
+    tapAndSettle("onTapEndGameWarning");
+    await("ratingsPrompt", 3);
+    EXPECT_EQ(gameScene(), nullptr);
+
     tap("star03");
     shot("lobby-rating");
     tapAndSettle("onTapOkayStarGroup");
@@ -104,4 +145,65 @@ TEST_F(ShellTest, TheRatingIsAskedOnceAndFeedbackIsThankedForOnlyWhenSent)
     UIRatingsController::instance()->showAskRatings();
     advance(3);
     EXPECT_FALSE(driver.shows("ratingsPrompt"));
+}
+
+TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
+{
+    Config::IS_DEBUG = true;
+    launch();
+    EXPECT_EQ(driver.text("frameTime"), "33.3 ms (30 fps)");
+    shot("lobby-debug");
+    tap("onTapTest");
+    EXPECT_EQ(keysOf(socket.last("test")), "state userId channelId");
+    EXPECT_EQ(socket.last("test")["userId"], Globals::user.userId.toStdString());
+}
+
+TEST_F(ShellTest, AStrangersAddFriendButtonLeavesTheirFaceFree)
+{
+    launch();
+    for (const char *uid : {"2", "3", "4", "5", "6"})
+        addPlayer(uid);
+    tapAndSettle("friendsList/close");
+    advance(1);
+    shot("lobby-six");
+
+    // A face fills the middle of its tile, so the button keeps to a corner that the toolbar leaves free.
+    const double toolbarTop = driver.rect("gamesListButton").top() - 20;
+    for (const char *uid : {"2", "3", "4", "5", "6"}) {
+        SCOPED_TRACE(uid);
+        const QRectF tile = driver.rect(uid), button = driver.rect(QString(uid) + "/addFriendPlayerWindow");
+        EXPECT_GT(button.left(), tile.center().x());
+        EXPECT_TRUE(button.bottom() < tile.top() + tile.height() / 4
+                    || button.top() > tile.bottom() - tile.height() / 4);
+        EXPECT_LT(button.bottom(), toolbarTop);
+    }
+}
+
+TEST_F(ShellTest, TheTilesOfTwoAndThreeShowWholeFacesAndTheOwnMouthAboveTheToolbar)
+{
+    camera.picture = CameraPicture{DrawnFaces::picture("open")};
+    launch();
+    tapAndSettle("friendsList/close");
+    for (const char *uid : {"2", "3"}) {
+        addPlayer(uid);
+        advance(1);
+        shot(QString("lobby-tiles-%1").arg(room()->uids().size()));
+        const QImage window = this->window.grabWindow();
+        const auto colourAt = [&](QPointF point) {
+            return window.pixelColor((point * window.width() / Window::canvasSize.width()).toPoint());
+        };
+        // Down the middle of the own tile: the backdrop above the hair, then the face and its open mouth.
+        const QRectF own = driver.rect(selfuid);
+        const QColor top = colourAt({own.center().x(), own.top() + 8});
+        EXPECT_LT(std::abs(top.red() - 0x8f) + std::abs(top.green() - 0xb3) + std::abs(top.blue() - 0xc9), 24);
+        const double buttonTop = driver.rect("recordButton").top();
+        double mouthBottom = 0;
+        for (double y = own.top(); y < buttonTop; ++y) {
+            const QColor colour = colourAt({own.center().x(), y});
+            if (colour.red() < 70 && colour.green() < 30 && colour.blue() < 30)
+                mouthBottom = y;
+        }
+        EXPECT_GT(mouthBottom, own.top());
+        EXPECT_LT(mouthBottom, buttonTop - 8);
+    }
 }

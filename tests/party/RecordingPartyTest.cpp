@@ -11,11 +11,11 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-/// A spot on the wall behind that player, in canvas units.
+/// A spot on the wall above that player's head, in canvas units. A narrow picture has a blur on either side.
 QPoint wallOf(AppProcess &viewer, const QString &uid)
 {
     const Json rect = viewer.request({{"wait", uid}}).value("rect", Json{0, 0, 0, 0});
-    return {rect[0].get<int>() + 12, rect[1].get<int>() + rect[3].get<int>() / 2};
+    return {rect[0].get<int>() + rect[2].get<int>() / 2, rect[1].get<int>() + 12};
 }
 
 QColor colourAt(const QImage &picture, QPoint onCanvas)

@@ -2,9 +2,10 @@
 
 namespace {
 
+/// Above the other's head: a narrow picture has a blur on either side, but none above it.
 bool sees(Player &viewer, Player &other)
 {
-    return waitUntil([&] { return !differ(viewer.look(other.uid()).pixelColor(3, 50), other.colour); }, 10);
+    return waitUntil([&] { return !differ(viewer.look(other.uid()).pixelColor(50, 2), other.colour); }, 10);
 }
 
 testing::AssertionResult hears(Player &listener, const std::vector<int> &tones)
@@ -12,15 +13,12 @@ testing::AssertionResult hears(Player &listener, const std::vector<int> &tones)
     return listener.perform({{"heard", tones}, {"seconds", 20}});
 }
 
-/// In the part of two tiles that no button covers.
-int differingPixels(const QImage &a, const QImage &b)
+/// Which side of the tile the yellow clip in the hair is on: -1 left, 1 right, 0 when it can't be told.
+int clipSide(const QImage &tile)
 {
-    int count = 0;
-    for (int y = 0; y < 70; ++y) {
-        for (int x = 20; x < 80; ++x)
-            count += differ(a.pixelColor(x, y), b.pixelColor(x, y));
-    }
-    return count;
+    const int left = pixelsOf("#ffd84d", tile.copy(0, 0, 50, 100)),
+              right = pixelsOf("#ffd84d", tile.copy(50, 0, 50, 100));
+    return left > 3 * right + 3 ? -1 : right > 3 * left + 3 ? 1 : 0;
 }
 
 } // namespace
@@ -66,10 +64,10 @@ TEST(RoomParty, AGuestComesByLinkMutesAndLeaves)
     ASSERT_TRUE(guest.perform({{"link", "zib://join?c=" + host.channelId()}}));
     ASSERT_TRUE(party.gather(2));
 
-    // The same picture, the same way round: the hair clip alone would make some 100 pixels differ.
-    const QImage mirror = guest.look(guest.uid());
-    EXPECT_TRUE(waitUntil([&] { return differingPixels(host.look(guest.uid()), mirror) < 30; }, 10));
-    EXPECT_GT(differingPixels(host.look(guest.uid()), mirror.mirrored(true, false)), 60);
+    // The same picture, the same way round, however each device frames it.
+    const int ownSide = clipSide(guest.look(guest.uid()));
+    EXPECT_NE(ownSide, 0);
+    EXPECT_TRUE(waitUntil([&] { return clipSide(host.look(guest.uid())) == ownSide; }, 10));
 
     ASSERT_TRUE(guest.perform({{"tone", guest.tone}}));
     EXPECT_TRUE(hears(host, {guest.tone}));

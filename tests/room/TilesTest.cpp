@@ -3,12 +3,12 @@
 class TilesTest : public RoomTest
 {
 protected:
-    /// What the window shows near the left edge of that item.
+    /// What the window shows beside the face of that item's player, inside the blur on either side of a narrow picture.
     QColor colourAt(const QString &name)
     {
         const QRectF rect = driver.rect(name);
         const QImage picture = window.grabWindow();
-        const QPointF point(rect.left() + rect.width() / 12, rect.center().y());
+        const QPointF point(rect.left() + rect.width() / 5, rect.center().y());
         return picture.pixelColor((point * picture.width() / Window::canvasSize.width()).toPoint());
     }
 };

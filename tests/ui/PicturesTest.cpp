@@ -1,4 +1,5 @@
 #include "support/SceneTest.h"
+#include "ui/pictures/Crop.h"
 
 #include <QPainter>
 
@@ -50,3 +51,20 @@ TEST_F(Pictures, APlateThatChangedWhileHiddenComesBackInItsNewColour)
 }
 
 } // namespace
+
+TEST(CropToShowTest, FillsUnlessThatShowsTooLittleOfTheHeight)
+{
+    struct Case
+    {
+        QSize target;
+        qreal share;
+        QRect crop;
+    };
+    const Case cases[] = {
+        {{750, 667}, 0, {0, 240, 540, 480}},    {{750, 667}, 0.75, {0, 120, 540, 720}},
+        {{750, 667}, 1, {0, 0, 540, 960}},      {{375, 667}, 0.75, cropToFill({540, 960}, {375, 667})},
+        {{540, 540}, 0.75, {0, 120, 540, 720}}, {{400, 540}, 0.75, cropToFill({540, 960}, {400, 540})},
+    };
+    for (const auto &[target, share, crop] : cases)
+        EXPECT_EQ(cropToShow({540, 960}, target, 0.5, share), crop) << target.width() << " " << share;
+}

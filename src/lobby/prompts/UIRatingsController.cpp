@@ -4,11 +4,23 @@
 #include "lobby/messages/UIMessagesController.h"
 #include "lobby/prompts/Once.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "room/QuilloRoom.h"
 
 void UIRatingsController::showAskRatings()
 {
     if (isFirstTime("isAskRatings"))
-        invoke(&UIRatingsController::activateRatingsPrompt, 2.5);
+        _askAt = Clock::instance()->seconds() + 2.5;
+}
+
+void UIRatingsController::update()
+{
+    const auto *room = QuilloRoom::instance();
+    const bool isInGame = room && (room->isGameLoading() || room->isGameLoaded());
+    if (!_askAt || Clock::instance()->seconds() < *_askAt || isInGame)
+        return;
+    _askAt.reset();
+    activateRatingsPrompt();
 }
 
 void UIRatingsController::onTapGoToAppStore()

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Component.h"
 
+#include <optional>
+
 /// Asks once for a star rating. Happy players are sent to the web page, and the others are asked what went wrong.
 class UIRatingsController : public Component, public Published<UIRatingsController>
 {
@@ -20,6 +22,7 @@ public:
 public:
     using Component::Component;
 
+    /// The first time per install: the prompt shows a little later, once no game is loaded.
     void showAskRatings();
 
     Q_INVOKABLE void onTapStar(int starNum) { setStarNum(starNum); }
@@ -29,5 +32,9 @@ public:
     Q_INVOKABLE void onTapCloseRatings() { setStep(Hidden); }
 
 private:
+    void update() override;
     void activateRatingsPrompt() { setStep(Stars); }
+
+    /// When the prompt is due. It waits for the player to come back to the room, so that it covers no game.
+    std::optional<double> _askAt;
 };

@@ -23,7 +23,8 @@ Pressable {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
-        width: card.height - 74
+        // A long name takes a second line, and the picture gives way to it.
+        width: card.height - 74 - (title.lineCount - 1) * title.font.pixelSize
         height: width
         color: Theme.frost
         opacity: card.isLocked ? 0.55 : 1
@@ -37,17 +38,19 @@ Pressable {
         }
     }
     Label {
+        id: title
+
         x: 12
         anchors.top: disc.bottom
         anchors.topMargin: 8
         width: card.width - 2 * x
-        height: 38
         font.pixelSize: 30
-        fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
+        lineHeight: 0.95
+        maximumLineCount: 2
         opacity: card.isLocked ? 0.8 : 1
         text: card.text
-        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
 
         Accessible.ignored: true
     }

@@ -9,6 +9,8 @@ Item {
     property string uid
     property real radius: 0
     property alias topShare: picture.topShare
+    // The least share of the picture's height that shows; a narrower picture stands on a blur of itself.
+    property alias minimumShownShare: picture.minimumShownShare
     property bool showsMicSign: true
     // How much of the lower edge something else covers.
     property real bottomInset: 0
@@ -18,6 +20,24 @@ Item {
 
     Accessible.name: isOwn ? qsTr("You") : CurrentRoom.room.namesByUid[uid] ?? qsTr("Player")
     Accessible.role: Accessible.Graphic
+
+    FrameView {
+        anchors.fill: parent
+        blurred: true
+        // qmllint disable
+        image: picture.image
+        // qmllint enable
+        radius: video.radius
+        topShare: picture.topShare
+        visible: picture.isNarrower && picture.hasImage
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.ink
+            opacity: 0.35
+            radius: video.radius
+        }
+    }
 
     FrameView {
         id: picture

@@ -13,15 +13,17 @@ PlayerVideo {
     y: place.y
     width: place.width
     height: place.height
+    // A face, whole and with room around it. Where the toolbar lies over the tile, the whole height shows, so that
+    // the mouth stays above the buttons.
+    minimumShownShare: bottomInset > 0 ? 1 : 0.75
 
     Loader {
         id: addFriendPlayerWindow
 
         objectName: "addFriendPlayerWindow"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: slot.bottomInset + 20
-        anchors.right: parent.right
-        anchors.rightMargin: 20
+        // Above the toolbar, a short tile has room beside the face only in its upper corner.
+        x: slot.width - width - 20
+        y: slot.height - slot.bottomInset < 400 ? 20 : slot.height - slot.bottomInset - height - 20
         active: slot.tile.addFriendUserId !== ""
         visible: active
     }

@@ -33,14 +33,36 @@ FrameView::FrameView(QQuickItem *parent)
 {
     setFlag(ItemHasContents);
     connect(this, &FrameView::lookChanged, this, &QQuickItem::update);
+    connect(this, &FrameView::lookChanged, this, &FrameView::_updateNarrower);
+    connect(this, &QQuickItem::widthChanged, this, &FrameView::_updateNarrower);
+    connect(this, &QQuickItem::heightChanged, this, &FrameView::_updateNarrower);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+}
+
+qreal FrameView::_widthShare() const
+{
+    if (_image.isNull() || size().isEmpty())
+        return 1;
+    const QRect source = cropToShow(_image.size(), size(), _topShare, _minimumShownShare);
+    return std::min(1.0, source.width() * height() / (source.height() * width()));
+}
+
+void FrameView::_updateNarrower()
+{
+    if (const bool isNarrower = _widthShare() < 0.99; isNarrower != _isNarrower) {
+        _isNarrower = isNarrower;
+        Q_EMIT isNarrowerChanged();
+    }
 }
 
 void FrameView::setImage(const QImage &image)
 {
     const bool hadImage = hasImage();
+    const bool isResized = image.size() != _image.size();
     _image = image;
+    if (isResized)
+        _updateNarrower();
     update();
     Q_EMIT imageChanged();
     if (hadImage != hasImage())
@@ -55,18 +77,26 @@ QSGNode *FrameView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
 
     QImage shown = _image;
-    QRect source = cropToFill(_image.size(), size(), _topShare);
+    QRect source = cropToShow(_image.size(), size(), _topShare, _minimumShownShare);
+    const qreal widthShare = _widthShare();
+    QRectF target((1 - widthShare) * width() / 2, 0, widthShare * width(), height());
+    if (_blurred) {
+        // Shrunk to a few pixels and stretched out again, the picture keeps only its colours.
+        shown = _image.scaledToWidth(16, Qt::SmoothTransformation);
+        source = cropToFill(shown.size(), size(), _topShare);
+        target = boundingRect();
+    }
     if (_radius > 0) {
-        shown = withRoundCorners(_image.copy(source), _radius * source.width() / width());
+        shown = withRoundCorners(shown.copy(source), _radius * source.width() / target.width());
         source = shown.rect();
     }
 
     auto *node = oldNode ? static_cast<QSGImageNode *>(oldNode) : window()->createImageNode();
     node->setOwnsTexture(true);
     node->setTexture(window()->createTextureFromImage(shown));
-    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->setFiltering(smooth() || _blurred ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setTextureCoordinatesTransform(_mirrored ? QSGImageNode::MirrorHorizontally : QSGImageNode::NoTransform);
     node->setSourceRect(source);
-    node->setRect(boundingRect());
+    node->setRect(target);
     return node;
 }

@@ -111,11 +111,14 @@ TEST_F(HubTest, TheGamesButtonOpensTheListOrAsksToEndTheGame)
     tap("instructionsButton");
     advance(0.5);
     EXPECT_TRUE(driver.showsText("Mouth the phrase"));
+    // The card beside it is too small to be read, so it shows no text at all.
+    EXPECT_FALSE(driver.showsText("read your lips"));
     shot("hub-instructions");
     const auto isInTheMiddle = [this](const QString &card) { return qAbs(driver.rect(card).center().x() - 375) < 1; };
     drag("step0", {-300, 0}, 1);
     advance(1);
     EXPECT_TRUE(isInTheMiddle("step1"));
+    EXPECT_TRUE(driver.showsText("read your lips"));
     tap("ScrollNext");
     advance(0.5);
     EXPECT_TRUE(isInTheMiddle("step2"));

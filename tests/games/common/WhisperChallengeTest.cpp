@@ -82,6 +82,11 @@ TEST_F(WhisperChallengeTest, SixWhoNeverScoreAllTie)
     await("performerUIGroup");
     advance(1);
     shot("whisper-6-talk");
+    // The lower row sits in the middle, as the one above does.
+    const QRectF left = driver.rect("5/video"), right = driver.rect("6/video");
+    EXPECT_NEAR((left.left() + right.right()) / 2, 375, 1);
+    EXPECT_GE(right.left(), left.right());
+    EXPECT_LT(right.left() - left.right(), 40);
     tap("onTapSkip");
     for (const char *talker : {"2", "3", "4", "5", "6"})
         turnOf(talker);
@@ -170,4 +175,17 @@ TEST_F(WhisperChallengeTest, OnlyTheClubsTalkerSeesTheHeadphones)
     await("guesserUIGroup");
     EXPECT_FALSE(driver.shows("headphones"));
     EXPECT_TRUE(FacePicture::instance()->image() == whileTalking);
+}
+
+TEST(WhisperBlanksTest, LettersOfEveryScriptAreBlanksAndAllElseKeepsItsShape)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"It's on, Ben!", "__'_ __, ___!"},
+        {"Daebak (대박)", "______ (__)"},
+        {"Ppalli ppalli (빨리빨리)", "______ ______ (____)"},
+        {"Rock-paper: 2 go?", "____-_____: _ __?"},
+        {"Cafe\u0301 \U0001F600", "____ \U0001F600"},
+    };
+    for (const auto &[phrase, blanks] : cases)
+        EXPECT_EQ(UIWhisperChallengeController::wordToUnderlines(phrase), blanks) << phrase.toStdString();
 }

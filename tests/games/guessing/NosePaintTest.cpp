@@ -67,7 +67,13 @@ TEST_F(NosePaintTest, PlaysToAWinnerAndAgain)
     EXPECT_EQ(points(), (QList{250, 200}));
     shot("paint-2-winner");
 
+    // Something shows at every moment from the tap to the countdown.
     tap("playAgainButton");
+    advance(0.5);
+    EXPECT_EQ(driver.text("roundAnimation"), "Round 1/4");
+    shot("paint-again");
+    EXPECT_TRUE(advanceUntil([this] { return !driver.shows("roundAnimation"); }, 3));
+    EXPECT_TRUE(driver.shows("countdown"));
     await("performerUIGroup");
     advance(1);
     tap("2/onTapPlayerScoreboard");
@@ -142,6 +148,21 @@ TEST_F(NosePaintTest, AloneThereIsABrushAndOneWordAfterAnother)
     EXPECT_EQ(socket.count("game", "singlePlayer"), 1);
     EXPECT_EQ(driver.text("singlePlayerWordToDraw"), "DRAW:\nHot-air balloon");
     shot("paint-alone-tip");
+
+    // What the player reads is written for one.
+    tap("instructionsButton");
+    advance(0.5);
+    tap("ScrollNext");
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText("Paint the word on the card"));
+    shot("paint-alone-rules");
+    tap("hideInstructions");
+    hub()->onTapGamesListButton();
+    advance(0.5);
+    EXPECT_TRUE(driver.showsText("You go back to the room."));
+    tap("onTapCloseEndGameWarning");
+    advance(0.5);
+
     moveNose({{420, 450}});
     tap("drawBackground");
     for (int degrees = 0; degrees <= 360; degrees += 12)

@@ -44,7 +44,10 @@ TEST_F(WhatAmITest, TheGuesserSeesAnObjectOnlyOnceItIsJudged)
     EXPECT_EQ(rows(), (QStringList{first, '(' + second + ')', third}));
     shot("whatami-results");
 
+    // The next guesser is picked with nothing on anybody's head.
     tap("playAgainButton");
+    advance(0.5);
+    EXPECT_TRUE(sentPicture() == bare);
     select(selfuid);
     EXPECT_EQ(socket.count("game", "start"), 2);
     const Json again = awaitSent("endGame");

@@ -1,5 +1,6 @@
 #include "games/reaction/jokes/UIBadJokesController.h"
 #include "support/games/GameTest.h"
+#include "ui/pictures/Crop.h"
 
 namespace {
 
@@ -115,6 +116,49 @@ TEST_F(BadJokesTest, TheChosenCostumeIsInThePictureThatOthersGet)
         EXPECT_NE(channel.lastFrame, bare) << mask;
         if (const QString file = shotPath("mask-" + mask); !file.isEmpty())
             channel.lastFrame.save(file);
+    }
+}
+
+TEST_F(BadJokesTest, TheMustacheLeavesTheSmileFreeAndHatsFitTheTellersPicture)
+{
+    camera.picture = CameraPicture{DrawnFaces::picture("smile")};
+    play("bad_jokes", 2);
+    await("joke01");
+    frames(3);
+    const QImage bare = channel.lastFrame;
+    // What the teller's picture on the stage shows of it, and the drawn smile's lips and teeth.
+    const QQuickItem *star = driver.find("starVideo");
+    const QRect shown = cropToFill(bare.size(), star->size(), star->property("topShare").toReal());
+    const QRect mouth(177, 561, 187, 76);
+    const auto isMouth = [&](QPoint pixel) {
+        const QColor colour = bare.pixelColor(pixel);
+        return colour.red() > 150 && colour.green() < 130;
+    };
+
+    for (const QString &mask : jokes()->maskController->masks()) {
+        jokes()->maskController->showARMask(mask);
+        frames(3);
+        const QImage worn = channel.lastFrame;
+        QRect changed;
+        int mouthPixels = 0, mouthCovered = 0;
+        for (int y = 0; y < bare.height(); ++y) {
+            for (int x = 0; x < bare.width(); ++x) {
+                const bool differs = worn.pixel(x, y) != bare.pixel(x, y);
+                if (differs)
+                    changed |= QRect(x, y, 1, 1);
+                if (mouth.contains(x, y) && isMouth({x, y})) {
+                    ++mouthPixels;
+                    mouthCovered += differs ? 1 : 0;
+                }
+            }
+        }
+        SCOPED_TRACE(mask.toStdString());
+        if (QStringList{"chefHat", "trafficCone", "witchHat", "saturn", "soldier"}.contains(mask)) {
+            EXPECT_GE(changed.top(), shown.top());
+        }
+        if (mask == "mustache") {
+            EXPECT_LT(mouthCovered, mouthPixels / 10);
+        }
     }
 }
 

@@ -87,6 +87,35 @@ TEST_F(LaughChallengeTest, AStraightFaceScoresInEachOfFiveRounds)
     EXPECT_EQ(points(), (QList{1, 1, 1, 0, 1, 1}));
 }
 
+TEST_F(LaughChallengeTest, AFaceUnseenForMostOfTheClipScoresNothing)
+{
+    play("laugh_challenge", 2);
+    allSay("videoLoaded");
+    face.isPresent = false;
+    await("faceMissing", 5);
+    EXPECT_TRUE(driver.shows(selfuid + "/faceMissing"));
+    shot("laugh-face-missing");
+
+    // Seconds of the 4-s clip in which the camera showed no face, and the own points after it.
+    const std::pair<double, int> cases[] = {{3.5, 0}, {1.5, 1}, {2.5, 1}};
+    int round = 0;
+    for (const auto &[hidden, expected] : cases) {
+        SCOPED_TRACE(hidden);
+        face.isPresent = false;
+        await("videoPlayer", 15);
+        advance(hidden);
+        face.isPresent = true;
+        advance(0.2);
+        EXPECT_FALSE(driver.shows("faceMissing"));
+        awaitSent("roundOver", 4);
+        allSay("videoLoaded");
+        allSay("startNextRound");
+        EXPECT_EQ(points(), (QList{expected, ++round}));
+    }
+    EXPECT_EQ(socket.count("game", "userLaughed"), 2);
+    EXPECT_FALSE(driver.shows("youLaughed"));
+}
+
 TEST_F(LaughChallengeTest, TheSelectorStopsWaitingForAClipAfterSixSeconds)
 {
     play("laugh_challenge", 2);

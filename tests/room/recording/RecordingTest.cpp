@@ -69,7 +69,9 @@ TEST_F(Recording, InCompanyItTakesTheTilesWithoutWhatLiesOverThem)
             return !recorders.picture.isNull() && recorders.picture.pixel(point) == colourOf(uid).rgb();
         });
     };
-    ASSERT_TRUE(records((driver.rect("closeLutBar").center() / 2).toPoint(), "2"));
+    // The middle of the filters' bar, over the other player's picture.
+    const QPointF underTheBar(375, driver.rect("closeLutBar").center().y());
+    ASSERT_TRUE(records((underTheBar / 2).toPoint(), "2"));
     for (const char *button : {"leaveButton", "microphone", "friendsListButton", "gamesListButton"})
         EXPECT_FALSE(driver.shows(button)) << button;
     EXPECT_TRUE(driver.shows("watermark"));

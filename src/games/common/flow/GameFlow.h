@@ -100,6 +100,8 @@ protected:
     void beginSinglePlayer();
     /// Takes the loading splash away, the first time that it is called.
     void hideSplashOnce();
+    /// The splash has gone, so nothing covers the waits of a start sequence any more: this start is a replay.
+    bool hasHiddenSplash() const { return _hideSplashScreenOnce; }
     /// Shows the face objects, and has them follow the face so many seconds later.
     void showFaces(double followDelay = 1);
     static void raiseGameStarted();

@@ -2,13 +2,14 @@ pragma Singleton
 import QtQuick
 import Zib.Games.Common
 
-// How each game is played, in three steps.
+// How each game is played, in three steps. A player alone in the room reads the steps of the games that they can play
+// alone as they play them.
 QtObject {
     function step(emoji: string, title: string, text: string): var {
         return { emoji, title, text };
     }
 
-    function steps(game: int): var {
+    function steps(game: int, alone: bool): var {
         switch (game) {
         case UIGameInstructionsController.BadJokes:
             return [
@@ -17,13 +18,21 @@ QtObject {
                 step("🏆", qsTr("One point for each laugh"), qsTr("Crack up the most friends to win."))
             ];
         case UIGameInstructionsController.Gibberish:
-            return [
+            return alone ? [
+                step("🗣️", qsTr("Read the card out loud"), qsTr("It's nonsense, but it sounds like a real phrase.")),
+                step("💡", qsTr("Say it until it clicks"), qsTr("Then tap the screen to see the answer and the next card.")),
+                step("⏱️", qsTr("Beat the clock"), qsTr("How many can you get before the time is up?"))
+            ] : [
                 step("🗣️", qsTr("Read the card out loud"), qsTr("It's nonsense, but it sounds like a real phrase.")),
                 step("💡", qsTr("Say it until it clicks"), qsTr("Your friends see the answer, and tap Correct or Pass.")),
-                step("⏱️", qsTr("Beat the clock"), qsTr("How many can you get? Alone, tap the screen to see each answer."))
+                step("⏱️", qsTr("Beat the clock"), qsTr("How many can you get before the time is up?"))
             ];
         case UIGameInstructionsController.NosePaint:
-            return [
+            return alone ? [
+                step("👃", qsTr("Your nose is the brush"), qsTr("Tap the picture to start and stop, and move your head to paint.")),
+                step("🖼️", qsTr("Paint the word on the card"), qsTr("Want another one? Tap the round arrow for a new word.")),
+                step("👋", qsTr("Friends can join in"), qsTr("Invite some, and they guess what you paint."))
+            ] : [
                 step("👃", qsTr("Your nose is the brush"), qsTr("Tap the picture to start and stop, and move your head to paint.")),
                 step("💬", qsTr("The others shout their guesses"), qsTr("No talking and no letters from the artist!")),
                 step("👆", qsTr("Tap whoever gets it"), qsTr("They score 100 points, and you score 50."))
@@ -41,10 +50,14 @@ QtObject {
                 step("⚡", qsTr("Fastest scores most"), qsTr("The most points after three rounds wins."))
             ];
         case UIGameInstructionsController.WhatAmI:
-            return [
+            return alone ? [
+                step("🥑", qsTr("Turn into something"), qsTr("Fruit, animals, things: see yourself as each of them.")),
+                step("👆", qsTr("Tap the screen"), qsTr("Each tap puts on the next one.")),
+                step("👋", qsTr("Friends can join in"), qsTr("Invite some, and they give clues while you guess what you are."))
+            ] : [
                 step("🥑", qsTr("The guesser turns into something"), qsTr("Everyone can see what, except the guesser.")),
                 step("💬", qsTr("Give clues, but never the word"), qsTr("Tap Correct when they get it, or Pass to move on.")),
-                step("⏱️", qsTr("Beat the clock"), qsTr("How many can they get? Alone, tap the screen to try them on."))
+                step("⏱️", qsTr("Beat the clock"), qsTr("How many can they get before the time is up?"))
             ];
         case UIGameInstructionsController.WhisperChallenge:
             return [

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zib.Games.Common
+import Zib.Room
 import Zib.Ui
 
 // All that the hub shows, which lies over the lobby and over any game.
@@ -69,7 +70,7 @@ Item {
 
         objectName: "endGameWarning"
         emoji: "🏁"
-        text: qsTr("It ends for everyone in the room.")
+        text: CurrentRoom.room.uids.length < 2 ? qsTr("You go back to the room.") : qsTr("It ends for everyone in the room.")
         title: qsTr("End the game?")
         visible: false
 

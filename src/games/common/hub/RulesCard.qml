@@ -1,5 +1,6 @@
 import QtQuick
 import Zib.Games.Common
+import Zib.Room
 import Zib.Ui
 
 // The steps of one game's rules.
@@ -20,7 +21,7 @@ Card {
         spacing: 40
 
         Repeater {
-            model: GameRules.steps(card.game)
+            model: GameRules.steps(card.game, CurrentRoom.room.uids.length < 2)
 
             Item {
                 id: step

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Games.Common
+import Zib.Room
 import Zib.Ui
 
 // The steps of one game's rules, a large card each.
@@ -33,7 +34,7 @@ Column {
         width: rules.width
         height: 560
         carousel: carouselView
-        model: GameRules.steps(rules.game)
+        model: GameRules.steps(rules.game, CurrentRoom.room.uids.length < 2)
 
         delegate: CarouselItem {
             id: card
@@ -51,6 +52,8 @@ Column {
             Column {
                 anchors.centerIn: parent
                 width: card.width - 64
+                // A card beside the middle one is too small to read: it shows only that there is more.
+                opacity: Math.max(0, 1 - 2.5 * card.distance)
                 spacing: 22
 
                 Emoji {

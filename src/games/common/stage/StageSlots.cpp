@@ -25,7 +25,8 @@ QPointF StageSlots::slotPosition(int slotCount, int slot)
         {3, {{-120, -250}, {120, -250}}},
         {4, {{-210, -250}, {0, -250}, {210, -250}}},
         {5, {{-210, -250}, {0, -250}, {210, -250}, {0, -460}}},
-        {6, {{-210, -250}, {0, -250}, {210, -250}, {-210, -460}, {210, -460}}},
+        // Two in the lower row sit side by side in its middle, as one does alone, and leave no gap between them.
+        {6, {{-210, -250}, {0, -250}, {210, -250}, {-105, -460}, {105, -460}}},
     };
     return YUp::offset(positions.value(slotCount).value(slot - 1));
 }

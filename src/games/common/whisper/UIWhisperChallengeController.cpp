@@ -24,11 +24,17 @@ UIWhisperChallengeController::UIWhisperChallengeController(const QString &game, 
     on("skip_turn", &UIWhisperChallengeController::_onTurnEnd);
 }
 
-QString UIWhisperChallengeController::wordToUnderlines(QString phrase)
+QString UIWhisperChallengeController::wordToUnderlines(const QString &phrase)
 {
-    std::ranges::replace_if(
-        phrase, [](QChar character) { return !QStringView(u" ,?'!.").contains(character); }, QChar('_'));
-    return phrase;
+    // Each letter or digit, of any script, is a blank; spaces, brackets, dashes and all other marks keep their shape.
+    QString blanks;
+    for (const char32_t character : phrase.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (QChar::isLetterOrNumber(character))
+            blanks += QChar('_');
+        else if (!QChar::isMark(character))
+            blanks += QString::fromUcs4(&character, 1);
+    }
+    return blanks;
 }
 
 Task UIWhisperChallengeController::_startingGame(QStringList order, Json message)

@@ -17,7 +17,7 @@ public:
     Q_INVOKABLE void onTapSkip();
 
     /// The shape of the phrase: blanks, with its spaces and punctuation.
-    Q_INVOKABLE static QString wordToUnderlines(QString phrase);
+    Q_INVOKABLE static QString wordToUnderlines(const QString &phrase);
 
 protected:
     UIWhisperChallengeController(const QString &game, const QString &contentId, QObject *parent);

@@ -32,6 +32,11 @@ Task UIDrawController::_startingGame(QStringList order, Json message)
     _timer.stop();
     turnOffUI();
     co_await nextFrame();
+    // Without the splash, the banner says what is coming while the faces get ready.
+    if (hasHiddenSplash()) {
+        setRoundText(QString("Round 1/%1").arg(order.size() * numOfRoundsPerPlayer()));
+        roundAnimation->show();
+    }
     co_await seconds(1);
     takeOrder(order);
     takeWord(message);
@@ -43,6 +48,7 @@ Task UIDrawController::_startingGame(QStringList order, Json message)
     hideSplashOnce();
     raiseGameStarted();
     co_await nextFrame();
+    roundAnimation->hide();
     showStartElements();
 }
 

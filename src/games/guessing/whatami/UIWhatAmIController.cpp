@@ -79,6 +79,13 @@ void UIWhatAmIController::onEndGame(const Json &message)
     showResults(message, answers, [&](int row) { return row >= judged || isPassed(row); });
 }
 
+void UIWhatAmIController::playAgain(bool isOwnWish)
+{
+    // The last guesser would wear it while the next one is picked.
+    setWornObject({});
+    GuesserGame::playAgain(isOwnWish);
+}
+
 void UIWhatAmIController::onTapScreenChangeObject()
 {
     showTapAnywhereToolTip(false);

@@ -23,6 +23,7 @@ private:
     void showNext() override;
     void sendEventEndGame() override;
     void onEndGame(const Json &message) override;
+    void playAgain(bool isOwnWish) override;
     bool outlastsCandidate() const override { return phase() == Turn; }
 
     void _wearNextObject();

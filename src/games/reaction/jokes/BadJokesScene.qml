@@ -64,7 +64,8 @@ Item {
         points: game.points
         selfieStreams: game.selfieStreams
         // Tall, and cut from high in the picture, so that the hats fit.
-        starTopShare: 0.28
+        // Enough of the top stays for the tallest hat.
+        starTopShare: 0.1
         starWidth: hasTwoRows ? 380 : 420
 
         SoundButtons {

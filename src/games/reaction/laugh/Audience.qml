@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Games.Common
 import Zib.Room
+import Zib.Ui
 
 // The players under the screen: up to three in one row, more in two.
 Item {
@@ -9,6 +10,8 @@ Item {
 
     required property GamePlayerLayouts layouts
     required property Scoreboard points
+    // The own face can't be seen, so nothing can tell whether it laughs.
+    property bool isFaceMissing: false
 
     readonly property int count: layouts.uidsBySlot.length
     readonly property int rows: count > 3 ? 2 : 1
@@ -37,6 +40,29 @@ Item {
             ScoreMarks {
                 points: audience.points
                 uid: seat.uid
+            }
+
+            Plate {
+                objectName: "faceMissing"
+                anchors.centerIn: parent
+                width: parent.width - 16
+                height: notice.height + 24
+                color: Theme.glass
+                radius: 20
+                visible: seat.isOwn && audience.isFaceMissing
+
+                Accessible.name: notice.text
+                Accessible.role: Accessible.AlertMessage
+
+                Paragraph {
+                    id: notice
+
+                    anchors.centerIn: parent
+                    width: parent.width - 20
+                    font.pixelSize: Math.max(16, Math.min(Theme.fontBody, seat.width / 9))
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("We can't see your face. Show it to score!")
+                }
             }
         }
     }

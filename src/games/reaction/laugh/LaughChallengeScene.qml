@@ -113,6 +113,7 @@ Item {
             y: 680
             width: screen.width
             height: 1160 - y
+            isFaceMissing: game.isFaceMissing
             layouts: playerLayouts
             points: game.points
         }

@@ -54,6 +54,17 @@ void UILaughChallengeController::start()
     connect(player(), &VideoPlayer::bufferingEnded, this, [this] { loadingVideoAnimation->setVisible(false); });
 }
 
+void UILaughChallengeController::update()
+{
+    SyncedGame::update();
+    const bool isFaceSeen = _laughDetection.isFaceSeen();
+    setIsFaceMissing(isGameInProgress() && !isFaceSeen);
+    if (_phase == Phase::Watching) {
+        ++_watchedFrames;
+        _unseenFrames += isFaceSeen ? 0 : 1;
+    }
+}
+
 void UILaughChallengeController::onDestroy()
 {
     SyncedGame::onDestroy();
@@ -194,10 +205,13 @@ void UILaughChallengeController::beginRound()
     player()->play();
     videoPlayer->setVisible(true);
     _laughDetection.laughDetectionEnabled = true;
+    _watchedFrames = _unseenFrames = 0;
+    _isClipJudged = false;
 }
 
 void UILaughChallengeController::onUserLaughed()
 {
+    _isClipJudged = true;
     send("userLaughed", {{"uidLaughed", selfuid()}});
     AnalyticsManager::tapButton("userLaughed");
 }
@@ -213,13 +227,24 @@ void UILaughChallengeController::_onVideoEnded()
     if (_phase != Phase::Watching)
         return;
     _laughDetection.laughDetectionEnabled = false;
+    _judgeUnseenFace();
     if (isSelector())
         send("roundOver");
+}
+
+void UILaughChallengeController::_judgeUnseenFace()
+{
+    // Only this device knows whether its camera showed a face. It says so as a laugh would, which costs the point.
+    if (std::exchange(_isClipJudged, true) || _unseenFrames * 2 <= _watchedFrames)
+        return;
+    log() << "face unseen in" << _unseenFrames << "of" << _watchedFrames << "frames";
+    send("userLaughed", {{"uidLaughed", selfuid()}});
 }
 
 void UILaughChallengeController::_stopVideo()
 {
     _phase = Phase::Idle;
+    _isClipJudged = true;
     _preloading.stop();
     _laughDetection.laughDetectionEnabled = false;
     videoPlayer->setVisible(false);
@@ -232,6 +257,8 @@ void UILaughChallengeController::_stopVideo()
 
 void UILaughChallengeController::_onRoundOver()
 {
+    // The selector's clip may end before this device's.
+    _judgeUnseenFace();
     _isScoreDue = true;
     _loadVideo();
 }

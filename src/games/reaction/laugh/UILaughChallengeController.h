@@ -16,6 +16,8 @@ class UILaughChallengeController : public SyncedGame, public Published<UILaughCh
     ZIB_SCENE_OBJECT(QQuickItem, blackVideoBG)
     ZIB_SCENE_OBJECT(QQuickItem, loadingVideoAnimation)
     ZIB_SCENE_OBJECT(FaceObject, youLaughedFaceAsset)
+    /// The own tile says so: a face that can't be seen can't be caught laughing.
+    ZIB_PROPERTY(bool, isFaceMissing, setIsFaceMissing, false)
 
 public:
     using Published<UILaughChallengeController>::instance;
@@ -31,6 +33,7 @@ private:
     };
 
     void start() override;
+    void update() override;
     void onDestroy() override;
     void init() override;
     int totalRounds() const override;
@@ -52,6 +55,7 @@ private:
     void _onVideoLoaded(const Json &message);
     void startRound();
     void _onVideoEnded();
+    void _judgeUnseenFace();
     void _onVideoFailed();
     void _stopVideo();
     void onUserLaughed();
@@ -68,4 +72,9 @@ private:
     QSet<QString> _playersLaughed;
     Task _preloading;
     bool _isScoreDue = false; ///< A clip has been watched, and its points have not been given.
+    // Of the clip being watched: its frames, those in which the own face was not seen, and whether this device has
+    // already said that its player gets nothing for it.
+    int _watchedFrames = 0;
+    int _unseenFrames = 0;
+    bool _isClipJudged = true;
 };
