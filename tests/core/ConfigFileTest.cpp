@@ -30,6 +30,7 @@ TEST(ConfigFile, FillsConfigAndFindsTheAddressBookBesideIt)
 {
     const QTemporaryDir folder;
     EXPECT_EQ(loadWith(folder, {{"USERIDS_TEAM_ZIB", {"a", "b", "c"}}, {"PATH_ADDRESS_BOOK", "book.vcf"}}), "");
+    EXPECT_FALSE(Config::IS_DEBUG);
     EXPECT_EQ(Config::URL_AWS_S3, "https://[bucket].example.org/");
     EXPECT_EQ(Config::USERIDS_TEAM_ZIB, QStringList({"a", "b", "c"}));
     EXPECT_EQ(Config::PATH_ADDRESS_BOOK, folder.filePath("book.vcf"));
@@ -48,9 +49,12 @@ TEST(ConfigFile, NamesTheSettingThatIsWrong)
         {"ACCESS_KEY_AWS_S3_UGC", nullptr},
         {"FEEDBACK_USERID", 5},
         {"USERIDS_TEAM_ZIB", "a"},
+        {"IS_DEBUG", "yes"},
     };
     for (const auto &[key, value] : cases)
         EXPECT_TRUE(loadWith(folder, {{key, value}}).contains(key)) << key << value;
     EXPECT_TRUE(loadWith(folder, Json::array()).contains("not a JSON object"));
+    EXPECT_EQ(loadWith(folder, {{"IS_DEBUG", true}}), "");
+    EXPECT_TRUE(Config::IS_DEBUG);
     EXPECT_TRUE(ConfigFile::load(folder.filePath("absent.json")).contains("absent.json"));
 }

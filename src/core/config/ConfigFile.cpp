@@ -70,6 +70,12 @@ QString readAll(const Json &settings)
     if (!Config::URL_AWS_S3.contains("[bucket]"))
         return "URL_AWS_S3 must contain [bucket]";
 
+    // For developers: the frame time and a test button over the lobby, and no analytics.
+    const Json debug = Parser::getObject(settings, "IS_DEBUG");
+    if (!debug.is_null() && !debug.is_boolean())
+        return "IS_DEBUG must be true or false";
+    Config::IS_DEBUG = debug.is_boolean() && debug.get<bool>();
+
     const Json team = Parser::getObject(settings, "USERIDS_TEAM_ZIB");
     if (!team.is_null() && !(team.is_array() && std::ranges::all_of(team, &Json::is_string)))
         return "USERIDS_TEAM_ZIB must be a list of texts";
