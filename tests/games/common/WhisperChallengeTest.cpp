@@ -75,6 +75,27 @@ TEST_F(WhisperChallengeTest, PlaysToAWinnerAndAgain)
     EXPECT_TRUE(driver.shows("3/points_BG"));
 }
 
+TEST_F(WhisperChallengeTest, TheLastTalkerCanPlayAgainAtOnce)
+{
+    play("whisper_challenge", 2);
+    game<RoundGame>()->setNumOfRoundsPerPlayer(1);
+    await("performerUIGroup");
+    tap("onTapSkip");
+    turnOf("2");
+    await("winner_purple");
+
+    // Now the other goes first, so that this player's tap ends the game.
+    say("2", "play_again");
+    say("2", "start", {{"answer", "Once more"}, {"players", {"2", selfuid}}});
+    turnOf("2");
+    await("performerUIGroup");
+    tap("onTapSkip");
+    await("playAgainButton");
+    const int asked = socket.count("game", "play_again");
+    tap("playAgainButton");
+    EXPECT_EQ(socket.count("game", "play_again"), asked + 1);
+}
+
 TEST_F(WhisperChallengeTest, SixWhoNeverScoreAllTie)
 {
     play("whisper_challenge_korea", 6);

@@ -73,7 +73,7 @@ void RoundGame::celebrate(const QStringList &winners)
 
 void RoundGame::onTapPlayAgain()
 {
-    if (!_pressedButtonOnce.tryLock(1))
+    if (!_playAgainOnce.tryLock(1))
         return;
     playAgainButton->setVisible(false);
     send("play_again");

@@ -60,4 +60,6 @@ protected:
 
 private:
     TapLock _increaseRoundCooldown;
+    // Of its own: the game's lock, taken by the last turn's tap, would swallow a quick Play Again.
+    TapLock _playAgainOnce;
 };
