@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 FacePicture::FacePicture(QObject *parent)
     : Component(parent)
 {
@@ -68,8 +70,17 @@ QImage FacePicture::_paint(Viewer viewer)
         return plane.backdrop();
 
     const QImage background = plane.picture();
-    QImage image = background;
-    if (const auto placements = FaceObject::shown(); !placements.isEmpty()) {
+    const auto placements = FaceObject::shown();
+    if (placements.isEmpty() && !_colorGrading)
+        return background;
+
+    // Face objects may read the picture as the camera saw it, so they are painted on a copy.
+    QImage &image = _canvases.spare(background.size(), background.format());
+    uchar *row = image.bits();
+    const auto rowBytes = size_t(std::min(image.bytesPerLine(), background.bytesPerLine()));
+    for (int y = 0; y < image.height(); ++y, row += image.bytesPerLine())
+        std::memcpy(row, background.constScanLine(y), rowBytes);
+    if (!placements.isEmpty()) {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         for (const FaceObject::Placement &placement : placements) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/camera/PicturePool.h"
 #include "room/face/camera/CameraController.h"
 #include "room/face/camera/CameraDevice.h"
 #include "room/face/camera/FaceTrackingManager.h"
@@ -53,6 +54,7 @@ private:
     QImage _paint(Viewer viewer);
 
     ColorGrading _colorGrading;
+    PicturePool _canvases;
     QImage _image;
     QImage _ownImage;
     qint64 _textureKey = 0;

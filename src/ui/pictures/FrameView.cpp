@@ -9,6 +9,17 @@
 
 namespace {
 
+/// A blur shows only the picture's colours, which change slowly: a new one every few frames looks the same, and
+/// leaves the renderer nothing to draw again in between.
+constexpr int framesPerBlur = 4;
+
+/// Shrunk to a few pixels and stretched out again, the picture keeps only its colours. A sparse sample of it is
+/// enough for them.
+QImage fewPixelsOf(const QImage &picture)
+{
+    return picture.scaledToWidth(64, Qt::FastTransformation).scaledToWidth(16, Qt::SmoothTransformation);
+}
+
 /// Makes the corners transparent. Only their pixels are painted, and no shader is needed.
 QImage withRoundCorners(QImage image, qreal radius)
 {
@@ -63,7 +74,10 @@ void FrameView::setImage(const QImage &image)
     _image = image;
     if (isResized)
         _updateNarrower();
-    update();
+    if (!_blurred || isResized || hadImage != hasImage() || ++_framesSinceBlur >= framesPerBlur) {
+        _framesSinceBlur = 0;
+        update();
+    }
     Q_EMIT imageChanged();
     if (hadImage != hasImage())
         Q_EMIT hasImageChanged();
@@ -81,8 +95,7 @@ QSGNode *FrameView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const qreal widthShare = _widthShare();
     QRectF target((1 - widthShare) * width() / 2, 0, widthShare * width(), height());
     if (_blurred) {
-        // Shrunk to a few pixels and stretched out again, the picture keeps only its colours.
-        shown = _image.scaledToWidth(16, Qt::SmoothTransformation);
+        shown = fewPixelsOf(_image);
         source = cropToFill(shown.size(), size(), _topShare);
         target = boundingRect();
     }

@@ -53,4 +53,5 @@ private:
     bool _isNarrower = false;
     bool _blurred = false;
     bool _mirrored = false;
+    int _framesSinceBlur = 0;
 };

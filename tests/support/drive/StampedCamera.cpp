@@ -31,9 +31,10 @@ std::optional<CameraPicture> StampedCamera::takePicture()
 {
     const qint64 time = nowMs() - waitingMs;
     const QPointF corner(1 + std::sin(double(time) / 370), 1 + std::cos(double(time) / 570));
-    QImage frame = _scenery.copy({(corner * sway).toPoint(), FacePicture::size});
-
+    QImage &frame = _frames.spare(FacePicture::size, _scenery.format());
     QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(), _scenery, {(corner * sway).toPoint(), FacePicture::size});
     const int barWidth = frame.width() / bits;
     for (int bit = 0; bit < bits; ++bit)
         painter.fillRect(bit * barWidth, 0, barWidth, barHeight, (time >> bit) & 1 ? Qt::white : Qt::black);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/PicturePool.h"
 
 /// A camera for measuring. It sways over a picture, so that the tracker and the encoder have real work, and writes
 /// the moment of exposure into each frame as a row of bars, which survive mirroring, scaling and compression.
@@ -20,4 +21,5 @@ public:
 
 private:
     QImage _scenery;
+    PicturePool _frames;
 };

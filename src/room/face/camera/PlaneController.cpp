@@ -10,12 +10,9 @@
 namespace {
 
 /// Left for right, four pixels at a time: QImage::mirrored() takes one at a time.
-QImage mirroredSideways(const QImage &image)
+void mirrorSideways(const QImage &image, QImage &mirrored)
 {
-    if (image.depth() != 32)
-        return image.mirrored(true, false);
     using Pixels = quint32 __attribute__((vector_size(16)));
-    QImage mirrored(image.size(), image.format());
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *from = reinterpret_cast<const quint32 *>(image.constScanLine(y));
@@ -30,7 +27,6 @@ QImage mirroredSideways(const QImage &image)
         for (; x < width; ++x)
             to[-x - 1] = from[x];
     }
-    return mirrored;
 }
 
 } // namespace
@@ -59,8 +55,13 @@ const QImage &PlaneController::picture()
         return _picture;
 
     // What a desktop's camera delivers needs no resampling.
-    if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _backdrop.size())
-        return _picture = mirroredSideways(texture.pixels);
+    if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _backdrop.size()
+        && texture.pixels.depth() == 32) {
+        _picture = QImage(); // so that its memory can be painted again
+        QImage &mirrored = _pictures.spare(texture.pixels.size(), texture.pixels.format());
+        mirrorSideways(texture.pixels, mirrored);
+        return _picture = mirrored;
+    }
 
     const QRectF fitted = fitRect(texture.uprightSize(), _backdrop.rect(), FitMode::Height);
     const qreal scale = fitted.height() / texture.uprightSize().height();

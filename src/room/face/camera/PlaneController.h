@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/camera/PicturePool.h"
 #include "platform/engine/Component.h"
 
 #include <QImage>
@@ -22,5 +23,6 @@ protected:
 private:
     QImage _backdrop;
     QImage _picture;
+    PicturePool _pictures;
     qint64 _textureKey = 0;
 };
