@@ -35,9 +35,10 @@ std::optional<FrameData> MeshRecognizer::process(const CameraImage &image)
         return frame;
 
     // A still picture that stands in for the camera is measured once.
-    if (image.pixels.cacheKey() != _lastImage.pixels.cacheKey() || image.toUpright() != _lastImage.toUpright())
+    const bool isNewKey = image.pixels.cacheKey() != std::exchange(_lastKey, image.pixels.cacheKey());
+    const bool isTurned = image.toUpright() != std::exchange(_lastUpright, image.toUpright());
+    if (isNewKey || isTurned)
         _track(image);
-    _lastImage = image;
     frame.faces = {_face ? _describe(image) : Face()};
     return frame;
 }

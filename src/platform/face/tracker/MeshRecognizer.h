@@ -34,7 +34,9 @@ private:
     CanonicalFace _canonical;
     LandmarkFilter _filter;
     ExpressionReader _expressions;
-    CameraImage _lastImage;
+    // Of the picture measured last, which is not kept: its memory may be painted with the next.
+    qint64 _lastKey = 0;
+    QTransform _lastUpright;
     std::optional<Track> _face;
     int _framesSinceCheck = 0;
 };
