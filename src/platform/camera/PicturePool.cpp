@@ -12,7 +12,8 @@ constexpr size_t mostPictures = 6;
 
 QImage &PicturePool::spare(QSize size, QImage::Format format)
 {
-    std::erase_if(_pictures, [&](const QImage &picture) { return picture.size() != size || picture.format() != format; });
+    std::erase_if(_pictures,
+                  [&](const QImage &picture) { return picture.size() != size || picture.format() != format; });
     // Of those that nothing holds any more, one is painted again; the others would only take up memory.
     const auto unheld = std::ranges::partition(_pictures, [](const QImage &picture) { return !picture.isDetached(); });
     if (!unheld.empty()) {

@@ -29,13 +29,23 @@ void mirrorSideways(const QImage &image, QImage &mirrored)
     }
 }
 
+constexpr QRgb backdropColour = 0xff22073a;
+
 } // namespace
 
 PlaneController::PlaneController(QSize screen, QObject *parent)
     : Component(parent)
-    , _backdrop(screen, QImage::Format_RGB32)
+    , _screen(screen)
 {
-    _backdrop.fill(0xff22073a);
+}
+
+const QImage &PlaneController::backdrop()
+{
+    if (_backdrop.isNull()) {
+        _backdrop = QImage(_screen, QImage::Format_RGB32);
+        _backdrop.fill(backdropColour);
+    }
+    return _backdrop;
 }
 
 void PlaneController::start()
@@ -50,25 +60,27 @@ const QImage &PlaneController::picture()
     const CameraImage texture{device->cameraTexture(),
                               CameraImage::angleToOrientation(device->cameraTextureData().angle)};
     if (texture.pixels.isNull())
-        return _backdrop;
+        return backdrop();
     if (texture.pixels.cacheKey() == std::exchange(_textureKey, texture.pixels.cacheKey()))
         return _picture;
+    _backdrop = QImage();
 
     // What a desktop's camera delivers needs no resampling.
-    if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _backdrop.size()
-        && texture.pixels.depth() == 32) {
-        _picture = QImage(); // so that its memory can be painted again
-        QImage &mirrored = _pictures.spare(texture.pixels.size(), texture.pixels.format());
-        mirrorSideways(texture.pixels, mirrored);
-        return _picture = mirrored;
+    _picture = QImage(); // so that its memory can be painted again
+    QImage &picture = _pictures.spare(_screen, QImage::Format_RGB32);
+    if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _screen
+        && texture.pixels.format() == picture.format()) {
+        mirrorSideways(texture.pixels, picture);
+        return _picture = picture;
     }
 
-    const QRectF fitted = fitRect(texture.uprightSize(), _backdrop.rect(), FitMode::Height);
+    const QRectF fitted = fitRect(texture.uprightSize(), picture.rect(), FitMode::Height);
     const qreal scale = fitted.height() / texture.uprightSize().height();
-    _picture = _backdrop;
-    QPainter painter(&_picture);
+    picture.fill(backdropColour);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setTransform(texture.toUpright() * QTransform(scale, 0, 0, scale, fitted.left(), fitted.top()));
     painter.drawImage(0, 0, texture.pixels);
-    return _picture;
+    painter.end();
+    return _picture = picture;
 }

@@ -14,13 +14,14 @@ public:
     PlaneController(QSize screen, QObject *parent);
 
     const QImage &picture();
-    /// What shows where there is no picture.
-    const QImage &backdrop() const { return _backdrop; }
+    /// What shows where there is no picture. Made only while it is needed.
+    const QImage &backdrop();
 
 protected:
     void start() override;
 
 private:
+    QSize _screen;
     QImage _backdrop;
     QImage _picture;
     PicturePool _pictures;
