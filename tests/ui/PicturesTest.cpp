@@ -50,6 +50,42 @@ TEST_F(Pictures, APlateThatChangedWhileHiddenComesBackInItsNewColour)
     EXPECT_EQ(window.grabWindow().pixelColor(20, 20), Qt::red);
 }
 
+TEST_F(Pictures, ABlurKeepsThePicturesColoursWhereTheyWere)
+{
+    // Bands of colour across a picture as high as a camera's, and a face-like blob off the middle.
+    QImage picture(540, 960, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const QColor bands[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::yellow, Qt::darkMagenta, Qt::cyan};
+    for (int band = 0; band < 6; ++band)
+        painter.fillRect(0, band * 160, 540, 160, bands[band]);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(300, 200, 180, 260);
+    painter.end();
+
+    load("import Zib.Ui\nItem { FrameView { objectName: 'it'; blurred: true; width: 300; height: 400 } }");
+    driver.find("it")->setProperty("image", picture);
+    frames();
+    const QImage shown = window.grabWindow();
+
+    // What a blur is: the picture shrunk to 16 pixels across, cropped to fill and stretched out smoothly again.
+    const QImage few = picture.scaledToWidth(16, Qt::SmoothTransformation);
+    const QRect onScreen = window.canvas()->mapRectToScene(QRectF(0, 0, 300, 400)).toRect();
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    QPainter drawing(&expected);
+    drawing.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawing.drawImage(onScreen, few, cropToFill(few.size(), QSizeF(300, 400)));
+    drawing.end();
+    int worst = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); y += 3) {
+        for (int x = onScreen.left(); x <= onScreen.right(); x += 3) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            worst = std::max(
+                {worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    EXPECT_LE(worst, 24);
+}
+
 } // namespace
 
 TEST(CropToShowTest, FillsUnlessThatShowsTooLittleOfTheHeight)

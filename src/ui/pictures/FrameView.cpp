@@ -14,10 +14,12 @@ namespace {
 constexpr int framesPerBlur = 4;
 
 /// Shrunk to a few pixels and stretched out again, the picture keeps only its colours. A sparse sample of it is
-/// enough for them.
+/// enough for them: each of the few is the mean of 64 pixels spread over its part of the picture.
 QImage fewPixelsOf(const QImage &picture)
 {
-    return picture.scaledToWidth(64, Qt::FastTransformation).scaledToWidth(16, Qt::SmoothTransformation);
+    const QSize few(16, std::max(1, qRound(picture.height() * 16.0 / picture.width())));
+    return picture.scaled(few * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(few, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 /// Makes the corners transparent. Only their pixels are painted, and no shader is needed.
