@@ -66,13 +66,17 @@ void FacePicture::_endFrame()
 
 QImage FacePicture::_paint(Viewer viewer)
 {
-    if (!_isShown)
+    if (!_isShown) {
+        _canvases.clear();
         return plane.backdrop();
+    }
 
     const QImage background = plane.picture();
     const auto placements = FaceObject::shown();
-    if (placements.isEmpty() && !_colorGrading)
+    if (placements.isEmpty() && !_colorGrading) {
+        _canvases.clear();
         return background;
+    }
 
     // Face objects may read the picture as the camera saw it, so they are painted on a copy.
     QImage &image = _canvases.spare(background.size(), background.format());

@@ -59,8 +59,10 @@ const QImage &PlaneController::picture()
     const CameraDevice *device = FaceTrackingManager::instance()->cameraDevice();
     const CameraImage texture{device->cameraTexture(),
                               CameraImage::angleToOrientation(device->cameraTextureData().angle)};
-    if (texture.pixels.isNull())
+    if (texture.pixels.isNull()) {
+        _pictures.clear();
         return backdrop();
+    }
     if (texture.pixels.cacheKey() == std::exchange(_textureKey, texture.pixels.cacheKey()))
         return _picture;
     _backdrop = QImage();
