@@ -50,40 +50,56 @@ TEST_F(Pictures, APlateThatChangedWhileHiddenComesBackInItsNewColour)
     EXPECT_EQ(window.grabWindow().pixelColor(20, 20), Qt::red);
 }
 
-TEST_F(Pictures, ABlurKeepsThePicturesColoursWhereTheyWere)
+/// Bands of colour across a picture as high as a camera's, and a face-like blob off the middle.
+QImage bandedPicture(int firstBand)
 {
-    // Bands of colour across a picture as high as a camera's, and a face-like blob off the middle.
     QImage picture(540, 960, QImage::Format_RGB32);
     QPainter painter(&picture);
     const QColor bands[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::yellow, Qt::darkMagenta, Qt::cyan};
     for (int band = 0; band < 6; ++band)
-        painter.fillRect(0, band * 160, 540, 160, bands[band]);
+        painter.fillRect(0, band * 160, 540, 160, bands[(firstBand + band) % 6]);
     painter.setBrush(Qt::black);
     painter.drawEllipse(300, 200, 180, 260);
-    painter.end();
+    return picture;
+}
 
-    load("import Zib.Ui\nItem { FrameView { objectName: 'it'; blurred: true; width: 300; height: 400 } }");
-    driver.find("it")->setProperty("image", picture);
-    frames();
-    const QImage shown = window.grabWindow();
-
-    // What a blur is: the picture shrunk to 16 pixels across, cropped to fill and stretched out smoothly again.
+/// The most that a channel of the window differs, within `area`, from a blur of `picture` as it was always made: shrunk
+/// to 16 pixels across, cropped to fill and stretched out smoothly again.
+int differenceFromBlurOf(const QImage &picture, const QImage &shown, const QRect &area, QSizeF itemSize)
+{
     const QImage few = picture.scaledToWidth(16, Qt::SmoothTransformation);
-    const QRect onScreen = window.canvas()->mapRectToScene(QRectF(0, 0, 300, 400)).toRect();
     QImage expected(shown.size(), QImage::Format_RGB32);
     QPainter drawing(&expected);
     drawing.setRenderHint(QPainter::SmoothPixmapTransform);
-    drawing.drawImage(onScreen, few, cropToFill(few.size(), QSizeF(300, 400)));
+    drawing.drawImage(area, few, cropToFill(few.size(), itemSize));
     drawing.end();
     int worst = 0;
-    for (int y = onScreen.top(); y <= onScreen.bottom(); y += 3) {
-        for (int x = onScreen.left(); x <= onScreen.right(); x += 3) {
+    for (int y = area.top(); y <= area.bottom(); y += 3) {
+        for (int x = area.left(); x <= area.right(); x += 3) {
             const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
             worst = std::max(
                 {worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
         }
     }
-    EXPECT_LE(worst, 24);
+    return worst;
+}
+
+TEST_F(Pictures, ABlurKeepsThePicturesColoursWhereTheyWereAndFollowsThem)
+{
+    load("import Zib.Ui\nItem { FrameView { objectName: 'it'; blurred: true; width: 300; height: 400 } }");
+    const QRect area = window.canvas()->mapRectToScene(QRectF(0, 0, 300, 400)).toRect();
+    const QImage first = bandedPicture(0);
+    driver.find("it")->setProperty("image", first);
+    frames();
+    EXPECT_LE(differenceFromBlurOf(first, window.grabWindow(), area, {300, 400}), 24);
+
+    // A blur is made again only every few frames, but it keeps up with the camera.
+    const QImage later = bandedPicture(3);
+    for (int frame = 0; frame < 4; ++frame) {
+        driver.find("it")->setProperty("image", later.copy());
+        frames();
+    }
+    EXPECT_LE(differenceFromBlurOf(later, window.grabWindow(), area, {300, 400}), 24);
 }
 
 } // namespace
