@@ -13,6 +13,7 @@ using Channels = quint16 __attribute__((vector_size(16)));
 using Pairs = quint64 __attribute__((vector_size(16)));
 
 constexpr quint64 opaquePair = 0xff000000ff000000;
+constexpr int stripWidth = 64;
 
 quint64 pairAt(const QRgb *first)
 {
@@ -88,22 +89,8 @@ void warpOnto(QImage &target, const QImage &source, const QTransform &toTarget, 
     const qint64 highestU = qint64(lastColumn << 16) - 1;
     const qint64 highestV = qint64(lastRow << 16) - 1;
 
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QPointF start = toSource.map(QPointF(area.left() + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
-        const qint64 startU = toFixed(start.x());
-        const qint64 startV = toFixed(start.y());
-        // Only the part of the row that lands between the outermost pixels of the source is visited.
-        const auto [firstU, endU] = stepsWithin(startU, stepU, highestU, area.width());
-        const auto [firstV, endV] = stepsWithin(startV, stepV, highestV, area.width());
-        const qint64 first = std::max(firstU, firstV);
-        const qint64 end = std::min(endU, endV);
-        if (first >= end)
-            continue;
-
-        auto *pixel = reinterpret_cast<QRgb *>(target.scanLine(y)) + area.left() + first;
-        qint64 u = startU + first * stepU;
-        qint64 v = startV + first * stepV;
-        for (const QRgb *last = pixel + (end - first); pixel != last; ++pixel, u += stepU, v += stepV) {
+    const auto blendRow = [&](QRgb *pixel, qint64 count, qint64 u, qint64 v) {
+        for (const QRgb *last = pixel + count; pixel != last; ++pixel, u += stepU, v += stepV) {
             const QRgb *upper = texels + (v >> 16) * stride + (u >> 16);
             const quint64 above = pairAt(upper);
             const quint64 below = pairAt(upper + stride);
@@ -124,6 +111,35 @@ void warpOnto(QImage &target, const QImage &source, const QTransform &toTarget, 
                 colour += widened(*pixel) * quint16(256 - colour[3]) >> 8;
             }
             *pixel = narrowed(colour) | 0xff000000;
+        }
+    };
+
+    // The row's part that lands between the outermost pixels of the source, and where in the source it starts.
+    struct Row
+    {
+        QRgb *pixels;
+        qint64 first, end, u, v;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(area.height()));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QPointF start = toSource.map(QPointF(area.left() + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
+        const qint64 startU = toFixed(start.x());
+        const qint64 startV = toFixed(start.y());
+        const auto [firstU, endU] = stepsWithin(startU, stepU, highestU, area.width());
+        const auto [firstV, endV] = stepsWithin(startV, stepV, highestV, area.width());
+        rows.push_back({reinterpret_cast<QRgb *>(target.scanLine(y)) + area.left(), std::max(firstU, firstV),
+                        std::min(endU, endV), startU, startV});
+    }
+
+    // The rows are walked in strips: a whole row of a turned picture touches a new source row every few pixels, too
+    // many for the caches to keep until the next row, and took twice as long.
+    for (qint64 left = 0; left < area.width(); left += stripWidth) {
+        for (const Row &row : rows) {
+            const qint64 first = std::max(row.first, left);
+            const qint64 end = std::min(row.end, left + stripWidth);
+            if (first < end)
+                blendRow(row.pixels + first, end - first, row.u + first * stepU, row.v + first * stepV);
         }
     }
 }
