@@ -35,7 +35,7 @@ AuthNavigation::AuthNavigation(QuilloAuth *auth)
 
 void AuthNavigation::showPage(QuilloAuth::UIState uiState)
 {
-    ScreenPager *pager = _auth->uiScreenPager;
+    ScreenPager *pager = _auth->uiScreenPager();
     switch (uiState) {
     case SignUp:
         _isStudentSignUp = false;
@@ -64,7 +64,7 @@ void AuthNavigation::showPage(QuilloAuth::UIState uiState)
     case EmailLogin:
         showForgotPassword(false);
         showNewPassword(false);
-        _auth->logInScreenPager->GoToScreen(EmailLogInPage);
+        _auth->logInScreenPager()->GoToScreen(EmailLogInPage);
         _auth->emailLogIn->usernameLoginInputField->selectAfterSlide();
         break;
     case ForgotPassword:
@@ -77,11 +77,11 @@ void AuthNavigation::showPage(QuilloAuth::UIState uiState)
         _auth->passwordReset->forgotPasswordCodeInputField->select();
         break;
     case SMSLogin:
-        _auth->smsLogInScreenPager->GoToScreen(SmsNumberPage);
+        _auth->smsLogInScreenPager()->GoToScreen(SmsNumberPage);
         _auth->smsLogIn->number->open();
         break;
     case SMSVerify:
-        _auth->smsLogInScreenPager->GoToScreen(SmsCodePage);
+        _auth->smsLogInScreenPager()->GoToScreen(SmsCodePage);
         _auth->smsLogIn->authPhoneLoginVerifyInputField->selectAfterSlide();
         break;
     case Profile:
@@ -112,23 +112,23 @@ void AuthNavigation::showPage(QuilloAuth::UIState uiState)
 
 void AuthNavigation::activateJumpToPage()
 {
-    _auth->uiScreenPager->setTweenTime(0.01);
+    _auth->uiScreenPager()->setTweenTime(0.01);
     invoke(&AuthNavigation::turnOffJump, 0.5);
 }
 
 void AuthNavigation::jumpPastLogIn()
 {
     activateJumpToPage();
-    _auth->logInScreenPager->GoToScreen(AfterEmailLogIn);
-    _auth->smsLogInScreenPager->GoToScreen(AfterSms);
+    _auth->logInScreenPager()->GoToScreen(AfterEmailLogIn);
+    _auth->smsLogInScreenPager()->GoToScreen(AfterSms);
 }
 
 void AuthNavigation::rewind()
 {
     _isStudentSignUp = false;
-    _auth->uiScreenPager->GoToScreen(WelcomePage);
-    _auth->logInScreenPager->GoToScreen(BeforeEmailLogIn);
-    _auth->smsLogInScreenPager->GoToScreen(BeforeSms);
+    _auth->uiScreenPager()->GoToScreen(WelcomePage);
+    _auth->logInScreenPager()->GoToScreen(BeforeEmailLogIn);
+    _auth->smsLogInScreenPager()->GoToScreen(BeforeSms);
 }
 
 void AuthNavigation::onTapStudentSignUp()
@@ -195,7 +195,7 @@ void AuthNavigation::onTapGoToFirstUIScreen()
 
 void AuthNavigation::onTapBackSignUp()
 {
-    _auth->uiScreenPager->GoToScreen(WelcomePage);
+    _auth->uiScreenPager()->GoToScreen(WelcomePage);
 }
 
 void AuthNavigation::onTapBackEmailSignUp()
@@ -204,7 +204,7 @@ void AuthNavigation::onTapBackEmailSignUp()
     if (_isStudentSignUp)
         onTapGoToFirstUIScreen();
     else
-        _auth->uiScreenPager->GoToScreen(SignUpPage);
+        _auth->uiScreenPager()->GoToScreen(SignUpPage);
 }
 
 void AuthNavigation::onTapBackEmailVerificationPage()
@@ -247,7 +247,7 @@ void AuthNavigation::_showEmailSignUp(bool isForStudents)
 {
     showEmailVerification(false);
     showStudentsDescription(isForStudents);
-    _auth->uiScreenPager->GoToScreen(EmailSignUpPage);
+    _auth->uiScreenPager()->GoToScreen(EmailSignUpPage);
     _auth->emailSignUp->authEmailInputField->selectAfterSlide();
 }
 
@@ -266,5 +266,5 @@ Task AuthNavigation::_reenableScreen(void (AuthNavigation::*show)(const bool &))
 
 void AuthNavigation::turnOffJump()
 {
-    _auth->uiScreenPager->setTweenTime(0.25);
+    _auth->uiScreenPager()->setTweenTime(0.25);
 }

@@ -26,9 +26,10 @@ class QuilloAuth : public Component, public Published<QuilloAuth>, public AuthHo
     QML_ELEMENT
     Q_MOC_INCLUDE("startup/AuthParts.h")
 
-    ZIB_SCENE_OBJECT(ScreenPager, uiScreenPager)
-    ZIB_SCENE_OBJECT(ScreenPager, logInScreenPager)
-    ZIB_SCENE_OBJECT(ScreenPager, smsLogInScreenPager)
+    // The sign-in view holds them. It is made when it first shows, or when a page must turn before that.
+    Q_PROPERTY(ScreenPager *uiScreenPager MEMBER _uiScreenPager)
+    Q_PROPERTY(ScreenPager *logInScreenPager MEMBER _logInScreenPager)
+    Q_PROPERTY(ScreenPager *smsLogInScreenPager MEMBER _smsLogInScreenPager)
 
     ZIB_PROPERTY(bool, isAuthViewShown, showAuthView, false)
     ZIB_PROPERTY(bool, isOnboardingShown, showOnboarding, false)
@@ -77,6 +78,10 @@ public:
 
     using Published<QuilloAuth>::instance;
 
+    ScreenPager *uiScreenPager() { return _made(_uiScreenPager); }
+    ScreenPager *logInScreenPager() { return _made(_logInScreenPager); }
+    ScreenPager *smsLogInScreenPager() { return _made(_smsLogInScreenPager); }
+
     explicit QuilloAuth(QObject *parent = nullptr);
 
     bool checkedVersion = false; ///< The version check has answered, or failed.
@@ -117,10 +122,21 @@ public:
     ContactsFlow *const contacts;
     PermissionsController *const permissionsController;
 
+Q_SIGNALS:
+    /// The sign-in view is to be made now, hidden or not.
+    void viewNeeded();
+
 protected:
     void start() override;
 
 private:
+    ScreenPager *_made(ScreenPager *const &pager)
+    {
+        if (!pager)
+            Q_EMIT viewNeeded();
+        return pager;
+    }
+
     void _showSignInScreens();
     void _enterSignedIn();
     void _leaveSignedIn();
@@ -128,4 +144,7 @@ private:
     Task _disconnecting();
 
     HandOver *const _handOver;
+    ScreenPager *_uiScreenPager = nullptr;
+    ScreenPager *_logInScreenPager = nullptr;
+    ScreenPager *_smsLogInScreenPager = nullptr;
 };

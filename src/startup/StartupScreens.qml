@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Startup
 import Zib.Ui
@@ -7,31 +8,63 @@ Item {
     QuilloAuth {
         id: quilloAuth
 
-        logInScreenPager: authView.logInScreenPager
-        smsLogInScreenPager: authView.smsLogInScreenPager
-        uiScreenPager: authView.uiScreenPager
+        logInScreenPager: authView.pages?.logInScreenPager ?? null
+        smsLogInScreenPager: authView.pages?.smsLogInScreenPager ?? null
+        uiScreenPager: authView.pages?.uiScreenPager ?? null
+
+        onViewNeeded: authView.isMade = true
     }
     SplashScreenController {
         id: splash
     }
 
-    AuthView {
+    // A player who is signed in already never sees these two, so they are made when they first show.
+    Item {
         id: authView
+
+        property AuthView pages: null
+        property bool isMade: false
 
         objectName: "authView"
         anchors.fill: parent
-        auth: quilloAuth
         enabled: visible
         visible: quilloAuth.isAuthViewShown && !onboarding.visible
+
+        onVisibleChanged: isMade = isMade || visible
+
+        Repeater {
+            model: authView.isMade ? 1 : 0
+
+            onItemAdded: (index, item) => authView.pages = item as AuthView
+
+            AuthView {
+                width: authView.width
+                height: authView.height
+                auth: quilloAuth
+            }
+        }
     }
-    Onboarding {
+    Item {
         id: onboarding
+
+        property bool isMade: false
 
         objectName: "triplePanelOnboarding"
         anchors.fill: parent
         visible: quilloAuth.isOnboardingShown
 
-        onClosed: quilloAuth.closeOnboarding()
+        onVisibleChanged: isMade = isMade || visible
+
+        Repeater {
+            model: onboarding.isMade ? 1 : 0
+
+            Onboarding {
+                width: onboarding.width
+                height: onboarding.height
+
+                onClosed: quilloAuth.closeOnboarding()
+            }
+        }
     }
     LoadingOverlay {
         objectName: "loadingBoxAuthCanvas"

@@ -184,6 +184,8 @@ TEST_F(LaunchTest, SigningOutLeavesTheRoomAndReturnsToTheFirstPage)
     advance(3);
     signIn("home");
     hosts.calls.clear();
+    // Whoever comes back signed in never sees the sign-in pages, and waits for none of them to be made.
+    EXPECT_EQ(auth().property("uiScreenPager").value<QObject *>(), nullptr);
 
     auth().onTapSignOut();
     EXPECT_THAT(hosts.calls, ElementsAre("turnSplashScreenInactive", "leaveToSignOut", "resetToolbarToDefault"));
