@@ -88,8 +88,10 @@ function(zib_add_module target)
     endforeach()
     set_property(TARGET ${target} APPEND PROPERTY ZIB_MODULES ${target})
 
-    # Compiling QML ahead of time would double the build for no load time that a player could notice.
-    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
+    # QML is compiled to byte code with the program, which spares each start compiling it again. Byte code behaves as
+    # QML compiled at run time does: the C++ that Qt 6.4 could make of some bindings does not always.
+    set_property(TARGET ${target} PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         DEPENDENCIES ${dependencies} QML_FILES ${arg_QML_FILES} RESOURCES ${arg_RESOURCES})
 endfunction()
 

@@ -25,8 +25,8 @@ QUrl findScene(const QString &name)
 SceneManager::SceneManager(QQuickItem *canvas)
     : _canvas(canvas)
 {
-    // After an update, Qt 6.4 takes some compiled files of the older build for current, and crashes on their aliases.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The program holds its QML compiled, so Qt 6.4 never takes a compiled file of an older build from its disk cache
+    // (it did, after an update, and crashed on their aliases).
     _qml.addImportPath(modules);
     connect(Engine::instance(), &Engine::frameStarted, this, &SceneManager::_loadRequested);
 }
