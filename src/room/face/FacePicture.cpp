@@ -71,19 +71,24 @@ QImage FacePicture::_paint(Viewer viewer)
         return plane.backdrop();
     }
 
-    const QImage background = plane.picture();
     const auto placements = FaceObject::shown();
     if (placements.isEmpty() && !_colorGrading) {
         _canvases.clear();
-        return background;
+        return plane.picture();
     }
 
-    // Face objects may read the picture as the camera saw it, so they are painted on a copy.
-    QImage &image = _canvases.spare(background.size(), background.format());
-    uchar *row = image.bits();
-    const auto rowBytes = size_t(std::min(image.bytesPerLine(), background.bytesPerLine()));
-    for (int y = 0; y < image.height(); ++y, row += image.bytesPerLine())
-        std::memcpy(row, background.constScanLine(y), rowBytes);
+    // An object that reads the picture as the camera saw it gets it untouched, and the rest is painted on a copy.
+    // Otherwise the camera's picture is painted straight on the canvas.
+    QImage &image = _canvases.spare(size, QImage::Format_RGB32);
+    QImage untouched;
+    if (std::ranges::any_of(placements, [](const auto &placement) { return placement.object->readsCameraPicture(); })
+        || !plane.paintPicture(image)) {
+        untouched = plane.picture();
+        uchar *row = image.bits();
+        const auto rowBytes = size_t(std::min(image.bytesPerLine(), untouched.bytesPerLine()));
+        for (int y = 0; y < image.height(); ++y, row += image.bytesPerLine())
+            std::memcpy(row, untouched.constScanLine(y), rowBytes);
+    }
     if (!placements.isEmpty()) {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -92,8 +97,8 @@ QImage FacePicture::_paint(Viewer viewer)
                 continue;
             painter.save();
             painter.setOpacity(placement.opacity);
-            placement.object->paint(painter,
-                                    {placement.toCamera, camera.projection(), background, surface.planeDistance()});
+            placement.object->paint(
+                painter, {placement.toCamera, camera.projection(), untouched, image.size(), surface.planeDistance()});
             painter.restore();
         }
     }

@@ -54,35 +54,64 @@ void PlaneController::start()
     FaceTrackingManager::instance()->cameraDevice()->onCameraTexture.addListener(this, [this] { _textureKey = 0; });
 }
 
-const QImage &PlaneController::picture()
+struct PlaneController::Texture
+{
+    CameraImage image;
+    int angle;
+};
+
+PlaneController::Texture PlaneController::_texture() const
 {
     const CameraDevice *device = FaceTrackingManager::instance()->cameraDevice();
-    const CameraImage texture{device->cameraTexture(),
-                              CameraImage::angleToOrientation(device->cameraTextureData().angle)};
-    if (texture.pixels.isNull()) {
+    const int angle = device->cameraTextureData().angle;
+    return {{device->cameraTexture(), CameraImage::angleToOrientation(angle)}, angle};
+}
+
+const QImage &PlaneController::picture()
+{
+    const Texture texture = _texture();
+    if (texture.image.pixels.isNull()) {
         _pictures.clear();
         return backdrop();
     }
-    if (texture.pixels.cacheKey() == std::exchange(_textureKey, texture.pixels.cacheKey()))
+    if (texture.image.pixels.cacheKey() == std::exchange(_textureKey, texture.image.pixels.cacheKey()))
         return _picture;
     _backdrop = QImage();
 
-    // What a desktop's camera delivers needs no resampling.
     _picture = QImage(); // so that its memory can be painted again
     QImage &picture = _pictures.spare(_screen, QImage::Format_RGB32);
-    if (device->cameraTextureData().angle == 0 && texture.pixels.size() == _screen
-        && texture.pixels.format() == picture.format()) {
-        mirrorSideways(texture.pixels, picture);
-        return _picture = picture;
+    _paint(texture, picture);
+    return _picture = picture;
+}
+
+bool PlaneController::paintPicture(QImage &canvas)
+{
+    const Texture texture = _texture();
+    if (texture.image.pixels.isNull() || canvas.size() != _screen || canvas.format() != QImage::Format_RGB32)
+        return false;
+    // While the picture goes straight on to canvases, a copy of its own would only hold memory.
+    _picture = QImage();
+    _pictures.clear();
+    _textureKey = 0;
+    _paint(texture, canvas);
+    return true;
+}
+
+void PlaneController::_paint(const Texture &texture, QImage &canvas)
+{
+    // What a desktop's camera delivers needs no resampling.
+    if (texture.angle == 0 && texture.image.pixels.size() == canvas.size()
+        && texture.image.pixels.format() == canvas.format()) {
+        mirrorSideways(texture.image.pixels, canvas);
+        return;
     }
 
-    const QRectF fitted = fitRect(texture.uprightSize(), picture.rect(), FitMode::Height);
-    const qreal scale = fitted.height() / texture.uprightSize().height();
-    picture.fill(backdropColour);
-    QPainter painter(&picture);
+    const QSizeF upright = texture.image.uprightSize();
+    const QRectF fitted = fitRect(upright, canvas.rect(), FitMode::Height);
+    const qreal scale = fitted.height() / upright.height();
+    canvas.fill(backdropColour);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(texture.toUpright() * QTransform(scale, 0, 0, scale, fitted.left(), fitted.top()));
-    painter.drawImage(0, 0, texture.pixels);
-    painter.end();
-    return _picture = picture;
+    painter.setTransform(texture.image.toUpright() * QTransform(scale, 0, 0, scale, fitted.left(), fitted.top()));
+    painter.drawImage(0, 0, texture.image.pixels);
 }

@@ -14,6 +14,8 @@ public:
     PlaneController(QSize screen, QObject *parent);
 
     const QImage &picture();
+    /// Paints the same picture over one of the screen's size, and says whether there was one to paint.
+    bool paintPicture(QImage &canvas);
     /// What shows where there is no picture. Made only while it is needed.
     const QImage &backdrop();
 
@@ -21,6 +23,10 @@ protected:
     void start() override;
 
 private:
+    struct Texture;
+    static void _paint(const Texture &texture, QImage &canvas);
+    Texture _texture() const;
+
     QSize _screen;
     QImage _backdrop;
     QImage _picture;

@@ -18,6 +18,7 @@ public:
     void removeOnRecognitionResultAndOnWebCamTexture();
 
     void paint(QPainter &painter, const FaceProjection &projection) override;
+    bool readsCameraPicture() const override { return _isAnythingBehind(); }
 
 private:
     bool _isAnythingBehind() const;

@@ -61,6 +61,8 @@ public:
 
     /// The painter works in the picture's pixels. For something flat, FaceSheet is the easier base.
     virtual void paint(QPainter &, const FaceProjection &) {}
+    /// Whether paint() reads FaceProjection::cameraPicture, which is made only for those that do.
+    virtual bool readsCameraPicture() const { return false; }
 
 protected:
     /// What tracking adds to the object's own position. None hides it and its children.

@@ -4,7 +4,7 @@
 
 QPointF FaceProjection::map(QVector3D point) const
 {
-    return Lens::toPixels(lens.map(toCamera.map(point)), cameraPicture.size());
+    return Lens::toPixels(lens.map(toCamera.map(point)), pictureSize);
 }
 
 // The perspective is that at the origin. Within one object the difference can't be seen, and painting is much faster.

@@ -10,7 +10,8 @@ struct FaceProjection
 {
     QMatrix4x4 toCamera;
     QMatrix4x4 lens;
-    QImage cameraPicture; ///< With nothing painted on it.
+    QImage cameraPicture; ///< With nothing painted on it. Null unless an object reads it.
+    QSize pictureSize;
     float farthest = 0;
 
     QPointF map(QVector3D point) const;
