@@ -38,6 +38,13 @@ SceneManager::~SceneManager()
     qDeleteAll(findChildren<QQuickItem *>(Qt::FindDirectChildrenOnly));
 }
 
+void SceneManager::prepare(const QString &name)
+{
+    // A scene created from the same file later waits for this reading instead of starting its own.
+    _prepared = std::make_unique<QQmlComponent>(&_qml);
+    _prepared->loadUrl(findScene(name), QQmlComponent::Asynchronous);
+}
+
 void SceneManager::load(const QString &name)
 {
     _requests = {{name, false}};
@@ -115,6 +122,7 @@ void SceneManager::_loadRequested()
         if (!request.isOnTop)
             _unloadScenes();
         QQmlComponent source(&_qml, findScene(request.name));
+        _prepared.reset();
         create(request.name, source);
     }
 }

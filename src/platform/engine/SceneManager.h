@@ -21,6 +21,8 @@ public:
     explicit SceneManager(QQuickItem *canvas);
     ~SceneManager() override;
 
+    /// Starts reading a scene's QML in the background, for a load() to come.
+    void prepare(const QString &name);
     /// With the next frame, replaces all scenes by this one.
     void load(const QString &name);
     /// With the next frame, adds a scene on top of the others. One that is already there is not loaded again.
@@ -63,4 +65,5 @@ private:
     QQuickItem *_canvas;
     QList<Scene> _scenes;
     QList<Request> _requests;
+    std::unique_ptr<QQmlComponent> _prepared;
 };

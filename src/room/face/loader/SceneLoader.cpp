@@ -51,6 +51,7 @@ void SceneLoader::copyResources(const QString &list, const QString &from, const 
 
 void SceneLoader::start()
 {
+    SceneManager::instance()->prepare(scene);
     QFile list(":/qt/qml/Zib/Room/Face/loader/ResourcesList");
     list.open(QIODevice::ReadOnly);
     // The shipped files lie beside the folder of programs.
