@@ -11,6 +11,8 @@ class FaceTracking : public Published<FaceTracking>
 public:
     virtual ~FaceTracking() = default;
 
+    /// Lets the service start making a recognizer over that folder, for createRecognizer() to take over.
+    virtual void prepareRecognizer(const QString & /*resourcesPath*/) {}
     /// A recognizer over the files in that folder; or none, and the reason in `error`.
     virtual std::unique_ptr<Recognizer> createRecognizer(const QString &resourcesPath, QString &error) = 0;
 };

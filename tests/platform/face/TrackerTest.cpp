@@ -174,6 +174,15 @@ TEST_F(TrackerTest, RefusesAMissingOrDamagedModelFile)
     ASSERT_TRUE(QFile::resize(folder.filePath(model.fileName()), model.size() / 2));
     EXPECT_FALSE(tracking.createRecognizer(folder.path(), error));
     EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
+
+    // Made in the background, it says the same; one made for another folder is not taken.
+    tracking.prepareRecognizer(folder.path());
+    EXPECT_FALSE(tracking.createRecognizer(folder.path() + '/', error));
+    EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
+    tracking.prepareRecognizer(folder.path());
+    EXPECT_TRUE(tracking.createRecognizer(modelsFolder(), error));
+    tracking.prepareRecognizer(modelsFolder());
+    EXPECT_TRUE(tracking.createRecognizer(modelsFolder(), error));
 }
 
 namespace {

@@ -2,15 +2,41 @@
 
 #include "platform/face/tracker/MeshRecognizer.h"
 
+#include <QDir>
+
+MeshFaceTracking::~MeshFaceTracking()
+{
+    if (_prepared.valid())
+        _prepared.wait();
+}
+
+// Reading the models and readying their networks takes a while, which the start of the app need not wait for.
+void MeshFaceTracking::prepareRecognizer(const QString &resourcesPath)
+{
+    if (_prepared.valid())
+        _prepared.wait();
+    _preparedPath = QDir::cleanPath(resourcesPath);
+    _prepared = std::async(std::launch::async, &MeshFaceTracking::_make, resourcesPath);
+}
+
 std::unique_ptr<Recognizer> MeshFaceTracking::createRecognizer(const QString &resourcesPath, QString &error)
 {
-    const auto models = ModelPack::load(resourcesPath, error);
+    const bool isPrepared = _prepared.valid() && QDir::cleanPath(resourcesPath) == _preparedPath;
+    Made made = isPrepared ? _prepared.get() : _make(resourcesPath);
+    error = made.error;
+    return std::move(made.recognizer);
+}
+
+MeshFaceTracking::Made MeshFaceTracking::_make(const QString &resourcesPath)
+{
+    Made made;
+    const auto models = ModelPack::load(resourcesPath, made.error);
     if (!models)
-        return nullptr;
+        return made;
     auto recognizer = std::make_unique<MeshRecognizer>(*models);
-    if (!recognizer->isValid()) {
-        error = QStringLiteral("the face models can't be run on this processor");
-        return nullptr;
-    }
-    return recognizer;
+    if (!recognizer->isValid())
+        made.error = QStringLiteral("the face models can't be run on this processor");
+    else
+        made.recognizer = std::move(recognizer);
+    return made;
 }

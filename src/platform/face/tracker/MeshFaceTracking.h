@@ -2,9 +2,25 @@
 
 #include "platform/face/FaceTracking.h"
 
+#include <future>
+
 /// Face tracking with the MediaPipe face models. They are open, so no client token is needed.
 class MeshFaceTracking : public FaceTracking
 {
 public:
+    ~MeshFaceTracking() override;
+
+    void prepareRecognizer(const QString &resourcesPath) override;
     std::unique_ptr<Recognizer> createRecognizer(const QString &resourcesPath, QString &error) override;
+
+private:
+    struct Made
+    {
+        std::unique_ptr<Recognizer> recognizer;
+        QString error;
+    };
+    static Made _make(const QString &resourcesPath);
+
+    QString _preparedPath;
+    std::future<Made> _prepared;
 };

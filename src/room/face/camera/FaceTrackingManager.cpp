@@ -11,6 +11,11 @@ namespace {
 
 QPointer<FaceTrackingManager> first;
 
+QString resourcesPath()
+{
+    return QDir(Application::instance()->persistentDataPath).filePath(FaceTrackingManager::resourceFolder);
+}
+
 } // namespace
 
 FaceTrackingManager *FaceTrackingManager::instance()
@@ -48,13 +53,18 @@ void FaceTrackingManager::removeOnCameraImage()
     _cameraImageEnabled = false;
 }
 
+void FaceTrackingManager::prepareRecognizer()
+{
+    if (FaceTracking *tracking = FaceTracking::instance())
+        tracking->prepareRecognizer(resourcesPath());
+}
+
 void FaceTrackingManager::start()
 {
     if (instance() != this)
         return;
     QString error;
-    const QString resources = QDir(Application::instance()->persistentDataPath).filePath(resourceFolder);
-    _recognizer = FaceTracking::instance()->createRecognizer(resources, error);
+    _recognizer = FaceTracking::instance()->createRecognizer(resourcesPath(), error);
     if (!_recognizer) {
         qWarning().noquote() << "[FaceTrackingManager] no face tracking:" << error;
         return;

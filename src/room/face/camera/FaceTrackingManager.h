@@ -17,6 +17,8 @@ public:
 
     /// The first one that was made. Later ones do nothing.
     static FaceTrackingManager *instance();
+    /// Once the resource folder is filled: the recognizer that start() takes is then made in the background.
+    static void prepareRecognizer();
 
     FaceTrackingManager(CameraDevice *cameraDevice, QObject *parent);
 

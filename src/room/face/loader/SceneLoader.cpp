@@ -59,5 +59,6 @@ void SceneLoader::start()
     copyResources(QString::fromUtf8(list.readAll()),
                   QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + folder),
                   Application::instance()->persistentDataPath + '/' + folder);
+    FaceTrackingManager::prepareRecognizer();
     SceneManager::instance()->load(scene);
 }
