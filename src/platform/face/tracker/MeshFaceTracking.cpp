@@ -4,17 +4,9 @@
 
 #include <QDir>
 
-MeshFaceTracking::~MeshFaceTracking()
-{
-    if (_prepared.valid())
-        _prepared.wait();
-}
-
 // Reading the models and readying their networks takes a while, which the start of the app need not wait for.
 void MeshFaceTracking::prepareRecognizer(const QString &resourcesPath)
 {
-    if (_prepared.valid())
-        _prepared.wait();
     _preparedPath = QDir::cleanPath(resourcesPath);
     _prepared = std::async(std::launch::async, &MeshFaceTracking::_make, resourcesPath);
 }

@@ -8,8 +8,6 @@
 class MeshFaceTracking : public FaceTracking
 {
 public:
-    ~MeshFaceTracking() override;
-
     void prepareRecognizer(const QString &resourcesPath) override;
     std::unique_ptr<Recognizer> createRecognizer(const QString &resourcesPath, QString &error) override;
 
@@ -22,5 +20,5 @@ private:
     static Made _make(const QString &resourcesPath);
 
     QString _preparedPath;
-    std::future<Made> _prepared;
+    std::future<Made> _prepared; ///< Of std::async, so that letting go of it waits for the thread.
 };
