@@ -7,7 +7,6 @@ void runHeadless()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // Keeps the desktop's keychain, and all else on its bus, out of reach.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     Window::chooseRenderLoop();
