@@ -61,7 +61,7 @@ void Component::_schedule(std::any method, std::function<void()> function, doubl
         .owner = this,
         .method = std::move(method),
         .function = std::move(function),
-        .due = Clock::instance()->now() + Clock::fromSeconds(delay),
+        .due = Scheduler::instance()->now() + Clock::fromSeconds(delay),
         .interval = interval ? std::optional(Clock::fromSeconds(*interval)) : std::nullopt,
     }));
 }

@@ -14,6 +14,7 @@ Engine::Engine()
 void Engine::run(double timeScale)
 {
     _clock.setTimeScale(timeScale);
+    _timeScale = timeScale;
     _nextFrameAt = steady_clock::now();
     _timer.start(0);
 }
@@ -21,7 +22,7 @@ void Engine::run(double timeScale)
 void Engine::step()
 {
     _clock.advance(Clock::frame);
-    _runFrame();
+    _runFrame(_clock.now());
 }
 
 void Engine::startComponents()
@@ -36,11 +37,13 @@ void Engine::startComponents()
     }
 }
 
-void Engine::_runFrame()
+void Engine::_runFrame(Clock::Time now)
 {
-    const Clock::Time now = _clock.now();
     _deltaTime = now - std::exchange(_frameTime, now);
     ++_frameCount;
+    // A frame may run inside another's work, as when the driver waits.
+    const auto outer = _scheduler.frameTime();
+    _scheduler.setFrameTime(now);
 
     Q_EMIT frameStarted();
     _components.removeIf([](const QPointer<Component> &component) { return component.isNull(); });
@@ -52,11 +55,15 @@ void Engine::_runFrame()
     _scheduler.runDue(now);
     _animations.advance();
     Q_EMIT frameEnded();
+    _scheduler.setFrameTime(outer);
 }
 
 void Engine::_runFrameOnTime()
 {
-    _runFrame();
+    // The timer wakes up to a millisecond off, or later when the thread was busy. The frame counts as begun when it was
+    // due, so that a wait of whole frames ends on the frame that it aims at.
+    const duration<double> lateness = steady_clock::now() - _nextFrameAt;
+    _runFrame(_clock.now() - Clock::fromSeconds(lateness.count() * _timeScale));
 
     // A frame is no whole number of milliseconds, so aim at moments rather than repeat an interval.
     const auto now = steady_clock::now();

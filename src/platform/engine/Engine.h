@@ -34,7 +34,7 @@ Q_SIGNALS:
 private:
     friend class Component;
 
-    void _runFrame();
+    void _runFrame(Clock::Time now);
     void _runFrameOnTime();
 
     Clock _clock;
@@ -43,6 +43,7 @@ private:
     QList<QPointer<Component>> _components;
 
     QTimer _timer;
+    double _timeScale = 0;
     std::chrono::steady_clock::time_point _nextFrameAt;
     Clock::Time _frameTime{};
     Clock::Time _deltaTime{};

@@ -27,6 +27,11 @@ void Scheduler::stopTasksWithin(const QObject *root)
     }
 }
 
+Clock::Time Scheduler::now() const
+{
+    return _frameTime.value_or(Clock::instance()->now());
+}
+
 void Scheduler::runDue(Clock::Time now)
 {
     const auto isOver = [](const auto &job) { return job->isOver; };

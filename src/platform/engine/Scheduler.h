@@ -23,6 +23,13 @@ public:
     /// Runs what is due, earliest first. Whatever that schedules waits for the next frame at least.
     void runDue(Clock::Time now);
 
+    /// What waits and delayed calls count from: the time of the frame that runs, or between frames the clock's. So a
+    /// wait of whole frames ends that many frames on, however long the frame's own work took before it began.
+    Clock::Time now() const;
+    /// The time of the frame that runs, if one does.
+    std::optional<Clock::Time> frameTime() const { return _frameTime; }
+    void setFrameTime(std::optional<Clock::Time> time) { _frameTime = time; }
+
 private:
     friend class Component;
     friend class Task::promise_type;
@@ -39,6 +46,7 @@ private:
 
     static void _run(Call &call, Clock::Time now);
 
+    std::optional<Clock::Time> _frameTime;
     std::vector<std::shared_ptr<Call>> _calls;
     std::vector<std::shared_ptr<Task::State>> _tasks;
 };

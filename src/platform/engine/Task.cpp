@@ -25,7 +25,7 @@ void Task::promise_type::_suspend(std::coroutine_handle<> handle, Wait wait)
         return;
     }
     _state->waiting = handle;
-    _state->due = Clock::instance()->now() + wait.duration;
+    _state->due = Scheduler::instance()->now() + wait.duration;
 }
 
 bool Task::isRunning() const

@@ -1,6 +1,8 @@
 #include "platform/engine/Component.h"
 #include "support/SceneTest.h"
 
+#include <QElapsedTimer>
+
 using testing::ElementsAre;
 
 namespace {
@@ -19,6 +21,17 @@ struct Player : Component
         co_await nextFrame();
         note();
         co_await seconds(2);
+        note();
+    }
+
+    /// Works for a third of a frame before it waits three frames.
+    Task busyThenWaiting()
+    {
+        note();
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < 11) {}
+        co_await seconds(0.1);
         note();
     }
 
@@ -44,6 +57,18 @@ TEST_F(SchedulerTest, ATaskReadsLikeItsTimeline)
     frames();
     EXPECT_FALSE(task.isRunning());
     EXPECT_THAT(player.steps, ElementsAre(0, 1, 61));
+}
+
+TEST_F(SchedulerTest, AWaitInRealTimeEndsAsManyFramesOnAsItLasts)
+{
+    Player player;
+    std::optional<Task> task;
+    player.after(0.1, [&] { task = player.busyThenWaiting(); });
+    engine.run();
+    ASSERT_TRUE(waitUntil([&] { return task && !task->isRunning(); }, 5));
+    // A late frame may make it fewer, never more.
+    ASSERT_EQ(player.steps.size(), 2u);
+    EXPECT_LE(player.steps[1] - player.steps[0], 3);
 }
 
 TEST_F(SchedulerTest, StoppingAComponentFromInsideATaskStopsWhatItHoldsAndNoMore)
