@@ -55,6 +55,19 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
     EXPECT_FALSE(canTap("profileContinueButton"));
 }
 
+TEST_F(ProfileTest, APlayerQuickerThanTheSlideKeepsTheFieldThatTheyChose)
+{
+    auth().setUIState(UIState::Contacts);
+    settle();
+    auth().setUIState(UIState::Profile);
+    ASSERT_TRUE(advanceUntil([&] { return canTap("authAgeInputField"); }, 0.5));
+    type("authAgeInputField", "2");
+    settle();
+    driver.press("1");
+    EXPECT_EQ(window.activeFocusItem()->objectName(), "authAgeInputField");
+    EXPECT_EQ(driver.text("authAgeInputField"), "21");
+}
+
 TEST_F(ProfileTest, OnlyTheAnswerForTheCurrentUsernameCounts)
 {
     backend.hold("user/exists");

@@ -10,7 +10,17 @@ void InputField::start()
             setIsSelected(false);
     });
     connect(this, &InputField::isSelectedChanged, this, [this] {
-        if (isSelected())
-            qInfo().noquote() << "[QuilloAuth] onTapInputField:" << objectName();
+        if (!isSelected())
+            return;
+        ++_selections;
+        qInfo().noquote() << "[QuilloAuth] onTapInputField:" << objectName();
+    });
+}
+
+void InputField::selectAfterSlide()
+{
+    after(0.2, [this, asked = _selections] {
+        if (_selections == asked)
+            select();
     });
 }

@@ -41,10 +41,15 @@ public:
     using FormControl::FormControl;
 
     void select() { setIsSelected(true); }
-    void selectAfterSlide() { invoke(&InputField::select, 0.2); }
+    /// Takes the keyboard once the page has slid in, unless the player has put it in a field by then.
+    void selectAfterSlide();
 
 protected:
     void start() override;
+
+private:
+    /// How often any field has taken the keyboard.
+    static inline int _selections = 0;
 };
 
 class FormWarning : public FormControl
