@@ -15,6 +15,7 @@ void Engine::run(double timeScale)
 {
     _clock.setTimeScale(timeScale);
     _timeScale = timeScale;
+    _isOnBeat = false;
     _nextFrameAt = steady_clock::now();
     _timer.start(0);
 }
@@ -60,13 +61,15 @@ void Engine::_runFrame(Clock::Time now)
 
 void Engine::_runFrameOnTime()
 {
-    // The timer wakes up to a millisecond off, or later when the thread was busy. The frame counts as begun when it was
-    // due, so that a wait of whole frames ends on the frame that it aims at.
-    const duration<double> lateness = steady_clock::now() - _nextFrameAt;
-    _runFrame(_clock.now() - Clock::fromSeconds(lateness.count() * _timeScale));
+    // The timer wakes up to a millisecond off. A frame on the beat counts as begun when it was due, so that a wait of
+    // whole frames ends on the frame that it aims at. After a stall, or when the clock was set, the beat starts anew.
+    const Clock::Time clockNow = _clock.now();
+    const Clock::Time onBeat = _frameTime + Clock::fromSeconds(Clock::toSeconds(Clock::frame) * _timeScale);
+    _runFrame(_isOnBeat && abs(clockNow - onBeat) < Clock::frame ? onBeat : std::max(clockNow, _frameTime));
 
     // A frame is no whole number of milliseconds, so aim at moments rather than repeat an interval.
     const auto now = steady_clock::now();
+    _isOnBeat = _nextFrameAt + round<nanoseconds>(Clock::frame) >= now;
     _nextFrameAt = std::max(_nextFrameAt + round<nanoseconds>(Clock::frame), now);
     _timer.start(round<milliseconds>(_nextFrameAt - now));
 }

@@ -44,6 +44,7 @@ private:
 
     QTimer _timer;
     double _timeScale = 0;
+    bool _isOnBeat = false;
     std::chrono::steady_clock::time_point _nextFrameAt;
     Clock::Time _frameTime{};
     Clock::Time _deltaTime{};

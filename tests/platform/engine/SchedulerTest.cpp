@@ -24,15 +24,17 @@ struct Player : Component
         note();
     }
 
-    /// Works for a third of a frame before it waits three frames.
+    /// Works for a third of a frame before each wait of three frames.
     Task busyThenWaiting()
     {
         note();
-        QElapsedTimer work;
-        work.start();
-        while (work.elapsed() < 11) {}
-        co_await seconds(0.1);
-        note();
+        for (int wait = 0; wait < 5; ++wait) {
+            QElapsedTimer work;
+            work.start();
+            while (work.elapsed() < 11) {}
+            co_await seconds(0.1);
+            note();
+        }
     }
 
     Task interrupted(std::function<void()> interruption)
@@ -66,9 +68,10 @@ TEST_F(SchedulerTest, AWaitInRealTimeEndsAsManyFramesOnAsItLasts)
     player.after(0.1, [&] { task = player.busyThenWaiting(); });
     engine.run();
     ASSERT_TRUE(waitUntil([&] { return task && !task->isRunning(); }, 5));
-    // A late frame may make it fewer, never more.
-    ASSERT_EQ(player.steps.size(), 2u);
-    EXPECT_LE(player.steps[1] - player.steps[0], 3);
+    // A late frame may make a wait fewer frames, never more.
+    ASSERT_EQ(player.steps.size(), 6u);
+    for (size_t wait = 1; wait < player.steps.size(); ++wait)
+        EXPECT_LE(player.steps[wait] - player.steps[wait - 1], 3) << wait;
 }
 
 TEST_F(SchedulerTest, StoppingAComponentFromInsideATaskStopsWhatItHoldsAndNoMore)
