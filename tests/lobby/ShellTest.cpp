@@ -1,10 +1,22 @@
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "lobby/prompts/UIRatingsController.h"
+#include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 #include "support/face/DrawnFaces.h"
 
 using ShellTest = AppTest;
+
+namespace {
+
+/// Whether an item of that name lies in the tree, shown or not.
+bool hasItem(const QQuickItem *item, const QString &name)
+{
+    return item->objectName() == name
+        || std::ranges::any_of(item->childItems(), [&](const QQuickItem *child) { return hasItem(child, name); });
+}
+
+} // namespace
 
 TEST_F(ShellTest, TheSheetsTakeTurnsWithTheToolbar)
 {
@@ -28,6 +40,25 @@ TEST_F(ShellTest, TheSheetsTakeTurnsWithTheToolbar)
     tapAndSettle("friendsListButton");
     tapAndSettle("friendsList/close");
     EXPECT_FALSE(driver.shows("lobbyToolTips"));
+}
+
+TEST_F(ShellTest, WhatOnlyTheRoomOpensIsMadeOnceTheStartHasHandedOverOrWhenAskedFor)
+{
+    const auto isMade = [this](const char *name) { return hasItem(window.contentItem(), name); };
+    const char *const later[] = {"invitesList", "blockedUsersList", "friendProfile", "onTapSignOut", "searchUserField"};
+    startSignedIn();
+    await("loadingSplash", 10);
+    for (const char *name : later)
+        EXPECT_FALSE(isMade(name)) << name;
+
+    UILobbyController::instance()->setIsBlockedUsersListShown(true);
+    frames();
+    EXPECT_TRUE(driver.shows("blockedUsersList"));
+    UILobbyController::instance()->setIsBlockedUsersListShown(false);
+
+    awaitGone("loadingSplash", 15);
+    for (const char *name : later)
+        EXPECT_TRUE(isMade(name)) << name;
 }
 
 TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zib.Lobby
@@ -31,106 +32,114 @@ Sheet {
         id: settings
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 64
-        anchors.bottomMargin: 40
-        anchors.topMargin: 12
-        spacing: 20
-        visible: !own.isEditing
+    // The player opens it only once they are in the room.
+    Deferred {
+        isWanted: sheet.open || sheet.lobby.isSettled
 
-        Photo {
-            objectName: "profileImage"
-            size: 220
-            url: own.urlPhoto
+        content: Item {
+            anchors.fill: parent
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 64
+                anchors.bottomMargin: 40
+                anchors.topMargin: 12
+                spacing: 20
+                visible: !own.isEditing
 
-            Layout.alignment: Qt.AlignHCenter
+                Photo {
+                    objectName: "profileImage"
+                    size: 220
+                    url: own.urlPhoto
+
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Paragraph {
+                    objectName: "profileName"
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontHeading
+                    maximumLineCount: 2
+                    text: own.profileName
+
+                    Layout.fillWidth: true
+                }
+                Paragraph {
+                    objectName: "profileUsername"
+                    color: Theme.mutedText
+                    font.pixelSize: 30
+                    maximumLineCount: 1
+                    text: own.profileUsername
+
+                    Layout.fillWidth: true
+                    Layout.topMargin: -16
+                }
+                PillButton {
+                    objectName: "onTapShowEditProfileGroup"
+                    iconName: "edit"
+                    small: true
+                    text: qsTr("Edit profile")
+
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 20
+
+                    onClicked: own.onTapShowEditProfileGroup(true)
+                }
+
+                Setting {
+                    objectName: "notificationsToggle"
+                    active: settings.notificationsOn
+                    text: active && settings.areNotificationsUnavailable ? qsTr("Notifications (not on this device)") : qsTr("Notifications")
+
+                    onClicked: settings.onTapNotifications()
+                }
+                Setting {
+                    objectName: "invitesToggle"
+                    active: settings.invitesOn
+                    text: qsTr("Invitations")
+
+                    onClicked: settings.onTapInvites()
+                }
+                Item {
+                    Layout.fillHeight: true
+                }
+                PillButton {
+                    objectName: "onTapShowBlocksScrollView"
+                    iconName: "block"
+                    text: qsTr("Blocked users")
+                    variant: PillButton.Soft
+
+                    Layout.fillWidth: true
+
+                    onClicked: sheet.lobby.onTapShowBlocksScrollView()
+                }
+                TextButton {
+                    objectName: "onTapSignOut"
+                    color: Theme.badText
+                    text: qsTr("Sign out")
+
+                    Layout.fillWidth: true
+
+                    onClicked: sheet.lobby.onTapSignOut()
+                }
+            }
+            IconButton {
+                objectName: "onTapHideProfile"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                iconName: "close"
+                light: true
+                size: Theme.smallControlHeight
+                text: qsTr("Close")
+                visible: !own.isEditing
+
+                onClicked: sheet.dismissed()
+            }
+
+            ProfileEditor {
+                x: Theme.margin
+                width: parent.width - 2 * x
+                profile: own
+                visible: own.isEditing
+            }
         }
-        Paragraph {
-            objectName: "profileName"
-            color: Theme.ink
-            font.pixelSize: Theme.fontHeading
-            maximumLineCount: 2
-            text: own.profileName
-
-            Layout.fillWidth: true
-        }
-        Paragraph {
-            objectName: "profileUsername"
-            color: Theme.mutedText
-            font.pixelSize: 30
-            maximumLineCount: 1
-            text: own.profileUsername
-
-            Layout.fillWidth: true
-            Layout.topMargin: -16
-        }
-        PillButton {
-            objectName: "onTapShowEditProfileGroup"
-            iconName: "edit"
-            small: true
-            text: qsTr("Edit profile")
-
-            Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 20
-
-            onClicked: own.onTapShowEditProfileGroup(true)
-        }
-
-        Setting {
-            objectName: "notificationsToggle"
-            active: settings.notificationsOn
-            text: active && settings.areNotificationsUnavailable ? qsTr("Notifications (not on this device)") : qsTr("Notifications")
-
-            onClicked: settings.onTapNotifications()
-        }
-        Setting {
-            objectName: "invitesToggle"
-            active: settings.invitesOn
-            text: qsTr("Invitations")
-
-            onClicked: settings.onTapInvites()
-        }
-        Item {
-            Layout.fillHeight: true
-        }
-        PillButton {
-            objectName: "onTapShowBlocksScrollView"
-            iconName: "block"
-            text: qsTr("Blocked users")
-            variant: PillButton.Soft
-
-            Layout.fillWidth: true
-
-            onClicked: sheet.lobby.onTapShowBlocksScrollView()
-        }
-        TextButton {
-            objectName: "onTapSignOut"
-            color: Theme.badText
-            text: qsTr("Sign out")
-
-            Layout.fillWidth: true
-
-            onClicked: sheet.lobby.onTapSignOut()
-        }
-    }
-    IconButton {
-        objectName: "onTapHideProfile"
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
-        iconName: "close"
-        light: true
-        size: Theme.smallControlHeight
-        text: qsTr("Close")
-        visible: !own.isEditing
-
-        onClicked: sheet.dismissed()
-    }
-
-    ProfileEditor {
-        x: Theme.margin
-        width: parent.width - 2 * x
-        profile: own
-        visible: own.isEditing
     }
 }

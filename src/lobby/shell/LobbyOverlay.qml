@@ -1,10 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Games.Common
 import Zib.Lobby
+import Zib.Room
 import Zib.Room.Recording
 import Zib.Ui
 
-// The lobby's controllers, and its screens from back to front.
+// The lobby's controllers, and its screens from back to front. What can only show once the player is in the room
+// is made when the start-up has handed over to it, or when it is first asked for.
 Item {
     id: overlay
 
@@ -12,15 +15,15 @@ Item {
     required property UIGameInstructionsController instructions
     required property RecordButton recordButton
     required property bool isLutBarOpen
-    readonly property bool hasGroupBackground: lobby.hasGroupBackground
+    readonly property bool hasGroupBackground: lobbyController.hasGroupBackground
 
     signal accountForgotten
     signal lutBarDismissed
 
-    visible: lobby.isShown
+    visible: lobbyController.isShown
 
     UILobbyController {
-        id: lobby
+        id: lobbyController
 
         friendsListVerticalSwipe: friendsSheet.pager
         gamesListVerticalSwipe: gamesSheet.pager
@@ -29,25 +32,25 @@ Item {
         onLutBarDismissed: overlay.lutBarDismissed()
     }
     FriendsManager {
-        id: friends
+        id: friendsManager
     }
     RoomsManager {
-        id: rooms
+        id: roomsManager
     }
     TablesManager {
-        id: tables
+        id: tablesManager
     }
     UICollegeMenuController {
-        id: menu
+        id: menuController
     }
     UIMessagesController {
-        id: messages
+        id: messagesController
     }
 
     LobbyNotices {
         anchors.fill: parent
         hub: overlay.hub
-        lobby: lobby
+        lobby: lobbyController
     }
     IconButton {
         objectName: "profileButton"
@@ -56,21 +59,21 @@ Item {
         iconName: "person"
         size: 84
         text: qsTr("Your profile")
-        visible: !lobby.isWithoutVideo && !overlay.isLutBarOpen && !overlay.instructions.isInstructionsButtonShown
+        visible: !lobbyController.isWithoutVideo && !overlay.isLutBarOpen && !overlay.instructions.isInstructionsButtonShown
 
-        onClicked: lobby.onTapShowProfile()
+        onClicked: lobbyController.onTapShowProfile()
     }
     LobbyToolbar {
         anchors.bottom: parent.bottom
         width: parent.width
         hub: overlay.hub
-        lobby: lobby
+        lobby: lobbyController
         recordButton: overlay.recordButton
     }
     LobbyToolTips {
         anchors.fill: parent
         instructions: overlay.instructions
-        isToolbarShown: lobby.isToolbarShown && !lobby.isProfileShown
+        isToolbarShown: lobbyController.isToolbarShown && !lobbyController.isProfileShown
     }
 
     SheetPager {
@@ -80,10 +83,14 @@ Item {
         purple: true
         sheetTop: 136
 
-        GamesGallery {
-            anchors.fill: parent
-            hub: overlay.hub
-            lobby: lobby
+        Deferred {
+            isWanted: lobbyController.isSettled || gamesSheet.pager.currentScreen !== VerticalSwipe.Closed
+
+            content: GamesGallery {
+                anchors.fill: parent
+                hub: overlay.hub
+                lobby: lobbyController
+            }
         }
     }
     SheetPager {
@@ -92,66 +99,90 @@ Item {
         objectName: "friendsList"
         sheetTop: 170
 
-        FriendsPanel {
-            anchors.fill: parent
-            friends: friends
-            lobby: lobby
-            menu: menu
-            rooms: rooms
-            tables: tables
+        Deferred {
+            isWanted: lobbyController.isSettled || friendsSheet.pager.currentScreen !== VerticalSwipe.Closed
+
+            content: FriendsPanel {
+                anchors.fill: parent
+                friends: friendsManager
+                lobby: lobbyController
+                menu: menuController
+                rooms: roomsManager
+                tables: tablesManager
+            }
         }
     }
 
     ProfileSheet {
-        lobby: lobby
+        lobby: lobbyController
     }
-    UserListSheet {
-        objectName: "invitesList"
-        advice: qsTr("When someone wants to be friends, you can say yes here.")
-        emoji: "💌"
-        emptyTitle: qsTr("No friend requests")
-        list: lobby.invitesListScrollView
-        open: lobby.isInvitesListShown
-        title: qsTr("Friend requests")
+    Deferred {
+        isWanted: lobbyController.isSettled || lobbyController.isInvitesListShown
 
-        onDismissed: lobby.onTapHideInvites()
-        onRetried: lobby.onTapShowInvites()
+        content: UserListSheet {
+            objectName: "invitesList"
+            advice: qsTr("When someone wants to be friends, you can say yes here.")
+            emoji: "💌"
+            emptyTitle: qsTr("No friend requests")
+            list: lobbyController.invitesListScrollView
+            open: lobbyController.isInvitesListShown
+            title: qsTr("Friend requests")
+
+            onDismissed: lobbyController.onTapHideInvites()
+            onRetried: lobbyController.onTapShowInvites()
+        }
     }
-    UserListSheet {
-        objectName: "blockedUsersList"
-        advice: qsTr("To block someone, tap their photo and then the three dots.")
-        emoji: "😇"
-        emptyTitle: qsTr("Nobody is blocked")
-        list: lobby.blocksScrollView
-        open: lobby.isBlockedUsersListShown
-        title: qsTr("Blocked users")
+    Deferred {
+        isWanted: lobbyController.isSettled || lobbyController.isBlockedUsersListShown
 
-        onDismissed: lobby.onTapHideBlocksScrollView()
-        onRetried: lobby.onTapShowBlocksScrollView()
+        content: UserListSheet {
+            objectName: "blockedUsersList"
+            advice: qsTr("To block someone, tap their photo and then the three dots.")
+            emoji: "😇"
+            emptyTitle: qsTr("Nobody is blocked")
+            list: lobbyController.blocksScrollView
+            open: lobbyController.isBlockedUsersListShown
+            title: qsTr("Blocked users")
+
+            onDismissed: lobbyController.onTapHideBlocksScrollView()
+            onRetried: lobbyController.onTapShowBlocksScrollView()
+        }
     }
-    ProfileCard {
-        messages: messages
-        profile: lobby.userProfile
+    Deferred {
+        isWanted: lobbyController.isSettled || messagesController.isOpen
 
-        onDismissed: lobby.onTapCloseUserProfile()
+        content: ProfileCard {
+            messages: messagesController
+            profile: lobbyController.userProfile
+
+            onDismissed: lobbyController.onTapCloseUserProfile()
+        }
     }
 
-    LeaveChannelWarning {
-        onConfirmed: lobby.onTapLeaveChannel()
+    Deferred {
+        isWanted: lobbyController.isSettled || (CurrentRoom.room?.leaveChannelWarning ?? false)
+
+        content: LeaveChannelWarning {
+            onConfirmed: lobbyController.onTapLeaveChannel()
+        }
     }
     RatingsPrompt {
     }
-    InvitePopup {
-        invite: lobby.userInvite
+    Deferred {
+        isWanted: lobbyController.isSettled || lobbyController.userInvite.isShown
 
-        onDismissed: lobby.onTapHideInvite()
+        content: InvitePopup {
+            invite: lobbyController.userInvite
+
+            onDismissed: lobbyController.onTapHideInvite()
+        }
     }
     MessageBanner {
-        messages: messages
+        messages: messagesController
     }
     LoadingOverlay {
         objectName: "loadingBoxOverlayCanvas"
-        text: lobby.loadingBoxText
-        visible: lobby.isLoadingBoxShown
+        text: lobbyController.loadingBoxText
+        visible: lobbyController.isLoadingBoxShown
     }
 }

@@ -22,6 +22,8 @@ class UILobbyController : public Component, public Published<UILobbyController>
 
     /// Somebody is signed in.
     ZIB_PROPERTY(bool, isShown, setIsShown, false)
+    /// The start-up has handed over to the room, so what the player can open only from there may be made now.
+    ZIB_PROPERTY(bool, isSettled, setIsSettled, false)
     ZIB_PROPERTY(bool, isToolbarShown, setIsToolbarShown, true)
     ZIB_PROPERTY(bool, isRecordButtonShown, setIsRecordButtonShown, true)
     /// The video service is out of reach, and only games for one are on offer.
@@ -64,7 +66,11 @@ public:
     /// Applies the state's effects. Nothing records the state, so applying it twice does no harm.
     void SetUIState(UIState state);
 
-    void loadFriendsThenShow() { SetUIState(UIState::loadFriendsList); }
+    void loadFriendsThenShow()
+    {
+        setIsSettled(true);
+        SetUIState(UIState::loadFriendsList);
+    }
     void initFriendsListSlideUp();
     Q_INVOKABLE void onTapFriendsListButton();
     Q_INVOKABLE void HideFriendsList() { friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Closed); }

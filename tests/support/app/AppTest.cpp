@@ -10,12 +10,17 @@ AppTest::AppTest()
     });
 }
 
-void AppTest::launch()
+void AppTest::startSignedIn()
 {
     Globals::user = me();
     Settings::saveUserSession();
     Settings::setIsAuthenticated(true);
     scenes.load("Main");
+}
+
+void AppTest::launch()
+{
+    startSignedIn();
     await("loadingSplash", 10);
     awaitGone("loadingSplash", 15);
     advance(1);

@@ -9,6 +9,8 @@ class AppTest : public GameTest
 protected:
     AppTest();
 
+    /// Starts with a saved session.
+    void startSignedIn();
     /// Starts with a saved session, and goes on until the friends sheet is up and the splash has gone.
     void launch();
     /// Taps, and lets sheets slide and replies arrive.
