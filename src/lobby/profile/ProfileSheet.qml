@@ -38,6 +38,7 @@ Sheet {
 
         content: Item {
             anchors.fill: parent
+
             ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 64
