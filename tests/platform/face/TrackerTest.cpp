@@ -176,13 +176,19 @@ TEST_F(TrackerTest, RefusesAMissingOrDamagedModelFile)
     EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
 
     // Made in the background, it says the same; one made for another folder is not taken.
-    tracking.prepareRecognizer(folder.path());
+    const auto leave = [] {};
+    tracking.prepareRecognizer(folder.path(), leave);
     EXPECT_FALSE(tracking.createRecognizer(folder.path() + '/', error));
     EXPECT_THAT(error.toStdString(), HasSubstr("is damaged"));
-    tracking.prepareRecognizer(folder.path());
+    tracking.prepareRecognizer(folder.path(), leave);
     EXPECT_TRUE(tracking.createRecognizer(modelsFolder(), error));
-    tracking.prepareRecognizer(modelsFolder());
-    EXPECT_TRUE(tracking.createRecognizer(modelsFolder(), error));
+
+    // The folder is filled before the models are read from it.
+    tracking.prepareRecognizer(folder.path(), [&] {
+        QFile::remove(folder.filePath(model.fileName()));
+        QFile::copy(model.filePath(), folder.filePath(model.fileName()));
+    });
+    EXPECT_TRUE(tracking.createRecognizer(folder.path(), error)) << error.toStdString();
 }
 
 namespace {

@@ -5,10 +5,13 @@
 #include <QDir>
 
 // Reading the models and readying their networks takes a while, which the start of the app need not wait for.
-void MeshFaceTracking::prepareRecognizer(const QString &resourcesPath)
+void MeshFaceTracking::prepareRecognizer(const QString &resourcesPath, const std::function<void()> &fill)
 {
     _preparedPath = QDir::cleanPath(resourcesPath);
-    _prepared = std::async(std::launch::async, &MeshFaceTracking::_make, resourcesPath);
+    _prepared = std::async(std::launch::async, [resourcesPath, fill] {
+        fill();
+        return _make(resourcesPath);
+    });
 }
 
 std::unique_ptr<Recognizer> MeshFaceTracking::createRecognizer(const QString &resourcesPath, QString &error)

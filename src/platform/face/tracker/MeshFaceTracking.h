@@ -8,7 +8,7 @@
 class MeshFaceTracking : public FaceTracking
 {
 public:
-    void prepareRecognizer(const QString &resourcesPath) override;
+    void prepareRecognizer(const QString &resourcesPath, const std::function<void()> &fill) override;
     std::unique_ptr<Recognizer> createRecognizer(const QString &resourcesPath, QString &error) override;
 
 private:

@@ -53,10 +53,12 @@ void FaceTrackingManager::removeOnCameraImage()
     _cameraImageEnabled = false;
 }
 
-void FaceTrackingManager::prepareRecognizer()
+void FaceTrackingManager::prepareRecognizer(const std::function<void()> &fill)
 {
     if (FaceTracking *tracking = FaceTracking::instance())
-        tracking->prepareRecognizer(resourcesPath());
+        tracking->prepareRecognizer(resourcesPath(), fill);
+    else
+        fill();
 }
 
 void FaceTrackingManager::start()

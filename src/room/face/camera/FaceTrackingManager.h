@@ -4,6 +4,8 @@
 #include "platform/engine/Event.h"
 #include "platform/face/Recognizer.h"
 
+#include <functional>
+
 class CameraDevice;
 
 /// Runs every camera image through the recognizer, and hands the result to whatever follows the face.
@@ -17,8 +19,9 @@ public:
 
     /// The first one that was made. Later ones do nothing.
     static FaceTrackingManager *instance();
-    /// Once the resource folder is filled: the recognizer that start() takes is then made in the background.
-    static void prepareRecognizer();
+    /// `fill` fills the resource folder, after which the recognizer that start() takes is made: both in the background
+    /// where the face-tracking service allows.
+    static void prepareRecognizer(const std::function<void()> &fill);
 
     FaceTrackingManager(CameraDevice *cameraDevice, QObject *parent);
 

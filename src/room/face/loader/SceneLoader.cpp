@@ -56,9 +56,11 @@ void SceneLoader::start()
     list.open(QIODevice::ReadOnly);
     // The shipped files lie beside the folder of programs.
     const QString folder = FaceTrackingManager::resourceFolder;
-    copyResources(QString::fromUtf8(list.readAll()),
-                  QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + folder),
-                  Application::instance()->persistentDataPath + '/' + folder);
-    FaceTrackingManager::prepareRecognizer();
+    // Only the face tracker reads the copies, so they may be made with it while the scene is made: a first start
+    // waited for them.
+    FaceTrackingManager::prepareRecognizer(
+        [names = QString::fromUtf8(list.readAll()),
+         from = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + folder),
+         to = Application::instance()->persistentDataPath + '/' + folder] { copyResources(names, from, to); });
     SceneManager::instance()->load(scene);
 }
