@@ -1,5 +1,7 @@
 #include "platform/gst/Gst.h"
 
+#include <openssl/crypto.h>
+
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -18,6 +20,14 @@ void gst::init()
         gst_init(nullptr, nullptr);
         isStarted = true;
     });
+}
+
+// OpenSSL frees what it keeps for a thread when the thread ends, but not once its own clean-up at exit has run; and a
+// thread of GStreamer's pools may still be ending then, after its pool has let it go. So OpenSSL's clean-up is left to
+// the exit of the process, and no thread's random generators are lost on the way.
+gst::ThreadsEnd::ThreadsEnd()
+{
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
 // A thread holds what the libraries that it called keep for it, such as OpenSSL's error queue and random generators,

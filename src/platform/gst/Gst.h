@@ -10,11 +10,11 @@ namespace gst {
 
 /// Starts GStreamer. Any thread may call it, any number of times.
 void init();
-/// Declared first in main(), it lets the threads of GStreamer end once everything else has gone, which must include
-/// every pipeline.
+/// Declared first in main(), before anything starts OpenSSL, it lets the threads of GStreamer end once everything else
+/// has gone, which must include every pipeline.
 struct ThreadsEnd
 {
-    ThreadsEnd() = default;
+    ThreadsEnd();
     ThreadsEnd(const ThreadsEnd &) = delete;
     ThreadsEnd &operator=(const ThreadsEnd &) = delete;
     ~ThreadsEnd();
