@@ -80,6 +80,24 @@ TEST_F(Controls, TabStaysInTheTopmostSheetOrDialogWhichThenGivesTheKeyboardBack)
     EXPECT_EQ(afterPressing("Escape")->objectName(), "email");
 }
 
+TEST_F(Controls, ASheetMadeWhenFirstOpenedSlidesInAndHasTheKeyboard)
+{
+    tap("email");
+    gallery->setProperty("isLateSheetOpen", true);
+    frames();
+    const QQuickItem *sheet = driver.find("lateSheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_LT(sheet->property("progress").toDouble(), 1);
+    advance(1);
+    EXPECT_EQ(sheet->property("progress").toDouble(), 1);
+    EXPECT_FALSE(driver.canTap("email"));
+
+    EXPECT_TRUE(ok(driver.press("Escape")));
+    advance(1);
+    EXPECT_FALSE(driver.shows("lateSheet"));
+    EXPECT_EQ(window.activeFocusItem()->objectName(), "email");
+}
+
 TEST_F(Controls, ADialogBlocksUntilEscapeAndAToastLeavesByItself)
 {
     tap("share");

@@ -124,6 +124,19 @@ Backdrop {
         }
     }
 
+    property bool isLateSheetOpen: false
+    Deferred {
+        isWanted: gallery.isLateSheetOpen
+
+        content: Sheet {
+            objectName: "lateSheet"
+            open: gallery.isLateSheetOpen
+            onDismissed: gallery.isLateSheetOpen = false
+
+            SearchField { objectName: "lateSearch"; x: Theme.margin; width: gallery.width - 2 * x }
+        }
+    }
+
     Dialog {
         id: dialog
         objectName: "dialog"

@@ -18,6 +18,9 @@ void ModalScope::componentComplete()
 {
     QQuickItem::componentComplete();
     connect(this, &ModalScope::modalChanged, this, [this] { _modal ? _takeKeyboard() : _returnKeyboard(); });
+    // One made when it is first wanted is modal from the start.
+    if (_modal)
+        _takeKeyboard();
 }
 
 bool ModalScope::eventFilter(QObject *, QEvent *event)

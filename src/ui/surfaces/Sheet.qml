@@ -10,7 +10,8 @@ ModalScope {
     property real panelHeight: height * 0.82
     property alias purple: panel.purple
     default property alias content: panel.content
-    property real progress: open ? 1 : 0
+    // Bound once made, so that a sheet made open slides in too.
+    property real progress: 0
 
     signal dismissed
 
@@ -19,6 +20,7 @@ ModalScope {
     modal: open
     visible: progress > 0
 
+    Component.onCompleted: progress = Qt.binding(() => open ? 1 : 0)
     Keys.onEscapePressed: dismissed()
     onOpenChanged: {
         if (open)
