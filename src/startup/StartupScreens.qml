@@ -87,11 +87,16 @@ Item {
             visible: splash.isBackgroundShown
         }
     }
-    UpdatePage {
-        objectName: "updateVersionWarningGroup"
-        anchors.fill: parent
-        navigation: quilloAuth.navigation
-        visible: quilloAuth.launch.isUpdateRequired
+    // Made only for a version that is too old.
+    Deferred {
+        isWanted: quilloAuth.launch.isUpdateRequired
+
+        content: UpdatePage {
+            objectName: "updateVersionWarningGroup"
+            anchors.fill: parent
+            navigation: quilloAuth.navigation
+            visible: quilloAuth.launch.isUpdateRequired
+        }
     }
     CircleTransition {
         objectName: "circleTransition"

@@ -7,16 +7,23 @@ import Zib.Ui
 Sheet {
     id: dialog
 
+    required property PictureDialogController files
+
     open: files.isOpen
     panelHeight: height - 100
 
     onDismissed: files.cancel()
+    Component.onCompleted: path.text = files.folder
 
-    PictureDialogController {
-        id: files
+    Connections {
+        function onIsOpenChanged() {
+            path.text = dialog.files.folder;
+        }
+        function onFolderChanged() {
+            path.text = dialog.files.folder;
+        }
 
-        onIsOpenChanged: path.text = folder
-        onFolderChanged: path.text = folder
+        target: dialog.files
     }
 
     ColumnLayout {
@@ -40,7 +47,7 @@ Sheet {
                 size: 84
                 text: qsTr("Cancel")
 
-                onClicked: files.cancel()
+                onClicked: dialog.files.cancel()
             }
         }
 
@@ -49,13 +56,13 @@ Sheet {
 
             IconButton {
                 objectName: "parentFolder"
-                enabled: files.folder !== "/"
+                enabled: dialog.files.folder !== "/"
                 iconName: "up"
                 light: true
                 size: 84
                 text: qsTr("Parent folder")
 
-                onClicked: files.go("..")
+                onClicked: dialog.files.go("..")
             }
             TextField {
                 id: path
@@ -65,12 +72,12 @@ Sheet {
                 fontSize: 28
                 light: true
                 placeholderText: qsTr("Type a path and press Enter")
-                warning: files.isPathWrong ? qsTr("There’s no folder or picture there.") : ""
+                warning: dialog.files.isPathWrong ? qsTr("There’s no folder or picture there.") : ""
 
                 Layout.fillWidth: true
 
-                onAccepted: files.go(text)
-                onTextEdited: files.isPathWrong = false
+                onAccepted: dialog.files.go(text)
+                onTextEdited: dialog.files.isPathWrong = false
             }
         }
 
@@ -80,7 +87,7 @@ Sheet {
             cellHeight: cellWidth + 36
             cellWidth: Math.floor(width / 3)
             clip: true
-            model: files.entries
+            model: dialog.files.entries
 
             Layout.fillHeight: true
             Layout.fillWidth: true
@@ -96,7 +103,7 @@ Sheet {
                 radius: Theme.radius
                 text: modelData.name
 
-                onClicked: files.go(modelData.path)
+                onClicked: dialog.files.go(modelData.path)
 
                 Plate {
                     id: frame

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Lobby
 import Zib.Ui
@@ -8,39 +9,43 @@ Item {
         id: debug
     }
 
-    // Beside the toolbar's top right button, which stays free to tap.
-    Row {
-        objectName: "debugOverlay"
-        anchors.right: parent.right
-        anchors.rightMargin: 136
-        y: 36
-        spacing: 12
-        visible: debug.isShown
+    // Made when debug mode is first turned on, beside the toolbar's top right button, which stays free to tap.
+    Deferred {
+        isWanted: debug.isShown
 
-        Plate {
-            anchors.verticalCenter: parent.verticalCenter
-            width: frameTime.width + 28
-            height: frameTime.height + 12
-            color: Theme.glass
-            radius: height / 2
+        content: Row {
+            objectName: "debugOverlay"
+            anchors.right: parent.right
+            anchors.rightMargin: 136
+            y: 36
+            spacing: 12
+            visible: debug.isShown
 
-            Label {
-                id: frameTime
+            Plate {
+                anchors.verticalCenter: parent.verticalCenter
+                width: frameTime.width + 28
+                height: frameTime.height + 12
+                color: Theme.glass
+                radius: height / 2
 
-                objectName: "frameTime"
-                anchors.centerIn: parent
-                color: Theme.red
-                font.pixelSize: 26
-                text: debug.frameTimeText
+                Label {
+                    id: frameTime
+
+                    objectName: "frameTime"
+                    anchors.centerIn: parent
+                    color: Theme.red
+                    font.pixelSize: 26
+                    text: debug.frameTimeText
+                }
             }
-        }
-        PillButton {
-            objectName: "onTapTest"
-            small: true
-            text: qsTr("Test")
-            variant: PillButton.Red
+            PillButton {
+                objectName: "onTapTest"
+                small: true
+                text: qsTr("Test")
+                variant: PillButton.Red
 
-            onClicked: debug.onTapTest()
+                onClicked: debug.onTapTest()
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zib.Room.Recording
 import Zib.Ui
@@ -10,6 +11,18 @@ Item {
     required property Item stage
     readonly property alias video: video
     readonly property alias button: button
+
+    // Made when a recording first starts.
+    Deferred {
+        isWanted: video.isRecordLayoutShown
+
+        content: RecordLayout {
+            objectName: "recordLayout"
+            anchors.fill: parent
+            video: recording.video
+            visible: video.isRecordLayoutShown
+        }
+    }
 
     RecordVideo {
         id: video
@@ -30,13 +43,6 @@ Item {
     Watermark {
         parent: recording.stage
         visible: video.isWatermarkShown
-    }
-
-    RecordLayout {
-        objectName: "recordLayout"
-        anchors.fill: parent
-        video: video
-        visible: video.isRecordLayoutShown
     }
 
     Animated {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zib.Games.Common
@@ -65,31 +66,40 @@ Item {
         title: instructions.gameTitleText
     }
 
-    Dialog {
+    // The hub shows and hides this. The dialog in it is made when it first shows.
+    Item {
         id: endGameWarning
 
         objectName: "endGameWarning"
-        emoji: "🏁"
-        text: CurrentRoom.room.uids.length < 2 ? qsTr("You go back to the room.") : qsTr("It ends for everyone in the room.")
-        title: qsTr("End the game?")
+        anchors.fill: parent
         visible: false
 
-        onDismissed: hub.onTapCloseEndGameWarning()
+        Deferred {
+            isWanted: endGameWarning.visible
 
-        PillButton {
-            objectName: "onTapEndGameWarning"
-            text: qsTr("End game")
+            content: Dialog {
+                emoji: "🏁"
+                text: CurrentRoom.room.uids.length < 2 ? qsTr("You go back to the room.") : qsTr("It ends for everyone in the room.")
+                title: qsTr("End the game?")
 
-            Layout.fillWidth: true
-            onClicked: hub.onTapEndGameWarning()
-        }
-        PillButton {
-            objectName: "onTapCloseEndGameWarning"
-            text: qsTr("Keep playing")
-            variant: PillButton.Soft
+                onDismissed: hub.onTapCloseEndGameWarning()
 
-            Layout.fillWidth: true
-            onClicked: hub.onTapCloseEndGameWarning()
+                PillButton {
+                    objectName: "onTapEndGameWarning"
+                    text: qsTr("End game")
+
+                    Layout.fillWidth: true
+                    onClicked: hub.onTapEndGameWarning()
+                }
+                PillButton {
+                    objectName: "onTapCloseEndGameWarning"
+                    text: qsTr("Keep playing")
+                    variant: PillButton.Soft
+
+                    Layout.fillWidth: true
+                    onClicked: hub.onTapCloseEndGameWarning()
+                }
+            }
         }
     }
 
