@@ -91,6 +91,13 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     EXPECT_EQ(picked, std::pair(Cancelled, QSize(0, 0)));
 }
 
+TEST_F(DesktopPhoneTest, ThePictureDialogHasTheKeyboardFromItsFirstShowing)
+{
+    openPicker();
+    EXPECT_TRUE(ok(driver.press("Escape")));
+    EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Cancelled, QSize(0, 0)));
+}
+
 TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedFor)
 {
     // 48 megapixels: more, decoded whole, than a reader may allocate.
