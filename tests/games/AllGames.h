@@ -10,17 +10,26 @@ struct GameCase
     bool endsWhenAPlayerDrops = true; ///< A ready player, just after the start.
     bool tellsNewcomers = true;
     bool playsAlone = false;
+    bool hasModeForOne = false; ///< Alone, it plays in a mode of its own, with no "start".
 };
 
 inline const GameCase allGames[] = {
     {.id = "bad_jokes", .closeNameKey = "closeGameName"},
     {.id = "dodgeball", .endsWhenAPlayerDrops = false, .tellsNewcomers = false, .playsAlone = true},
-    {.id = "draw", .playsAlone = true},
-    {.id = "gibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
+    {.id = "draw", .playsAlone = true, .hasModeForOne = true},
+    {.id = "gibberish",
+     .closeNameKey = "closeGameName",
+     .endsWhenAPlayerDrops = false,
+     .playsAlone = true,
+     .hasModeForOne = true},
     {.id = "laugh_challenge"},
     {.id = "reactionTime", .playsAlone = true},
-    {.id = "regularGibberish", .closeNameKey = "closeGameName", .endsWhenAPlayerDrops = false, .playsAlone = true},
-    {.id = "what_am_i", .closeNameKey = "closeGameName", .playsAlone = true},
+    {.id = "regularGibberish",
+     .closeNameKey = "closeGameName",
+     .endsWhenAPlayerDrops = false,
+     .playsAlone = true,
+     .hasModeForOne = true},
+    {.id = "what_am_i", .closeNameKey = "closeGameName", .playsAlone = true, .hasModeForOne = true},
     {.id = "whisper_challenge"},
     {.id = "whisper_challenge_korea"},
 };

@@ -8,7 +8,7 @@ struct GameFlowTest : AllGamesTest
         EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
         awaitGone("gameLoadingSplash", 1);
         EXPECT_FALSE(room()->isGameStarted() || room()->isGameLoaded() || room()->isGameLoading());
-        EXPECT_FALSE(Globals::isPlayingGame || Config::IS_MUTE_MIC || Config::IS_SINGLE_PLAYER);
+        EXPECT_FALSE(Globals::isPlayingGame || Config::IS_MUTE_MIC);
         EXPECT_TRUE(Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE && Config::IS_RESIZE_RECT_PUSH_FRAME);
         EXPECT_FALSE(AudioController::instance()->muteAudio());
         EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot().mid(1), room()->otherUserIds());
@@ -120,6 +120,23 @@ TEST_P(GameFlowTest, SigningOutEndsIt)
     advance(4);
     room()->leaveChannel(true);
     expectClosed();
+}
+
+TEST_P(GameFlowTest, AGameForOneStaysOneForWhoeverJoinsAndGivesWayToTheirPick)
+{
+    if (!GetParam().hasModeForOne)
+        return;
+    play(id, 1);
+    addPlayer("2");
+    advance(5);
+    EXPECT_EQ(socket.count("game", "in_game"), 0) << "Nobody would ever start it for the newcomer.";
+
+    say("2", "loadGame", {{"game", "whisper_challenge"}, {"fullName", "Player 2"}});
+    EXPECT_TRUE(advanceUntil([this] { return scenes.contains("WhisperChallenge"); }, 2));
+    EXPECT_EQ(Parser::getString(analytics.lastProperties["gameSession"], "game"),
+              "singlePlayer_" + Config::GAME_SCENES[id]);
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Player 2\nstarted Whisper Challenge");
 }
 
 TEST_P(GameFlowTest, OpensWithoutTheVideoService)

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-/// The build's constants, the four switches that games flip, and the settings of the deployment.
+/// The build's constants, the three switches that games flip, and the settings of the deployment.
 namespace Config {
 
 inline const QString VERSION_APP = QStringLiteral("0.0.2");
@@ -25,7 +25,6 @@ inline bool IS_RESIZE_RECTS = false;
 inline bool IS_NEW_FACES = false;
 
 // Switches that the hub and the games change while the app runs.
-inline bool IS_SINGLE_PLAYER = false;
 inline bool IS_RESIZE_RECT_PUSH_FRAME = true;
 inline bool REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
 inline bool IS_MUTE_MIC = false;

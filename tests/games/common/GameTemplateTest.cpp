@@ -76,9 +76,9 @@ TEST_F(GameTemplateTest, ThePlayerWhoIsLeftAloneMovesToAChannelOfTheirOwn)
 TEST_F(GameTemplateTest, AloneItStartsWithNoMessageUntilSomebodyJoins)
 {
     playTemplate(1);
-    EXPECT_TRUE(Config::IS_SINGLE_PLAYER);
+    EXPECT_TRUE(game()->playsAlone());
     EXPECT_EQ(socket.count("game", "start"), 0);
     addPlayer("2");
-    EXPECT_FALSE(Config::IS_SINGLE_PLAYER);
+    EXPECT_FALSE(game()->playsAlone());
     awaitSent("in_game", 2.1);
 }

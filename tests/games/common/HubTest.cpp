@@ -51,7 +51,7 @@ TEST_F(HubTest, TheFirstOfTwoPicksWinsAndUnknownGamesAreIgnored)
     advance(13);
     EXPECT_FALSE(scenes.contains("WhisperChallenge"));
     EXPECT_TRUE(scenes.contains("WhisperChallengeKorea"));
-    EXPECT_EQ(hub()->gameSelectorUid, "2");
+    EXPECT_EQ(hub()->gameSelectorUid(), "2");
     EXPECT_EQ(socket.count("game", "loadGame"), 0) << "It gave way before it asked.";
     EXPECT_EQ(socket.count("game", "start"), 0);
 }
@@ -62,7 +62,7 @@ TEST_F(HubTest, OfTwoPicksTheOneRelayedFirstSelects)
     pick("whisper_challenge");
     frames(2);
     say("2", "loadGame", {{"game", "whisper_challenge_korea"}});
-    EXPECT_EQ(hub()->gameSelectorUid, selfuid);
+    EXPECT_EQ(hub()->gameSelectorUid(), selfuid);
     EXPECT_EQ(awaitSent("start", 13)["game"], "whisper_challenge");
 }
 

@@ -201,7 +201,7 @@ TEST_F(NosePaintTest, ANewcomerNeitherWaitsOnTheGameForOneNorEndsItWithoutAWord)
     EXPECT_FALSE(scenes.contains("Draw"));
     advance(12);
     EXPECT_TRUE(scenes.contains("WhatAmI"));
-    EXPECT_EQ(hub()->gameSelectorUid, "2");
+    EXPECT_EQ(hub()->gameSelectorUid(), "2");
     EXPECT_FALSE(driver.shows("couldNotLoad"));
     EXPECT_EQ(socket.count("game", "start"), 0);
 }

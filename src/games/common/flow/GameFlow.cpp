@@ -211,7 +211,6 @@ void GameFlow::_onStart(const Json &message)
 void GameFlow::beginSinglePlayer()
 {
     _playsAlone = true;
-    Config::IS_SINGLE_PLAYER = true;
     send("singlePlayer");
     room()->setIsGameStarted(true);
     showFaces();

@@ -25,6 +25,9 @@ class GameFlow : public Component
 public:
     FacesController *faces = nullptr;
 
+    /// The game is in its mode for one, begun when its selector was alone. It ends with the next "start".
+    bool playsAlone() const { return _playsAlone; }
+
 protected:
     struct Rules
     {
@@ -98,6 +101,7 @@ protected:
     void markInProgress();
     /// The game is in progress with this player alone, whose picture fills the screen.
     void beginSinglePlayer();
+    void setPlaysAlone(bool isAlone) { _playsAlone = isAlone; }
     /// Takes the loading splash away, the first time that it is called.
     void hideSplashOnce();
     /// The splash has gone, so nothing covers the waits of a start sequence any more: this start is a replay.
@@ -132,7 +136,6 @@ protected:
     bool _isSendEventStartGame = false; ///< This device has sent "start", or has started.
     bool _hideSplashScreenOnce = false;
     bool _isCloseGame = false;
-    bool _playsAlone = false; ///< In the mode for one, since beginSinglePlayer(), whoever has joined since.
 
 private:
     void onEventSetGameState(const EventData &event);
@@ -148,4 +151,5 @@ private:
     QHash<QString, Callback<Json>> _handlers;
     std::optional<qint64> _timeInit;
     bool _activateFaceTrackingOnce = false;
+    bool _playsAlone = false; ///< Whoever has joined since.
 };

@@ -1,6 +1,5 @@
 #include "games/common/grids/GameTemplateWithLobbyLayout.h"
 
-#include "core/config/Config.h"
 #include "games/common/hub/GamesController.h"
 #include "room/QuilloRoom.h"
 #include "room/tiles/PlayerLayoutsController.h"
@@ -19,7 +18,7 @@ GameTemplateWithLobbyLayout::GameTemplateWithLobbyLayout(Rules rules, QObject *p
 bool GameTemplateWithLobbyLayout::startSinglePlayer()
 {
     hideSplashOnce();
-    Config::IS_SINGLE_PLAYER = true;
+    setPlaysAlone(true);
     setIsSinglePlayerLayout(true);
     room()->setIsGameStarted(true);
     showFaces();
@@ -30,7 +29,6 @@ bool GameTemplateWithLobbyLayout::startSinglePlayer()
 
 void GameTemplateWithLobbyLayout::startGame(const Json &)
 {
-    Config::IS_SINGLE_PLAYER = false;
     resetToReady();
     _startingGame();
 }
@@ -56,7 +54,8 @@ Task GameTemplateWithLobbyLayout::_startingGame()
 void GameTemplateWithLobbyLayout::onUserJoined(const QString &uid)
 {
     RoundGame::onUserJoined(uid);
-    Config::IS_SINGLE_PLAYER = false;
+    // The newcomer makes it a game of company, which they join at its next start.
+    setPlaysAlone(false);
     setIsSinglePlayerLayout(false);
     _layOutAgain();
     after(2, [this] { sendEventInGame(); });

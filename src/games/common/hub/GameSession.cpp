@@ -1,6 +1,5 @@
 #include "games/common/hub/GameSession.h"
 
-#include "core/config/Config.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/util/TimeUtil.h"
 
@@ -14,12 +13,12 @@ void GameSession::begin(const QString &scene)
     _startTime = TimeUtil::Current();
 }
 
-void GameSession::report()
+void GameSession::report(bool wasAlone)
 {
     if (!_startTime)
         return;
     const int seconds = TimeUtil::SecondsElapsedInInt(*std::exchange(_startTime, std::nullopt));
-    if (Config::IS_SINGLE_PLAYER)
+    if (wasAlone)
         AnalyticsManager::sendGameSession("singlePlayer_" + _scene, seconds);
     else if (seconds <= longestSession)
         AnalyticsManager::sendGameSession(_scene, seconds);

@@ -9,8 +9,8 @@ class GameSession
 {
 public:
     void begin(const QString &scene);
-    /// Reports the game that has begun, if one has, and forgets it.
-    void report();
+    /// Reports the game that has begun, if one has, and forgets it. A game for one is told apart.
+    void report(bool wasAlone);
 
 private:
     QString _scene;

@@ -6,6 +6,7 @@
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/util/TimeUtil.h"
+#include "games/common/flow/GameFlow.h"
 #include "games/common/hub/GameFaces.h"
 #include "games/common/hub/GameLobby.h"
 #include "games/common/hub/GameMessage.h"
@@ -50,13 +51,25 @@ void GamesController::start()
     EventManager::instance()->eventPlayerState.addListener(this, &GamesController::onEventPlayerState);
     Application::instance()->onQuit.addListener(this, [this] {
         if (Globals::isPlayingGame)
-            _session.report();
+            _session.report(_loadedGamePlaysAlone());
     });
 }
 
 bool GamesController::isHost() const
 {
-    return room()->selfuid() == gameSelectorUid;
+    return room()->selfuid() == _gameSelectorUid;
+}
+
+GameFlow *GamesController::_loadedGame() const
+{
+    const QQuickItem *scene = SceneManager::instance()->root(_scene);
+    return scene ? scene->findChild<GameFlow *>() : nullptr;
+}
+
+bool GamesController::_loadedGamePlaysAlone() const
+{
+    const GameFlow *game = _loadedGame();
+    return game && game->playsAlone();
 }
 
 QStringList GamesController::players()
@@ -73,7 +86,7 @@ void GamesController::onTapSelectGame(const QString &game)
     if (!Config::GAME_SCENES.contains(game) || !_scene.isEmpty())
         return;
     if (Globals::cantConnectVideoChannel) {
-        gameSelectorUid = room()->selfuid();
+        _gameSelectorUid = room()->selfuid();
         _beginLoading(game);
         return;
     }
@@ -81,7 +94,7 @@ void GamesController::onTapSelectGame(const QString &game)
     resetPlayersState(true);
     _game = game;
     Globals::isReadyToPlay = true;
-    gameSelectorUid = room()->selfuid();
+    _gameSelectorUid = room()->selfuid();
     invokeRepeating(&GamesController::sendEventLoadGame, 0, 4);
     GameLobby::instance()->HideGamesList();
 }
@@ -106,12 +119,12 @@ void GamesController::onEventGame(const EventData &event)
     if (state == "loadGame") {
         if (!Config::GAME_SCENES.contains(game))
             return;
-        if (_isSoloGame && Parser::getString(event.data, "uid") != room()->selfuid())
+        if (_loadedGamePlaysAlone() && Parser::getString(event.data, "uid") != room()->selfuid())
             _giveWayToPick(Parser::getString(event.data, "fullName"), game);
         if (hasGame())
             return;
         // Of two who pick at once, the one whom the backend relayed first is the selector on every device.
-        gameSelectorUid = Parser::getString(event.data, "uid");
+        _gameSelectorUid = Parser::getString(event.data, "uid");
         if (!isHost())
             cancelInvoke(&GamesController::sendEventLoadGame);
         for (const QString &uid : room()->otherUserIds())
@@ -122,7 +135,6 @@ void GamesController::onEventGame(const EventData &event)
     } else if (state == "start" || state == "singlePlayer") {
         if (!_scene.isEmpty())
             _session.begin(_scene);
-        _isSoloGame = state == "singlePlayer" && Parser::getString(event.data, "uid") == room()->selfuid();
     } else if (state != "closeGame") {
         _joinLate(game);
     }
@@ -303,6 +315,7 @@ void GamesController::closeGame()
     Globals::isReadyToPlay = false;
     Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
     setIsJoystickExit(false);
+    const bool wasAlone = _loadedGamePlaysAlone();
     _unloadScene();
     resetPlayersState(false);
     room()->resizeRectPushFrame(false);
@@ -314,9 +327,7 @@ void GamesController::closeGame()
     instructions()->showWaitingForOtherPlayers(false);
     instructions()->loadGameInstructions(UIGameInstructionsController::NoGame);
 
-    _session.report();
-    _isSoloGame = false;
-    Config::IS_SINGLE_PLAYER = false;
+    _session.report(wasAlone);
     Globals::isPlayingGame = false;
     Globals::isPushFrame = true;
 }
@@ -336,7 +347,7 @@ void GamesController::resetPlayersState(bool isStartGame)
     room()->uidsReady.clear();
     uidsLoaded.clear();
     if (!isStartGame)
-        gameSelectorUid.clear();
+        _gameSelectorUid.clear();
     _stopTimeout();
     hidesplashGameLoaded(false);
 }

@@ -8,6 +8,8 @@
 #include "ui/behaviour/Animator.h"
 #include "ui/behaviour/TapLock.h"
 
+class GameFlow;
+
 /// The hub: it turns one player's pick into the same game loaded on every device of the channel, and closes it again.
 class GamesController : public Component, public Published<GamesController>, public RoomHub, public StartupHub
 {
@@ -29,10 +31,10 @@ public:
     using Component::Component;
     using Published<GamesController>::instance;
 
-    /// Who picked the game: the sender of the "loadGame" that this device loaded. A late joiner learns it from the
-    /// game.
-    QString gameSelectorUid;
-
+    /// Who picked the game: the sender of the "loadGame" that this device loaded. A game in which the pick passes
+    /// from player to player hands it on with passSelection(), and a late joiner learns it from the game.
+    const QString &gameSelectorUid() const { return _gameSelectorUid; }
+    void passSelection(const QString &uid) { _gameSelectorUid = uid; }
     bool isHost() const;
     /// The uids of the channel. Without the video service there is no channel, and the player is its only member.
     static QStringList players();
@@ -71,6 +73,9 @@ private:
     void _onLoadedGame(const QString &uid);
     void _onCouldNotLoadGame();
     void _onNeverStarted();
+    /// The controller of the loaded scene, if it has one yet.
+    GameFlow *_loadedGame() const;
+    bool _loadedGamePlaysAlone() const;
     void _joinLate(const QString &game);
     void _giveWayToPick(const QString &name, const QString &game);
     void _tell(const QString &text);
@@ -85,11 +90,11 @@ private:
     void enableCameraImageAndFace();
 
     QString _game;
+    QString _gameSelectorUid;
     QString _scene; ///< Empty when none is loaded.
     QStringList uidsLoaded;
     std::optional<qint64> _timeInit; ///< Since when the others are waited for.
     GameSession _session;
     TapLock gamesListButtonCooldown;
     bool _activateCameraImageOnce = false;
-    bool _isSoloGame = false; ///< This player began the loaded game alone.
 };

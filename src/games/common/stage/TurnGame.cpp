@@ -29,7 +29,6 @@ void TurnGame::startGame(const Json &message)
     if (order.size() > Config::MAXIMUM_NUM_OF_PLAYERS || std::ranges::none_of(order, isHere))
         return;
 
-    Config::IS_SINGLE_PLAYER = false;
     Config::IS_RESIZE_RECT_PUSH_FRAME = false;
     setSequence(_startingGame(order, message));
 }

@@ -70,7 +70,7 @@ void UIGibberishController::answerShown(const QString &answer)
 
 void UIGibberishController::playAgain(bool isOwnWish)
 {
-    if (!Config::IS_SINGLE_PLAYER) {
+    if (!playsAlone()) {
         GuesserGame::playAgain(isOwnWish);
         return;
     }

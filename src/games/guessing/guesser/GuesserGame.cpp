@@ -38,16 +38,17 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
 
 void GuesserGame::sendEventReady()
 {
-    Json keys{{"gameSelectorUid", hub()->gameSelectorUid}};
+    Json keys{{"gameSelectorUid", hub()->gameSelectorUid()}};
     keys.update(Candidates::ownProfile());
     sendReady(keys);
 }
 
 void GuesserGame::onPlayerReady(const QString &uid, const Json &message)
 {
+    // A late joiner's hub does not know who picked the game.
     const QString selector = Parser::getString(message, "gameSelectorUid");
     if (_candidates.add(uid, message) && !selector.isEmpty())
-        hub()->gameSelectorUid = selector;
+        hub()->passSelection(selector);
 }
 
 void GuesserGame::_onAddPlayer(const Json &message)
@@ -59,7 +60,6 @@ void GuesserGame::_onAddPlayer(const Json &message)
 
 void GuesserGame::startGame(const Json &)
 {
-    Config::IS_SINGLE_PLAYER = false;
     Config::IS_RESIZE_RECT_PUSH_FRAME = false;
     std::exchange(_start, _startingGame()).stop();
 }
@@ -73,7 +73,7 @@ Task GuesserGame::_startingGame()
     markInProgress();
     _clearTurn();
 
-    if (const auto name = _candidates.nameOf(hub()->gameSelectorUid))
+    if (const auto name = _candidates.nameOf(hub()->gameSelectorUid()))
         setSelectionText(*name + " is selecting the guesser");
     setPhase(Selecting);
     raiseGameStarted();
@@ -224,7 +224,6 @@ void GuesserGame::showResults(const Json &message, const QStringList &answers,
                               const std::function<bool(int row)> &isMissed)
 {
     _stopTurn();
-    hub()->gameSelectorUid.clear();
 
     QVariantList rows;
     int score = 0;
@@ -265,9 +264,8 @@ void GuesserGame::onTapPlayAgain()
 {
     if (_candidates.isEmpty() || !_buttonCooldown.tryLock(1))
         return;
-    hub()->gameSelectorUid = selfuid();
     // Alone it stays on this device: a newcomer's hub would load the game for it, and wait for a start for ever.
-    if (_playsAlone)
+    if (playsAlone())
         _onPlayAgain(GameMessage::sign(message("play_again")));
     else
         send("play_again");
@@ -278,7 +276,8 @@ void GuesserGame::_onPlayAgain(const Json &message)
     _isSendEventStartGame = false;
     _clearTurn();
     setPhase(Waiting);
-    hub()->gameSelectorUid = Parser::getString(message, "uid");
+    // Whoever asks for another turn picks its guesser.
+    hub()->passSelection(Parser::getString(message, "uid"));
     playAgain(isOwn(message));
 }
 
@@ -318,7 +317,7 @@ void GuesserGame::onUserOffline(const QString &uid)
     const bool wasCandidate = _candidates.remove(uid);
 
     // Nobody else could pick a guesser.
-    const bool wasSelecting = (phase() == Waiting || phase() == Selecting) && uid == hub()->gameSelectorUid;
+    const bool wasSelecting = (phase() == Waiting || phase() == Selecting) && uid == hub()->gameSelectorUid();
     if (uid == _guesserUid || wasSelecting || players().size() < 2 || (wasCandidate && !outlastsCandidate()))
         closeSoon();
     else if (_selfieStreams.isArranged())

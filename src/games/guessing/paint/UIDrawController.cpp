@@ -150,12 +150,6 @@ void UIDrawController::onTapRefreshWord()
 
 // Newcomers
 
-void UIDrawController::onUserJoined(const QString &uid)
-{
-    Config::IS_SINGLE_PLAYER = false;
-    WordGame::onUserJoined(uid);
-}
-
 void UIDrawController::onUserJoining()
 {
     if (!_hideSplashScreenOnce)

@@ -31,7 +31,6 @@ private:
     void turnOffUI() override;
     void resetToReady() override;
     bool startSinglePlayer() override;
-    void onUserJoined(const QString &uid) override;
     void onUserJoining() override;
 
     void showingDrawerScoreboardTooltips();
