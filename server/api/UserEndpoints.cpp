@@ -5,6 +5,8 @@
 #include "server/api/Identifiers.h"
 #include "server/common/Secrets.h"
 
+#include <QDateTime>
+
 namespace {
 
 constexpr qsizetype MaxTimeStampLength = 64;
@@ -50,16 +52,48 @@ QString photoName(const Call &call)
     return call.text("urlPhoto").section('/', -1);
 }
 
-// The sign-up page sends the age as it was typed, and an empty text when only its toggle was used.
-std::optional<int> ageOf(const Call &call)
+// The sign-up page sends the age as it was typed, and an empty text when only its toggle was used. It takes only a
+// whole number from 13 to 120, read as the page reads it.
+constexpr int YoungestAge = 13;
+constexpr int OldestAge = 120;
+
+struct Age
+{
+    bool isFit = true;
+    std::optional<int> years;
+};
+
+Age ageOf(const Call &call)
 {
     const Json &age = Input::member(call.body, "age");
-    const int years = (age.is_number_integer() ? toText(age) : call.text("age")).toInt();
-    return years > 0 ? std::optional(years) : std::nullopt;
+    if (age.is_null() || (age.is_string() && call.text("age").isEmpty()))
+        return {};
+    bool isNumber = false;
+    const int years = age.is_number_integer() ? toText(age).toInt(&isNumber) : call.text("age").toInt(&isNumber);
+    if (!isNumber || years < YoungestAge || years > OldestAge)
+        return {false};
+    return {true, years};
+}
+
+// When the age was given, as the app writes a time. Empty leaves it as it was.
+bool isTimeStamp(const Call &call)
+{
+    const Json &time = Input::member(call.body, "ageTimeStamp");
+    const QString text = call.text("ageTimeStamp");
+    return time.is_null()
+        || (time.is_string()
+            && (text.isEmpty()
+                || (text.size() <= MaxTimeStampLength && QDateTime::fromString(text, Qt::ISODateWithMs).isValid())));
 }
 
 QString faultInProfile(Backend &backend, const Call &call)
 {
+    // Whatever else a profile holds is not the user's to set: taking it silently would report a change not made.
+    static const QStringList settable = {"userId", "username", "name", "age", "ageTimeStamp", "urlPhoto"};
+    for (const auto &[key, value] : call.body.items()) {
+        if (!settable.contains(QString::fromStdString(key)))
+            return "that can't be set: " + QString::fromStdString(key);
+    }
     if (call.body.contains("userId") && call.text("userId") != call.userId())
         return "that is not your account";
     if (call.body.contains("username")) {
@@ -74,7 +108,9 @@ QString faultInProfile(Backend &backend, const Call &call)
     }
     if (call.body.contains("name") && !Names::isFit(call.text("name")))
         return "not a valid name";
-    if (call.text("ageTimeStamp").size() > MaxTimeStampLength)
+    if (!ageOf(call).isFit)
+        return "not a valid age: a whole number from 13 to 120";
+    if (!isTimeStamp(call))
         return "not a valid time";
     // Every friend's app fetches this address, so it can't be one of the user's choosing.
     if (call.body.contains("urlPhoto") && !backend.bucket.isUploadedBy(photoName(call), call.userId()))
@@ -97,8 +133,8 @@ Reply setUser(Backend &backend, const Call &call)
                {name, name.normalized(QString::NormalizationForm_C).toCaseFolded(), userId});
     if (const QString photo = photoName(call); !photo.isEmpty())
         db.run("UPDATE users SET photo = ? WHERE id = ?", {photo, userId});
-    if (const std::optional<int> age = ageOf(call))
-        db.run("UPDATE users SET age = ? WHERE id = ?", {*age, userId});
+    if (const std::optional<int> years = ageOf(call).years)
+        db.run("UPDATE users SET age = ? WHERE id = ?", {*years, userId});
     if (const QString time = call.text("ageTimeStamp"); !time.isEmpty())
         db.run("UPDATE users SET ageTimeStamp = ? WHERE id = ?", {time, userId});
     return Reply::success(backend.users.one(userId, userId));

@@ -84,6 +84,33 @@ TEST_F(Accounts, AUserChangesAndSeesOnlyTheirOwnPrivateFields)
     }
 }
 
+TEST_F(Accounts, AProfileTakesOnlyWhatTheAppWouldAccept)
+{
+    const Account ann = server.createAccount("ann");
+    const auto set = [&](const QByteArray &members) {
+        return parseJson(
+            server.http("POST", "/tandor/user/set", {"Cookie: " + ann.cookie()}, "{" + members + "}").body);
+    };
+    for (const QByteArray &members : QByteArrayList{
+             R"("age": 5)", R"("age": 12)", R"("age": 121)", R"("age": 200)", R"("age": -0)", R"("age": 30.7)",
+             R"("age": 9223372036854775808)", R"("age": -9223372036854775809)", R"("age": "99999999999")",
+             R"("age": "12")", R"("age": "30.7")", R"("age": "thirty")", R"("age": true)", R"("age": [30])",
+             R"("ageTimeStamp": 5)", R"("ageTimeStamp": "yesterday")", R"("ageTimeStamp": "2026-13-01T00:00:00Z")",
+             R"("gender": "f")", R"("email": "ann@example.net")"}) {
+        const Json answer = set(members);
+        EXPECT_EQ(answer["r"], "e") << members.data() << " gave " << answer;
+    }
+    const Json own = userSeenBy(ann, ann);
+    EXPECT_EQ(own["age"], 21);
+    EXPECT_EQ(own["email"], Json(ann.email));
+
+    for (const auto &[members, age] : QList<std::pair<QByteArray, int>>{
+             {R"("age": 13)", 13}, {R"("age": "120")", 120}, {R"("age": "")", 120}, {R"("age": 40)", 40}}) {
+        EXPECT_EQ(set(members + R"(, "ageTimeStamp": "2026-12-30T12:00:00.0000000Z")")["r"], "s") << members.data();
+        EXPECT_EQ(userSeenBy(ann, ann)["age"], age) << members.data();
+    }
+}
+
 TEST_F(Accounts, APhoneNumberSignsInToItsAccountOrMakesOne)
 {
     const Account ann = server.createAccount("ann");
