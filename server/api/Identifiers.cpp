@@ -1,6 +1,9 @@
 #include "server/api/Identifiers.h"
 
+#include <QUrl>
+
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -12,19 +15,46 @@ QString foldedWord(const QString &text, qsizetype maxLength)
                                               : QString();
 }
 
+// The characters of an address's mailbox that need no quoting, and letters of any script.
+bool isMailboxCharacter(QChar c)
+{
+    static const QString signs = QStringLiteral("!#$%&'*+/=?^_`{|}~-");
+    if (c.unicode() < 0x80)
+        return c.isLetterOrNumber() || signs.contains(c);
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+// Dots only between other characters. Quoted mailboxes are refused: no app sends one, and they may hold anything.
+bool isMailbox(const QString &mailbox)
+{
+    return mailbox.size() <= 64 && !mailbox.startsWith('.') && !mailbox.endsWith('.') && !mailbox.contains("..")
+        && std::all_of(mailbox.begin(), mailbox.end(), [](QChar c) { return c == '.' || isMailboxCharacter(c); });
+}
+
+// A host name of two labels at least, in letters of any script. A literal address such as [127.0.0.1] or 10.0.0.1
+// names no domain whose mail its owner reads.
+bool isDomain(const QString &domain)
+{
+    const QByteArray ascii = QUrl::toAce(domain, QUrl::AceProcessingOption::IgnoreIDNWhitelist);
+    const QList<QByteArray> labels = ascii.split('.');
+    const auto isLabel = [](const QByteArray &label) {
+        return !label.isEmpty() && label.size() <= 63 && !label.startsWith('-') && !label.endsWith('-')
+            && std::all_of(label.begin(), label.end(), [](char c) { return std::isalnum(uchar(c)) || c == '-'; });
+    };
+    const auto isDigit = [](char c) { return std::isdigit(uchar(c)) != 0; };
+    return !domain.isEmpty() && ascii.size() <= 253 && labels.size() >= 2
+        && std::all_of(labels.begin(), labels.end(), isLabel)
+        && !std::all_of(labels.last().begin(), labels.last().end(), isDigit);
+}
+
 } // namespace
 
 QString Identifiers::emailKey(const QString &email)
 {
-    // Something before the last "@", and a domain of at least two names after it.
     const QString address = email.trimmed();
-    const qsizetype at = address.lastIndexOf('@');
-    const QStringList labels = address.mid(at + 1).split('.');
-    const bool hasParts = at > 0 && labels.size() >= 2 && !labels.contains(QString());
-    const bool isVisible = std::none_of(address.begin(), address.end(), [](QChar c) {
-        return c.category() == QChar::Other_Format || c.isNonCharacter();
-    });
-    return hasParts && isVisible ? foldedWord(address, 254) : QString();
+    const qsizetype at = address.indexOf('@');
+    const bool isAddress = at > 0 && isMailbox(address.left(at)) && isDomain(address.mid(at + 1));
+    return isAddress ? foldedWord(address, 254) : QString();
 }
 
 QString Identifiers::usernameKey(const QString &username)

@@ -53,12 +53,16 @@ TEST_F(Texts, ANameMustShowAsWhatItIs)
 {
     for (const QString &name :
          {u"read\u200Ber"_qs, u"\u202Eevil"_qs, u"Ann\u2066"_qs, u"\uFEFFAnn"_qs, u"\uFFFEAnn"_qs, u"\uFFFE"_qs,
-          u"\u200B\u200B"_qs, u"\u3164\u3164"_qs, u" \u0301 "_qs, u"two\nlines"_qs, u"Ann\u2028"_qs})
+          u"\u200B\u200B"_qs, u"\u3164\u3164"_qs, u" \u0301 "_qs, u"two\nlines"_qs, u"Ann\u2028"_qs,
+          // Drawn as nothing, or skipped, inside a name that shows.
+          u"A\u3164nn"_qs, u"A\u115Fnn"_qs, u"A\u1160nn"_qs, u"Ann\uFFA0"_qs, u"An\u2800n"_qs, u"An\u034Fn"_qs,
+          u"Ann\u17B4"_qs, u"Ann\U000E0041"_qs, u"A\uFE00\uFE00nn"_qs, u"\uFE0FAnn"_qs})
         EXPECT_TRUE(refuses(ann, "user/set", {{"name", name}}));
     EXPECT_EQ(userSeenBy(bob, ann)["name"], "Ann");
 
-    for (const QString &name : {u"Zoë O'Brien"_qs, u"李小龍"_qs, u"نرگس"_qs, u"👨\u200D👩\u200D👧"_qs,
-                                u"❤\uFE0F\u200D🔥"_qs, u"🏃🏽\u200D♀\uFE0F"_qs})
+    for (const QString &name :
+         {u"Zoë O'Brien"_qs, u"李小龍"_qs, u"نرگس"_qs, u"👨\u200D👩\u200D👧"_qs, u"❤\uFE0F\u200D🔥"_qs,
+          u"🏃🏽\u200D♀\uFE0F"_qs, u"Ann ❤\uFE0F"_qs, u"한지민"_qs, u"Ame\u0301lie"_qs})
         EXPECT_EQ(get(ann, "user/set", {{"name", name}})["name"].get<QString>(), name);
 }
 
@@ -67,12 +71,16 @@ TEST_F(Texts, AnEMailAddressNeedsAMailboxAndADomain)
     const auto signUp = [](const QString &email) {
         return Json{{"authType", "e"}, {"authAction", "signUp"}, {"authId", email}, {"authToken", "long enough"}};
     };
-    for (const QString &email : {u"@example.org"_qs, u"cy@"_qs, u"cy@org"_qs, u"cy@example."_qs, u"cy@.org"_qs,
-                                 u"cy@example..org"_qs, u"\uFEFFcy@example.org"_qs, u"c\u200By@example.org"_qs}) {
+    for (const QString &email :
+         {u"@example.org"_qs, u"cy@"_qs, u"cy@org"_qs, u"cy@example."_qs, u"cy@.org"_qs, u"cy@example..org"_qs,
+          u"\uFEFFcy@example.org"_qs, u"c\u200By@example.org"_qs, u"cy@@example.org"_qs, u"c@y@example.org"_qs,
+          u"cy@[127.0.0.1]"_qs, u"cy@127.0.0.1"_qs, u"\"c y\"@example.org"_qs, u"cy.@example.org"_qs,
+          u"c..y@example.org"_qs, u"c(y)@example.org"_qs, u"cy@-example.org"_qs, u"cy@exa_mple.org"_qs}) {
         EXPECT_TRUE(refuses(nobody, "user/connect", signUp(email)));
         EXPECT_EQ(get(nobody, "user/exists", {{"authId", email}})["isUserExists"], false);
     }
-    EXPECT_EQ(get(nobody, "user/connect", signUp("cy+zib@mail.example.org"))["email"], "cy+zib@mail.example.org");
+    for (const QString &email : {u"cy+zib@mail.example.org"_qs, u"o'brien@example.org"_qs, u"zoë@bücher.example"_qs})
+        EXPECT_EQ(get(nobody, "user/connect", signUp(email))["email"].get<QString>(), email);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/base/Names.h"
 
-#include <QSet>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -10,8 +10,8 @@ constexpr char32_t EmojiPresentation = 0xFE0F;
 constexpr char32_t FirstSkinTone = 0x1F3FB;
 constexpr char32_t LastSkinTone = 0x1F3FF;
 
-// Letters that fonts draw as nothing.
-const QSet<char32_t> BlankLetters = {0x115F, 0x1160, 0x3164, 0xFFA0, 0x2800};
+// Drawn as nothing, though Unicode counts it as a visible symbol. The Hangul fillers are ignorable already.
+constexpr char32_t BrailleBlank = 0x2800;
 
 bool isPictograph(char32_t c)
 {
@@ -26,12 +26,20 @@ bool endsPictograph(char32_t c)
 
 bool showsNothing(char32_t c)
 {
-    return QChar::isSpace(c) || BlankLetters.contains(c) || QChar::category(c) == QChar::Mark_NonSpacing
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Mark_NonSpacing
         || QChar::category(c) == QChar::Mark_Enclosing;
+}
+
+// Characters that fonts skip, such as the Hangul fillers and the grapheme joiner, make a name that looks like another.
+bool isIgnorable(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c == BrailleBlank;
 }
 
 bool isRefused(char32_t c)
 {
+    if (isIgnorable(c))
+        return true;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -57,7 +65,10 @@ bool Names::isFit(const QString &name)
         // A joiner between two pictographs makes one picture of them, as in a family.
         const bool joinsPictographs = c == ZeroWidthJoiner && i > 0 && i + 1 < chars.size()
             && endsPictograph(chars[i - 1]) && isPictograph(chars[i + 1]);
-        if (isRefused(c) && !joinsPictographs)
+        // A variation selector picks the look of the character before it, as the red of a heart, once.
+        const bool selectsVariation = u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR) && i > 0
+            && !isRefused(chars[i - 1]) && !showsNothing(chars[i - 1]);
+        if (isRefused(c) && !joinsPictographs && !selectsVariation)
             return false;
         showsSomething = showsSomething || !showsNothing(c);
     }

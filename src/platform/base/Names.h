@@ -5,8 +5,8 @@
 /// What a player may call themselves. Others see the name beside their picture, so it must show as what it is.
 namespace Names {
 
-/// False for an empty or overlong name, for one with a control, zero-width or direction-changing character or a
-/// noncharacter, and for one that shows nothing at all.
+/// False for an empty or overlong name, for one with a control, zero-width, ignorable or direction-changing character
+/// or a noncharacter, and for one that shows nothing at all.
 bool isFit(const QString &name);
 
 } // namespace Names
