@@ -83,7 +83,7 @@ int main(int argc, char **argv)
         .shippedContent = QCoreApplication::applicationDirPath() + "/../share/zib/content",
     };
     Api api(backend);
-    Relay relay(backend.sessions, backend.presence);
+    Relay relay(backend.sessions, backend.presence, backend.relations);
     addRoutes(http, backend, api, relay);
 
     VideoServer video({

@@ -3,6 +3,7 @@
 #include "server/common/Input.h"
 #include "server/live/Connection.h"
 #include "server/live/Presence.h"
+#include "server/store/Relations.h"
 
 namespace {
 
@@ -10,9 +11,10 @@ constexpr qsizetype MaxSocketsPerSession = 4;
 
 } // namespace
 
-Relay::Relay(const Sessions &sessions, Presence &presence)
+Relay::Relay(const Sessions &sessions, Presence &presence, const Relations &relations)
     : _sessions(sessions)
     , _presence(presence)
+    , _relations(relations)
 {
 }
 
@@ -70,8 +72,10 @@ void Relay::_sendToChannel(Connection *sender, const QString &frame) const
     if (sender->channelId.isEmpty())
         return sender->send(frame);
 
+    // A block holds here as at every endpoint: neither of the two hears the other, at whichever table they meet.
+    const QStringList cutOff = _relations.cutOffFrom(sender->session.userId);
     for (Connection *member : _presence.connections()) {
-        if (member->channelId == sender->channelId)
+        if (member->channelId == sender->channelId && !cutOff.contains(member->session.userId))
             member->send(frame);
     }
 }

@@ -8,6 +8,7 @@
 
 class Connection;
 class Presence;
+class Relations;
 class QWebSocket;
 class Sessions;
 
@@ -16,7 +17,7 @@ class Sessions;
 class Relay : public QObject
 {
 public:
-    Relay(const Sessions &sessions, Presence &presence);
+    Relay(const Sessions &sessions, Presence &presence, const Relations &relations);
 
     void accept(std::unique_ptr<QWebSocket> socket);
 
@@ -26,4 +27,5 @@ private:
 
     const Sessions &_sessions;
     Presence &_presence;
+    const Relations &_relations;
 };

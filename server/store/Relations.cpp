@@ -22,6 +22,12 @@ bool Relations::hasBlocked(const QString &userId, const QString &otherId) const
     return _db.exists("SELECT 1 FROM blocks WHERE userId = ? AND otherId = ?", {userId, otherId});
 }
 
+QStringList Relations::cutOffFrom(const QString &userId) const
+{
+    return _db.texts("SELECT otherId FROM blocks WHERE userId = ? UNION SELECT userId FROM blocks WHERE otherId = ?",
+                     {userId, userId});
+}
+
 bool Relations::canReach(const QString &userId, const QString &otherId) const
 {
     return userId != otherId && _db.exists("SELECT 1 FROM users WHERE id = ?", {otherId})

@@ -17,6 +17,8 @@ public:
     bool areFriends(const QString &userId, const QString &otherId) const;
     bool hasInvited(const QString &userId, const QString &otherId) const;
     bool hasBlocked(const QString &userId, const QString &otherId) const;
+    /// Those whom the user has blocked, and those who have blocked the user.
+    QStringList cutOffFrom(const QString &userId) const;
     /// The other is somebody else, exists, and neither of the two has blocked the other.
     bool canReach(const QString &userId, const QString &otherId) const;
 
