@@ -63,8 +63,13 @@ void Connection::_onText(const QString &text)
     if (_hasEnded)
         return;
     _silence.start();
-    const Json message = Input::parseObject(text);
+    // The sender hears why, since a frame dropped in silence looks like one lost on the way.
+    const QByteArray utf8 = text.toUtf8();
+    if (!Input::keepsNumbers(utf8))
+        return send(frame("error", {{"error", "a number in the frame would not arrive as it was sent"}}));
+    const Json message = Input::parseObject(utf8);
     const Json &data = Input::member(message, "data");
-    if (data.is_object())
-        Q_EMIT received(Input::text(message, "action"), data);
+    if (!data.is_object())
+        return send(frame("error", {{"error", "the frame is no JSON object with an object as its data"}}));
+    Q_EMIT received(Input::text(message, "action"), data);
 }

@@ -87,6 +87,74 @@ TEST_F(Relay, AFrameThatNamesNoSenderIsRelayedWithItsSendersName)
     EXPECT_EQ(relayed[0], Json({{"state", "userJoined"}, {"uid", "12345"}, {"userId", ann.userId}}));
 }
 
+TEST_F(Relay, ABlockSilencesBothWaysAtAnyTable)
+{
+    server.joinClub(ann);
+    server.joinClub(bob);
+    const QString clubTable
+        = pluck(get(ann, "channels/get/", {{"channelFilter", "vorenta"}})["channels"], "channelId")[0];
+    const Account cy = server.createAccount("cy");
+    const auto heard = [](TestSocket &socket) {
+        QStringList senders;
+        for (const char *action : {"game", "playerState", "quit"})
+            senders += pluck(socket.take(action), "userId");
+        senders.removeDuplicates();
+        senders.sort();
+        return senders;
+    };
+
+    for (const QString &channelId : {clubTable, QString("anns-own")}) {
+        TestSocket blocker(server, ann, channelId), blocked(server, bob, channelId), other(server, cy, channelId);
+        const auto everyoneSpeaks = [&] {
+            for (TestSocket *socket : {&blocker, &blocked, &other}) {
+                for (const char *action : {"game", "playerState", "quit"})
+                    socket->send(action, {{"state", "move"}});
+            }
+        };
+        everyoneSpeaks();
+        QStringList all = {ann.userId, bob.userId, cy.userId};
+        all.sort();
+        for (TestSocket *socket : {&blocker, &blocked, &other})
+            EXPECT_EQ(heard(*socket), all);
+
+        get(ann, "block/add", {{"blockUserId", bob.userId}});
+        // Whether the blocked one was there before, or comes after.
+        for (int round = 0; round < 2; ++round) {
+            everyoneSpeaks();
+            EXPECT_FALSE(heard(blocker).contains(bob.userId)) << channelId << " round " << round;
+            EXPECT_FALSE(heard(blocked).contains(ann.userId)) << channelId << " round " << round;
+            EXPECT_EQ(heard(other), all) << channelId << " round " << round;
+            blocked.leave();
+            blocked.join(channelId);
+        }
+        get(ann, "block/remove", {{"blockUserId", bob.userId}});
+    }
+}
+
+TEST_F(Relay, NumbersArriveAsSentOrTheSenderLearnsWhy)
+{
+    TestSocket sender(server, ann, "party"), other(server, bob, "party");
+    const auto sendRaw = [&](const QString &number) {
+        sender.sendTextMessage(R"({"action": "game", "data": {"n": )" + number + "}}");
+    };
+    for (const QString &number : QStringList{"0", "-0.0", "0.1", "-9223372036854775808", "9223372036854775807",
+                                             "18446744073709551615", "1.5e+300", "5e-324"}) {
+        sendRaw(number);
+        const Json relayed = other.waitFor("game");
+        ASSERT_EQ(relayed.size(), 1) << number;
+        EXPECT_EQ(toText(relayed[0]["n"]), number);
+    }
+    for (const QString &number : QStringList{"-0", "18446744073709551616", "-9223372036854775809", "1e400", "-1e400",
+                                             "1e-400", "0.30000000000000000001", "123456789012345678901234567890"}) {
+        sendRaw(number);
+        const Json errors = sender.waitFor("error");
+        ASSERT_EQ(errors.size(), 1) << number;
+        EXPECT_TRUE(errors[0]["error"].get<QString>().contains("number")) << errors;
+        EXPECT_TRUE(other.take("game").empty()) << number;
+    }
+    EXPECT_TRUE(sender.take("game").size() == 8);
+}
+
 TEST_F(Relay, FriendsLearnOfJoinLeaveCloseAndSilence)
 {
     server.makeFriends(ann, bob);
