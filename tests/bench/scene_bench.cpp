@@ -1,6 +1,7 @@
 // What the main scene does within one frame or two, timed on the real scene.
 
 #include "bench/Figures.h"
+#include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
 #include <QElapsedTimer>
@@ -63,4 +64,24 @@ TEST_F(SceneBench, GameLoad)
         advance(1);
     }
     figures["gameLoadMs"] = slowest;
+}
+
+TEST_F(SceneBench, LongFriendsList)
+{
+    launch();
+    for (const int count : {5'000, 20'000}) {
+        QList<Json> friends;
+        for (int number = 0; number < count; ++number)
+            friends.append(aFriend(QString("friend%1").arg(number), number % 3 ? QString() : QString::number(number)));
+        setFriends(friends);
+        backend.hold("friends/get");
+        FriendsManager::instance()->showFriends();
+        frames();
+        const double ms = timeOf([&] {
+            backend.release("friends/get");
+            frames();
+        });
+        EXPECT_EQ(FriendsManager::instance()->friendScrollView->rows->rowCount(), count);
+        figures[QString("friendsList%1Ms").arg(count).toStdString()] = ms;
+    }
 }

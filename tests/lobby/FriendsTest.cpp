@@ -205,3 +205,33 @@ TEST_F(FriendsTest, TheContactsShowFromTheirTitle)
     EXPECT_NEAR(driver.rect("yourContactsTitle").height(), title->height(), 0.5) << "the title is cut off at the top";
     EXPECT_TRUE(driver.shows("Friend 0/inviteContactButton") || driver.showsText("Friend 0"));
 }
+
+TEST_F(FriendsTest, AListOfThousandsReachesTheViewInAFewChanges)
+{
+    // Row by row, a view does work for each change, and the model looked each new row up among all the others.
+    QList<Json> friends;
+    for (int number = 0; number < 8'000; ++number)
+        friends.append(aFriend(QString("f%1").arg(number, 5, 10, QChar('0')), number % 4 ? QString() : "x"));
+    launch();
+    RowModel *rows = FriendsManager::instance()->friendScrollView->rows;
+    int changes = 0;
+    const auto count = [&changes] { ++changes; };
+    QObject::connect(rows, &RowModel::rowsInserted, &owner, count);
+    QObject::connect(rows, &RowModel::rowsRemoved, &owner, count);
+    QObject::connect(rows, &RowModel::rowsMoved, &owner, count);
+    QObject::connect(rows, &RowModel::modelReset, &owner, count);
+
+    for (const int size : {2'000, 8'000, 5'000}) {
+        changes = 0;
+        setFriends(friends.first(size));
+        FriendsManager::instance()->showFriends();
+        advance(0.5);
+        EXPECT_EQ(rows->rowCount(), size * 3 / 4 + 1) << "the online friends share one row";
+        EXPECT_LE(changes, 2) << size;
+    }
+    changes = 0;
+    announce("f00005", "y");
+    frames(2);
+    EXPECT_EQ(changes, 1) << "a friend who came online";
+    EXPECT_EQ(rows->cells<UserCell>()[1]->userId(), "f00005");
+}

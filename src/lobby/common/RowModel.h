@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractListModel>
+
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 /// A list of objects, each handed to its delegate as `cell`.
 ///
@@ -16,8 +18,8 @@ class RowModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    /// Shows these, by as few removals, moves and insertions as it finds. It adopts those without a parent, and
-    /// deletes those of its own that are no longer listed.
+    /// Shows these, by as few removals, moves and insertions as it finds, in time that grows with the rows. It adopts
+    /// those without a parent, and deletes those of its own that are no longer listed.
     void setRows(const QList<QObject *> &rows);
     void append(QObject *row) { setRows(_rows + QList{row}); }
     void remove(QObject *row);
@@ -40,8 +42,10 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    void _removeAt(int index);
-    void _insert(int index, QObject *row);
+    /// Shows `rows` by a few removals, moves and insertions. False when that would take too many; `_rows` is then
+    /// still a list that the view knows.
+    bool _patch(const QList<QObject *> &rows, const std::function<bool(QObject *)> &isGone);
+    void _release(QObject *row);
     void _move(int from, int to);
 
     QList<QObject *> _rows;

@@ -3,18 +3,38 @@
 #include <QStringDecoder>
 
 namespace {
+
 constexpr int maxDepth = 64;
-}
+
+// Builds the value as the plain parser does, but stops at the first container too deep to copy safely. The
+// library's parser with a callback would do the same, in time that grows with the square of a list's length.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json>
+{
+public:
+    explicit DepthLimitedBuilder(Json &root)
+        : json_sax_dom_parser(root, /*allow_exceptions=*/false)
+    {
+    }
+
+    bool start_object(std::size_t size) { return _enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return _enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return _leave() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return _leave() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool _enter() { return ++_depth <= maxDepth; }
+    bool _leave() { return --_depth >= 0; }
+
+    int _depth = 0;
+};
+
+} // namespace
 
 Json parseJson(const QByteArray &utf8)
 {
-    bool isTooDeep = false;
-    const auto keep = [&isTooDeep](int depth, Json::parse_event_t, Json &) {
-        isTooDeep = isTooDeep || depth > maxDepth;
-        return !isTooDeep;
-    };
-    Json json = Json::parse(utf8.begin(), utf8.end(), keep, /*allow_exceptions=*/false);
-    if (isTooDeep || json.is_discarded())
+    Json json;
+    DepthLimitedBuilder builder(json);
+    if (!Json::sax_parse(utf8.begin(), utf8.end(), &builder))
         return nullptr;
     return json;
 }

@@ -28,3 +28,16 @@ TEST(JsonTest, KeepsOrderAndWidthAndRefusesWhatCouldHurt)
     EXPECT_TRUE(parseJson("{\"a\":").is_null());
     EXPECT_TRUE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')).is_null());
 }
+
+TEST(JsonTest, ReadsALongListWhole)
+{
+    // Read in time that grows with the square of its length, this list would take many minutes.
+    QByteArray list = "[";
+    for (int i = 0; i < 1'000'000; ++i)
+        list += "{},";
+    list.back() = ']';
+    const Json json = parseJson(list);
+    ASSERT_TRUE(json.is_array());
+    EXPECT_EQ(json.size(), 1'000'000u);
+    EXPECT_TRUE(json.back().is_object());
+}
