@@ -51,6 +51,13 @@ QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, const Limits &limits, Q
     return serverEnd;
 }
 
+// Its sockets report their end as they are destroyed, when the members that the report would touch are gone.
+ClientGuard::~ClientGuard()
+{
+    _client.disconnect(this);
+    _server.disconnect(this);
+}
+
 ClientGuard *ClientGuard::of(QTcpSocket *serverEnd)
 {
     return static_cast<ClientGuard *>(serverEnd->property(GuardProperty).value<QObject *>());

@@ -20,6 +20,8 @@ public:
         int idleMs;
     };
 
+    ~ClientGuard() override;
+
     /// Gives the server's end, or null when no socket pair can be had; the guard then closes the client.
     static QTcpSocket *guard(qintptr clientDescriptor, const Limits &limits, QObject *parent);
 

@@ -1,5 +1,7 @@
 #include "TestSocket.h"
 
+#include <QTcpSocket>
+
 namespace {
 
 using ServerProgram = ServerTest;
@@ -41,6 +43,31 @@ TEST_F(ServerProgram, AChangeThatCannotBeStoredIsNeitherAcknowledgedNorTold)
     EXPECT_TRUE(refuses(bob, "invite/set", {{"invitingUserId", ann.userId}, {"isAcceptInvite", true}}));
     EXPECT_TRUE(socket.take("invite").empty());
     EXPECT_EQ(userSeenBy(bob, ann)["isInvite"], true);
+}
+
+TEST_F(ServerProgram, AStopWhileAppsTalkEndsCleanlyEveryTime)
+{
+    const Account ann = server.createAccount("ann");
+    const Account bob = server.createAccount("bob");
+    server.makeFriends(ann, bob);
+    const QByteArray signUp = toUtf8(
+        {{"authType", "e"}, {"authId", "late@example.org"}, {"authToken", "long enough"}, {"authAction", "signUp"}});
+    for (int round = 0; round < 20; ++round) {
+        TestSocket talker(server, ann, "party"), listener(server, bob, "party");
+        QTcpSocket slowWork;
+        slowWork.connectToHost(QHostAddress::LocalHost, server.port());
+        ASSERT_TRUE(slowWork.waitForConnected());
+        slowWork.write("POST /tandor/user/connect HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                       + QByteArray::number(signUp.size()) + "\r\n\r\n" + signUp);
+        slowWork.waitForBytesWritten();
+        for (int i = 0; i < 300; ++i) {
+            talker.send("game", {{"round", round}, {"i", i}});
+            listener.send("playerState", {{"i", i}});
+        }
+        ASSERT_TRUE(server.stop()) << "round " << round << "\n" << server.log();
+        EXPECT_FALSE(server.log().contains("device not open")) << server.log();
+        ASSERT_TRUE(server.start());
+    }
 }
 
 TEST_F(ServerProgram, ABadStartIsOneLineAndExitCodeTwo)

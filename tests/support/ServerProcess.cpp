@@ -94,13 +94,16 @@ bool ServerProcess::start()
     return true;
 }
 
-void ServerProcess::stop()
+bool ServerProcess::stop()
 {
     if (!isRunning())
-        return;
+        return false;
     _process.terminate();
-    if (!_process.waitForFinished(PatienceMs))
+    if (!_process.waitForFinished(PatienceMs)) {
         kill();
+        return false;
+    }
+    return _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
 }
 
 void ServerProcess::kill()

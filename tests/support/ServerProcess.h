@@ -38,8 +38,8 @@ public:
     bool isRunning();
     /// Starts it again on the same port and data; true once it serves.
     bool start();
-    /// An orderly end, as on Ctrl-C.
-    void stop();
+    /// An orderly end, as on Ctrl-C. True when the server ended by itself, with exit code 0.
+    bool stop();
     /// kill -9.
     void kill();
     /// kill(), then start().
