@@ -39,7 +39,7 @@ Item {
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("No internet connection")
+                text: watchdog.warningText
 
                 Accessible.role: Accessible.AlertMessage
             }

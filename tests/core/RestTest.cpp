@@ -156,23 +156,6 @@ TEST_F(RestTest, TheEnvelopeDecidesAndTheStatusDoesNot)
     }
 }
 
-TEST_F(RestTest, OnlyAnUnansweredVersionRequestShowsTheWarning)
-{
-    backend.drop("friends/get");
-    backend.fail("config/get");
-    Api::getFriends({});
-    Api::getConfig("", {});
-    frames();
-    EXPECT_FALSE(watchdog.internetWarning());
-
-    backend.drop("config/get");
-    Outcome<QString> version;
-    Api::getConfig("", version.onSuccess(), version.onError());
-    frames();
-    EXPECT_EQ(version.error, "connection error");
-    EXPECT_TRUE(watchdog.internetWarning());
-}
-
 TEST_F(RestTest, NoFormOfReplyPutsASessionInTheLog)
 {
     for (const char *body : {R"({"r":"s","data":{"users":[{"session" : "a\"TOKEN","name":"Shown"}]}})",

@@ -1,4 +1,5 @@
 #include "core/auth/AuthenticationManager.h"
+#include "core/util/TimeUtil.h"
 #include "support/TestLog.h"
 #include "support/core/CoreTest.h"
 
@@ -108,6 +109,77 @@ TEST_F(SocketTest, WarnsWhileTheNetworkIsGoneAndThenReplacesTheSocket)
     EXPECT_EQ(announcedChannel(), "table");
 }
 
+TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    int returns = 0;
+    EventManager::instance()->eventBackendBack.addListener(&owner, [&returns] { ++returns; });
+    const auto warning = [this] { return driver.shows("internetWarning") ? driver.text("internetWarning") : ""; };
+
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    socket.fail();
+    advance(0.5);
+    EXPECT_EQ(warning(), "No internet connection");
+    ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() == 3; }, 5));
+    socket.fail(true);
+    advance(0.5);
+    EXPECT_EQ(warning(), "Zib is having trouble. Trying again…");
+    shot("backend-in-trouble");
+    ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() == 4; }, 10));
+    socket.accept();
+    advance(0.5);
+    EXPECT_EQ(warning(), "");
+    EXPECT_EQ(returns, 1);
+
+    // The replies tell the same.
+    const std::pair<std::function<void()>, QString> replies[] = {
+        {[&] { backend.drop("friends/get"); }, "No internet connection"},
+        {[&] {
+             backend.respond("friends/get", {502, "<html>Bad gateway</html>"});
+         },
+         "Zib is having trouble. Trying again…"},
+        {[&] { backend.fail("friends/get", "not your friend"); }, ""},
+    };
+    for (const auto &[script, text] : replies) {
+        script();
+        Api::getFriends({});
+        advance(0.5);
+        EXPECT_EQ(warning(), text);
+    }
+    EXPECT_EQ(returns, 2);
+}
+
+TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
+{
+    signIn("table");
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    QList<float> tries;
+    for (int failure = 0; failure < 7; ++failure) {
+        socket.fail(true);
+        const int asked = socket.connectCount();
+        ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() > asked; }, 40));
+        EXPECT_EQ(socket.liveCount(), 1);
+        tries << TimeUtil::CurrentTimeFloat();
+    }
+    QList<int> waits;
+    for (qsizetype i = 1; i < tries.size(); ++i)
+        waits << qRound(tries[i] - tries[i - 1]);
+    EXPECT_EQ(waits, QList<int>({6, 12, 20, 20, 20, 20}));
+
+    // A socket that lasts starts the waits afresh.
+    socket.accept();
+    advance(2);
+    socket.closeFromServer();
+    const float lost = TimeUtil::CurrentTimeFloat();
+    socket.fail();
+    const int asked = socket.connectCount();
+    ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() > asked; }, 10));
+    EXPECT_EQ(qRound(TimeUtil::CurrentTimeFloat() - lost), 3);
+}
+
 TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
 {
     const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(5); }};
@@ -119,8 +191,9 @@ TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
         end();
         EXPECT_FALSE(Globals::isConnecting);
     }
+    // Two failures in a row: the second wait is the longer.
     socket.acceptsConnects = true;
-    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.1));
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 6.1));
 }
 
 TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)

@@ -82,23 +82,31 @@ TEST_F(LaunchTest, ASavedSessionIsHandedOverStepByStep)
     EXPECT_EQ(driver.screen(), Json::array()) << "something still covers the lobby";
 }
 
-TEST_F(LaunchTest, ARestoreWithNoUsableReplyKeepsTheWarningAndTriesAgain)
+TEST_F(LaunchTest, ARestoreWithNoUsableReplyWarnsAndTriesAgainLessAndLessOften)
 {
     saveSession();
     backend.drop("user/get");
     launch();
     frames(3);
     EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
-    backend.respond("user/get", {.status = 502, .body = "<html>Bad gateway</html>"});
-    EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
-    backend.fail("user/get", "the database failed");
-    const int asked = backend.count("user/get");
-    EXPECT_FALSE(advanceUntil([this] { return !watchdog.internetWarning(); }, 7));
-    EXPECT_GT(backend.count("user/get"), asked);
+    EXPECT_EQ(watchdog.warningText(), "No internet connection");
+
+    // A backend that answers, but badly, is not a lost connection.
+    for (const auto &script : std::initializer_list<std::function<void()>>{
+             [this] { backend.respond("user/get", {.status = 502, .body = "<html>Bad gateway</html>"}); },
+             [this] { backend.fail("user/get", "the database failed"); }}) {
+        script();
+        const int asked = backend.count("user/get");
+        ASSERT_TRUE(advanceUntil([&] { return backend.count("user/get") > asked; }, 13));
+        frames(2);
+        EXPECT_TRUE(watchdog.internetWarning());
+        EXPECT_EQ(watchdog.warningText(), "Zib is having trouble. Trying again…");
+    }
+    EXPECT_EQ(backend.count("user/get"), 4); // at 0, 3, 9 and 21 s
     EXPECT_TRUE(driver.shows("splashScreenBG"));
 
     backend.reply("user/get", me().getDictionary());
-    EXPECT_TRUE(reachesLobby(4));
+    EXPECT_TRUE(reachesLobby(21));
     EXPECT_FALSE(watchdog.internetWarning());
 }
 

@@ -33,4 +33,5 @@ struct EventManager
     Event<bool> eventLoadedFriendList;
     Event<bool> eventPing; ///< True when a socket opens, false when the app closes it.
     Event<> eventReconnected; ///< The socket is open again after it was lost.
+    Event<> eventBackendBack; ///< The backend answers well again, after it could not be reached or answered badly.
 };

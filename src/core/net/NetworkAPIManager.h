@@ -6,6 +6,7 @@
 ///
 /// An endpoint returns at once, and later runs exactly one of its two callbacks, unless their owner has gone. The
 /// error is the backend's own text, or "connection error" when no reply came. Keys in braces name what the body takes.
+/// Every reply, and every socket, tells the watchdog whether the backend serves.
 class NetworkAPIManager
 {
 public:
@@ -109,7 +110,7 @@ public:
     /// Sends each number once. Shortens "+1" numbers, in `contacts` too.
     static void setContacts(QList<Contact> &contacts, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     static void getContacts(Delegate::ContactsDelegate onSuccess, OnError onError = {});
-    /// Gives the current app version. Shows the no-internet warning when no reply comes.
+    /// Gives the current app version.
     static void getConfig(const QString &os, Delegate::StringDelegate onSuccess, OnError onError = {});
     /// The backend's clock, in milliseconds since 1970.
     static void getTime(Delegate::LongDelegate onSuccess, OnError onError = {});

@@ -2,6 +2,7 @@
 
 #include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/services/UIWarningController.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -43,12 +44,6 @@ RestRequest &RestRequest::body(const Json &body, BodyLog log)
     return *this;
 }
 
-RestRequest &RestRequest::whenUnanswered(std::function<void()> action)
-{
-    _whenUnanswered = std::move(action);
-    return *this;
-}
-
 void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
 {
     const QString tag = "[NetworkAPIManager] " + _name;
@@ -57,26 +52,28 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
     if (_bodyLog == BodyLog::OwnLine)
         qInfo().noquote() << "NetworkAPIManager" << _name + ':' << QString::fromUtf8(_request.body);
 
-    HttpClient::instance()->send(_request,
-                                 [=, whenUnanswered = _whenUnanswered](const std::optional<HttpResponse> &response) {
-                                     qInfo().noquote() << tag << "response";
-                                     if (!response) {
-                                         onError("connection error");
-                                         qInfo() << "connection error";
-                                         if (whenUnanswered)
-                                             whenUnanswered();
-                                         return;
-                                     }
+    HttpClient::instance()->send(_request, [=](const std::optional<HttpResponse> &response) {
+        qInfo().noquote() << tag << "response";
+        if (!response) {
+            UIWarningController::tell(UIWarningController::Backend::Silent);
+            onError("connection error");
+            qInfo() << "connection error";
+            return;
+        }
 
-                                     const QString text = QString::fromUtf8(response->body);
-                                     qInfo().noquote() << tag + ':' << withoutSession(text);
-                                     const Json reply = parseJson(text);
-                                     if (NetworkAPIManager::isError(reply)) {
-                                         onError(NetworkAPIManager::getError(reply));
-                                         qInfo() << "responseObject";
-                                         return;
-                                     }
-                                     const Json data = Parser::getObject(reply, "data");
-                                     onData(data.is_object() ? data : Json());
-                                 });
+        const QString text = QString::fromUtf8(response->body);
+        qInfo().noquote() << tag + ':' << withoutSession(text);
+        const Json reply = parseJson(text);
+        // A gateway's error page, or a reply that is not ours, is the backend in trouble; a refusal is not.
+        const bool isTroubled = response->status >= 500 || !reply.is_object();
+        UIWarningController::tell(isTroubled ? UIWarningController::Backend::Troubled
+                                             : UIWarningController::Backend::Serving);
+        if (NetworkAPIManager::isError(reply)) {
+            onError(NetworkAPIManager::getError(reply));
+            qInfo() << "responseObject";
+            return;
+        }
+        const Json data = Parser::getObject(reply, "data");
+        onData(data.is_object() ? data : Json());
+    });
 }

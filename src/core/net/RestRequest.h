@@ -23,8 +23,6 @@ public:
     /// Leaves the session cookie out.
     RestRequest &anonymous();
     RestRequest &body(const Json &body, BodyLog log = BodyLog::None);
-    /// Runs after the error callback when no reply arrived at all.
-    RestRequest &whenUnanswered(std::function<void()> action);
 
     void send(OnData onData, Delegate::ErrorDelegate onError) const;
 
@@ -34,7 +32,6 @@ private:
     QString _name;
     HttpRequest _request;
     BodyLog _bodyLog = BodyLog::None;
-    std::function<void()> _whenUnanswered;
 };
 
 // The usual ways from a reply's data to a result.

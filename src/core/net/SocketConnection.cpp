@@ -23,7 +23,7 @@ SocketConnection::~SocketConnection()
 
 void SocketConnection::open(QString channelId, bool isReconnect)
 {
-    if (Globals::isConnecting || _isSignedOut || !Globals::isUserSession())
+    if (Globals::isConnecting || _isSignedOut || !Globals::isUserSession() || (isReconnect && _isRetryDue))
         return;
     _channelId = std::move(channelId);
     if (isReconnect)
@@ -97,6 +97,8 @@ void SocketConnection::_onWebSocketOpen()
     const bool wasClosed = std::exchange(_wasClosedByBackend, false);
     Globals::isConnecting = false;
     _openedAt = TimeUtil::Current();
+    UIWarningController::tell(UIWarningController::Backend::Serving);
+    invoke(&SocketConnection::_onLasted, briefMilliseconds / 1000.0);
     announce(_channelId);
     EventManager::instance()->eventPing.raise(true);
     if (wasLost || wasClosed)
@@ -112,6 +114,7 @@ void SocketConnection::_onWebSocketMessage(const QString &text)
 void SocketConnection::_onWebSocketClosed()
 {
     qInfo() << "[NetworkAPIManager] onWebSocketClosed";
+    cancelInvoke(&SocketConnection::_onLasted);
     if (Globals::isConnecting)
         return _onWebSocketError("closed while connecting");
 
@@ -119,17 +122,36 @@ void SocketConnection::_onWebSocketClosed()
     // A backend that turns every socket away is retried at the watchdog's pace, not in a tight loop.
     const bool isBrief = TimeUtil::MilliSecondsElapsed(_openedAt) < briefMilliseconds;
     if (std::exchange(_wasBrief, isBrief) && isBrief)
-        return _onWebSocketError("closed again at once");
+        return _onWebSocketError("closed again at once", true);
 
     qInfo() << "[NetworkAPIManager] onWebSocketClosed connect";
     open(Globals::channelId, false);
 }
 
-void SocketConnection::_onWebSocketError(const QString &reason)
+void SocketConnection::_onWebSocketError(const QString &reason, bool isAnswered)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketError:" << reason;
+    cancelInvoke(&SocketConnection::_onLasted);
+    UIWarningController::tell(isAnswered ? UIWarningController::Backend::Troubled
+                                         : UIWarningController::Backend::Silent);
     if (auto *warning = UIWarningController::instance())
         warning->showNoWifiSign(true);
     Globals::isLostConnection = true;
     Globals::isConnecting = false;
+    // One try at a time, each after a longer wait than the last.
+    _isRetryDue = true;
+    cancelInvoke(&SocketConnection::_retry);
+    invoke(&SocketConnection::_retry, _retries.next());
+}
+
+void SocketConnection::_retry()
+{
+    _isRetryDue = false;
+    if (Globals::isLostConnection)
+        open(Globals::channelId, true);
+}
+
+void SocketConnection::_onLasted()
+{
+    _retries.reset();
 }

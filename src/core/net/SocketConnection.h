@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/Backoff.h"
 #include "platform/base/Json.h"
 #include "platform/engine/Component.h"
 
@@ -13,7 +14,8 @@ class SocketConnection : public Component, public Published<SocketConnection>
 public:
     ~SocketConnection() override;
 
-    /// A reconnect leaves the ping running; any other connect is a `close()` first.
+    /// A reconnect leaves the ping running; any other connect is a `close()` first. After a failure, a reconnect
+    /// waits for its turn: the waits grow with each failure.
     void open(QString channelId, bool isReconnect);
     void close();
     /// Tells the backend, now and whenever a socket opens, which channel the player is in.
@@ -28,7 +30,9 @@ private:
     void _onWebSocketOpen();
     void _onWebSocketMessage(const QString &text);
     void _onWebSocketClosed();
-    void _onWebSocketError(const QString &reason);
+    void _onWebSocketError(const QString &reason, bool isAnswered = false);
+    void _retry();
+    void _onLasted();
 
     QPointer<WebSocket> _webSocket;
     QString _channelId;
@@ -36,4 +40,6 @@ private:
     qint64 _openedAt = 0;
     bool _wasClosedByBackend = false;
     bool _wasBrief = false; ///< The last socket was closed as soon as it had opened.
+    Backoff _retries{3, 20};
+    bool _isRetryDue = false; ///< A failure's wait is under way: only its own retry may connect meanwhile.
 };

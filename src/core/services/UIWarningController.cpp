@@ -10,15 +10,16 @@
 
 void UIWarningController::start()
 {
+    _showWarning();
     invokeRepeating(&UIWarningController::checkForInternet, 1, 3);
     EventManager::instance()->eventPing.addListener(this, &UIWarningController::onEventPing);
 }
 
 void UIWarningController::checkForInternet()
 {
-    const bool isReachable = Reachability::instance()->isReachable();
-    enableInternetWarning(!isReachable);
-    if (!isReachable) {
+    _isNetworkReachable = Reachability::instance()->isReachable();
+    _showWarning();
+    if (!_isNetworkReachable) {
         Globals::isLostConnection = true;
         showNoWifiSign(true);
     } else if (Globals::isLostConnection) {
@@ -32,6 +33,28 @@ void UIWarningController::showNoWifiSign(bool isShow)
 {
     if (Config::IS_DEBUG)
         setNoWifi(isShow);
+}
+
+void UIWarningController::enableInternetWarning(bool isEnable)
+{
+    _isHeld = isEnable;
+    _showWarning();
+}
+
+void UIWarningController::reportBackend(Backend backend)
+{
+    const Backend earlier = std::exchange(_backend, backend);
+    _showWarning();
+    if (backend == Backend::Serving && earlier != Backend::Serving)
+        EventManager::instance()->eventBackendBack.raise();
+}
+
+void UIWarningController::_showWarning()
+{
+    // No reply at all is told as a lost connection; a backend that answers, but badly, as its own trouble.
+    const bool isSilent = !_isNetworkReachable || _backend == Backend::Silent;
+    _setInternetWarning(isSilent || _backend == Backend::Troubled || _isHeld);
+    _setWarningText(isSilent ? tr("No internet connection") : tr("Zib is having trouble. Trying again…"));
 }
 
 void UIWarningController::onEventPing(bool isEventPing)

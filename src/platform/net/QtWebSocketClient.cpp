@@ -10,6 +10,8 @@ namespace {
 
 /// How long a closing socket waits for the other side to agree.
 constexpr double closeSeconds = 2;
+/// How Qt words a handshake that got an HTTP reply other than the switch to a socket: it tells it no other way.
+constexpr QLatin1StringView handshakeRefused("http status code");
 
 /// Boils QWebSocket's overlapping signals down to the few reports of WebSocket.
 class QtWebSocket : public WebSocket
@@ -83,7 +85,7 @@ private:
         if (earlier == State::Open)
             Q_EMIT closed();
         else
-            Q_EMIT failed(reason);
+            Q_EMIT failed(reason, reason.contains(handshakeRefused));
     }
 
     QWebSocket _socket;

@@ -22,7 +22,8 @@ Q_SIGNALS:
     void opened();
     void messageReceived(const QString &text);
     void closed();
-    void failed(const QString &reason);
+    /// `isAnswered` when something on the backend's side answered, but not as a socket: a gateway's error page.
+    void failed(const QString &reason, bool isAnswered = false);
 };
 
 class WebSocketClient : public Published<WebSocketClient>

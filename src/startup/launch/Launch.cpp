@@ -16,8 +16,6 @@ using enum QuilloAuth::UIState;
 
 namespace {
 
-constexpr double retryDelay = 3;
-
 std::optional<QVersionNumber> dottedNumbers(const QString &text)
 {
     qsizetype end = 0;
@@ -31,16 +29,6 @@ Launch::Launch(QuilloAuth *auth)
     : Component(auth)
     , _auth(auth)
 {
-}
-
-void Launch::start()
-{
-    // The watchdog takes its warning down whenever there is a network, but it is the backend that we wait for.
-    auto *watchdog = UIWarningController::instance();
-    connect(watchdog, &UIWarningController::internetWarningChanged, this, [this, watchdog] {
-        if (_isWaitingForBackend)
-            watchdog->enableInternetWarning(true);
-    });
 }
 
 bool Launch::isNewerVersion(const QString &version, const QString &than)
@@ -103,12 +91,12 @@ void Launch::_onRestoreFailed(const QString &error)
     if (isRefused)
         _auth->setUIState(Auth);
     else
-        invoke(&Launch::restoreSession, retryDelay);
+        invoke(&Launch::restoreSession, _retries.next());
 }
 
 void Launch::_setWaitingForBackend(bool isWaiting)
 {
-    _isWaitingForBackend = isWaiting;
+    // The watchdog words the warning after the replies: no reply at all, or a backend that answers badly.
     UIWarningController::instance()->enableInternetWarning(isWaiting);
     SplashScreenController::instance()->setLoadingScreenStatus(isWaiting ? tr("Trying again…") : QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/Backoff.h"
 #include "platform/engine/Component.h"
 
 class QuilloAuth;
@@ -20,9 +21,6 @@ public:
     void checkVersion();
     void restoreSession();
 
-protected:
-    void start() override;
-
 private:
     void _onVersion(const QString &appVersion);
     void _onRestored();
@@ -30,5 +28,5 @@ private:
     void _setWaitingForBackend(bool isWaiting);
 
     QuilloAuth *const _auth;
-    bool _isWaitingForBackend = false;
+    Backoff _retries{3, 20};
 };

@@ -47,10 +47,10 @@ void FakeSocket::accept()
     Q_EMIT _current->opened();
 }
 
-void FakeSocket::fail()
+void FakeSocket::fail(bool isAnswered)
 {
     ASSERT_TRUE(_current) << "No socket to fail";
-    Q_EMIT std::exchange(_current, nullptr)->failed("scripted failure");
+    Q_EMIT std::exchange(_current, nullptr)->failed("scripted failure", isAnswered);
 }
 
 void FakeSocket::closeFromServer()

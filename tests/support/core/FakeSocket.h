@@ -17,7 +17,8 @@ public:
     void receiveText(const QString &text);
 
     void accept();
-    void fail();
+    /// `isAnswered`: as a gateway that answers the handshake with an error page.
+    void fail(bool isAnswered = false);
     void closeFromServer();
 
     /// The data of each message with this action that left the app, oldest first; only those with this "state" when

@@ -2,7 +2,6 @@
 
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/RestRequest.h"
-#include "core/services/UIWarningController.h"
 
 #include <QSet>
 #include <QUrl>
@@ -73,14 +72,9 @@ void NetworkAPIManager::getContacts(Delegate::ContactsDelegate onSuccess, OnErro
 
 void NetworkAPIManager::getConfig(const QString &os, Delegate::StringDelegate onSuccess, OnError onError)
 {
-    const auto showWarning = [] {
-        if (auto *warning = UIWarningController::instance())
-            warning->enableInternetWarning(true);
-    };
     RestRequest::post(__func__, "config/get")
         .anonymous()
         .body({{"os", os}})
-        .whenUnanswered(showWarning)
         .send(asText("appVersion", onSuccess), onError);
 }
 
