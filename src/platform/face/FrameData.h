@@ -13,7 +13,11 @@ using ActionUnits = std::array<float, 51>;
 
 namespace ActionUnit {
 enum : int { JawOpen = 11, SmileLeft = 17, SmileRight = 18 };
-}
+/// Weights over these show the expression beyond doubt, whatever the face. A detector takes them unless its scene says
+/// otherwise, and nothing that the reader learns of a face takes a weight from over them to under them.
+constexpr float sureSmile = 0.6f;
+constexpr float sureJawOpen = 0.65f;
+} // namespace ActionUnit
 
 /// Some of the face mesh's vertices. Left and right are the picture's.
 namespace FaceVertex {

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using testing::HasSubstr;
 
 namespace {
@@ -284,8 +286,8 @@ protected:
         resting = recognizer->process(image).value().faces.at(0);
     }
 
-    /// The drawn neutral face, with its corners moved by so many spans of the eyes.
-    Face shaped(float wider, float raised)
+    /// The drawn neutral face, with its corners moved by so many spans of the eyes, and its lower lip lowered.
+    Face shaped(float wider, float raised, float parted = 0)
     {
         Face face = resting;
         const float eyes
@@ -295,6 +297,8 @@ protected:
             QVector3D &vertex = face.vertices[corner];
             vertex += QVector3D(vertex.x() < middle ? -wider : wider, raised, 0) * eyes;
         }
+        for (const int lip : {FaceVertex::LowerLip, FaceVertex::LowerLipBottom})
+            face.vertices[lip] -= QVector3D(0, parted, 0) * eyes;
         return face;
     }
 
@@ -347,4 +351,70 @@ TEST_F(ShapedMouthTest, AWideMouthThatSlidesIntoTheSeatOfANarrowOneIsNoSmile)
     const float later = smileAfter(reader, wide, 1);
     EXPECT_LT(later, ExpressionDetector::usualLaughThreshold);
     EXPECT_LT(later, smileAfter(fresh, wide, 1) + 0.1);
+}
+
+TEST_F(ShapedMouthTest, NoRunOfCalmFramesTeachesTheRestToMissASmileOrAnOpenMouth)
+{
+    struct Mouth
+    {
+        float wider = 0;
+        float raised = 0;
+        float parted = 0;
+    };
+    struct Case
+    {
+        const char *name;
+        int minutes;
+        std::function<Mouth(float minutes)> mouthAt;
+    };
+    const QList<Case> cases{
+        {"widened and raised a step each minute", 5,
+         [](float at) {
+             return Mouth{0.012f * std::ceil(at), 0.008f * std::ceil(at)};
+         }},
+        {"widened and raised a little on every frame", 10,
+         [](float at) {
+             return Mouth{0.012f * at, 0.008f * at};
+         }},
+        {"widened far", 10, [](float at) { return Mouth{0.03f * at}; }},
+        {"raised far", 10,
+         [](float at) {
+             return Mouth{0, 0.006f * at};
+         }},
+        {"parted a step each minute", 5,
+         [](float at) {
+             return Mouth{0, 0, 0.07f * std::ceil(at)};
+         }},
+        {"a mild grin held through a long clip", 4,
+         [](float at) {
+             return at < 1 ? Mouth{} : Mouth{0.06f, 0.02f};
+         }},
+    };
+    // Each reads over its threshold on a fresh face, some of them only just.
+    const QList<Mouth> smiles{{0.08f, 0.05f}, {0.16f, 0.042f}, {0.07f, 0.06f}};
+    const QList<Mouth> openings{{0, 0, 0.3f}, {0, 0, 0.25f}};
+    const auto smileOf = [&](ExpressionReader reader, Mouth mouth) {
+        return smileAfter(reader, shaped(mouth.wider, mouth.raised, mouth.parted), 1);
+    };
+    const auto jawOf = [&](ExpressionReader reader, Mouth mouth) {
+        return reader.read(shaped(mouth.wider, mouth.raised, mouth.parted), image)[ActionUnit::JawOpen];
+    };
+
+    for (const auto &[name, minutes, mouthAt] : cases) {
+        ExpressionReader reader;
+        for (int frame = 0; frame < minutes * minute; ++frame) {
+            const Mouth mouth = mouthAt(float(frame + 1) / minute);
+            reader.read(shaped(mouth.wider, mouth.raised, mouth.parted), image);
+        }
+        for (const Mouth smile : smiles) {
+            ASSERT_GT(smileOf({}, smile), ExpressionDetector::usualLaughThreshold);
+            EXPECT_GT(smileOf(reader, smile), ExpressionDetector::usualLaughThreshold)
+                << name << ": " << smile.wider << " wider, " << smile.raised << " higher";
+        }
+        for (const Mouth opening : openings) {
+            ASSERT_GT(jawOf({}, opening), ExpressionDetector::usualMouthOpenThreshold);
+            EXPECT_GT(jawOf(reader, opening), ExpressionDetector::usualMouthOpenThreshold)
+                << name << ": parted " << opening.parted;
+        }
+    }
 }

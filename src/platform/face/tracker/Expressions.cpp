@@ -38,6 +38,11 @@ constexpr float calmSmile = 0.45f;
 constexpr float calmJaw = 0.15f;
 constexpr float calmTeeth = 0.2f;
 const float mostTurn = std::cos(15 * std::numbers::pi_v<float> / 180);
+// The most that a face at rest reads against the average rest: 0.28 of a smile, of 136 straight faces, and no open jaw.
+// A frame that reads more is no rest, whatever it reads against the rest learned so far, or a rest could be led
+// anywhere a little at a time.
+constexpr float restingSmile = 0.3f;
+constexpr float restingJaw = 0.15f;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
 float liftOf(const MouthShape &shape, int side)
@@ -46,30 +51,53 @@ float liftOf(const MouthShape &shape, int side)
     return (shape.lift[side] + both) / 2 - dropPerGap * qMax(0.0f, shape.gap - gapWithoutDrop);
 }
 
+struct Weights
+{
+    float jaw;
+    std::array<float, 2> smiles; ///< Corner 61's side, then 291's
+
+    float smile() const { return qMax(smiles[0], smiles[1]); }
+};
+
+Weights weigh(const MouthShape &now, const MouthShape &rest)
+{
+    const float others = widthShare * widthRange.weightOf(now.width - rest.width)
+        + teethShare * teethRange.weightOf(now.teeth) + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
+    const auto smile = [&](int side) {
+        const float lift = liftOf(now, side) - liftOf(rest, side);
+        return cornersUpRange.weightOf(lift) * (liftShare * liftRange.weightOf(lift) + others);
+    };
+    return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
+}
+
+// What a weight against the average rest keeps, whatever rest is learned: all of it from where the expression is sure,
+// and less and less of it below, down to nothing where a face at rest may read that much.
+float kept(float averageWeight, float resting, float sure)
+{
+    return averageWeight > sure ? averageWeight : sure * qMax(0.0f, averageWeight - resting) / (sure - resting);
+}
+
 } // namespace
 
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
 {
     const MouthShape now = MouthShape::of(face, image);
-    const MouthShape &rest = _rest.shape();
-
-    const float teeth = teethRange.weightOf(now.teeth);
-    const float others = widthShare * widthRange.weightOf(now.width - rest.width) + teethShare * teeth
-        + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
-    const auto smile = [&](int side) {
-        const float lift = liftOf(now, side) - liftOf(rest, side);
-        return cornersUpRange.weightOf(lift) * (liftShare * liftRange.weightOf(lift) + others);
-    };
+    const Weights own = weigh(now, _rest.shape());
+    const Weights usual = weigh(now, RestingFace::average);
 
     ActionUnits units{};
-    units[ActionUnit::JawOpen] = jawRange.weightOf(now.gap - rest.gap);
+    units[ActionUnit::JawOpen] = qMax(own.jaw, kept(usual.jaw, restingJaw, ActionUnit::sureJawOpen));
+    const auto smile = [&](int side) {
+        return qMax(own.smiles[side], kept(usual.smiles[side], restingSmile, ActionUnit::sureSmile));
+    };
     // Corner 61 is the person's left when the picture is mirrored.
     units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
     units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
-    if (isFacingCamera && qMax(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]) < calmSmile
-        && units[ActionUnit::JawOpen] < calmJaw && teeth < calmTeeth)
+    const bool isCalm = own.smile() < calmSmile && own.jaw < calmJaw && teethRange.weightOf(now.teeth) < calmTeeth;
+    const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
+    if (isFacingCamera && isCalm && isAtRest)
         _rest.learn(now);
     return units;
 }

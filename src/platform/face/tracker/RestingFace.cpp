@@ -40,7 +40,8 @@ void RestingFace::_update()
         std::ranges::transform(_kept, values.begin(), measure);
         const auto low = values.begin() + qsizetype(share * float(values.size() - 1));
         std::ranges::nth_element(values, low);
-        measure(_shape) = qMax(measure(lowest), (averageWeight * measure(average) + n * *low) / (averageWeight + n));
+        const float learned = (averageWeight * measure(average) + n * *low) / (averageWeight + n);
+        measure(_shape) = std::clamp(learned, measure(lowest), measure(highest));
     };
     learn([](auto &shape) -> auto & { return shape.gap; });
     learn([](auto &shape) -> auto & { return shape.width; });

@@ -6,7 +6,8 @@
 
 /// How one person's mouth looks at rest. It starts from the rest of an average face and learns the person's own from
 /// the calm frames it is shown: a low share of them, over the last minute, so that a smile now and then does not move
-/// it.
+/// it. What it learns stays between the rests of the narrowest and the widest straight faces, so that a mouth widened
+/// and raised a little at a time can't teach it a smile.
 class RestingFace
 {
 public:
@@ -15,6 +16,9 @@ public:
     /// No rest is taken to be lower than this. The face may change without being lost, as when one player slides into
     /// another's place, and a rest learned on a narrow mouth would then take a wide one for a smile.
     static constexpr MouthShape lowest{.gap = 0, .width = 0.52f, .lift = {-0.02f, -0.02f}, .cheeks = -0.8f};
+    /// No rest is taken to be higher than this: a little beyond the most that any of 136 straight faces showed, of many
+    /// shapes and kinds (lips parted 0.052, a mouth 0.743 wide, a corner 0.017 up, cheeks at -0.691).
+    static constexpr MouthShape highest{.gap = 0.06f, .width = 0.75f, .lift = {0.02f, 0.02f}, .cheeks = -0.69f};
 
     /// Takes a frame in which the face neither laughs nor opens its mouth. At 30 frames a second.
     void learn(const MouthShape &calm);

@@ -18,8 +18,8 @@ class ExpressionDetector : public Component
 public:
     /// A straight face reads as a smile of 0.3 at most, even a wide mouth before its rest is learned, and a broad grin
     /// with its teeth together as a jaw of up to 0.57.
-    static constexpr float usualLaughThreshold = 0.6f;
-    static constexpr float usualMouthOpenThreshold = 0.65f;
+    static constexpr float usualLaughThreshold = ActionUnit::sureSmile;
+    static constexpr float usualMouthOpenThreshold = ActionUnit::sureJawOpen;
 
     explicit ExpressionDetector(QObject *parent = nullptr);
 
