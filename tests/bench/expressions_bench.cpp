@@ -1,6 +1,7 @@
 // How well the face is read: frames of straight faces taken for a laugh or an open mouth, and the share of laughing
-// frames seen. Pictures of straight faces named on the command line, or folders of them, are counted too, and each
-// one's weights are written to the error stream.
+// frames seen, also after the face has taught its rest all that calm frames can teach it. Pictures of straight faces
+// named on the command line, or folders of them, are counted too, and each one's weights are written to the error
+// stream.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -23,6 +24,8 @@ struct Figures
     int falseLaughs = 0;
     int laughingFrames = 0;
     int laughsSeen = 0;
+    int trainedLaughingFrames = 0; ///< After a rest has been taught
+    int trainedLaughsSeen = 0;
 };
 
 class Viewer
@@ -95,6 +98,42 @@ void showEachLook(Viewer &viewer, Figures &figures)
     }
 }
 
+// Shows a still picture for so many frames, as the training that comes before a game, which no figure counts.
+void hold(Viewer &viewer, const QImage &picture, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        viewer.see(picture);
+}
+
+// Laughs after a rest has been taught the most that it can be: by a mouth that widens and rises as slowly as it stays
+// calm, for ten minutes, and by a mild grin held through a clip.
+void showTrainedRests(Viewer &viewer, Figures &figures)
+{
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    for (const int kind : {0, 1, 2, 10, 19}) {
+        const GeneratedFaces::Look &look = looks.value(kind);
+        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        const auto showLaughs = [&] {
+            Figures laughs;
+            viewer.show(laughing, Expression::Laughing, 0, 90, laughs);
+            figures.trainedLaughingFrames += laughs.laughingFrames;
+            figures.trainedLaughsSeen += laughs.laughsSeen;
+        };
+
+        viewer.startAgain();
+        for (int second = 1; second <= 10 * 60; ++second) {
+            const qreal minutes = second / 60.0;
+            hold(viewer, GeneratedFaces::picture(look, Expression::Neutral, QPointF(0.012, 0.008) * minutes), 30);
+        }
+        showLaughs();
+
+        viewer.startAgain();
+        hold(viewer, GeneratedFaces::picture(look, Expression::Neutral), minute);
+        hold(viewer, GeneratedFaces::picture(look, Expression::Neutral, {0.06, 0.02}), minute);
+        showLaughs();
+    }
+}
+
 // A straight face held for a minute, and one that smiles through its first half minute.
 void showLongClips(Viewer &viewer, Figures &figures)
 {
@@ -145,9 +184,12 @@ int main(int argc, char **argv)
     Figures figures;
     showEachLook(viewer, figures);
     showLongClips(viewer, figures);
+    showTrainedRests(viewer, figures);
     showStraightPictures(QCoreApplication::arguments().mid(1), viewer, figures);
 
-    const double seen = 100.0 * figures.laughsSeen / qMax(1, figures.laughingFrames);
-    std::cout << Json{{"falseLaughs", figures.falseLaughs}, {"laughsSeenPercent", std::round(seen * 10) / 10}}
+    const auto percent = [](int part, int whole) { return std::round(1000.0 * part / qMax(1, whole)) / 10; };
+    std::cout << Json{{"falseLaughs", figures.falseLaughs},
+                      {"laughsSeenPercent", percent(figures.laughsSeen, figures.laughingFrames)},
+                      {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)}}
               << std::endl;
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr qreal middle = 240;
 constexpr qreal faceHalfWidth = 120;
 constexpr qreal mouthY = 392;
+// From the outer corner of one eye to that of the other.
+constexpr qreal eyeSpan = 156;
 
 // The head is taken as round, so a turn moves each point by its depth; the nose stands out further.
 struct Turn
@@ -51,7 +53,7 @@ QPainterPath mouthOutline(qreal halfWidth, qreal cornerY, qreal topY, qreal bott
 }
 
 void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look &look,
-                GeneratedFaces::Expression expression)
+                GeneratedFaces::Expression expression, QPointF cornersMoved)
 {
     using enum GeneratedFaces::Expression;
     const QColor red(0xb5605a);
@@ -62,12 +64,14 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
     const qreal halfWidth = 40 * look.mouthWidth;
     painter.setPen(Qt::NoPen);
     if (expression == Neutral) {
+        const qreal wide = halfWidth + cornersMoved.x() * eyeSpan;
+        const qreal cornerY = mouthY - cornersMoved.y() * eyeSpan;
         painter.setBrush(lips);
-        painter.drawPath(turn.map(mouthOutline(halfWidth, mouthY, mouthY - 12 * look.lips, mouthY + 20 * look.lips)));
+        painter.drawPath(turn.map(mouthOutline(wide, cornerY, mouthY - 12 * look.lips, mouthY + 20 * look.lips)));
         painter.setPen(QPen(lipLine, 3));
         painter.setBrush(Qt::NoBrush);
-        QPainterPath line({middle - halfWidth, mouthY});
-        line.quadTo(middle, mouthY + 3, middle + halfWidth, mouthY);
+        QPainterPath line({middle - wide, cornerY});
+        line.quadTo(middle, mouthY + 3, middle + wide, cornerY);
         painter.drawPath(turn.map(line));
         return;
     }
@@ -141,7 +145,7 @@ QList<GeneratedFaces::Look> GeneratedFaces::looks()
     };
 }
 
-QImage GeneratedFaces::picture(const Look &look, Expression expression)
+QImage GeneratedFaces::picture(const Look &look, Expression expression, QPointF cornersMoved)
 {
     QImage canvas(DrawnFaces::size, QImage::Format_RGB32);
     QPainter painter(&canvas);
@@ -201,7 +205,7 @@ QImage GeneratedFaces::picture(const Look &look, Expression expression)
     painter.drawEllipse(turn.map(QPointF(228, 343), 30), 6, 3);
     painter.drawEllipse(turn.map(QPointF(252, 343), 30), 6, 3);
 
-    paintMouth(painter, turn, look, expression);
+    paintMouth(painter, turn, look, expression, cornersMoved);
 
     if (look.hasGlasses) {
         painter.setPen(QPen(QColor(0x222222), 5));

@@ -28,8 +28,9 @@ struct Look
 
 /// Faces of many shapes, tones, lights and turns.
 QList<Look> looks();
-/// The size of DrawnFaces, with the nose in the same place.
-QImage picture(const Look &look, Expression expression);
+/// The size of DrawnFaces, with the nose in the same place. The corners of a neutral mouth may be moved, each so many
+/// spans of the eyes outwards and up.
+QImage picture(const Look &look, Expression expression, QPointF cornersMoved = {});
 
 /// A frame of a clip of a face held before a camera: a head that sways a little, and the camera's noise.
 QImage held(const QImage &picture, int frame, QRandomGenerator &random);
