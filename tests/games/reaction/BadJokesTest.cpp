@@ -68,6 +68,10 @@ TEST_F(BadJokesTest, ALaughCountsOnceAndOnlyWhileTheJokeIsTold)
     laugh("2");
     awaitSent("selected_joke", 20.5);
     advance(4);
+    // Only the laugher's own device says so.
+    sayAs("3", "4", "userLaughed", {{"uidLaughed", "3"}});
+    say("4", "userLaughed", {{"uidLaughed", "5"}});
+    EXPECT_EQ(points(), (QList{0, 0, 0, 0, 0, 0}));
     for (const char *uid : {"2", "2", "3", "1000", "77"})
         laugh(uid);
     advance(0.5);

@@ -87,6 +87,17 @@ TEST_F(LaughChallengeTest, AStraightFaceScoresInEachOfFiveRounds)
     EXPECT_EQ(points(), (QList{1, 1, 1, 0, 1, 1}));
 }
 
+TEST_F(LaughChallengeTest, ALaughCountsOnlyFromTheLaughersOwnDevice)
+{
+    play("laugh_challenge", 3);
+    allSay("videoLoaded");
+    await("videoPlayer", 15);
+    sayAs("2", "3", "userLaughed", {{"uidLaughed", "2"}});
+    say("3", "userLaughed", {{"uidLaughed", selfuid}});
+    watch({});
+    EXPECT_EQ(points(), (QList{1, 1, 1}));
+}
+
 TEST_F(LaughChallengeTest, AFaceUnseenForMostOfTheClipScoresNothing)
 {
     play("laugh_challenge", 2);

@@ -38,6 +38,14 @@ void GameTest::say(const QString &uid, const QString &state, const Json &keys)
     receiveFrom(uid, "game", data);
 }
 
+void GameTest::sayAs(const QString &claimed, const QString &sender, const QString &state, const Json &keys)
+{
+    Json data{{"game", _game}, {"state", state}};
+    data.update(keys);
+    data.update({{"uid", claimed}, {"userId", userIdOf(sender)}, {"channelId", Globals::channelId}});
+    socket.receive("game", data);
+}
+
 void GameTest::_answer(const EventData &sent)
 {
     const QString state = Parser::getString(sent.data, "state");

@@ -22,6 +22,9 @@ protected:
 
     /// A game message from another player, with the "game" that is loaded.
     void say(const QString &uid, const QString &state, const Json &keys = Json::object());
+    /// A game message that claims in its keys to come from `claimed`, relayed as the backend relays every frame: with
+    /// the user of the device that sent it.
+    void sayAs(const QString &claimed, const QString &sender, const QString &state, const Json &keys);
     /// Goes on until this device sends a message of that state, and gives it. Fails the test when none comes in time.
     Json awaitSent(const QString &state, double seconds = 60);
     /// Goes on until an item of that name shows, or no longer does. Fails the test when it does not in time.

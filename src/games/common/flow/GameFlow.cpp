@@ -76,6 +76,12 @@ bool GameFlow::isOwn(const Json &message)
     return Parser::getString(message, "uid") == selfuid();
 }
 
+bool GameFlow::isSentBy(const Json &message, const QString &uid)
+{
+    const QString userId = uid == selfuid() ? Globals::user.userId : room()->userIdsByUid().value(uid);
+    return !userId.isEmpty() && Parser::getString(message, "userId") == userId;
+}
+
 // Messages
 
 Json GameFlow::message(const QString &state, const Json &keys) const

@@ -59,6 +59,8 @@ protected:
     static bool isSelector();
     static bool isReady(const QString &uid);
     static bool isOwn(const Json &message);
+    /// Whether the player of that uid sent the message. The backend names the user who sent each frame it relays.
+    static bool isSentBy(const Json &message, const QString &uid);
 
     // Messages
 

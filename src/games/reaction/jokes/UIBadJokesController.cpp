@@ -135,7 +135,8 @@ void UIBadJokesController::_onUserLaughed(const Json &message)
     const QString uid = Parser::getString(message, "uidLaughed");
     QStringList remaining = _playersLeft();
     remaining.removeIf([this](const QString &player) { return player == turnUid() || laughers().contains(player); });
-    if (!_isLaughPhase() || !remaining.removeOne(uid))
+    // Only the laugher's own device sees the laugh.
+    if (!_isLaughPhase() || !isSentBy(message, uid) || !remaining.removeOne(uid))
         return;
 
     setLaughers(laughers() + QStringList{uid});

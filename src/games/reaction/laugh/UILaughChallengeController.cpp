@@ -218,7 +218,8 @@ void UILaughChallengeController::onUserLaughed()
 
 void UILaughChallengeController::_onUserLaughed(const Json &message)
 {
-    if (const QString uid = Parser::getString(message, "uidLaughed"); isReady(uid))
+    // Only the laugher's own device sees the laugh, or the face missing.
+    if (const QString uid = Parser::getString(message, "uidLaughed"); isReady(uid) && isSentBy(message, uid))
         _playersLaughed.insert(uid);
 }
 
