@@ -37,33 +37,66 @@ TEST_F(HubTest, GivesUpEvenWhenTheBackendHasGone)
     awaitGone("gameLoadingSplash", 1);
 }
 
-TEST_F(HubTest, TheFirstOfTwoPicksWinsAndUnknownGamesAreIgnored)
+TEST_F(HubTest, IgnoresAPickOfAGameThatItDoesNotKnow)
 {
     gather(2);
     say("2", "loadGame", {{"game", "../chess"}});
     say("2", "loadGame", {{"game", 7}});
     frames(2);
     EXPECT_FALSE(room()->isGameLoading());
-
-    // The other's pick is relayed first: that player is the selector here too, and this one no longer asks.
-    pick("whisper_challenge");
-    say("2", "loadGame", {{"game", "whisper_challenge_korea"}});
-    advance(13);
-    EXPECT_FALSE(scenes.contains("WhisperChallenge"));
-    EXPECT_TRUE(scenes.contains("WhisperChallengeKorea"));
-    EXPECT_EQ(hub()->gameSelectorUid(), "2");
-    EXPECT_EQ(socket.count("game", "loadGame"), 0) << "It gave way before it asked.";
-    EXPECT_EQ(socket.count("game", "start"), 0);
 }
 
-TEST_F(HubTest, OfTwoPicksTheOneRelayedFirstSelects)
+namespace {
+
+/// Two players pick a game at once, and the backend relays one pick before the other.
+struct TwoPicks
 {
-    gather(2);
-    pick("whisper_challenge");
-    frames(2);
-    say("2", "loadGame", {{"game", "whisper_challenge_korea"}});
-    EXPECT_EQ(hub()->gameSelectorUid(), selfuid);
-    EXPECT_EQ(awaitSent("start", 13)["game"], "whisper_challenge");
+    const char *name;
+    QStringList pickers; ///< In the order relayed; "me" is this player
+};
+
+void PrintTo(const TwoPicks &picks, std::ostream *out)
+{
+    *out << picks.name;
+}
+
+struct TwoPicksTest : HubTest, testing::WithParamInterface<TwoPicks>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(, TwoPicksTest,
+                         testing::Values(TwoPicks{"ThisFirst", {"me", "2"}}, TwoPicks{"ThisSecond", {"2", "me"}},
+                                         TwoPicks{"TwoOthers", {"2", "3"}}),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
+
+TEST_P(TwoPicksTest, TheOneRelayedFirstSelectsOnEveryDevice)
+{
+    QStringList pickers = GetParam().pickers;
+    pickers.replaceInStrings("me", selfuid);
+    gather(3);
+    const QStringList games{"whisper_challenge", "whisper_challenge_korea"};
+    if (pickers[0] == selfuid) {
+        pick(games[0]);
+        frames(2);
+        say(pickers[1], "loadGame", {{"game", games[1]}});
+    } else {
+        // This player's pick, if any, is on its way when the other's is relayed.
+        if (pickers[1] == selfuid)
+            pick(games[1]);
+        say(pickers[0], "loadGame", {{"game", games[0]}});
+        if (pickers[1] != selfuid)
+            say(pickers[1], "loadGame", {{"game", games[1]}});
+    }
+    advance(13);
+
+    const bool selects = pickers[0] == selfuid;
+    EXPECT_EQ(hub()->gameSelectorUid(), pickers[0]);
+    EXPECT_TRUE(scenes.contains("WhisperChallenge"));
+    EXPECT_FALSE(scenes.contains("WhisperChallengeKorea"));
+    EXPECT_EQ(socket.count("game", "loadGame") > 0, selects) << "Only the selector asks the others to load.";
+    EXPECT_EQ(socket.count("game", "start"), selects ? 1 : 0);
 }
 
 TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)
