@@ -1,5 +1,6 @@
 #include "core/config/Settings.h"
 #include "support/app/AppTest.h"
+#include "ui/text/NameRules.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
 {
     shot("lobby-profile");
     tapAndSettle("onTapShowEditProfileGroup");
-    for (const char *malformed : {"sixteen_letters1", ".ada", "ada_", "a._da", "a da"})
-        EXPECT_FALSE(canSaveAs(malformed)) << malformed;
+    for (const char *malformed : {"sixteen_letters1", ".ada", "ada_", "a._da", "a da", "ánn"}) {
+        EXPECT_FALSE(canSaveAs(QString::fromUtf8(malformed))) << malformed;
+        EXPECT_EQ(driver.text("renameUsernameInputField/warning"), NameRules::username()) << "sign-up says it alike";
+    }
     EXPECT_EQ(backend.count("user/exists"), 0);
     shot("lobby-profile-edit");
 
@@ -41,15 +44,28 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
 TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
 {
     tapAndSettle("onTapShowEditProfileGroup");
-    for (const char *unreadable : {"   ", "read\u200ber", "\u202eAda", "\u3164"}) {
-        type("renameFullNameInputField", QString::fromUtf8(unreadable));
+    type("renameFullNameInputField", "   ");
+    advance(0.6);
+    EXPECT_FALSE(driver.canTap("profileSaveButton"));
+    EXPECT_EQ(driver.text("renameFullNameInputField/warning"), NameRules::unreadableName());
+
+    // Hidden characters are taken out as they come, so that none turns the name around in the field.
+    for (const auto &[typed, kept] :
+         {std::pair{"\u202eAda", "Ada"}, {"read\u200ber", "reader"}, {"\u2067Ada\u2069", "Ada"}, {"\u3164", ""}}) {
+        type("renameFullNameInputField", "A");
+        type("renameFullNameInputField", "");
+        type("renameFullNameInputField", QString::fromUtf8(typed));
         advance(0.6);
-        EXPECT_FALSE(driver.canTap("profileSaveButton")) << unreadable;
+        EXPECT_EQ(driver.text("renameFullNameInputField"), kept) << typed;
+        EXPECT_EQ(driver.text("renameFullNameInputField/warning"), NameRules::hiddenCharacters()) << typed;
+        if (QString(typed) == "\u202eAda")
+            shot("lobby-profile-hidden-characters");
     }
-    EXPECT_TRUE(driver.shows("renameFullNameInputField/warning"));
-    shot("lobby-profile-unreadable-name");
+    EXPECT_FALSE(driver.canTap("profileSaveButton"));
 
     backend.fail("user/set", "not a valid name");
+    type("renameFullNameInputField", "A");
+    type("renameFullNameInputField", "");
     type("renameFullNameInputField", "Ada 👩‍💻");
     advance(0.6);
     EXPECT_FALSE(driver.shows("renameFullNameInputField/warning"));

@@ -1,4 +1,5 @@
 #include "startup/StartupTest.h"
+#include "ui/text/NameRules.h"
 
 namespace {
 
@@ -27,25 +28,32 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         {"authUsernameInputField", "<b>ann</b>", "usernameFormWarning"},
         {"authUsernameInputField", "cleo🎓", "usernameFormWarning"},
         {"authUsernameInputField", "sixteen.letters1", "usernameFormWarning"},
-        {"authFullNameInputField", "   ", nullptr},
-        {"authFullNameInputField", "read\u200ber", nullptr},
+        {"authUsernameInputField", "ánn", "usernameFormWarning"},
+        {"authFullNameInputField", "   ", "fullNameWarning"},
+        {"authFullNameInputField", "\u200b", "fullNameHiddenWarning"},
         {"authAgeInputField", "12", "ageWarning"},
         {"authAgeInputField", "", nullptr},
         {"authAgeInputField", "twenty", "ageNumberWarning"},
         {"authAgeInputField", "1😀", "ageNumberWarning"},
         {"authAgeInputField", "999999", "ageNumberWarning"},
     };
+    QHash<QString, QString> said;
     for (const auto &[field, text, warning] : wrong) {
         fillIn();
         EXPECT_TRUE(canTap("profileContinueButton"));
         typeAndSettle(field, text);
         EXPECT_FALSE(canTap("profileContinueButton")) << text;
         EXPECT_TRUE(!warning || driver.shows(warning)) << text;
+        if (warning)
+            said[warning] = driver.text(warning);
         if (QString(field) == "authAgeInputField") {
             EXPECT_FALSE(driver.shows("ageCheck") || driver.find("checkToggleAge")->property("active").toBool())
                 << text;
         }
     }
+
+    EXPECT_EQ(said["usernameFormWarning"], NameRules::username()) << "the profile's editor says it alike";
+    EXPECT_EQ(said["fullNameWarning"], NameRules::unreadableName());
 
     EXPECT_FALSE(canTap("checkToggleAge")) << "the toggle must not overrule a typed age";
     type("authAgeInputField", "");
@@ -53,6 +61,19 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
     EXPECT_TRUE(canTap("profileContinueButton"));
     tap("checkToggleAge");
     EXPECT_FALSE(canTap("profileContinueButton"));
+}
+
+TEST_F(ProfileTest, HiddenCharactersAreTakenOutOfANameAsTheyComeAndThatIsSaid)
+{
+    // Kept, the first would turn the rest of the name around in the field.
+    for (const auto &[typed, kept] : {std::pair{"\u202eAnn Lee", "Ann Lee"}, {"Ann\u200b Lee", "Ann Lee"}}) {
+        fillIn("");
+        typeAndSettle("authFullNameInputField", QString::fromUtf8(typed));
+        EXPECT_EQ(driver.text("authFullNameInputField"), kept);
+        EXPECT_EQ(driver.text("fullNameHiddenWarning"), NameRules::hiddenCharacters());
+        EXPECT_TRUE(canTap("profileContinueButton"));
+    }
+    shot("profile-hidden-characters");
 }
 
 TEST_F(ProfileTest, APlayerQuickerThanTheSlideKeepsTheFieldThatTheyChose)

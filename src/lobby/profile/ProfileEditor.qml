@@ -80,9 +80,9 @@ ColumnLayout {
         text: editor.profile.typedUsername
         warning: {
             if (editor.profile.usernameCheck === UIProfileController.Taken)
-                return qsTr("That username is taken");
+                return NameRules.usernameTaken;
             if (editor.profile.usernameCheck === UIProfileController.Malformed)
-                return qsTr("Up to 15 letters and digits, with . or _ between");
+                return NameRules.username;
             return "";
         }
 
@@ -112,13 +112,17 @@ ColumnLayout {
         maximumLength: 100
         placeholderText: qsTr("Name")
         text: editor.profile.typedName
-        warning: editor.profile.typedName !== "" && !editor.profile.isNameFit ? qsTr("Others must be able to read your name") : ""
+        warning: {
+            if (editor.profile.hasDroppedHidden)
+                return NameRules.hiddenCharacters;
+            return editor.profile.typedName !== "" && !editor.profile.isNameFit ? NameRules.unreadableName : "";
+        }
 
         Layout.bottomMargin: Theme.formSpacing
         Layout.fillWidth: true
 
         onAccepted: editor.save()
-        onTextEdited: editor.profile.typedName = text
+        onTextEdited: editor.profile.editName(text)
     }
     PillButton {
         id: saveButton

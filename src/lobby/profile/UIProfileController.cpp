@@ -54,6 +54,7 @@ void UIProfileController::showUsernameAndFullName()
 
 void UIProfileController::_fillFields(const User &user)
 {
+    setHasDroppedHidden(false);
     setTypedName(user.name);
     checkForValidUsername(user.username);
 }
@@ -86,6 +87,17 @@ void UIProfileController::checkingValidUsername()
 
     const auto onAnswer = [this](bool isTaken) { setUsernameCheck(isTaken ? Taken : Acceptable); };
     NetworkAPIManager::isUserExists({{"username", _username()}}, {_existsReply.renew(), onAnswer});
+}
+
+void UIProfileController::editName(const QString &text)
+{
+    const QString readable = Names::withoutHidden(text);
+    // It stays said while the player types on, or they would miss it, until they empty the field.
+    setHasDroppedHidden(readable != text || (hasDroppedHidden() && !readable.isEmpty()));
+    setTypedName(readable);
+    // The field still holds the text as typed, and must hear of the name even when it has not changed.
+    if (readable != text)
+        Q_EMIT typedNameChanged();
 }
 
 bool UIProfileController::isNameFit() const

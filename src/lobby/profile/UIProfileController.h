@@ -26,6 +26,8 @@ public:
     ZIB_PROPERTY(QString, typedName, setTypedName)
     ZIB_PROPERTY(UsernameCheck, usernameCheck, setUsernameCheck, Checking)
     Q_PROPERTY(bool isNameFit READ isNameFit NOTIFY typedNameChanged)
+    /// Hidden characters were taken out of the name as they came.
+    ZIB_PROPERTY(bool, hasDroppedHidden, setHasDroppedHidden, false)
     /// Set when the last save was refused or failed, until the next one.
     ZIB_PROPERTY(bool, isSaveFailed, setIsSaveFailed, false)
     /// Picked and not yet saved; null when there is none.
@@ -43,6 +45,8 @@ public:
     Q_INVOKABLE void onTapShowEditProfileGroup(bool isShow);
     Q_INVOKABLE void onTapProfilePhoto();
     Q_INVOKABLE void checkForValidUsername(const QString &text);
+    /// What the player has typed as their name.
+    Q_INVOKABLE void editName(const QString &text);
     Q_INVOKABLE void onTapUpdateUsernameAndFullname();
 
 private:

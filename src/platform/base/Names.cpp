@@ -52,6 +52,19 @@ bool isRefused(char32_t c)
     }
 }
 
+// Whether the character at `i` is one that a name must not hold, in its place: a joiner between two pictographs
+// makes one picture of them, as in a family, and a variation selector picks the look of the character before it, as
+// the red of a heart, once.
+bool isHiddenAt(const QList<uint> &chars, qsizetype i)
+{
+    const char32_t c = chars[i];
+    const bool joinsPictographs = c == ZeroWidthJoiner && i > 0 && i + 1 < chars.size() && endsPictograph(chars[i - 1])
+        && isPictograph(chars[i + 1]);
+    const bool selectsVariation = u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR) && i > 0
+        && !isRefused(chars[i - 1]) && !showsNothing(chars[i - 1]);
+    return isRefused(c) && !joinsPictographs && !selectsVariation;
+}
+
 } // namespace
 
 bool Names::isFit(const QString &name)
@@ -61,16 +74,25 @@ bool Names::isFit(const QString &name)
     const QList<uint> chars = name.toUcs4();
     bool showsSomething = false;
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
-        // A joiner between two pictographs makes one picture of them, as in a family.
-        const bool joinsPictographs = c == ZeroWidthJoiner && i > 0 && i + 1 < chars.size()
-            && endsPictograph(chars[i - 1]) && isPictograph(chars[i + 1]);
-        // A variation selector picks the look of the character before it, as the red of a heart, once.
-        const bool selectsVariation = u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR) && i > 0
-            && !isRefused(chars[i - 1]) && !showsNothing(chars[i - 1]);
-        if (isRefused(c) && !joinsPictographs && !selectsVariation)
+        if (isHiddenAt(chars, i))
             return false;
-        showsSomething = showsSomething || !showsNothing(c);
+        showsSomething = showsSomething || !showsNothing(chars[i]);
     }
     return showsSomething;
+}
+
+QString Names::withoutHidden(const QString &name)
+{
+    const QList<uint> chars = name.toUcs4();
+    QList<uint> kept;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        // A joiner just typed after a pictograph waits for the one that it will join.
+        const bool mayJoin
+            = chars[i] == ZeroWidthJoiner && i > 0 && i + 1 == chars.size() && endsPictograph(chars[i - 1]);
+        if (mayJoin || !isHiddenAt(chars, i))
+            kept.append(chars[i]);
+    }
+    if (kept.size() == chars.size())
+        return name;
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
 }

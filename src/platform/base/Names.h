@@ -9,4 +9,8 @@ namespace Names {
 /// or a noncharacter, and for one that shows nothing at all.
 bool isFit(const QString &name);
 
+/// The name without the characters that `isFit` refuses wherever they stand. A field takes them out as they are typed,
+/// so that none of them turns the rest of the name around while it is being written.
+QString withoutHidden(const QString &name);
+
 } // namespace Names

@@ -78,7 +78,20 @@ void ProfileFlow::checkingValidUsername()
 
 void ProfileFlow::checkForValidFullName()
 {
-    authFullNameInputField->showCheck(IsFullName(authFullNameInputField->text()));
+    const QString name = authFullNameInputField->text();
+    if (const QString readable = Names::withoutHidden(name); readable != name) {
+        _isDropping = true;
+        authFullNameInputField->setText(readable); // which checks it again
+        _isDropping = false;
+        fullNameWarning->hide();
+        fullNameHiddenWarning->show();
+        return;
+    }
+    // It stays said while the player types on, or they would miss it, until they empty the field.
+    if (name.isEmpty() && !_isDropping)
+        fullNameHiddenWarning->hide();
+    fullNameWarning->setIsShown(!name.isEmpty() && !IsFullName(name) && !fullNameHiddenWarning->isShown());
+    authFullNameInputField->showCheck(IsFullName(name));
 }
 
 void ProfileFlow::checkForValidAge()

@@ -16,6 +16,9 @@ class ProfileFlow : public AuthFlow
     ZIB_FORM_CONTROL(FormWarning, usernameWarning)
     ZIB_FORM_CONTROL(FormWarning, usernameFormWarning)
     ZIB_FORM_CONTROL(InputField, authFullNameInputField)
+    ZIB_FORM_CONTROL(FormWarning, fullNameWarning)
+    /// Hidden characters were taken out of the name as they came.
+    ZIB_FORM_CONTROL(FormWarning, fullNameHiddenWarning)
     /// Its tick shows once the age is confirmed, by typing it or with the toggle.
     ZIB_FORM_CONTROL(InputField, authAgeInputField)
     ZIB_FORM_CONTROL(FormWarning, ageWarning)
@@ -51,5 +54,6 @@ private:
     void _onSaveFailed(const QString &error);
     void onPickImage(PhotoAlbum::PickResult reason, const QImage &picture);
 
+    bool _isDropping = false;
     Debounce _usernameCheck{this, typingPause, {this, &ProfileFlow::checkingValidUsername}};
 };

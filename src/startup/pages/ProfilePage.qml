@@ -55,11 +55,11 @@ AuthPage {
 
         FieldWarning {
             model: page.flow.usernameWarning
-            text: qsTr("That username is taken.")
+            text: NameRules.usernameTaken
         }
         FieldWarning {
             model: page.flow.usernameFormWarning
-            text: qsTr("Up to 15 letters and digits, with . or _ between.")
+            text: NameRules.username
         }
     }
     FormField {
@@ -71,6 +71,15 @@ AuthPage {
         placeholderText: qsTr("Full name")
 
         onAccepted: age.forceActiveFocus()
+
+        FieldWarning {
+            model: page.flow.fullNameWarning
+            text: NameRules.unreadableName
+        }
+        FieldWarning {
+            model: page.flow.fullNameHiddenWarning
+            text: NameRules.hiddenCharacters
+        }
     }
     FormField {
         id: age
