@@ -89,7 +89,7 @@ TEST_F(ClubTest, ALoadingAnimationEndsWithItsRequest)
     launch();
     backend.drop("room/get");
     tapAndSettle("cafe");
-    EXPECT_TRUE(driver.shows("roomStatus/empty"));
+    EXPECT_TRUE(driver.shows("roomStatus/failed"));
 
     backend.reply("rooms/get", {{"rooms", Json::array()}});
     backend.fail("channels/get/");

@@ -1,3 +1,4 @@
+#include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
 #include <QTextLayout>
@@ -92,4 +93,40 @@ TEST_F(MessagesTest, ALateConversationNeverLandsInAnotherCard)
     backend.releaseOne("messages/get", 0);
     advance(1);
     EXPECT_FALSE(driver.showsText("A secret"));
+}
+
+TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBack)
+{
+    launch();
+    QList<Json> history;
+    for (int i = 1; i <= 5; ++i)
+        history << message("ada", QString("earlier %1").arg(i), QString::number(i));
+    backend.reply("messages/get", {{"messages", history}});
+
+    // The backend goes: the socket can't come back, and nothing is answered.
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    socket.fail();
+    for (const char *path : {"messages/get", "message/send", "users/connected/get"})
+        backend.drop(path);
+    FriendsManager::instance()->showSuggestedFriends();
+    tapAndSettle("ada/profilePhoto");
+    type("messageInputField", "Are you there?\n");
+    advance(1);
+    EXPECT_TRUE(driver.shows("messageContent/failed")) << "the earlier messages did not load";
+    EXPECT_FALSE(driver.shows("messageContent/empty"));
+    EXPECT_TRUE(driver.shows("ownMessage"));
+    shot("lobby-conversation-failed");
+
+    // It is back, and what did not load loads by itself.
+    backend.reply("messages/get", {{"messages", history}});
+    backend.reply("users/connected/get", {{"users", {user("cyd")}}});
+    socket.acceptsConnects = true;
+    ASSERT_TRUE(advanceUntil([this] { return socket.isOpen(); }, 10));
+    advance(1);
+    EXPECT_FALSE(driver.shows("messageContent/failed"));
+    EXPECT_TRUE(driver.showsText("earlier 5"));
+    EXPECT_TRUE(driver.showsText("Are you there?"));
+    tapAndSettle("onTapCloseUserProfile");
+    EXPECT_TRUE(driver.shows("suggestedFriendsScrollRect/cyd"));
 }

@@ -92,7 +92,7 @@ Item {
                 width: club.width
                 advice: qsTr("Look in again in a moment.")
                 emoji: "🚪"
-                isLoading: club.rooms.isLoadingRooms
+                load: club.rooms.roomsLoad
                 title: qsTr("No rooms to show")
                 visible: club.rooms.rooms.count === 0
             }
@@ -117,7 +117,7 @@ Item {
                 width: club.width
                 advice: qsTr("Look inside a room, or invite a friend to yours.")
                 emoji: "🪑"
-                isLoading: club.tables.isLoading
+                load: club.tables.load
                 title: qsTr("No tables to show")
                 visible: club.tables.previews.count === 0
             }
@@ -143,7 +143,7 @@ Item {
         anchors.bottomMargin: 200
         advice: qsTr("Go back and try another room.")
         emoji: "🪑"
-        isLoading: club.rooms.isJoiningRoom
+        load: club.rooms.roomLoad
         title: qsTr("No tables here")
         visible: club.menu.isRoomOpen && roomTables.count === 0
     }

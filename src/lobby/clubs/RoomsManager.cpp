@@ -14,6 +14,11 @@ RoomsManager::RoomsManager(QObject *parent)
     : Component(parent)
 {
     Application::instance()->onQuit.addListener(this, &RoomsManager::unsubscribeChannelEvents);
+    roomsLoad->setReload([this] { loadRooms(); });
+    roomLoad->setReload([this] {
+        if (UICollegeMenuController::instance()->isRoomOpen())
+            loadRoom(Globals::localRoomId);
+    });
 }
 
 Json RoomsManager::clubScope(const char *key)
@@ -59,15 +64,15 @@ void RoomsManager::_onFirstRooms(const QList<Room> &list)
 
 void RoomsManager::loadRooms()
 {
-    setIsLoadingRooms(true);
+    roomsLoad->setPhase(LoadState::Loading);
     const auto onRooms = [this](const QList<Room> &list) {
-        setIsLoadingRooms(false);
+        roomsLoad->setPhase(LoadState::Loaded);
         if (!list.isEmpty())
             renderRooms(list);
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[RoomsManager] loadRooms Error:" << error;
-        setIsLoadingRooms(false);
+        roomsLoad->setPhase(LoadState::Failed);
     };
     QObject *owner = _roomsReply.renew();
     NetworkAPIManager::getRooms(clubScope("roomFilter"), {owner, onRooms}, {owner, onError});
@@ -90,23 +95,23 @@ void RoomsManager::clearRooms()
 {
     _roomsReply.cancel();
     rooms->clear();
-    setIsLoadingRooms(false);
+    roomsLoad->setPhase(LoadState::Loaded);
 }
 
 void RoomsManager::loadRoom(const QString &roomId)
 {
-    setIsJoiningRoom(true);
+    roomLoad->setPhase(LoadState::Loading);
     Globals::localRoomId = roomId;
     const auto onRoom = [this](const Room &room) {
         TablesManager::instance()->showRoomTables(room.channels);
         clearRooms();
         TablesManager::instance()->clearTables();
         subscribeChannelEvents(room.channels);
-        setIsJoiningRoom(false);
+        roomLoad->setPhase(LoadState::Loaded);
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[RoomsManager] getRoom Error:" << error;
-        setIsJoiningRoom(false);
+        roomLoad->setPhase(LoadState::Failed);
     };
     QObject *owner = _roomReply.renew();
     NetworkAPIManager::getRoom({{"roomId", roomId}}, {owner, onRoom}, {owner, onError});
@@ -115,7 +120,7 @@ void RoomsManager::loadRoom(const QString &roomId)
 void RoomsManager::closeRoom()
 {
     _roomReply.cancel();
-    setIsJoiningRoom(false);
+    roomLoad->setPhase(LoadState::Loaded);
     TablesManager::instance()->clearTableScrollView();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/LoadState.h"
 #include "core/records/ChannelFilter.h"
 #include "core/records/Room.h"
 #include "lobby/common/LatestReply.h"
@@ -12,11 +13,11 @@ class RoomsManager : public Component, public Published<RoomsManager>
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RowModel *rooms MEMBER rooms CONSTANT)
+    Q_PROPERTY(LoadState *roomsLoad MEMBER roomsLoad CONSTANT)
+    Q_PROPERTY(LoadState *roomLoad MEMBER roomLoad CONSTANT)
 
     /// The club's name, or the open room's.
     ZIB_PROPERTY(QString, title, updateRoomTitleText)
-    ZIB_PROPERTY(bool, isLoadingRooms, setIsLoadingRooms, false)
-    ZIB_PROPERTY(bool, isJoiningRoom, setIsJoiningRoom, false)
     ZIB_PROPERTY(bool, isCheckingCode, setIsCheckingCode, false)
     ZIB_PROPERTY(bool, isCodeInvalid, setIsCodeInvalid, false)
 
@@ -24,6 +25,9 @@ public:
     explicit RoomsManager(QObject *parent = nullptr);
 
     RowModel *const rooms = new RowModel(this);
+    LoadState *const roomsLoad = new LoadState(this);
+    /// The load of the open room's tables.
+    LoadState *const roomLoad = new LoadState(this);
 
     /// A request's body that names the player's club under this key; empty without a club.
     static Json clubScope(const char *key);

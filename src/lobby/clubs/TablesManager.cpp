@@ -28,14 +28,15 @@ TablesManager::TablesManager(QObject *parent)
     : Component(parent)
 {
     EventManager::instance()->eventStatus.addListener(this, &TablesManager::onEventStatus);
+    load->setReload([this] { loadTables(); });
 }
 
 void TablesManager::loadTables()
 {
-    setIsLoading(true);
+    load->setPhase(LoadState::Loading);
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[TablesManager] loadTables Error:" << error;
-        setIsLoading(false);
+        load->setPhase(LoadState::Failed);
     };
     QObject *owner = _reply.renew();
     NetworkAPIManager::getChannels(RoomsManager::clubScope("channelFilter"),
@@ -47,7 +48,7 @@ void TablesManager::clearTables()
 {
     _reply.cancel();
     previews->clear();
-    setIsLoading(false);
+    load->setPhase(LoadState::Loaded);
 }
 
 void TablesManager::showRoomTables(const QList<Channel> &channels)
@@ -65,7 +66,7 @@ void TablesManager::_showPreviews(const QList<Channel> &channels)
 {
     const QList<Channel> sorted = SortUtils::GetChannelsByWeight(channels);
     previews->setRows(cardsFor(sorted.mid(0, Config::NUM_OF_TABLES)));
-    setIsLoading(false);
+    load->setPhase(LoadState::Loaded);
     if (Globals::isShowRooms)
         RoomsManager::instance()->subscribeChannelEvents(sorted);
 }

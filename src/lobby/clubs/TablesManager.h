@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "core/net/LoadState.h"
 #include "lobby/clubs/TableCell.h"
 #include "lobby/common/LatestReply.h"
 #include "lobby/common/RowModel.h"
@@ -13,14 +14,15 @@ class TablesManager : public Component, public Published<TablesManager>
     QML_ELEMENT
     Q_PROPERTY(RowModel *previews MEMBER previews CONSTANT)
     Q_PROPERTY(RowModel *roomTables MEMBER roomTables CONSTANT)
-
-    ZIB_PROPERTY(bool, isLoading, setIsLoading, false)
+    Q_PROPERTY(LoadState *load MEMBER load CONSTANT)
 
 public:
     explicit TablesManager(QObject *parent = nullptr);
 
     RowModel *const previews = new RowModel(this);
     RowModel *const roomTables = new RowModel(this);
+    /// The load of the previews.
+    LoadState *const load = new LoadState(this);
 
     void loadTables();
     /// Empties the previews, and drops a load that is under way.

@@ -1,18 +1,20 @@
 import QtQuick
 import QtQuick.Layouts
+import Zib.Core
 import Zib.Ui
 
-// Stands in for the rows of a list that has none: it is loading, it failed to, or it is empty.
+// Stands in for the rows of a list that has none: it is loading, it failed to, or it is empty. A failed load says so
+// even beside rows that the player made meanwhile.
 Item {
     id: status
 
-    required property bool isLoading
-    property bool hasFailed: false
+    // The load of a list from the backend; without one, `isLoading` alone tells.
+    property LoadState load: null
+    property bool isLoading: load !== null && load.phase === LoadState.Loading
+    readonly property bool hasFailed: load !== null && load.phase === LoadState.Failed
     property string emoji
     property string title
     property string advice
-
-    signal retried
 
     implicitHeight: message.implicitHeight + 56
 
@@ -41,7 +43,7 @@ Item {
 
             Layout.alignment: Qt.AlignHCenter
 
-            onClicked: status.retried()
+            onClicked: status.load.retry()
         }
     }
 }

@@ -10,6 +10,7 @@ public:
     explicit BlockedUsersScrollView(QObject *parent)
         : UserList(UserCell::Mode::Blocked, parent)
     {
+        load->setReload([this] { showBlockedUsers(); });
     }
 
     void showBlockedUsers()
@@ -17,7 +18,7 @@ public:
         clear();
         QObject *owner = _reply.renew();
         NetworkAPIManager::getBlocks({owner, [this](const QList<User> &users) { show(users); }},
-                                     {owner, [this] { setPhase(Failed); }});
+                                     {owner, [this] { load->setPhase(LoadState::Failed); }});
     }
 
 private:

@@ -29,7 +29,7 @@ Column {
     Column {
         objectName: "suggestedFriendsScrollRect"
         spacing: 12
-        visible: finder.friends.suggestedFriendsScrollView.rows.count > 0
+        visible: finder.friends.suggestedFriendsScrollView.rows.count > 0 || suggestionsStatus.hasFailed
 
         SectionTitle {
             leftPadding: Theme.margin
@@ -44,8 +44,17 @@ Column {
             rightMargin: Theme.margin
             spacing: 18
 
+            visible: count > 0
+
             delegate: SuggestedFriendCell {
             }
+        }
+        ListStatus {
+            id: suggestionsStatus
+
+            width: finder.width
+            load: finder.friends.suggestedFriendsScrollView.load
+            visible: hasFailed
         }
     }
 

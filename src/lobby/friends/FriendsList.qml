@@ -28,12 +28,9 @@ UserListView {
             width: parent.width
             advice: qsTr("Search for people you know, or share a link to bring them straight here.")
             emoji: "🎈"
-            hasFailed: view.list.phase === UserList.Failed
-            isLoading: view.list.phase === UserList.Loading
+            load: view.list.load
             title: qsTr("No friends yet")
             visible: view.count === 0
-
-            onRetried: view.friends.loadFriends()
         }
         FindFriends {
             id: finder

@@ -35,6 +35,8 @@ FriendsManager::FriendsManager(QObject *parent)
         if (hasFocus && std::exchange(_selectedInputField, false))
             Q_EMIT searchFieldDeselected();
     });
+    friendScrollView->load->setReload([this] { loadFriends(); });
+    suggestedFriendsScrollView->load->setReload([this] { showSuggestedFriends(); });
 }
 
 void FriendsManager::loadFriends()
@@ -62,8 +64,11 @@ void FriendsManager::showSuggestedFriends()
         users.removeIf([this](const User &user) { return isFriend(user.userId); });
         suggestedFriendsScrollView->show(users);
     };
-    NetworkAPIManager::getConnectedUsers({this, onUsers},
-                                         logFailure(this, "[FriendsManager] showSuggestedFriends error:"));
+    const auto onError = [this](const QString &error) {
+        qInfo().noquote() << "[FriendsManager] showSuggestedFriends error:" << error;
+        suggestedFriendsScrollView->load->setPhase(LoadState::Failed);
+    };
+    NetworkAPIManager::getConnectedUsers({this, onUsers}, {this, onError});
 }
 
 void FriendsManager::clearFriendsList()
@@ -192,11 +197,11 @@ void FriendsManager::_fetch(std::function<void()> onShown)
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] getFriends error:" << error;
-        if (friendScrollView->phase() == UserList::Loading)
-            friendScrollView->setPhase(UserList::Failed);
+        if (friendScrollView->load->phase() == LoadState::Loading)
+            friendScrollView->load->setPhase(LoadState::Failed);
     };
-    if (friendScrollView->phase() == UserList::Failed)
-        friendScrollView->setPhase(UserList::Loading);
+    if (friendScrollView->load->phase() == LoadState::Failed)
+        friendScrollView->load->setPhase(LoadState::Loading);
     NetworkAPIManager::getFriends({this, onUsers}, {this, onError});
 }
 

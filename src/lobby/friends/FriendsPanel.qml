@@ -90,8 +90,6 @@ ColumnLayout {
             anchors.fill: parent
             results: panel.friends.searchResults
             visible: !panel.menu.isClubShown && panel.friends.isSearching
-
-            onRetried: results.search(panel.friends.searchText)
         }
         ClubView {
             anchors.fill: parent

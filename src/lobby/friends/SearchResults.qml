@@ -9,8 +9,6 @@ UserListView {
 
     required property SearchUsersAndContactsScrollView results
 
-    signal retried
-
     objectName: "searchListContainer"
     list: results
 
@@ -34,12 +32,9 @@ UserListView {
             height: 480
             advice: qsTr("Check the spelling, or try their username.")
             emoji: "🔍"
-            hasFailed: view.results.phase === UserList.Failed
-            isLoading: view.results.phase === UserList.Loading
+            load: view.results.load
             title: qsTr("Nobody by that name")
             visible: view.count + view.results.contacts.count === 0
-
-            onRetried: view.retried()
         }
     }
 }

@@ -8,6 +8,10 @@ SearchUsersAndContactsScrollView::SearchUsersAndContactsScrollView(QObject *pare
     : UserList(UserCell::Mode::Search, parent)
     , _typing(this, Config::INTERVAL_INPUT_CHANGE / 1000.0, {this, &SearchUsersAndContactsScrollView::searchingUsers})
 {
+    load->setReload([this] {
+        if (!_search.isEmpty())
+            searchingUsers();
+    });
 }
 
 void SearchUsersAndContactsScrollView::search(const QString &text)
@@ -32,7 +36,7 @@ void SearchUsersAndContactsScrollView::searchingUsers()
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] search error:" << error;
-        setPhase(Failed);
+        load->setPhase(LoadState::Failed);
     };
     NetworkAPIManager::getUsers({{"search", _search}}, {owner, onUsers}, {owner, onError});
 }

@@ -35,7 +35,7 @@ void UserList::show(const QList<User> &users)
 void UserList::clear()
 {
     rows->clear();
-    setPhase(Loading);
+    load->setPhase(LoadState::Loading);
 }
 
 void UserList::showRows(const QList<Row> &wanted)
@@ -55,7 +55,7 @@ void UserList::showRows(const QList<Row> &wanted)
         cells.append(cell);
     }
     rows->setRows(cells);
-    setPhase(Loaded);
+    load->setPhase(LoadState::Loaded);
 }
 
 void UserList::remove(const QString &userId)

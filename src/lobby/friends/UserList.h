@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/LoadState.h"
 #include "lobby/common/RowModel.h"
 #include "lobby/friends/UserCell.h"
 #include "platform/engine/Component.h"
@@ -11,17 +12,14 @@ class UserList : public Component
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a controller.")
     Q_PROPERTY(RowModel *rows MEMBER rows CONSTANT)
-
-public:
-    enum Phase { Loading, Loaded, Failed };
-    Q_ENUM(Phase)
-
-    ZIB_PROPERTY(Phase, phase, setPhase, Loading)
+    Q_PROPERTY(LoadState *load MEMBER load CONSTANT)
 
 public:
     UserList(UserCell::Mode mode, QObject *parent);
 
     RowModel *const rows = new RowModel(this);
+    /// Its owner says what loads it again.
+    LoadState *const load = new LoadState(this);
 
     /// One row for each user.
     void show(const QList<User> &users);

@@ -12,8 +12,6 @@ Sheet {
     property alias emptyTitle: status.title
     property alias advice: status.advice
 
-    signal retried
-
     PanelHeader {
         id: header
 
@@ -34,10 +32,7 @@ Sheet {
 
         anchors.fill: view
         anchors.bottomMargin: 200
-        hasFailed: sheet.list.phase === UserList.Failed
-        isLoading: sheet.list.phase === UserList.Loading
+        load: sheet.list.load
         visible: view.count === 0
-
-        onRetried: sheet.retried()
     }
 }

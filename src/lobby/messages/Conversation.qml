@@ -12,6 +12,7 @@ ScrollList {
     objectName: "messageContent"
     model: messages.bubbles
     spacing: 12
+    topMargin: failedHistory.visible ? failedHistory.height : 0
 
     delegate: Item {
         id: row
@@ -77,12 +78,21 @@ ScrollList {
 
         onTriggered: view.positionViewAtEnd()
     }
+    // Above what was written meanwhile: the earlier messages that did not load.
+    ListStatus {
+        id: failedHistory
+
+        parent: view
+        width: view.width
+        load: view.messages.history
+        visible: view.count > 0 && hasFailed
+    }
     ListStatus {
         parent: view
         anchors.fill: parent
         advice: qsTr("Say hi, or tell them that it's time for a game.")
         emoji: "💬"
-        isLoading: view.messages.isLoading
+        load: view.messages.history
         title: qsTr("No messages yet")
         visible: view.count === 0
     }

@@ -13,6 +13,10 @@ UIMessagesController::UIMessagesController(QObject *parent)
     : Component(parent)
 {
     EventManager::instance()->eventMessage.addListener(this, &UIMessagesController::onEventMessage);
+    history->setReload([this] {
+        if (isOpen())
+            _loadHistory();
+    });
 }
 
 void UIMessagesController::showMessages(const User &user)
@@ -21,13 +25,17 @@ void UIMessagesController::showMessages(const User &user)
     _hasUnfetched = false;
     bubbles->setRows(_undelivered.value(_userId));
     setDraft({});
-    setIsLoading(true);
     FriendsManager::instance()->clearUnreadMessages(_userId);
+    _loadHistory();
+}
 
+void UIMessagesController::_loadHistory()
+{
+    history->setPhase(LoadState::Loading);
     QObject *owner = _history.renew();
     NetworkAPIManager::getMessages({{"fromUserId", _userId}},
                                    {owner, [this](const QList<Message> &messages) { _showHistory(messages); }},
-                                   {owner, [this] { setIsLoading(false); }});
+                                   {owner, [this] { history->setPhase(LoadState::Failed); }});
 }
 
 void UIMessagesController::close()
@@ -127,7 +135,7 @@ void UIMessagesController::_showHistory(const QList<Message> &messages)
             rows.append(bubble);
     }
     bubbles->setRows(rows);
-    setIsLoading(false);
+    history->setPhase(LoadState::Loaded);
 }
 
 void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)

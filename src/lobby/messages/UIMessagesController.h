@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "core/net/LoadState.h"
 #include "core/records/Message.h"
 #include "core/records/User.h"
 #include "lobby/common/LatestReply.h"
@@ -15,10 +16,10 @@ class UIMessagesController : public Component, public Published<UIMessagesContro
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RowModel *bubbles MEMBER bubbles CONSTANT)
+    Q_PROPERTY(LoadState *history MEMBER history CONSTANT)
 
     /// A user's card is open.
     ZIB_PROPERTY(bool, isOpen, setIsOpen, false)
-    ZIB_PROPERTY(bool, isLoading, setIsLoading, false)
     /// What the message field holds.
     ZIB_PROPERTY(QString, draft, setDraft)
     ZIB_PROPERTY(QString, dropDownText, setDropDownText)
@@ -29,6 +30,8 @@ public:
     explicit UIMessagesController(QObject *parent = nullptr);
 
     RowModel *const bubbles = new RowModel(this);
+    /// The load of the conversation's earlier messages.
+    LoadState *const history = new LoadState(this);
 
     void showMessages(const User &user);
     void close();
@@ -48,6 +51,7 @@ Q_SIGNALS:
 
 private:
     void onEventMessage(const EventData &event);
+    void _loadHistory();
     void _showHistory(const QList<Message> &messages);
     void _send(const QString &toUserId, Bubble *bubble);
 

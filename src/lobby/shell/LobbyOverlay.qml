@@ -129,7 +129,6 @@ Item {
             title: qsTr("Friend requests")
 
             onDismissed: lobbyController.onTapHideInvites()
-            onRetried: lobbyController.onTapShowInvites()
         }
     }
     Deferred {
@@ -145,7 +144,6 @@ Item {
             title: qsTr("Blocked users")
 
             onDismissed: lobbyController.onTapHideBlocksScrollView()
-            onRetried: lobbyController.onTapShowBlocksScrollView()
         }
     }
     Deferred {

@@ -37,6 +37,7 @@ void UILobbyController::start()
     connect(userInvite, &UserInvite::answered, this,
             [this] { setNumberOfInvites(std::max(0, numberOfInvites() - 1)); });
     EventManager::instance()->eventInvite.addListener(this, &UILobbyController::onEventInvite);
+    invitesListScrollView->load->setReload([this] { _loadInvites(); });
 }
 
 void UILobbyController::SetUIState(UIState state)
@@ -216,10 +217,15 @@ void UILobbyController::onTapShowInvites()
 {
     setIsInvitesListShown(true);
     setNumberOfInvites(0);
-    invitesListScrollView->setPhase(UserList::Loading);
+    _loadInvites();
+}
+
+void UILobbyController::_loadInvites()
+{
+    invitesListScrollView->load->setPhase(LoadState::Loading);
     const auto onError = [this] {
         qInfo() << "[UILobbyController] error showing invites";
-        invitesListScrollView->setPhase(UserList::Failed);
+        invitesListScrollView->load->setPhase(LoadState::Failed);
     };
     NetworkAPIManager::getInvites({invitesListScrollView, &InvitesScrollView::initInviteUsers}, {this, onError});
 }

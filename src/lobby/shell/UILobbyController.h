@@ -117,6 +117,7 @@ private:
     void start() override;
 
     UserList *_invites() const { return invitesListScrollView; }
+    void _loadInvites();
     UserList *_blocks() const { return blocksScrollView; }
 
     void _showToolbar(bool isShown);
