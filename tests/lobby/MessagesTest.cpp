@@ -1,8 +1,6 @@
 #include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
-#include <QTextLayout>
-
 namespace {
 
 struct MessagesTest : AppTest
@@ -40,28 +38,26 @@ TEST_F(MessagesTest, TheBannerOpensTheConversationInItsOrder)
     shot("lobby-conversation");
 }
 
-TEST_F(MessagesTest, ARightToLeftNameKeepsToItsPlaceInTheBanner)
+TEST_F(MessagesTest, TheBannerShowsTheMessageWhateverTheNameAndKeepsBothToTheLeft)
 {
     launch();
     advance(5);
-    Json hebrew = message("ada", "See you at 8");
-    hebrew["name"] = "שרה כהן";
-    socket.receive("message", hebrew);
-    advance(1);
-    shot("lobby-banner-rtl");
-
-    // Laid out as the banner lays it out: the name comes first, on the left, and the message after it.
-    const QQuickItem *label = driver.find("dropDownText");
-    ASSERT_TRUE(label);
-    const QString text = label->property("text").toString();
-    QTextLayout layout(text, label->property("font").value<QFont>());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const auto x = [&](const QString &part) { return line.cursorToX(int(text.indexOf(part))); };
-    EXPECT_LT(x("כהן"), x("See"));
-    EXPECT_LT(x("See"), x("at 8"));
-    EXPECT_LT(x("at"), x("8"));
+    for (const QString name : {"Maximiliana Wilhelmina Bartholomew-Featherstonehaugh of Upper Snoring", "שרה כהן"}) {
+        Json sent = message("ada", "See you at 8");
+        sent["name"] = name;
+        socket.receive("message", sent);
+        advance(1);
+        const QQuickItem *shownName = driver.find("dropDownName");
+        const QQuickItem *shownMessage = driver.find("dropDownMessage");
+        ASSERT_TRUE(shownName && shownMessage);
+        EXPECT_EQ(shownName->property("lineCount"), 1) << name;
+        EXPECT_EQ(driver.text("dropDownMessage"), "See you at 8") << name;
+        EXPECT_FALSE(shownMessage->property("truncated").toBool()) << name;
+        for (const QQuickItem *label : {shownName, shownMessage})
+            EXPECT_EQ(label->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft)) << name;
+        shot(name.startsWith('M') ? "lobby-banner-long-name" : "lobby-banner-rtl");
+        advance(6);
+    }
 }
 
 TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)
@@ -129,4 +125,27 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     EXPECT_TRUE(driver.showsText("Are you there?"));
     tapAndSettle("onTapCloseUserProfile");
     EXPECT_TRUE(driver.shows("suggestedFriendsScrollRect/cyd"));
+}
+
+TEST_F(MessagesTest, AMessageThatABlockForbidsSaysSoAndIsNotOfferedAgain)
+{
+    launch();
+    backend.fail("message/send", "you can't write to that user");
+    tapAndSettle("ada/profilePhoto");
+    type("messageInputField", "Hello?");
+    tapAndSettle("sendButton");
+    shot("lobby-message-refused");
+    EXPECT_TRUE(driver.shows("refused"));
+    EXPECT_FALSE(driver.shows("unsent"));
+    tapAndSettle("onTapCloseUserProfile");
+
+    // The blocked list only unblocks: a photo there neither opens a chat nor offers one.
+    backend.reply("blocks/get", {{"users", {user("cleo")}}});
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapShowBlocksScrollView");
+    EXPECT_FALSE(driver.canTap("cleo/profilePhoto"));
+    ASSERT_TRUE(driver.find("cleo/profilePhoto"));
+    EXPECT_EQ(driver.find("cleo/profilePhoto")->property("text"), "") << "its name offers a chat";
+    EXPECT_TRUE(driver.canTap("cleo/unblockButton"));
 }

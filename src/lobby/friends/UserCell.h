@@ -48,7 +48,8 @@ public:
     int messages() const;
     QVariantList members() const;
     int rowHeight() const;
-    bool isPhotoTappable() const { return _mode != Mode::Search; }
+    /// A search row leads to its buttons; a blocked user has no card to open, only the way back.
+    bool isPhotoTappable() const { return _mode != Mode::Search && _mode != Mode::Blocked; }
     Offer offer() const;
 
     Q_INVOKABLE void onTapInviteFriend();

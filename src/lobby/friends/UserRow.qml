@@ -22,7 +22,7 @@ Item {
         Pressable {
             objectName: "profilePhoto"
             enabled: row.cell.isPhotoTappable
-            text: qsTr("Message %1").arg(row.cell.fullName)
+            text: enabled ? qsTr("Message %1").arg(row.cell.fullName) : ""
 
             background: Photo {
                 size: 104

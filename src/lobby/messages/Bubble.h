@@ -14,7 +14,8 @@ class Bubble : public QObject
     Q_PROPERTY(bool isOwn MEMBER isOwn CONSTANT)
 
 public:
-    enum Delivery { Delivered, Sending, Unsent };
+    /// `Refused` can never go: one of the two has blocked the other.
+    enum Delivery { Delivered, Sending, Unsent, Refused };
     Q_ENUM(Delivery)
 
     ZIB_PROPERTY(Delivery, delivery, setDelivery, Delivered)

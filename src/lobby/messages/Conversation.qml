@@ -18,7 +18,7 @@ ScrollList {
         id: row
 
         required property Bubble cell
-        readonly property bool isUnsent: cell.delivery === Bubble.Unsent
+        readonly property bool isUnsent: cell.delivery === Bubble.Unsent || cell.delivery === Bubble.Refused
 
         objectName: cell.isOwn ? "ownMessage" : "otherMessage"
         width: view.width
@@ -61,9 +61,19 @@ ScrollList {
             font.pixelSize: 24
             horizontalPadding: 12
             text: qsTr("Not sent. Tap to try again.")
-            visible: row.isUnsent
+            visible: row.cell.delivery === Bubble.Unsent
 
             onClicked: view.messages.onTapUnsent(row.cell)
+        }
+        Label {
+            objectName: "refused"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: retry.verticalCenter
+            color: Theme.badText
+            font.pixelSize: 24
+            text: qsTr("Not sent: one of you has blocked the other.")
+            visible: row.cell.delivery === Bubble.Refused
         }
     }
 

@@ -16,7 +16,8 @@ Pressable {
     height: 132
     pressedScale: 0.98
     radius: 44
-    text: messages.dropDownText
+    // Each part isolated, so that a name in one direction can't pull the message or the colon into its own.
+    text: "\u2068" + messages.dropDownName + "\u2069: \u2068" + messages.dropDownMessage + "\u2069"
     visible: progress > 0
 
     Accessible.role: Accessible.AlertMessage
@@ -44,17 +45,34 @@ Pressable {
         name: "chat"
         size: 56
     }
-    Label {
-        objectName: "dropDownText"
+    Column {
         x: 112
         anchors.verticalCenter: parent.verticalCenter
         width: banner.width - x - 32
-        font.pixelSize: 30
-        maximumLineCount: 2
-        text: banner.text
-        wrapMode: Text.Wrap
+        spacing: 2
 
-        Accessible.ignored: true
+        // Each keeps to the left, whatever the direction of its words, as the icon does.
+        Label {
+            objectName: "dropDownName"
+            width: parent.width
+            color: Theme.yellow
+            font.pixelSize: 28
+            horizontalAlignment: Text.AlignLeft
+            maximumLineCount: 1
+            text: banner.messages.dropDownName
+
+            Accessible.ignored: true
+        }
+        Label {
+            objectName: "dropDownMessage"
+            width: parent.width
+            font.pixelSize: 30
+            horizontalAlignment: Text.AlignLeft
+            maximumLineCount: 1
+            text: banner.messages.dropDownMessage
+
+            Accessible.ignored: true
+        }
     }
 
     Timer {

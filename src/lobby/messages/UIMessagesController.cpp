@@ -108,11 +108,8 @@ void UIMessagesController::onEventMessage(const EventData &event)
     FriendsManager::instance()->countUnreadMessage(message.fromUserId);
     if (!isOpen()) {
         _fromUserId = message.fromUserId;
-        // Each part is isolated, so that a name in one direction can't pull the message or the colon into its own.
-        // The line itself runs as the interface does.
-        const QChar leftToRight(0x200E), isolate(0x2068), endIsolate(0x2069);
-        setDropDownText(QString(leftToRight) + isolate + message.name + endIsolate + ": " + isolate + message.message
-                        + endIsolate);
+        setDropDownName(message.name);
+        setDropDownMessage(message.message);
         Q_EMIT dropDownRequested();
     }
 }
@@ -149,6 +146,10 @@ void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
         else
             bubble->deleteLater();
     };
+    const auto onError = [bubble](const QString &error) {
+        // The backend's answer when either of the two has blocked the other. Trying again would never help.
+        bubble->setDelivery(error == "you can't write to that user" ? Bubble::Refused : Bubble::Unsent);
+    };
     NetworkAPIManager::sendMessage({{"toUserId", toUserId}, {"message", bubble->text}}, {bubble, onSent},
-                                   {bubble, [bubble] { bubble->setDelivery(Bubble::Unsent); }});
+                                   {bubble, onError});
 }

@@ -22,7 +22,9 @@ class UIMessagesController : public Component, public Published<UIMessagesContro
     ZIB_PROPERTY(bool, isOpen, setIsOpen, false)
     /// What the message field holds.
     ZIB_PROPERTY(QString, draft, setDraft)
-    ZIB_PROPERTY(QString, dropDownText, setDropDownText)
+    // The banner's sender and message; the name has a line of its own, so that the message always shows.
+    ZIB_PROPERTY(QString, dropDownName, setDropDownName)
+    ZIB_PROPERTY(QString, dropDownMessage, setDropDownMessage)
     /// The draft holds something to read, not only spaces.
     Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
 
