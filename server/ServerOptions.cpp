@@ -43,7 +43,7 @@ ServerOptions ServerOptions::parse(int argc, char **argv)
         {"no-video", "Start no video server."},
         {"min-app-version", "Ask apps older than VERSION to update.", "VERSION"},
         {"patience",
-         "Give a client N seconds for the head of a request, N for its body, and N between requests; 20 by default.",
+         "Cut off a client that is silent for N seconds, or sends under 2 KiB a second over N seconds; 20 by default.",
          "N", "20"},
     });
     Program::parse(parser, argc, argv);

@@ -10,9 +10,6 @@ namespace {
 
 using Status = HttpReply::Status;
 
-// Room for an address book, which is the largest body by far.
-constexpr qsizetype MaxBodyBytes = 1024 * 1024;
-
 } // namespace
 
 Api::Api(Backend &backend)
@@ -45,9 +42,8 @@ void Api::handle(const QString &path, const QHttpServerRequest &request, const H
         call.session = *session;
     }
 
+    // Its size has been bounded before it was read.
     const QByteArray body = request.body();
-    if (body.size() > MaxBodyBytes)
-        return http.sendFailure(Status::PayloadTooLarge, "the body is too large");
     if (!body.isValidUtf8())
         return http.sendFailure(Status::BadRequest, "the body is not UTF-8");
     call.body = body.isEmpty() ? Json::object() : Input::parseObject(body);

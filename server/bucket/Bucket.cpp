@@ -1,18 +1,13 @@
 #include "server/bucket/Bucket.h"
 
 #include "server/bucket/UploadPolicy.h"
+#include "server/common/BodyLimits.h"
 #include "server/common/Secrets.h"
 #include "server/http/HttpReply.h"
 #include "server/store/Database.h"
 
 #include <QHttpServerRequest>
 #include <QSaveFile>
-
-namespace {
-
-constexpr qsizetype MaxFileBytes = 8 * 1024 * 1024;
-
-} // namespace
 
 Bucket::Bucket(const QDir &folder, Database &db, const Keys &keys)
     : _folder(folder)
@@ -44,7 +39,7 @@ void Bucket::upload(const QHttpServerRequest &request, const HttpReply &reply)
     const QString name = QString::fromUtf8(form["key"]);
     if (!_db.exists("SELECT 1 FROM uploads WHERE name = ? AND NOT isStored", {name}))
         return refuse(Status::Forbidden, "AccessDenied");
-    if (form["file"].size() > MaxFileBytes)
+    if (form["file"].size() > BodyLimits::PhotoBytes)
         return refuse(Status::BadRequest, "EntityTooLarge");
     if (!_store(name, form["file"]))
         return refuse(Status::InternalServerError, "InternalError");

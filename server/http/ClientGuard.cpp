@@ -2,6 +2,8 @@
 
 #include "platform/base/Json.h"
 
+#include <QHttpServerRequest>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +15,9 @@ constexpr qint64 MaxWaitingBytes = 256 * 1024;
 // lost to a reset.
 constexpr int RefusalMs = 2000;
 constexpr qint64 MaxDiscardedBytes = 1024 * 1024;
+// What a phone on a poor link still keeps up. A photo at 40 KB a second passes with room to spare; a request that
+// trickles in slower, over a whole window of patience, holds a connection for nothing.
+constexpr qint64 MinBytesPerSecond = 2 * 1024;
 
 const char *const GuardProperty = "clientGuard";
 
@@ -28,9 +33,9 @@ QByteArray refusalBytes(const StreamCheck::Refusal &refusal, bool isSocket)
 
 } // namespace
 
-QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, const Limits &limits, QObject *parent)
+QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, int patienceMs, QObject *parent)
 {
-    auto *guard = new ClientGuard(limits, parent);
+    auto *guard = new ClientGuard(patienceMs, parent);
     int pair[2];
     if (!guard->_client.setSocketDescriptor(clientDescriptor)
         || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -46,7 +51,7 @@ QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, const Limits &limits, Q
     serverEnd->setSocketDescriptor(pair[1]);
     serverEnd->setProperty(GuardProperty, QVariant::fromValue(static_cast<QObject *>(guard)));
     guard->_serverEnd = serverEnd;
-    connect(serverEnd, &QObject::destroyed, guard, &ClientGuard::_windUp);
+    connect(serverEnd, &QObject::destroyed, guard, &ClientGuard::_hangUp);
     guard->_rearm();
     return serverEnd;
 }
@@ -60,16 +65,17 @@ ClientGuard::~ClientGuard()
 
 ClientGuard *ClientGuard::of(QTcpSocket *serverEnd)
 {
-    return static_cast<ClientGuard *>(serverEnd->property(GuardProperty).value<QObject *>());
+    return serverEnd ? static_cast<ClientGuard *>(serverEnd->property(GuardProperty).value<QObject *>()) : nullptr;
 }
 
-ClientGuard::ClientGuard(const Limits &limits, QObject *parent)
+ClientGuard::ClientGuard(int patienceMs, QObject *parent)
     : QObject(parent)
-    , _limits(limits)
+    , _patienceMs(patienceMs)
 {
     _client.setReadBufferSize(MaxWaitingBytes);
     _server.setReadBufferSize(MaxWaitingBytes);
     _deadline.setSingleShot(true);
+    _window.setInterval(patienceMs);
 
     connect(&_client, &QTcpSocket::readyRead, this, &ClientGuard::_fromClient);
     connect(&_server, &QLocalSocket::bytesWritten, this, &ClientGuard::_fromClient);
@@ -79,97 +85,176 @@ ClientGuard::ClientGuard(const Limits &limits, QObject *parent)
     connect(&_client, &QTcpSocket::errorOccurred, this, &ClientGuard::_close);
     // The server has hung up: it has its say, then the client goes too.
     connect(&_server, &QLocalSocket::disconnected, this, [this] {
-        _client.write(_server.readAll());
-        _client.disconnectFromHost();
-        _windUp();
+        _hangUp();
+        _fromServer();
     });
-    connect(&_deadline, &QTimer::timeout, this, &ClientGuard::_close);
+    connect(&_deadline, &QTimer::timeout, this, &ClientGuard::_onDeadline);
+    connect(&_window, &QTimer::timeout, this, &ClientGuard::_checkRate);
 }
 
-void ClientGuard::answerHandshake(bool isAccepted)
+bool ClientGuard::admits(const QHttpServerRequest &request, bool isHandshake)
 {
-    _pass(_check.answerHandshake(isAccepted));
-    _rearm();
+    const StreamCheck::Request &framed = _check.request();
+    QByteArrayList names;
+    for (const auto &field : request.headers())
+        names.append(field.first.toLower());
+    // Exactly one request is due, and it must be the one that went on.
+    if (_check.phase() == StreamCheck::Phase::Answering && !_isAnswerDue && names == framed.fieldNames
+        && request.body().size() == framed.bodyBytes && isHandshake == framed.isHandshake) {
+        _isAnswerDue = true;
+        return true;
+    }
+    if (_check.phase() != StreamCheck::Phase::Refused) {
+        _check.refuseMisreading();
+        _refuse();
+    }
+    return false;
+}
+
+void ClientGuard::acceptHandshake()
+{
+    _isAnswerDue = false;
+    _take(_check.acceptHandshake());
 }
 
 void ClientGuard::answered()
 {
-    ++_answers;
-    _rearm();
+    if (!std::exchange(_isAnswerDue, false))
+        return;
+    // The bytes that waited may hold the next request whole.
+    _take(_check.answered());
+    if (_check.phase() == StreamCheck::Phase::Done)
+        _hangUp();
+    else
+        QMetaObject::invokeMethod(this, &ClientGuard::_fromClient, Qt::QueuedConnection);
 }
 
 void ClientGuard::_fromClient()
 {
-    if (_check.phase() == StreamCheck::Phase::Refused) {
+    using Phase = StreamCheck::Phase;
+    if (_isHangingUp) {
         _discarded += _client.readAll().size();
         if (_discarded > MaxDiscardedBytes)
             _close();
         return;
     }
-    while (_server.bytesToWrite() < MaxWaitingBytes && _client.bytesAvailable() > 0) {
-        _pass(_check.take(_client.read(MaxWaitingBytes)));
-        if (_check.phase() == StreamCheck::Phase::Refused)
-            return _refuse();
+    // While the server answers, what the client sends next waits in its socket.
+    while (_check.phase() != Phase::Answering && _server.bytesToWrite() < MaxWaitingBytes
+           && _client.bytesAvailable() > 0 && !_isHangingUp) {
+        const QByteArray bytes = _client.read(MaxWaitingBytes);
+        _windowBytes += bytes.size();
+        _take(_check.take(bytes));
     }
     _rearm();
 }
 
-void ClientGuard::_fromServer()
+void ClientGuard::_take(const QByteArray &passed)
 {
-    while (_client.bytesToWrite() < MaxWaitingBytes && _server.bytesAvailable() > 0)
-        _client.write(_server.read(MaxWaitingBytes));
-    if (_check.phase() != StreamCheck::Phase::Refused)
-        _rearm();
+    if (!passed.isEmpty())
+        _server.write(passed);
+    // The earlier answers are all written to the server's end, so the interim one follows them there.
+    if (_check.takeContinue() && _serverEnd)
+        _serverEnd->write("HTTP/1.1 100 Continue\r\n\r\n");
+    if (_check.phase() == StreamCheck::Phase::Refused)
+        _refuse();
 }
 
-void ClientGuard::_pass(const QByteArray &bytes)
+void ClientGuard::_fromServer()
 {
-    if (!bytes.isEmpty())
-        _server.write(bytes);
+    bool isMoved = false;
+    while (_client.bytesToWrite() < MaxWaitingBytes && _server.bytesAvailable() > 0) {
+        _client.write(_server.read(MaxWaitingBytes));
+        isMoved = true;
+    }
+    if (!_isHangingUp)
+        return _rearm();
+    if (isMoved && !_isShutDown)
+        _deadline.start(_patienceMs);
+    if (_server.state() == QLocalSocket::UnconnectedState && _server.bytesAvailable() == 0
+        && _client.bytesToWrite() == 0 && !_isShutDown) {
+        // A close would reset the connection while the client still sends, and the answer could be lost with it.
+        _isShutDown = true;
+        ::shutdown(int(_client.socketDescriptor()), SHUT_WR);
+        _deadline.start(RefusalMs);
+    }
+}
+
+void ClientGuard::_checkRate()
+{
+    const qint64 heard = std::exchange(_windowBytes, 0);
+    // Bytes held up by the server, or by answers on their way out, are no sign of a slow client.
+    const bool isHeldUp = _server.bytesToWrite() >= MaxWaitingBytes || _client.bytesToWrite() > 0;
+    if (!isHeldUp && heard < MinBytesPerSecond * _patienceMs / 1000) {
+        _check.refuseSlowness();
+        _refuse();
+    }
+}
+
+void ClientGuard::_onDeadline()
+{
+    using Phase = StreamCheck::Phase;
+    const Phase phase = _check.phase();
+    if (_isHangingUp || (phase != Phase::Head && phase != Phase::Body))
+        return _close();
+    _check.refuseSlowness();
+    _refuse();
 }
 
 void ClientGuard::_refuse()
 {
-    // The server hears no more from this client; whatever it was still answering is lost.
-    _server.disconnect(this);
-    _server.abort();
+    if (_isHangingUp)
+        return;
     const bool isSocket = _check.refusal().code >= 1000;
-    _client.write(refusalBytes(_check.refusal(), isSocket));
-    _client.flush();
-    ::shutdown(int(_client.socketDescriptor()), SHUT_WR);
-    _deadline.start(RefusalMs);
+    if (isSocket || !_serverEnd) {
+        // Frames from the server may be under way: they end here.
+        _server.disconnect(this);
+        _server.abort();
+        _client.write(refusalBytes(_check.refusal(), isSocket));
+        _hangUp();
+        return _fromServer();
+    }
+    // The server has nothing under way, and whatever it has answered goes first.
+    _serverEnd->write(refusalBytes(_check.refusal(), isSocket));
+    _hangUp();
 }
 
-void ClientGuard::_windUp()
+void ClientGuard::_hangUp()
 {
-    // The client gets what is on the way, if it reads it in time.
-    _isWindingUp = true;
-    _deadline.start(_limits.idleMs);
+    if (_isHangingUp)
+        return;
+    _isHangingUp = true;
+    _window.stop();
+    _deadline.start(_patienceMs);
+    // Once the server's end has written all, the guard hears it close.
+    if (_serverEnd)
+        QMetaObject::invokeMethod(_serverEnd, &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
 }
 
 void ClientGuard::_rearm()
 {
-    if (_isWindingUp)
-        return;
     using Phase = StreamCheck::Phase;
     const Phase phase = _check.phase();
-    const bool isAwaitingAnswer = _answers < _check.requests();
-    if (phase == Phase::Frames || phase == Phase::Handshake || (phase == Phase::BetweenRequests && isAwaitingAnswer)) {
+    if (_isHangingUp)
+        return;
+    if (phase != Phase::BetweenRequests && phase != Phase::Head && phase != Phase::Body) {
         _deadline.stop();
-        _armedFor = phase;
-    } else if (phase == Phase::BetweenRequests) {
-        // Any sign of life restarts the wait for the next request.
-        _deadline.start(_limits.idleMs);
-        _armedFor = phase;
-    } else if (phase != _armedFor) {
-        _deadline.start(phase == Phase::Head ? _limits.headMs : _limits.bodyMs);
-        _armedFor = phase;
+        _window.stop();
+        return;
+    }
+    // Any sign of life restarts the wait.
+    _deadline.start(_patienceMs);
+    if (phase == Phase::BetweenRequests) {
+        _window.stop();
+    } else if (!_window.isActive()) {
+        _windowBytes = 0;
+        _window.start();
     }
 }
 
 void ClientGuard::_close()
 {
     _deadline.stop();
+    _window.stop();
     _client.disconnect(this);
     _server.disconnect(this);
     _client.abort();

@@ -7,50 +7,60 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+class QHttpServerRequest;
+
 /// Stands between one client and the server, which reads the other end of a socket pair. Only what `StreamCheck`
-/// lets pass reaches the server, each side holds a bounded amount of the other's bytes, and a client that takes too
-/// long over a request, or sits idle, is cut off.
+/// lets pass reaches the server, one request at a time, so that answers leave whole and in order. Each side holds a
+/// bounded amount of the other's bytes. A client that goes silent for the patience, or sends a request slower than a
+/// slow link would, hears 408 and is cut off; one that sits idle between requests is cut off.
 class ClientGuard : public QObject
 {
 public:
-    struct Limits
-    {
-        int headMs;
-        int bodyMs;
-        int idleMs;
-    };
-
     ~ClientGuard() override;
 
     /// Gives the server's end, or null when no socket pair can be had; the guard then closes the client.
-    static QTcpSocket *guard(qintptr clientDescriptor, const Limits &limits, QObject *parent);
+    static QTcpSocket *guard(qintptr clientDescriptor, int patienceMs, QObject *parent);
 
     /// What the server's end tells its guard, if it still has one.
     static ClientGuard *of(QTcpSocket *serverEnd);
 
-    void answerHandshake(bool isAccepted);
-    /// The server has written the whole answer to a request.
+    /// Whether the server read the request as it was framed here. If not, the client is refused, and the request must
+    /// not be acted on.
+    bool admits(const QHttpServerRequest &request, bool isHandshake);
+    void acceptHandshake();
+    /// The server has written the whole answer to the request.
     void answered();
+    /// Whether an admitted request is still to be answered.
+    bool isAnswerDue() const { return _isAnswerDue; }
+    /// Whether the connection ends with the answer under way.
+    bool isLastAnswer() const { return _check.request().isLast; }
 
 private:
-    ClientGuard(const Limits &limits, QObject *parent);
+    ClientGuard(int patienceMs, QObject *parent);
 
     void _fromClient();
+    void _take(const QByteArray &passed);
     void _fromServer();
-    void _pass(const QByteArray &bytes);
+    void _checkRate();
+    void _onDeadline();
     void _refuse();
-    void _windUp();
+    /// Nothing more from the client goes on; the server's last bytes go out, then the connection ends.
+    void _hangUp();
     void _rearm();
     void _close();
 
-    const Limits _limits;
+    const int _patienceMs;
     QTcpSocket _client;
     QLocalSocket _server;
     QPointer<QTcpSocket> _serverEnd;
     StreamCheck _check;
+    /// Silence, then the wait for a refused client, or for the last bytes to leave.
     QTimer _deadline;
-    StreamCheck::Phase _armedFor = StreamCheck::Phase::Refused;
-    int _answers = 0;
+    /// Each window of patience while a request comes in must bring a slow link's worth of bytes.
+    QTimer _window;
+    qint64 _windowBytes = 0;
     qint64 _discarded = 0;
-    bool _isWindingUp = false;
+    bool _isAnswerDue = false;
+    bool _isHangingUp = false;
+    bool _isShutDown = false;
 };

@@ -35,20 +35,21 @@ std::optional<ByteRange> parseRange(const QByteArray &header, qint64 size)
 }
 
 // Hands the socket one chunk at a time, so that a long clip neither fills the memory nor holds up the relay.
-void stream(std::unique_ptr<QFile> source, qint64 end, QTcpSocket *socket)
+void stream(std::unique_ptr<QFile> source, qint64 end, QTcpSocket *socket, const std::function<void()> &onWritten)
 {
     QFile *file = source.release();
     file->setParent(socket);
-    const auto writeChunk = [file, end, socket] {
+    const auto writeChunk = [file, end, socket, onWritten] {
         if (file->pos() >= end || socket->bytesToWrite() >= ChunkBytes)
             return;
         const QByteArray chunk = file->read(qMin(ChunkBytes, end - file->pos()));
         if (chunk.isEmpty())
-            socket->abort();
-        else
-            socket->write(chunk);
-        if (file->pos() >= end)
+            return socket->abort();
+        socket->write(chunk);
+        if (file->pos() >= end) {
             file->deleteLater();
+            onWritten();
+        }
     };
     QObject::connect(socket, &QTcpSocket::bytesWritten, file, writeChunk);
     writeChunk();
@@ -70,6 +71,7 @@ void HttpReply::send(Status status, const QByteArray &contentType, const QByteAr
         return;
     _writeHead(status, body.size(), {{"Content-Type", contentType}});
     _responder->writeBody(_wantsBody ? body : QByteArray());
+    _written();
 }
 
 void HttpReply::sendFile(const QString &path) const
@@ -85,7 +87,8 @@ void HttpReply::sendFile(const QString &path) const
     const auto [begin, end] = asked.value_or(ByteRange{0, file->size()});
     if (asked && begin >= end) {
         _writeHead(Status::RequestRangeNotSatisfiable, 0, {{"Content-Range", "bytes */" + size}});
-        return _responder->writeBody(QByteArray());
+        _responder->writeBody(QByteArray());
+        return _written();
     }
 
     const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
@@ -96,7 +99,9 @@ void HttpReply::sendFile(const QString &path) const
                                 "bytes " + QByteArray::number(begin) + '-' + QByteArray::number(end - 1) + '/' + size);
     _responder->writeBody(QByteArray());
     if (_wantsBody && begin < end && file->seek(begin))
-        stream(std::move(file), end, _socket);
+        stream(std::move(file), end, _socket, [reply = *this] { reply._written(); });
+    else
+        _written();
 }
 
 void HttpReply::sendFailure(Status status, const QString &error) const
@@ -106,10 +111,17 @@ void HttpReply::sendFailure(Status status, const QString &error) const
 
 void HttpReply::_writeHead(Status status, qint64 length, QHttpServerResponder::HeaderList headers) const
 {
-    if (ClientGuard *guard = ClientGuard::of(_socket))
-        guard->answered();
     _responder->writeStatusLine(status);
     // An uploaded "photo" may hold anything; no browser should take it for a page.
     _responder->writeHeaders({{"Content-Length", QByteArray::number(length)}, {"X-Content-Type-Options", "nosniff"}});
     _responder->writeHeaders(headers);
+    if (const ClientGuard *guard = ClientGuard::of(_socket); guard && guard->isLastAnswer())
+        _responder->writeHeader("Connection", "close");
+}
+
+void HttpReply::_written() const
+{
+    // The client's next request may go on.
+    if (ClientGuard *guard = ClientGuard::of(_socket))
+        guard->answered();
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     void _writeHead(Status status, qint64 length, QHttpServerResponder::HeaderList headers) const;
+    void _written() const;
 
     std::shared_ptr<QHttpServerResponder> _responder;
     QPointer<QTcpSocket> _socket;

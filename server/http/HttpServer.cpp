@@ -10,20 +10,20 @@ namespace {
 class Listener : public QTcpServer
 {
 public:
-    explicit Listener(const ClientGuard::Limits &limits)
-        : _limits(limits)
+    explicit Listener(int patienceMs)
+        : _patienceMs(patienceMs)
     {
     }
 
 protected:
     void incomingConnection(qintptr descriptor) override
     {
-        if (QTcpSocket *serverEnd = ClientGuard::guard(descriptor, _limits, this))
+        if (QTcpSocket *serverEnd = ClientGuard::guard(descriptor, _patienceMs, this))
             addPendingConnection(serverEnd);
     }
 
 private:
-    const ClientGuard::Limits _limits;
+    const int _patienceMs;
 };
 
 bool isSocketHandshake(const QHttpServerRequest &request)
@@ -36,8 +36,7 @@ bool isSocketHandshake(const QHttpServerRequest &request)
 
 quint16 HttpServer::listenOnLoopback(quint16 port, int patienceSeconds)
 {
-    const int patienceMs = patienceSeconds * 1000;
-    auto listener = std::make_unique<Listener>(ClientGuard::Limits{patienceMs, patienceMs, patienceMs});
+    auto listener = std::make_unique<Listener>(patienceSeconds * 1000);
     if (!listener->listen(QHostAddress::LocalHost, port))
         return 0;
     bind(listener.get());
@@ -72,16 +71,18 @@ void HttpServer::routeSocket(const QString &path, SocketGate gate, SocketHandler
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     ClientGuard *guard = ClientGuard::of(socket);
+    const bool isHandshake = isSocketHandshake(request);
+    // A request that the guard framed otherwise, or that it never let pass, is not acted on.
+    if (!guard || !guard->admits(request, isHandshake))
+        return false;
     const QString path = request.url().path();
-    if (isSocketHandshake(request)) {
+    if (isHandshake) {
         const bool isAccepted = path == _socketPath && _socketGate(request.value("Cookie"));
         // Qt completes the handshake; the guard checks the frames that follow.
-        if (guard)
-            guard->answerHandshake(isAccepted);
+        if (isAccepted)
+            guard->acceptHandshake();
         return isAccepted;
     }
-    if (guard)
-        guard->answerHandshake(false);
 
     for (const Route &route : std::as_const(_routes)) {
         if (route.methods.testFlag(request.method()) && path.startsWith(route.prefix)) {
@@ -94,8 +95,9 @@ bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 
 void HttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    if (ClientGuard *guard = ClientGuard::of(socket))
-        guard->answerHandshake(false);
+    const ClientGuard *guard = ClientGuard::of(socket);
+    if (!guard || !guard->isAnswerDue())
+        return;
     const HttpReply reply(request, makeResponder(request, socket));
     if (isSocketHandshake(request))
         reply.sendFailure(HttpReply::Status::Forbidden, "not signed in");

@@ -1,5 +1,6 @@
 #include "server/http/StreamCheck.h"
 
+#include "server/common/BodyLimits.h"
 #include "server/common/Urls.h"
 
 #include <algorithm>
@@ -7,12 +8,11 @@
 namespace {
 
 constexpr qsizetype MaxHeadBytes = 32 * 1024;
-// A photo and its form.
-constexpr qint64 MaxUploadBytes = 10 * 1024 * 1024;
-// An address book, the largest body by far of any other request.
-constexpr qint64 MaxBodyBytes = 1024 * 1024;
-constexpr qsizetype MaxLineBytes = 64;
-constexpr qsizetype MaxWaitingBytes = 64 * 1024;
+// The server's parser drops every field of a head with more, and its WebSocket handshake closes on a longer line, with
+// its line end. A head that it would read otherwise must not reach it.
+constexpr qsizetype MaxFields = 100;
+constexpr qsizetype MaxHeadLineBytes = 8 * 1024;
+constexpr qsizetype MaxChunkLineBytes = 64;
 constexpr qint64 MaxFramePayload = 64 * 1024;
 constexpr qint64 MaxControlPayload = 125;
 constexpr int MaxLengthDigits = 18;
@@ -65,14 +65,17 @@ QByteArray StreamCheck::take(const QByteArray &bytes)
         case Phase::Body:
             at += _takeBody(data + at, left, passed);
             break;
-        case Phase::Handshake:
-            _waiting.append(data + at, left);
+        case Phase::Answering:
+            // After the last request, the rest is dropped unread.
+            if (!_request.isLast)
+                _waiting.append(data + at, left);
             at += left;
-            if (_waiting.size() > MaxWaitingBytes)
-                _refuseMalformed();
             break;
         case Phase::Frames:
             at += _takeFrame(data + at, left, passed);
+            break;
+        case Phase::Done:
+            at += left;
             break;
         case Phase::Refused:
             break;
@@ -81,12 +84,30 @@ QByteArray StreamCheck::take(const QByteArray &bytes)
     return passed;
 }
 
-QByteArray StreamCheck::answerHandshake(bool isAccepted)
+QByteArray StreamCheck::answered()
 {
-    if (_phase != Phase::Handshake)
+    if (_phase != Phase::Answering)
         return {};
-    _phase = isAccepted ? Phase::Frames : Phase::BetweenRequests;
+    _phase = _request.isLast ? Phase::Done : Phase::BetweenRequests;
     return take(std::exchange(_waiting, {}));
+}
+
+QByteArray StreamCheck::acceptHandshake()
+{
+    if (_phase != Phase::Answering || !_request.isHandshake)
+        return {};
+    _phase = Phase::Frames;
+    return take(std::exchange(_waiting, {}));
+}
+
+void StreamCheck::refuseSlowness()
+{
+    _refuse(408, "Request Timeout", "the request came too slowly");
+}
+
+void StreamCheck::refuseMisreading()
+{
+    _refuseMalformed();
 }
 
 // A head goes on only once it is whole and sound, so the server never acts on one that is not.
@@ -123,12 +144,19 @@ void StreamCheck::_judgeHead()
         if (line.endsWith('\r'))
             line.chop(1);
     }
+    if (lines.first().size() + 2 > MaxHeadLineBytes)
+        return _refuse(414, "URI Too Long", "the address of the request is too long");
     const QByteArrayList requestLine = lines.takeFirst().split(' ');
     if (requestLine.size() != 3 || !isToken(requestLine[0]) || requestLine[1].isEmpty() || !isFieldValue(requestLine[1])
         || requestLine[1].contains('\t') || (requestLine[2] != "HTTP/1.1" && requestLine[2] != "HTTP/1.0"))
         return _refuseMalformed();
+    if (lines.size() > MaxFields || std::any_of(lines.begin(), lines.end(), [](const QByteArray &line) {
+            return line.size() + 2 > MaxHeadLineBytes;
+        }))
+        return _refuse(431, "Request Header Fields Too Large", "the head of the request is too large");
 
-    QByteArrayList lengths, encodings, upgrades, connections;
+    _request = {};
+    QByteArrayList lengths, encodings, upgrades, connections, expectations;
     for (const QByteArray &line : std::as_const(lines)) {
         const qsizetype colon = line.indexOf(':');
         const QByteArray name = line.left(colon).toLower();
@@ -136,6 +164,7 @@ void StreamCheck::_judgeHead()
         // That includes a line folded onto the one before, and a blank before the colon.
         if (colon < 0 || !isToken(name) || !isFieldValue(value))
             return _refuseMalformed();
+        _request.fieldNames.append(name);
         if (name == "content-length")
             lengths.append(value);
         else if (name == "transfer-encoding")
@@ -144,24 +173,40 @@ void StreamCheck::_judgeHead()
             upgrades.append(value.toLower());
         else if (name == "connection")
             connections.append(value.toLower());
+        else if (name == "expect")
+            expectations.append(value.toLower());
     }
 
     // One way to tell where the body ends, said once and plainly, or none.
     if (lengths.size() + encodings.size() > 1 || (lengths.size() == 1 && !isDigits(lengths[0], MaxLengthDigits))
         || (encodings.size() == 1 && encodings[0] != "chunked"))
         return _refuseMalformed();
-    _maxBodyBytes = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? MaxUploadBytes : MaxBodyBytes;
+    _maxBodyBytes = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? BodyLimits::UploadBytes
+                                                                           : BodyLimits::OtherBytes;
     _isChunked = !encodings.isEmpty();
     _bodyLeft = lengths.isEmpty() ? 0 : lengths[0].toLongLong();
-    _bodyBytes = 0;
+    _request.bodyBytes = _bodyLeft;
     if (_bodyLeft > _maxBodyBytes)
         return _refuse(413, "Content Too Large", "the body is too large");
+    const bool hasBody = _isChunked || _bodyLeft > 0;
 
-    _isHandshake = requestLine[0] == "GET" && upgrades == QByteArrayList{"websocket"} && connections.size() == 1
-        && connections[0].contains("upgrade");
-    if (_isHandshake && (_isChunked || _bodyLeft > 0))
+    // The server joins repeated fields, and takes any request whose joined fields ask for a WebSocket for a handshake.
+    if (upgrades.size() > 1 || connections.size() > 1)
         return _refuseMalformed();
-    if (_isChunked || _bodyLeft > 0) {
+    const QByteArray connection = connections.value(0);
+    _request.isHandshake = upgrades.value(0) == "websocket" && connection.contains("upgrade");
+    if (_request.isHandshake && (requestLine[0] != "GET" || hasBody))
+        return _refuseMalformed();
+
+    QByteArrayList options = connection.split(',');
+    for (QByteArray &option : options)
+        option = option.trimmed();
+    const bool isOld = requestLine[2] == "HTTP/1.0";
+    _request.isLast = options.contains("close") || (isOld && !options.contains("keep-alive"));
+    // An old client knows no interim answer.
+    _isContinueDue = hasBody && !isOld && expectations.contains("100-continue");
+
+    if (hasBody) {
         _phase = Phase::Body;
         _chunk = Chunk::Size;
         _line.clear();
@@ -185,7 +230,7 @@ qsizetype StreamCheck::_takeBody(const char *bytes, qsizetype size, QByteArray &
     const qsizetype newline = QByteArrayView(bytes, size).indexOf('\n');
     const qsizetype taken = newline < 0 ? size : newline + 1;
     _line.append(bytes, taken);
-    if (_line.size() > MaxLineBytes)
+    if (_line.size() > MaxChunkLineBytes)
         _refuseMalformed();
     else if (newline >= 0 && _takeChunkLine(_line))
         passed += std::exchange(_line, {});
@@ -207,8 +252,8 @@ bool StreamCheck::_takeChunkLine(const QByteArray &line)
             return false;
         }
         _bodyLeft = text.toLongLong(nullptr, 16);
-        _bodyBytes += _bodyLeft;
-        if (_bodyBytes > _maxBodyBytes) {
+        _request.bodyBytes += _bodyLeft;
+        if (_request.bodyBytes > _maxBodyBytes) {
             _refuse(413, "Content Too Large", "the body is too large");
             return false;
         }
@@ -236,8 +281,7 @@ bool StreamCheck::_takeChunkLine(const QByteArray &line)
 
 void StreamCheck::_endRequest()
 {
-    ++_requests;
-    _phase = _isHandshake ? Phase::Handshake : Phase::BetweenRequests;
+    _phase = Phase::Answering;
 }
 
 qsizetype StreamCheck::_takeFrame(const char *bytes, qsizetype size, QByteArray &passed)

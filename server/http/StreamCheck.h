@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+
+#include <utility>
 
 /// Follows what one client sends, byte by byte, and says which bytes may go on to the server. HTTP requests must be
-/// framed beyond doubt, since a proxy in front may read them otherwise; WebSocket frames must come masked. Whatever
-/// it can't be sure of, it refuses, and the connection is then closed.
+/// framed beyond doubt, since a proxy in front may read them otherwise, and within what the server's own parser
+/// reads alike; WebSocket frames must come masked. Whatever it can't be sure of, it refuses, and the connection is then
+/// closed. One request goes on at a time: what follows it waits until the server has answered it.
 class StreamCheck
 {
 public:
@@ -12,9 +16,11 @@ public:
         BetweenRequests,
         Head,
         Body,
-        /// After a WebSocket handshake, until the server has accepted or refused it.
-        Handshake,
+        /// A whole request has gone on, and the server has yet to answer it.
+        Answering,
         Frames,
+        /// The last request has been answered; nothing more goes on.
+        Done,
         Refused,
     };
 
@@ -27,15 +33,33 @@ public:
         QString error;
     };
 
+    /// How the request under way, or the one last gone on, was framed.
+    struct Request
+    {
+        /// Lower case, in the order sent.
+        QByteArrayList fieldNames;
+        qint64 bodyBytes = 0;
+        bool isHandshake = false;
+        /// The connection ends with its answer.
+        bool isLast = false;
+    };
+
     /// Gives the bytes that may go on. A refusal is final.
     QByteArray take(const QByteArray &bytes);
-    /// The server's answer to the handshake; gives the bytes that waited for it and may go on now.
-    QByteArray answerHandshake(bool isAccepted);
+    /// The server has answered the request; gives the bytes that waited for that and may go on now.
+    QByteArray answered();
+    /// The server has taken the request for a WebSocket handshake; gives the frames that waited for that.
+    QByteArray acceptHandshake();
+    /// Whether the client waits to hear that the head has gone on before it sends the body; true once a request.
+    bool takeContinue() { return std::exchange(_isContinueDue, false); }
+    /// The client took too long over a request.
+    void refuseSlowness();
+    /// The server read a request otherwise.
+    void refuseMisreading();
 
     Phase phase() const { return _phase; }
     const Refusal &refusal() const { return _refusal; }
-    /// Whole requests that have gone on.
-    int requests() const { return _requests; }
+    const Request &request() const { return _request; }
 
 private:
     enum class Chunk { Size, Data, DataEnd, Trailer };
@@ -51,17 +75,16 @@ private:
 
     Phase _phase = Phase::BetweenRequests;
     Refusal _refusal;
-    int _requests = 0;
+    Request _request;
 
     QByteArray _head;
+    bool _isContinueDue = false;
     bool _isChunked = false;
-    bool _isHandshake = false;
     qint64 _maxBodyBytes = 0;
     qint64 _bodyLeft = 0;
-    qint64 _bodyBytes = 0;
     Chunk _chunk = Chunk::Size;
     QByteArray _line;
-    /// What came after a handshake before the server answered it.
+    /// What came after a request before the server answered it.
     QByteArray _waiting;
 
     /// The header of the frame under way, until it is whole.

@@ -1,9 +1,18 @@
 #include "TestSocket.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 namespace {
+
+struct Answer
+{
+    int status = 0;
+    QByteArray body;
+};
 
 struct Exchange
 {
@@ -18,7 +27,32 @@ struct Exchange
             statuses.append(received.mid(at + 9, 3).toInt());
         return statuses;
     }
+
+    /// Each answer read by its length, so that one written into another shows.
+    QList<Answer> answers() const
+    {
+        QList<Answer> answers;
+        for (qsizetype at = 0; at < received.size();) {
+            const qsizetype headEnd = received.indexOf("\r\n\r\n", at);
+            if (headEnd < 0)
+                break;
+            const QByteArray head = received.mid(at, headEnd - at);
+            static const QRegularExpression lengthLine("\r\ncontent-length: *(\\d+)",
+                                                       QRegularExpression::CaseInsensitiveOption);
+            const qsizetype length = lengthLine.match(QString::fromLatin1(head)).captured(1).toLongLong();
+            answers.append({head.mid(9, 3).toInt(), received.mid(headEnd + 4, length)});
+            at = headEnd + 4 + length;
+        }
+        return answers;
+    }
 };
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
 
 class Limits : public ServerTest
 {
@@ -36,7 +70,7 @@ protected:
         socket.write(bytes);
         Exchange answer;
         if (!reply.isEmpty()) {
-            EXPECT_TRUE(socket.waitForReadyRead());
+            EXPECT_TRUE(socket.waitForReadyRead(QuietMs));
             socket.write(reply);
         }
         while (!answer.isClosed) {
@@ -106,18 +140,30 @@ TEST_F(Limits, AHeadThatNeverEndsIsCutOffEarly)
 TEST_F(Limits, AClientThatDawdlesIsCutOff)
 {
     ServerProcess impatient(ServerProcess::Video::Off, {"--patience", "1"});
-    for (const QByteArray &start : {QByteArray("GET / HTTP/1.1\r\nHo"),
-                                    QByteArray("POST /tandor/time/get HTTP/1.1\r\nContent-Length: 9\r\n\r\n{"),
-                                    QByteArray("GET /tandor/time/get HTTP/1.1\r\n\r\n")}) {
+    const struct
+    {
+        QByteArray start;
+        QList<int> statuses;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\nHo", {408}},
+        {"POST /tandor/time/get HTTP/1.1\r\nContent-Length: 9\r\n\r\n{", {408}},
+        // Between requests there is nothing to answer.
+        {"GET /tandor/time/get HTTP/1.1\r\n\r\n", {200}},
+    };
+    for (const auto &[start, statuses] : cases) {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, impatient.port());
         ASSERT_TRUE(socket.waitForConnected());
         socket.write(start);
         QElapsedTimer clock;
         clock.start();
-        while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10'000)
+        Exchange answer;
+        while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10'000) {
             socket.waitForReadyRead(100);
+            answer.received += socket.readAll();
+        }
         EXPECT_LT(clock.elapsed(), 5000) << start.data();
+        EXPECT_EQ(answer.statuses(), statuses) << start.data();
     }
     // Waiting for the server's own slow work is no dawdling.
     EXPECT_EQ(impatient.createAccount("bob").username, "bob");
@@ -152,6 +198,171 @@ TEST_F(Limits, ASessionKeepsOnlyItsNewestSockets)
     EXPECT_TRUE(waitUntil([&] {
         return whichAreOpen() == QList<bool>({false, false, false, false, true, true, true, true});
     }));
+}
+
+TEST_F(Limits, AHeadThatTheServerWouldReadOtherwiseIsRefused)
+{
+    // A whole request in the body: it must never run as one of its own.
+    const QByteArray inner = "POST /tandor/users/get HTTP/1.1\r\nHost: x\r\nCookie: " + ann.cookie() + "\r\n\r\n";
+    const auto withFields = [](int count, const QByteArray &last) {
+        QByteArray head = "POST /tandor/time/get HTTP/1.1\r\nHost: x\r\n";
+        for (int i = 0; i < count - 2; ++i)
+            head += "a" + QByteArray::number(i) + ": b\r\n";
+        return head + last + "\r\n";
+    };
+    const QByteArray length = "Content-Length: " + QByteArray::number(inner.size()) + "\r\n";
+    const QByteArray pad = "X-Pad: " + QByteArray(8 * 1024, 'a') + "\r\n";
+    const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n";
+    // At the most fields that the server reads, the body is one, and no JSON object.
+    const Exchange most = exchange(withFields(100, length) + "\r\n" + inner);
+    EXPECT_EQ(most.statuses(), QList<int>{400});
+    EXPECT_TRUE(most.received.contains("no JSON object"));
+
+    const struct
+    {
+        QByteArray request;
+        QList<int> statuses;
+    } cases[] = {
+        {withFields(101, length) + "\r\n" + inner, {431}},
+        {withFields(101, "Cookie: " + ann.cookie() + "\r\n") + "\r\n", {431}},
+        {"GET /tandor/time/get HTTP/1.1\r\n" + pad + "\r\n", {431}},
+        {"GET /tandor/time/get?" + QByteArray(8 * 1024, 'a') + " HTTP/1.1\r\n\r\n", {414}},
+        // The server would take these for a socket's handshake, and what follows for its frames.
+        {"POST /quillo HTTP/1.1\r\n" + upgrade + length + "\r\n" + inner, {400}},
+        {"GET /quillo HTTP/1.1\r\nUpgrade: websocket\r\nConnection: keep-alive\r\nConnection: Upgrade\r\n\r\n"
+             + inner,
+         {400}},
+        {"GET /quillo HTTP/1.1\r\nUpgrade: websocket\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n" + inner,
+         {400}},
+    };
+    for (const auto &[request, statuses] : cases) {
+        const Exchange answer = exchange(request);
+        EXPECT_EQ(answer.statuses(), statuses) << request.left(200).data();
+        EXPECT_TRUE(answer.isClosed) << request.left(200).data();
+    }
+}
+
+TEST_F(Limits, AnswersOnOneConnectionGoOutWholeAndInOrder)
+{
+    const QByteArray clip = randomBytes(600 * 1024);
+    QDir(server.dataDir()).mkpath("content/laugh");
+    QFile file(server.dataDir() + "/content/laugh/long.webm");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(clip) == clip.size());
+    file.close();
+
+    // A sign-in waits for its hash, which the next request must not overtake.
+    const QByteArray signIn = toUtf8(
+        {{"authType", "e"}, {"authAction", "signIn"}, {"authId", "ann@example.org"}, {"authToken", "wrong password"}});
+    const QByteArray requests = "GET /clips/long.webm HTTP/1.1\r\nHost: x\r\n\r\n"
+                                "GET /art/table.svg HTTP/1.1\r\nHost: x\r\n\r\n"
+                                "POST /tandor/user/connect HTTP/1.1\r\nHost: x\r\nContent-Length: "
+        + QByteArray::number(signIn.size()) + "\r\n\r\n" + signIn
+        + "GET /clips/long.webm HTTP/1.1\r\nHost: x\r\nRange: bytes=1000-\r\n\r\n"
+          "GET /tandor/time/get HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QList<Answer> answers = exchange(requests).answers();
+    ASSERT_EQ(answers.size(), 5);
+    EXPECT_EQ(answers[0].status, 200);
+    EXPECT_TRUE(answers[0].body == clip);
+    EXPECT_EQ(answers[1].status, 200);
+    EXPECT_TRUE(answers[1].body.startsWith("<svg"));
+    EXPECT_EQ(answers[2].status, 400);
+    EXPECT_EQ(answers[3].status, 206);
+    EXPECT_TRUE(answers[3].body == clip.mid(1000));
+    EXPECT_EQ(answers[4].status, 200);
+}
+
+TEST_F(Limits, ASlowUploadIsCutOnlyWhenItFallsBelowASlowLinksRate)
+{
+    constexpr int PatienceSeconds = 2;
+    ServerProcess impatient(ServerProcess::Video::Off, {"--patience", QString::number(PatienceSeconds)});
+    // Sends at a steady rate until all is sent or an answer comes.
+    const auto upload = [&](qsizetype size, int bytesPerSecond) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, impatient.port());
+        EXPECT_TRUE(socket.waitForConnected());
+        const QByteArray body = R"({"authId":"x@y.org"})" + QByteArray(size - 20, ' ');
+        socket.write("POST /tandor/user/exists HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(size)
+                     + "\r\n\r\n");
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype sent = 0;
+        Exchange answer;
+        while (answer.received.isEmpty() && socket.state() == QAbstractSocket::ConnectedState
+               && clock.elapsed() < 20'000) {
+            const qsizetype due = qMin(size, qsizetype(clock.elapsed() * bytesPerSecond / 1000 + 1));
+            socket.write(body.mid(sent, due - sent));
+            sent = due;
+            socket.waitForReadyRead(50);
+            answer.received += socket.readAll();
+        }
+        while (answer.received.isEmpty() && socket.waitForReadyRead(5000))
+            answer.received += socket.readAll();
+        answer.seconds = double(clock.elapsed()) / 1000;
+        return answer;
+    };
+
+    // Twice the patience at 40 KB a second, as a phone on the move may send a photo.
+    const Exchange steady = upload(40 * 1024 * 2 * PatienceSeconds, 40 * 1024);
+    EXPECT_EQ(steady.statuses(), QList<int>{200}) << steady.seconds;
+    const Exchange trickle = upload(1000, 1);
+    EXPECT_EQ(trickle.statuses(), QList<int>{408});
+    EXPECT_LT(trickle.seconds, 3 * PatienceSeconds);
+}
+
+TEST_F(Limits, ARequestThatEndsTheConnectionIsTheLastAnswered)
+{
+    const QByteArray time = "GET /tandor/time/get HTTP/1.1\r\nHost: x\r\n\r\n";
+    const struct
+    {
+        QByteArray request;
+        QList<int> statuses;
+        bool isClosed;
+    } cases[] = {
+        {"GET /tandor/time/get HTTP/1.1\r\nConnection: close\r\n\r\n", {200}, true},
+        {"GET /tandor/time/get HTTP/1.1\r\nConnection: Keep-Alive, Close\r\n\r\n", {200}, true},
+        {"GET /tandor/time/get HTTP/1.0\r\n\r\n", {200}, true},
+        {"GET /tandor/time/get HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", {200, 200}, false},
+        {"GET /tandor/time/get HTTP/1.1\r\n\r\n", {200, 200}, false},
+    };
+    for (const auto &[request, statuses, isClosed] : cases) {
+        const Exchange answer = exchange(request + time);
+        EXPECT_EQ(answer.statuses(), statuses) << request.data();
+        EXPECT_EQ(answer.isClosed, isClosed) << request.data();
+    }
+}
+
+TEST_F(Limits, AnExpectationOfContinueIsAnsweredBeforeTheBody)
+{
+    const QByteArray body = R"({"authId":"x@y.org"})";
+    const QByteArray head = "POST /tandor/user/exists HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n";
+    const Exchange accepted = exchange(head + "Content-Length: 20\r\n\r\n", body);
+    EXPECT_EQ(accepted.statuses(), QList<int>({100, 200}));
+    const Exchange refused = exchange(head + "Content-Length: 99999999\r\n\r\n", body);
+    EXPECT_EQ(refused.statuses(), QList<int>{413});
+    EXPECT_TRUE(refused.isClosed);
+}
+
+// The proxy in front must take what the server takes, and no more.
+TEST_F(Limits, TheHostingGuideSetsTheProxyToTheServersLimits)
+{
+    static const QRegularExpression limit(R"(client_max_body_size (\d+)m;)");
+    const QString guide = QString::fromUtf8(readFile(sourcePath("docs/HOSTING.md")));
+    QList<qint64> limits;
+    for (const QRegularExpressionMatch &match : limit.globalMatch(guide))
+        limits.append(match.captured(1).toLongLong() * 1024 * 1024);
+    ASSERT_EQ(limits.size(), 2);
+    const QString paths[] = {"/tandor/user/exists", "/bucket/contentugc/"};
+    for (int i = 0; i < 2; ++i) {
+        const auto expect = [&](qint64 length) {
+            return exchange("POST " + paths[i].toLatin1() + " HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                            "Content-Length: "
+                            + QByteArray::number(length) + "\r\n\r\n")
+                .statuses()
+                .value(0);
+        };
+        EXPECT_EQ(expect(limits[i]), 100) << paths[i];
+        EXPECT_EQ(expect(limits[i] + 1), 413) << paths[i];
+    }
 }
 
 } // namespace
