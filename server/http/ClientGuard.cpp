@@ -239,16 +239,13 @@ void ClientGuard::_rearm()
     if (phase != Phase::BetweenRequests && phase != Phase::Head && phase != Phase::Body) {
         _deadline.stop();
         _window.stop();
+        _windowBytes = 0;
         return;
     }
-    // Any sign of life restarts the wait.
+    // Any sign of life restarts the wait. The window counts from the request's first bytes.
     _deadline.start(_patienceMs);
-    if (phase == Phase::BetweenRequests) {
-        _window.stop();
-    } else if (!_window.isActive()) {
-        _windowBytes = 0;
+    if (phase != Phase::BetweenRequests && !_window.isActive())
         _window.start();
-    }
 }
 
 void ClientGuard::_close()

@@ -17,8 +17,8 @@ public:
     using SocketGate = std::function<bool(const QByteArray &cookie)>;
     using SocketHandler = std::function<void(std::unique_ptr<QWebSocket>)>;
 
-    /// Gives the port, or 0 when it can't be had. A client that is silent for `patienceSeconds`, or that sends a request
-    /// slower than a slow link would over that time, is cut off.
+    /// Gives the port, or 0 when it can't be had. A client that is silent for `patienceSeconds`, or that sends a
+    /// request slower than a slow link would over that time, is cut off.
     quint16 listenOnLoopback(quint16 port, int patienceSeconds);
 
     void route(QHttpServerRequest::Methods methods, const QString &prefix, Handler handler);

@@ -181,8 +181,8 @@ void StreamCheck::_judgeHead()
     if (lengths.size() + encodings.size() > 1 || (lengths.size() == 1 && !isDigits(lengths[0], MaxLengthDigits))
         || (encodings.size() == 1 && encodings[0] != "chunked"))
         return _refuseMalformed();
-    _maxBodyBytes = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? BodyLimits::UploadBytes
-                                                                           : BodyLimits::OtherBytes;
+    _maxBodyBytes
+        = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? BodyLimits::UploadBytes : BodyLimits::OtherBytes;
     _isChunked = !encodings.isEmpty();
     _bodyLeft = lengths.isEmpty() ? 0 : lengths[0].toLongLong();
     _request.bodyBytes = _bodyLeft;

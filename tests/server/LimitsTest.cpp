@@ -214,7 +214,7 @@ TEST_F(Limits, AHeadThatTheServerWouldReadOtherwiseIsRefused)
     const QByteArray pad = "X-Pad: " + QByteArray(8 * 1024, 'a') + "\r\n";
     const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n";
     // At the most fields that the server reads, the body is one, and no JSON object.
-    const Exchange most = exchange(withFields(100, length) + "\r\n" + inner);
+    const Exchange most = exchange(withFields(100, length) + inner);
     EXPECT_EQ(most.statuses(), QList<int>{400});
     EXPECT_TRUE(most.received.contains("no JSON object"));
 
@@ -223,14 +223,13 @@ TEST_F(Limits, AHeadThatTheServerWouldReadOtherwiseIsRefused)
         QByteArray request;
         QList<int> statuses;
     } cases[] = {
-        {withFields(101, length) + "\r\n" + inner, {431}},
-        {withFields(101, "Cookie: " + ann.cookie() + "\r\n") + "\r\n", {431}},
+        {withFields(101, length) + inner, {431}},
+        {withFields(101, "Cookie: " + ann.cookie() + "\r\n"), {431}},
         {"GET /tandor/time/get HTTP/1.1\r\n" + pad + "\r\n", {431}},
         {"GET /tandor/time/get?" + QByteArray(8 * 1024, 'a') + " HTTP/1.1\r\n\r\n", {414}},
         // The server would take these for a socket's handshake, and what follows for its frames.
         {"POST /quillo HTTP/1.1\r\n" + upgrade + length + "\r\n" + inner, {400}},
-        {"GET /quillo HTTP/1.1\r\nUpgrade: websocket\r\nConnection: keep-alive\r\nConnection: Upgrade\r\n\r\n"
-             + inner,
+        {"GET /quillo HTTP/1.1\r\nUpgrade: websocket\r\nConnection: keep-alive\r\nConnection: Upgrade\r\n\r\n" + inner,
          {400}},
         {"GET /quillo HTTP/1.1\r\nUpgrade: websocket\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n" + inner,
          {400}},
@@ -354,8 +353,9 @@ TEST_F(Limits, TheHostingGuideSetsTheProxyToTheServersLimits)
     const QString paths[] = {"/tandor/user/exists", "/bucket/contentugc/"};
     for (int i = 0; i < 2; ++i) {
         const auto expect = [&](qint64 length) {
-            return exchange("POST " + paths[i].toLatin1() + " HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
-                            "Content-Length: "
+            return exchange("POST " + paths[i].toLatin1()
+                            + " HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                              "Content-Length: "
                             + QByteArray::number(length) + "\r\n\r\n")
                 .statuses()
                 .value(0);
