@@ -122,7 +122,9 @@ TEST_F(Limits, AnHttpRequestFramedInDoubtGets400AndTheConnectionCloses)
     }
     for (const QByteArray &content :
          QByteArrayList{"ffffffffffffffff\r\n" + body + "\r\n0\r\n\r\n", "14;x=1\r\n" + body + "\r\n0\r\n\r\n",
-                        "14\r\n" + body + "xx\r\n0\r\n\r\n", "-14\r\n" + body + "\r\n0\r\n\r\n"}) {
+                        "14\r\n" + body + "xx\r\n0\r\n\r\n", "-14\r\n" + body + "\r\n0\r\n\r\n",
+                        // The server reads no trailer, and would take it for the start of the next request.
+                        "14\r\n" + body + "\r\n0\r\nX-A: 1\r\n\r\n"}) {
         const Exchange answer = exchange(post(chunked, content));
         EXPECT_EQ(answer.statuses(), QList<int>{400}) << content.data();
         EXPECT_TRUE(answer.isClosed) << content.data();
