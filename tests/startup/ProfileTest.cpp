@@ -105,6 +105,27 @@ TEST_F(ProfileTest, OnlyTheAnswerForTheCurrentUsernameCounts)
     shot("profile-warnings");
 }
 
+TEST_F(ProfileTest, TheUsernameIsCheckedOnceTheBackendAnswersAndEnterWaitsForTheCheck)
+{
+    backend.drop("user/exists");
+    fillIn();
+    EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("usernameWarning"));
+    backend.reply("user/exists", {{"isUserExists", false}});
+    EXPECT_TRUE(advanceUntil([this] { return canTap("profileContinueButton"); }, 4));
+    EXPECT_FALSE(driver.shows("backendUnreachableWarning"));
+
+    backend.hold("user/exists");
+    type("authUsernameInputField", "ann2");
+    type("authAgeInputField", "14");
+    driver.press("Return");
+    advance(0.5);
+    EXPECT_EQ(backend.count("user/set"), 0);
+    backend.release("user/exists");
+    settle();
+    EXPECT_EQ(Parser::getString(backend.lastBody("user/set"), "username"), "ann2");
+}
+
 TEST_F(ProfileTest, TheSaveSendsWhatWasTyped)
 {
     fillIn(" <b>שלום</b> 😀 ");

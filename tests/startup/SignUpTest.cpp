@@ -118,15 +118,80 @@ TEST_F(SignUpTest, ACodeThatCannotBeSentIsNotAskedFor)
     EXPECT_TRUE(canTap("authUsernameInputField"));
 }
 
-TEST_F(SignUpTest, BackLeadsToWhereThePlayerCameFrom)
+TEST_F(SignUpTest, BackOrEscapeLeadsToWhereThePlayerCameFrom)
 {
-    open();
-    for (const char *name :
-         {"onTapStudentSignUp", "onTapBackEmailSignUp", "onTapRegularSignUp", "onTapGoToEmailSignUpPage",
-          "onTapBackEmailSignUp", "onTapBackSignUp", "onTapRegularLogin", "onTapGoToEmailLoginPage",
-          "onTapBackEmailLogin", "onTapSMSLogIn", "onTapBackSMSLogin", "onTapBackSignIn"})
-        tapAndSettle(name);
-    EXPECT_TRUE(canTap("onTapRegularSignUp"));
+    for (const bool isEscape : {false, true}) {
+        open();
+        for (const QString name :
+             {"onTapStudentSignUp", "onTapBackEmailSignUp", "onTapRegularSignUp", "onTapGoToEmailSignUpPage",
+              "onTapBackEmailSignUp", "onTapBackSignUp", "onTapRegularLogin", "onTapGoToEmailLoginPage",
+              "onTapForgotPassword", "onTapCloseForgotPasswordScreen", "onTapBackEmailLogin", "onTapSMSLogIn",
+              "onTapBackSMSLogin", "onTapBackSignIn"}) {
+            const bool isBack = name.startsWith("onTapBack") || name.startsWith("onTapClose");
+            if (isEscape && isBack) {
+                ASSERT_TRUE(canTap(name)) << name.toStdString();
+                driver.press("Escape");
+                settle();
+                EXPECT_FALSE(driver.shows(name)) << name.toStdString();
+            } else {
+                tapAndSettle(name);
+            }
+        }
+        EXPECT_TRUE(canTap("onTapRegularSignUp")) << isEscape;
+    }
+}
+
+TEST_F(SignUpTest, EnterRightAfterTheLastKeyWaitsForTheChecks)
+{
+    open(UIState::EmailSignUp);
+    backend.hold("user/exists");
+    type("authEmailInputField", "ann@example.org");
+    type("authPasswordField", "12345678");
+    driver.press("Return");
+    advance(0.5);
+    EXPECT_EQ(backend.count("user/connect"), 0);
+    backend.release("user/exists");
+    settle();
+    EXPECT_EQ(backend.count("user/connect"), 1);
+
+    // Checks that leave the button grey leave Enter with nothing to do, also later.
+    open(UIState::EmailSignUp);
+    type("authEmailInputField", "bob@example.org");
+    type("authPasswordField", "short");
+    driver.press("Return");
+    settle();
+    typeAndSettle("authPasswordField", "long enough");
+    EXPECT_EQ(backend.count("user/connect"), 1);
+    EXPECT_TRUE(canTap("signUpContinueButton"));
+}
+
+TEST_F(SignUpTest, AnUnreachableBackendIsSaidSoAndAskedAgainOnceItAnswers)
+{
+    open(UIState::EmailSignUp);
+    backend.drop("user/exists");
+    fillIn("ann@example.org");
+    EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("validEmailWarning") || driver.shows("emailExistsWarning"));
+    EXPECT_FALSE(canTap("signUpContinueButton"));
+    shot("email-unreachable");
+    backend.respond("user/exists", {.status = 502, .body = "<html>Bad gateway</html>"});
+    advance(3);
+    EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    backend.reply("user/exists", {{"isUserExists", false}});
+    EXPECT_TRUE(advanceUntil([this] { return canTap("signUpContinueButton"); }, 7));
+    EXPECT_FALSE(driver.shows("backendUnreachableWarning"));
+
+    open(UIState::Contacts);
+    tapAndSettle("onTapAddPhone");
+    typeAndSettle("authPhoneInputField", "5550100");
+    backend.drop("phone/set");
+    tapAndSettle("phoneNumberContinueButton");
+    EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("codeNotSentWarning"));
+    shot("phone-unreachable");
+    backend.reply("phone/set", {});
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("authPhoneVerifyInputField"); }, 4));
+    EXPECT_EQ(backend.count("phone/set"), 2);
 }
 
 TEST_F(SignUpTest, TheKeyboardAloneGetsThroughAndStaysOnThePage)
@@ -167,16 +232,23 @@ TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
     type("authPhoneInputField", "5550100");
     type("authPhoneCountryCodeField", "44");
     tapAndSettle("phoneNumberContinueButton");
-    EXPECT_EQ(driver.text("phoneVerificationDescription"), "enter verification number sent to: \n+445550100");
-    tapAndSettle("onTapSendCodeAgain");
-    EXPECT_EQ(backend.count("phone/set"), 2);
-    EXPECT_EQ(Globals::phone, "445550100");
+    EXPECT_EQ(driver.text("phoneVerificationDescription"), "Enter verification number sent to: \n+445550100");
 
     backend.fail("phone/verify");
     typeAndSettle("authPhoneVerifyInputField", "11112");
     EXPECT_EQ(backend.count("phone/verify"), 1);
     EXPECT_TRUE(driver.shows("verifyCodeWarning"));
     shot("phone-code");
+
+    // A new code: the wrong one goes, and the page says that it was sent.
+    tapAndSettle("onTapSendCodeAgain");
+    EXPECT_EQ(backend.count("phone/set"), 2);
+    EXPECT_EQ(Globals::phone, "445550100");
+    EXPECT_EQ(driver.text("authPhoneVerifyInputField"), "");
+    EXPECT_FALSE(driver.shows("verifyCodeWarning"));
+    EXPECT_EQ(driver.text("onTapSendCodeAgain"), "Code sent!");
+    shot("phone-code-resent");
+    EXPECT_EQ(backend.count("phone/verify"), 1);
 
     backend.reply("phone/verify", {});
     typeAndSettle("authPhoneVerifyInputField", "2222");

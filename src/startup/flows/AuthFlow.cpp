@@ -40,11 +40,15 @@ void AuthFlow::hideWarnings()
 }
 
 void AuthFlow::askIfTaken(const InputField *field, const char *key, const QString &value,
-                          std::function<void(bool)> onAnswer)
+                          std::function<void(bool)> onAnswer, std::function<void()> onFailed)
 {
     const auto onReply = [field, asked = field->text(), onAnswer](bool isTaken) {
         if (field->text() == asked)
             onAnswer(isTaken);
     };
-    NetworkAPIManager::isUserExists({{key, value}}, {this, onReply});
+    const auto onError = [field, asked = field->text(), onFailed] {
+        if (field->text() == asked && onFailed)
+            onFailed();
+    };
+    NetworkAPIManager::isUserExists({{key, value}}, {this, onReply}, {this, onError});
 }

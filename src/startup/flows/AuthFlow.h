@@ -36,8 +36,10 @@ protected:
     void clearFields(std::initializer_list<InputField *> fields);
     void hideWarnings();
 
-    /// Asks whether the field's text is taken, under this key. An answer for text that has changed since is dropped.
-    void askIfTaken(const InputField *field, const char *key, const QString &value, std::function<void(bool)> onAnswer);
+    /// Asks whether the field's text is taken, under this key. An answer for text that has changed since is dropped;
+    /// so is a failure, which otherwise goes to `onFailed`.
+    void askIfTaken(const InputField *field, const char *key, const QString &value, std::function<void(bool)> onAnswer,
+                    std::function<void()> onFailed = {});
 
     QuilloAuth *const auth;
 };

@@ -58,20 +58,33 @@ void EmailSignUpFlow::checkForValidEmail()
     emailExistsWarning->hide();
     signUpWarning->hide();
     authEmailInputField->showCheck(false);
+    _isAskingIfTaken = false;
+    _emailRetry.stop();
     _emailCheck.trigger();
+    _showChecking();
 }
 
 void EmailSignUpFlow::checkingForValidEmail()
 {
     const QString email = authEmailInputField->text();
-    if (email.isEmpty())
-        return;
-    if (!IsEmail(email))
-        return validEmailWarning->show();
-    askIfTaken(authEmailInputField, "authId", email, [this](bool isTaken) {
+    if (!email.isEmpty() && !IsEmail(email))
+        validEmailWarning->show();
+    if (email.isEmpty() || !IsEmail(email))
+        return _showChecking();
+    _isAskingIfTaken = true;
+    const auto onAnswer = [this](bool isTaken) {
+        _isAskingIfTaken = false;
+        _emailRetry.stop();
         emailExistsWarning->setIsShown(isTaken);
         authEmailInputField->showCheck(!isTaken);
-    });
+        _showChecking();
+    };
+    const auto onFailed = [this] {
+        _isAskingIfTaken = false;
+        _emailRetry.retry([this] { checkingForValidEmail(); });
+        _showChecking();
+    };
+    askIfTaken(authEmailInputField, "authId", email, onAnswer, onFailed);
 }
 
 void EmailSignUpFlow::checkForValidPassword()
@@ -80,6 +93,7 @@ void EmailSignUpFlow::checkForValidPassword()
     signUpWarning->hide();
     authPasswordField->showCheck(false);
     _passwordCheck.trigger();
+    _showChecking();
 }
 
 void EmailSignUpFlow::checkingForValidPassword()
@@ -87,6 +101,12 @@ void EmailSignUpFlow::checkingForValidPassword()
     const bool isLongEnough = authPasswordField->text().size() >= shortestPassword;
     passwordWarning->setIsShown(!isLongEnough);
     authPasswordField->showCheck(isLongEnough);
+    _showChecking();
+}
+
+void EmailSignUpFlow::_showChecking()
+{
+    signUpContinueButton->setIsChecking(_emailCheck.isPending() || _passwordCheck.isPending() || _isAskingIfTaken);
 }
 
 void EmailSignUpFlow::checkIfEmailAndPasswordIsValid()

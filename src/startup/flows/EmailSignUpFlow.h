@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/flows/AuthFlow.h"
+#include "startup/forms/UnreachableRetry.h"
 #include "ui/behaviour/Debounce.h"
 
 /// An address and a password, checked while they are typed; for a school address, the code that is sent to it.
@@ -15,6 +16,8 @@ class EmailSignUpFlow : public AuthFlow
     ZIB_FORM_CONTROL(InputField, authPasswordField)
     ZIB_FORM_CONTROL(FormWarning, passwordWarning)
     ZIB_FORM_CONTROL(FormWarning, signUpWarning)
+    /// The address can't be checked: the backend can't be reached.
+    ZIB_FORM_CONTROL(FormWarning, backendUnreachableWarning)
     ZIB_FORM_CONTROL(FormButton, signUpContinueButton)
     ZIB_FORM_CONTROL(InputField, emailVerificationInputField)
     ZIB_FORM_CONTROL(FormWarning, verifyEmailErrorWarning)
@@ -45,9 +48,13 @@ private:
     void onSignUpEmailSuccess();
     void onEmailError(const QString &error);
     void checkForValidEmailVerificationCode();
+    /// Tells the continue button whether a check is still to come, for an Enter that is pressed meanwhile.
+    void _showChecking();
 
     Debounce _emailCheck{this, typingPause, {this, &EmailSignUpFlow::checkingForValidEmail}};
     Debounce _passwordCheck{this, typingPause, {this, &EmailSignUpFlow::checkingForValidPassword}};
     /// The account that this page has made.
     Credentials _signedUp;
+    bool _isAskingIfTaken = false;
+    UnreachableRetry _emailRetry{this, backendUnreachableWarning};
 };

@@ -24,7 +24,7 @@ void PhoneSignUpFlow::onTapContinuePhone()
     };
     const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
-        number->onCodeNotSent(error);
+        number->onCodeNotSent(error, [this] { onTapContinuePhone(); });
     };
     hideWarnings();
     auth->showLoadingBox(true);
@@ -32,12 +32,14 @@ void PhoneSignUpFlow::onTapContinuePhone()
     AnalyticsManager::tapButton("onTapContinuePhone");
 }
 
+// A new code makes the one typed so far useless.
 void PhoneSignUpFlow::onTapSendCodeAgain()
 {
-    hideWarnings();
+    clearFields({authPhoneVerifyInputField});
     const QString phone = number->phone();
-    NetworkAPIManager::setPhone(phone, {this, [this, phone] { number->onCodeSent(phone); }},
-                                {number, &PhoneNumberEntry::onCodeNotSent});
+    const auto onError
+        = [this](const QString &error) { number->onCodeNotSent(error, [this] { onTapSendCodeAgain(); }); };
+    NetworkAPIManager::setPhone(phone, {this, [this, phone] { number->onCodeSent(phone); }}, {this, onError});
 }
 
 void PhoneSignUpFlow::clear()

@@ -61,19 +61,29 @@ void ProfileFlow::checkForValidUsername()
     usernameWarning->hide();
     usernameFormWarning->hide();
     authUsernameInputField->showCheck(false);
+    _usernameRetry.stop();
     _usernameCheck.trigger();
+    profileContinueButton->setIsChecking(true);
 }
 
 void ProfileFlow::checkingValidUsername()
 {
     if (!IsUsername(username())) {
         usernameFormWarning->setIsShown(!username().isEmpty());
+        profileContinueButton->setIsChecking(false);
         return;
     }
-    askIfTaken(authUsernameInputField, "username", username(), [this](bool isTaken) {
+    const auto onAnswer = [this](bool isTaken) {
+        _usernameRetry.stop();
         usernameWarning->setIsShown(isTaken);
         authUsernameInputField->showCheck(!isTaken);
-    });
+        profileContinueButton->setIsChecking(false);
+    };
+    const auto onFailed = [this] {
+        _usernameRetry.retry([this] { checkingValidUsername(); });
+        profileContinueButton->setIsChecking(false);
+    };
+    askIfTaken(authUsernameInputField, "username", username(), onAnswer, onFailed);
 }
 
 void ProfileFlow::checkForValidFullName()

@@ -4,6 +4,7 @@
 #include "platform/base/Usernames.h"
 #include "platform/phone/PhotoAlbum.h"
 #include "startup/flows/AuthFlow.h"
+#include "startup/forms/UnreachableRetry.h"
 #include "ui/behaviour/Debounce.h"
 
 /// The page that completes every new account: a username, a name, an age of at least 13, and perhaps a photo.
@@ -15,6 +16,8 @@ class ProfileFlow : public AuthFlow
     ZIB_FORM_CONTROL(InputField, authUsernameInputField)
     ZIB_FORM_CONTROL(FormWarning, usernameWarning)
     ZIB_FORM_CONTROL(FormWarning, usernameFormWarning)
+    /// The username can't be checked: the backend can't be reached.
+    ZIB_FORM_CONTROL(FormWarning, backendUnreachableWarning)
     ZIB_FORM_CONTROL(InputField, authFullNameInputField)
     ZIB_FORM_CONTROL(FormWarning, fullNameWarning)
     /// Hidden characters were taken out of the name as they came.
@@ -56,4 +59,5 @@ private:
 
     bool _isDropping = false;
     Debounce _usernameCheck{this, typingPause, {this, &ProfileFlow::checkingValidUsername}};
+    UnreachableRetry _usernameRetry{this, backendUnreachableWarning};
 };

@@ -26,7 +26,7 @@ void SmsLogInFlow::onTapContinueLoginPhone()
     };
     const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
-        number->onCodeNotSent(error);
+        number->onCodeNotSent(error, [this] { onTapContinueLoginPhone(); });
     };
     _phoneAuth = number->phone();
     qInfo().noquote() << "QuilloAuth onTapContinueLoginPhone:" << _phoneAuth;
@@ -36,11 +36,13 @@ void SmsLogInFlow::onTapContinueLoginPhone()
     AnalyticsManager::tapButton("onTapContinueLoginPhone");
 }
 
+// A new code makes the one typed so far useless.
 void SmsLogInFlow::onTapSendLoginCodeAgain()
 {
-    hideWarnings();
-    NetworkAPIManager::authPhone(_phoneAuth, {this, [this] { number->onCodeSent(_phoneAuth); }},
-                                 {number, &PhoneNumberEntry::onCodeNotSent});
+    clearFields({authPhoneLoginVerifyInputField});
+    const auto onError
+        = [this](const QString &error) { number->onCodeNotSent(error, [this] { onTapSendLoginCodeAgain(); }); };
+    NetworkAPIManager::authPhone(_phoneAuth, {this, [this] { number->onCodeSent(_phoneAuth); }}, {this, onError});
 }
 
 void SmsLogInFlow::loadAccount()

@@ -7,10 +7,11 @@ import Zib.Ui
 PillButton {
     required property FormButton model
 
+    id: button
+
     // For the Enter key of the page's last field.
     function tapIfLit() {
-        if (enabled)
-            clicked();
+        model.submit();
     }
 
     objectName: model.objectName
@@ -18,4 +19,12 @@ PillButton {
     text: qsTr("Continue")
 
     Layout.fillWidth: true
+
+    Connections {
+        target: button.model
+
+        function onSubmitted() {
+            button.clicked();
+        }
+    }
 }

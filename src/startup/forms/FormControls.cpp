@@ -24,3 +24,24 @@ void InputField::selectAfterSlide()
             select();
     });
 }
+
+FormButton::FormButton(QObject *parent, const QString &name)
+    : FormControl(parent, name)
+{
+    connect(this, &FormButton::isLitChanged, this, [this] {
+        if (isLit() && std::exchange(_isSubmitting, false))
+            Q_EMIT submitted();
+    });
+    connect(this, &FormButton::isCheckingChanged, this, [this] {
+        if (!isChecking())
+            _isSubmitting = false;
+    });
+}
+
+void FormButton::submit()
+{
+    if (isLit())
+        Q_EMIT submitted();
+    else
+        _isSubmitting = isChecking();
+}

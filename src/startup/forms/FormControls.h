@@ -78,7 +78,19 @@ class FormButton : public FormControl
     QML_UNCREATABLE("A flow owns it.")
     /// Only a lit button can be tapped.
     ZIB_PROPERTY(bool, isLit, setLit, false)
+    /// The page's live checks have yet to light it or leave it grey.
+    ZIB_PROPERTY(bool, isChecking, setIsChecking, false)
 
 public:
-    using FormControl::FormControl;
+    FormButton(QObject *parent, const QString &name);
+
+    /// The Enter key of the page's last field: acts now when lit, and after the checks when they are under way.
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    /// The button is to act as when it is tapped.
+    void submitted();
+
+private:
+    bool _isSubmitting = false;
 };

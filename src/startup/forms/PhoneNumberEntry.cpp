@@ -35,13 +35,16 @@ void PhoneNumberEntry::open()
 void PhoneNumberEntry::onCodeSent(const QString &phone)
 {
     Globals::phone = phone;
+    _retry.stop();
     codeNotSentWarning->hide();
     Q_EMIT codeSent();
 }
 
-void PhoneNumberEntry::onCodeNotSent(const QString &error)
+void PhoneNumberEntry::onCodeNotSent(const QString &error, std::function<void()> request)
 {
     qInfo() << "[QuilloAuth] Error setting phone";
+    if (_retry.retry(std::move(request)))
+        return;
     if (error == "the number belongs to another account")
         numberTakenWarning->show();
     else
@@ -50,9 +53,10 @@ void PhoneNumberEntry::onCodeNotSent(const QString &error)
 
 void PhoneNumberEntry::_describe()
 {
+    _retry.stop();
     for (FormWarning *warning : {missingWarning, codeNotSentWarning, notANumberWarning, numberTakenWarning})
         warning->hide();
-    setDescription(tr("enter verification number sent to: \n+") + phone());
+    setDescription(tr("Enter verification number sent to: \n+") + phone());
 }
 
 void PhoneNumberEntry::_checkNumber()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/forms/FormControls.h"
+#include "startup/forms/UnreachableRetry.h"
 
 /// A country code and a number, as both the sign-up and the SMS log-in ask for them.
 class PhoneNumberEntry : public Component
@@ -16,6 +17,8 @@ class PhoneNumberEntry : public Component
     /// The number has more than digits and the marks that are written between them.
     ZIB_FORM_CONTROL(FormWarning, notANumberWarning)
     ZIB_FORM_CONTROL(FormWarning, numberTakenWarning)
+    /// No code could be asked for: the backend can't be reached.
+    ZIB_FORM_CONTROL(FormWarning, backendUnreachableWarning)
     /// The line above the code field.
     ZIB_PROPERTY(QString, description, setDescription)
 
@@ -41,7 +44,8 @@ public:
     /// The page has come into view.
     void open();
     void onCodeSent(const QString &phone);
-    void onCodeNotSent(const QString &error);
+    /// Blames the number only when the backend answered; otherwise `request` is made again by itself.
+    void onCodeNotSent(const QString &error, std::function<void()> request);
 
 Q_SIGNALS:
     void codeSent();
@@ -49,4 +53,6 @@ Q_SIGNALS:
 private:
     void _describe();
     void _checkNumber();
+
+    UnreachableRetry _retry{this, backendUnreachableWarning};
 };

@@ -75,6 +75,13 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
     }
+    // Escape does what Back does. Only the page in view has its shortcut.
+    Shortcut {
+        enabled: page.backName !== "" && page.visible
+        sequence: "Esc"
+
+        onActivated: page.back()
+    }
     IconButton {
         objectName: page.backName
         x: 28

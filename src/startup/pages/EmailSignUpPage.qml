@@ -38,6 +38,10 @@ Item {
                 model: page.flow.emailExistsWarning
                 text: qsTr("That address has an account. Log in instead.")
             }
+            FieldWarning {
+                model: page.flow.backendUnreachableWarning
+                text: qsTr("Zib can’t be reached. We’ll check as soon as it can.")
+            }
         }
         FormField {
             id: password

@@ -36,6 +36,10 @@ AuthPage {
             model: page.number.numberTakenWarning
             text: qsTr("That number belongs to another account.")
         }
+        FieldWarning {
+            model: page.number.backendUnreachableWarning
+            text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+        }
     }
     TextButton {
         id: again

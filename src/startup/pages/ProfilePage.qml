@@ -61,6 +61,10 @@ AuthPage {
             model: page.flow.usernameFormWarning
             text: NameRules.username
         }
+        FieldWarning {
+            model: page.flow.backendUnreachableWarning
+            text: qsTr("Zib can’t be reached. We’ll check as soon as it can.")
+        }
     }
     FormField {
         id: fullName
