@@ -31,5 +31,8 @@ struct Backend
     UserRecords users{db, presence, urls};
     Bucket bucket{options.dataDir.filePath("photos"), db, keys};
     ContentLibrary content{{options.dataDir.filePath("content"), shippedContent}, urls};
-    SignInThrottle signIns;
+    SignInThrottle signIns{{}};
+    /// A household or a class may sign up together, but no source more than a few at a time, and there are never so
+    /// many hashes waiting that a sign-in waits long behind them.
+    SignInThrottle newPasswords{{.freeTries = 10, .underwayPerSource = 2, .underway = 16}};
 };

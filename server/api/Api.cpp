@@ -64,9 +64,11 @@ void Api::_run(const Reply::Step &step, const HttpReply &http)
         QTimer::singleShot(reply.waitMs, Qt::PreciseTimer, this,
                            [this, http, next = reply.afterWait] { _run(next, http); });
     } else if (reply.slowWork) {
-        _workers.start([this, http, work = reply.slowWork] {
-            QMetaObject::invokeMethod(this, [this, http, next = work()] { _run(next, http); });
-        });
+        _workers.start(
+            [this, http, work = reply.slowWork] {
+                QMetaObject::invokeMethod(this, [this, http, next = work()] { _run(next, http); });
+            },
+            reply.isUrgent ? 1 : 0);
     } else if (!reply.error.isEmpty()) {
         http.sendFailure(Status::BadRequest, reply.error);
     } else {

@@ -13,6 +13,8 @@ struct Reply
     Json data = Json::object();
     std::function<void()> onceStored;
     std::function<Step()> slowWork;
+    /// Slow work that someone waits for, such as the check of a password, goes ahead of the rest.
+    bool isUrgent = false;
     int waitMs = 0;
     Step afterWait;
 
@@ -32,10 +34,11 @@ struct Reply
 
     /// Runs `work` on another thread, then `next` with its result on the main one. Other requests pass meanwhile.
     template<typename Work, typename Next>
-    static Reply after(Work work, Next next)
+    static Reply after(Work work, Next next, bool isUrgent = false)
     {
         Reply reply;
         reply.slowWork = [work, next]() -> Step { return [result = work(), next] { return next(result); }; };
+        reply.isUrgent = isUrgent;
         return reply;
     }
 

@@ -35,20 +35,32 @@ Reply sendCode(Backend &backend, Codes::Purpose purpose, const QString &address)
     return backend.codes.send(purpose, address) ? Reply::success() : Reply::failure("no code can be sent right now");
 }
 
-Reply withNewPassword(const QString &password, std::function<Reply(const QString &hash)> next)
+// Anybody can ask for a hash, so hashes are slowed and bounded as sign-ins are. Every one counts against its source.
+Reply withNewPassword(Backend &backend, const Call &call, const QString &address,
+                      std::function<Reply(const QString &hash)> next)
 {
+    const QString password = call.text("authToken");
     if (password.size() < MinPasswordLength)
         return Reply::failure("the password is too short");
-    return Reply::after(
-        [password] { return Secrets::hashPassword(password); },
-        [next](const QString &hash) { return hash.isEmpty() ? Reply::failure("out of memory") : next(hash); });
+    SignInThrottle &throttle = backend.newPasswords;
+    if (!throttle.begin(call.source))
+        return Reply::failure("too many new passwords at once; try again in a minute");
+    return Reply::later(
+        throttle.waitMs(address, call.source), [&throttle, password, address, next, source = call.source] {
+            return Reply::after([password] { return Secrets::hashPassword(password); },
+                                [&throttle, address, source, next](const QString &hash) {
+                                    throttle.end(address, source, /*isRight=*/false);
+                                    return hash.isEmpty() ? Reply::failure("out of memory") : next(hash);
+                                });
+        });
 }
 
-Reply signUpWithEmail(Backend &backend, const QString &email, const QString &password)
+Reply signUpWithEmail(Backend &backend, const Call &call)
 {
+    const QString email = call.text("authId");
     if (emailKey(email).isEmpty())
         return Reply::failure("not an e-mail address");
-    return withNewPassword(password, [&backend, email](const QString &hash) {
+    return withNewPassword(backend, call, emailKey(email), [&backend, email](const QString &hash) {
         if (!userWithEmail(backend, email).isEmpty())
             return Reply::failure("the e-mail address is taken");
         const QString userId = addUser(backend);
@@ -73,7 +85,8 @@ Reply signInWithEmail(Backend &backend, const QString &email, const QString &pas
                 const bool isIn = isRight && !userId.isEmpty();
                 backend.signIns.end(address, source, isIn);
                 return isIn ? signedIn(backend, userId) : Reply::failure("wrong e-mail address or password");
-            });
+            },
+            /*isUrgent=*/true);
     });
 }
 
@@ -95,7 +108,7 @@ Reply connectUser(Backend &backend, const Call &call)
     const QString type = call.text("authType");
     const QString action = call.text("authAction");
     if (type == "e" && action == "signUp")
-        return signUpWithEmail(backend, call.text("authId"), call.text("authToken"));
+        return signUpWithEmail(backend, call);
     if (type == "e" && action == "signIn")
         return signInWithEmail(backend, call.text("authId"), call.text("authToken"), call.source);
     if (type == "p")
@@ -120,7 +133,7 @@ Reply forgotPassword(Backend &backend, const Call &call)
 
 Reply resetPassword(Backend &backend, const Call &call)
 {
-    return withNewPassword(call.text("authToken"), [&backend, call](const QString &hash) {
+    return withNewPassword(backend, call, emailKey(call.text("authId")), [&backend, call](const QString &hash) {
         if (!backend.codes.redeem(Codes::ResetPassword, emailKey(call.text("authId")), call.text("emailCode")))
             return Reply::failure("wrong code");
         const QString userId = userWithEmail(backend, call.text("authId"));

@@ -2,11 +2,9 @@
 
 namespace {
 
-constexpr int FreeTries = 5;
 constexpr int MaxWaitMs = 30'000;
 constexpr qint64 MemoryMs = 15 * 60 * 1000;
 constexpr qint64 ForgetEveryMs = 10 * 1000;
-constexpr int MaxUnderwayPerSource = 4;
 // Beyond this many addresses and sources, new ones are not counted: memory stays bounded.
 constexpr qsizetype MaxKeys = 100'000;
 
@@ -22,17 +20,18 @@ QString sourceKey(const QString &source)
 
 } // namespace
 
-SignInThrottle::SignInThrottle()
+SignInThrottle::SignInThrottle(const Limits &limits)
+    : _limits(limits)
 {
     _clock.start();
 }
 
 bool SignInThrottle::begin(const QString &source)
 {
-    int &underway = _underway[source];
-    if (underway >= MaxUnderwayPerSource)
+    if (_underwayInAll >= _limits.underway || _underway.value(source) >= _limits.underwayPerSource)
         return false;
-    ++underway;
+    ++_underway[source];
+    ++_underwayInAll;
     return true;
 }
 
@@ -44,6 +43,7 @@ int SignInThrottle::waitMs(const QString &address, const QString &source)
 
 void SignInThrottle::end(const QString &address, const QString &source, bool isRight)
 {
+    --_underwayInAll;
     if (--_underway[source] <= 0)
         _underway.remove(source);
     if (isRight) {
@@ -58,7 +58,7 @@ void SignInThrottle::end(const QString &address, const QString &source, bool isR
 
 int SignInThrottle::_waitMsAfter(const QString &key)
 {
-    const qsizetype beyondFree = _failures.value(key).size() - FreeTries;
+    const qsizetype beyondFree = _failures.value(key).size() - _limits.freeTries;
     if (beyondFree < 0)
         return 0;
     return beyondFree >= 15 ? MaxWaitMs : qMin(MaxWaitMs, 1000 << beyondFree);

@@ -2,6 +2,9 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include <list>
 
 namespace {
 
@@ -270,6 +273,65 @@ TEST_F(Accounts, WrongPasswordsSlowDownWithoutLockingTheOwnerOut)
     EXPECT_TRUE(owner.isIn);
     EXPECT_GE(owner.ms, 3900);
     EXPECT_LT(signIn(ann, ann.password, "203.0.113.9").ms, 1000) << "the owner's success ends the slowing down";
+}
+
+TEST_F(Accounts, SignUpsAreSlowedAndBoundedAndNeverHoldUpASignIn)
+{
+    const Account ann = server.createAccount("ann");
+    const auto startSignUp = [this](QTcpSocket &client, const QString &email, const QByteArray &source) {
+        const QByteArray body = toUtf8(withEmail("signUp", email, "long enough"));
+        client.connectToHost(QHostAddress::LocalHost, server.port());
+        ASSERT_TRUE(client.waitForConnected());
+        client.write("POST /tandor/user/connect HTTP/1.1\r\nHost: x\r\nX-Real-IP: " + source
+                     + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        client.waitForBytesWritten();
+    };
+    const auto answerOf = [](QTcpSocket &client) {
+        QByteArray answer = client.readAll();
+        while (!answer.contains("\"r\":") && client.waitForReadyRead(30'000))
+            answer += client.readAll();
+        return answer;
+    };
+    const QByteArray throttled = "too many new passwords at once; try again in a minute";
+
+    // Many at once from one source: all but a few get the throttle's answer at once.
+    std::list<QTcpSocket> together(10);
+    int number = 0;
+    for (QTcpSocket &client : together)
+        startSignUp(client, QString("together%1@example.org").arg(++number), "198.51.100.1");
+    int refused = 0;
+    for (QTcpSocket &client : together)
+        refused += answerOf(client).contains(throttled) ? 1 : 0;
+    EXPECT_GE(refused, 5);
+
+    // Many at once from many sources: the queue of hashes stays short, and a sign-in goes ahead of it.
+    std::list<QTcpSocket> crowd(40);
+    for (QTcpSocket &client : crowd) {
+        ++number;
+        startSignUp(client, QString("crowd%1@example.org").arg(number), "203.0.113." + QByteArray::number(number));
+    }
+    EXPECT_EQ(server.call("user/connect", withEmail("signIn", ann.email, ann.password))["r"], "s");
+    int unanswered = 0;
+    for (QTcpSocket &client : crowd)
+        unanswered += client.bytesAvailable() == 0 && !client.waitForReadyRead(0) ? 1 : 0;
+    EXPECT_GE(unanswered, 4) << "the sign-in waited for the sign-ups before it";
+    refused = 0;
+    for (QTcpSocket &client : crowd)
+        refused += answerOf(client).contains(throttled) ? 1 : 0;
+    EXPECT_GE(refused, 20);
+
+    // One after the other from one source: past the first few, each waits longer than the one before.
+    QList<qint64> waits;
+    for (int i = 0; i < 12; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTcpSocket client;
+        startSignUp(client, QString("series%1@example.org").arg(i), "198.51.100.2");
+        EXPECT_TRUE(answerOf(client).contains("\"r\":\"s\"")) << i;
+        waits.append(clock.elapsed());
+    }
+    EXPECT_LT(waits[0], 1000);
+    EXPECT_GE(waits[11], 1900) << "each sign-up past the tenth waits twice as long as the one before";
 }
 
 } // namespace
