@@ -3,12 +3,15 @@
 #include "platform/base/Json.h"
 #include "server/store/Sessions.h"
 
+#include <QElapsedTimer>
+#include <QQueue>
 #include <QTimer>
 #include <QWebSocket>
 
 #include <memory>
 
-/// One app's socket. It ends when the app closes it, falls silent, stops reading or sends an oversized frame.
+/// One app's socket. It ends when the app closes it, falls silent, stops reading, sends an oversized frame or sends
+/// more than its share.
 class Connection : public QObject
 {
     Q_OBJECT
@@ -35,8 +38,18 @@ Q_SIGNALS:
 
 private:
     void _onText(const QString &text);
+    void _actOnWaiting();
+    void _act(const QString &text);
 
     std::unique_ptr<QWebSocket> _socket;
     QTimer _silence;
     bool _hasEnded = false;
+
+    QQueue<QString> _waiting;
+    qint64 _waitingBytes = 0;
+    QTimer _nextTurn;
+    QElapsedTimer _clock;
+    /// The time that this socket's frames may still take, in nanoseconds.
+    qint64 _budgetNs;
+    qint64 _budgetAtNs = 0;
 };

@@ -367,4 +367,22 @@ TEST_F(Limits, TheHostingGuideSetsTheProxyToTheServersLimits)
     }
 }
 
+TEST_F(Limits, ASocketThatFloodsIsSlowedThenClosedWhileOthersAreServed)
+{
+    const Account bob = server.createAccount("bob");
+    const Account cy = server.createAccount("cy");
+    server.makeFriends(ann, bob);
+    server.makeFriends(ann, cy);
+    TestSocket flooder(server, ann), friendOfFlooder(server, bob, "bobs-own"), other(server, cy, "party");
+
+    constexpr int frames = 50'000;
+    for (int i = 0; i < frames; ++i)
+        flooder.send("update", {{"channelId", i % 2 ? "c1" : "c0"}});
+    EXPECT_TRUE(waitUntil([&] { return !flooder.isOpen(); })) << "the flooding socket stays open";
+    EXPECT_EQ(userSeenBy(cy, cy)["channelId"], "party");
+    other.send("game", {{"still", "here"}});
+    EXPECT_EQ(other.waitFor("game").size(), 1);
+    EXPECT_LT(friendOfFlooder.take("status").size(), frames / 2) << "every move was announced";
+}
+
 } // namespace
