@@ -58,7 +58,15 @@ Reply answerInvite(Backend &backend, const Call &call)
     if (isAccepted == true)
         return befriend(backend, invitingId, call.userId());
     backend.relations.separate(invitingId, call.userId());
-    return Reply::success();
+    // The player's other devices close the request too. Its sender is not told.
+    return Reply::success().then([=, &backend] {
+        backend.presence.notify(call.userId(), "invite",
+                                {{"state", "declined"},
+                                 {"userId", invitingId},
+                                 {"invitingUserId", invitingId},
+                                 {"invitedUserId", call.userId()}},
+                                call.session.id);
+    });
 }
 
 Reply getInvites(Backend &backend, const Call &call)

@@ -49,7 +49,11 @@ Reply sendMessage(Backend &backend, const Call &call)
     // Messages that arrive in an open conversation are never fetched, so an answer is the only sign that they were
     // read.
     markRead(backend, call.userId(), toId);
-    return Reply::success().then([=, &backend] { backend.presence.notify(toId, "message", event); });
+    // The sender's other devices show it too, in a conversation that is open there.
+    return Reply::success().then([=, &backend] {
+        backend.presence.notify(toId, "message", event);
+        backend.presence.notify(call.userId(), "message", event, call.session.id);
+    });
 }
 
 Reply getMessages(Backend &backend, const Call &call)

@@ -83,10 +83,13 @@ QStringList Presence::usersIn(const QString &channelId) const
     return userIds;
 }
 
-void Presence::notify(const QString &userId, const QString &action, const Json &data) const
+void Presence::notify(const QString &userId, const QString &action, const Json &data,
+                      const QString &exceptSessionId) const
 {
-    for (Connection *connection : select(_connections, &Session::userId, {userId}))
-        connection->send(Connection::frame(action, data));
+    for (Connection *connection : select(_connections, &Session::userId, {userId})) {
+        if (exceptSessionId.isEmpty() || connection->session.id != exceptSessionId)
+            connection->send(Connection::frame(action, data));
+    }
 }
 
 void Presence::disconnectUser(const QString &userId) const

@@ -27,8 +27,9 @@ public:
     /// In the order in which they came.
     QStringList usersIn(const QString &channelId) const;
 
-    /// Reaches every device of the user.
-    void notify(const QString &userId, const QString &action, const Json &data) const;
+    /// Reaches every device of the user, but the one of the session `exceptSessionId`.
+    void notify(const QString &userId, const QString &action, const Json &data,
+                const QString &exceptSessionId = {}) const;
     void disconnectUser(const QString &userId) const;
 
 private:

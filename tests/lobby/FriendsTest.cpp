@@ -235,3 +235,27 @@ TEST_F(FriendsTest, AListOfThousandsReachesTheViewInAFewChanges)
     EXPECT_EQ(changes, 1) << "a friend who came online";
     EXPECT_EQ(rows->cells<UserCell>()[1]->userId(), "f00005");
 }
+
+TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
+{
+    launch();
+    backend.reply("invites/get", {{"users", {user("ada"), user("ben")}}});
+    for (const auto &[userId, answer] : {std::pair{"ada", "friend"}, {"ben", "declined"}}) {
+        socket.receive("invite", {{"state", "inviting"}, {"userId", userId}});
+        advance(1);
+        ASSERT_TRUE(driver.shows("onTapAcceptInvite")) << userId;
+        socket.receive("invite", {{"state", answer}, {"userId", userId}});
+        advance(1);
+        EXPECT_FALSE(driver.shows("userInvite")) << answer;
+    }
+
+    // Answered elsewhere while this device had not heard of it yet.
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "cleo"}});
+    advance(1);
+    backend.fail("invite/set", "no such invitation");
+    tapAndSettle("onTapAcceptInvite");
+    EXPECT_TRUE(driver.shows("inviteGone"));
+    shot("lobby-request-gone");
+    tapAndSettle("onTapHideInvite");
+    EXPECT_FALSE(driver.shows("userInvite"));
+}

@@ -149,3 +149,18 @@ TEST_F(MessagesTest, AMessageThatABlockForbidsSaysSoAndIsNotOfferedAgain)
     EXPECT_EQ(driver.find("cleo/profilePhoto")->property("text"), "") << "its name offers a chat";
     EXPECT_TRUE(driver.canTap("cleo/unblockButton"));
 }
+
+TEST_F(MessagesTest, WhatThePlayerWroteOnAnotherDeviceShowsInTheOpenConversation)
+{
+    launch();
+    tapAndSettle("ada/profilePhoto");
+    Json mine{{"fromUserId", "me"}, {"toUserId", "ada"}, {"name", "Me"}, {"message", "Sent from my laptop"}};
+    socket.receive("message", mine);
+    mine["toUserId"] = "ben";
+    mine["message"] = "For Ben";
+    socket.receive("message", mine);
+    advance(1);
+    EXPECT_EQ(driver.text("ownMessage"), "Sent from my laptop");
+    EXPECT_FALSE(driver.showsText("For Ben"));
+    EXPECT_FALSE(driver.shows("dropDownNotification"));
+}

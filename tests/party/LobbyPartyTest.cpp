@@ -59,6 +59,23 @@ TEST_F(LobbyParty, TwoStrangersBecomeFriendsWriteMeetAndPart)
     EXPECT_TRUE(waitUntil([this] { return party.server.call(ada.account, "blocks/get")["data"]["users"].empty(); }));
 }
 
+TEST_F(LobbyParty, TwoDevicesOfOneAccountShowWhatTheOtherDid)
+{
+    Player &adasPhone = party.addDevice(ada);
+    adasPhone.launch({}, 2);
+    ASSERT_TRUE(adasPhone.waitForPlayers(1));
+    party.server.call(ben.account, "friend/invite", {{"invitedUserId", adaId}});
+    ASSERT_TRUE(ada.wait("userInvite/fullName", "Ben"));
+    ASSERT_TRUE(adasPhone.wait("userInvite/fullName", "Ben"));
+    ASSERT_TRUE(adasPhone.tap("onTapAcceptInvite"));
+    ASSERT_TRUE(ada.waitGone("userInvite"));
+
+    for (Player *device : {&ada, &adasPhone})
+        ASSERT_TRUE(device->tap(benId + "/profilePhoto"));
+    ASSERT_TRUE(adasPhone.type("messageInputField", "Sent from my phone\n"));
+    ASSERT_TRUE(ada.wait("ownMessage", "Sent from my phone"));
+}
+
 TEST_F(LobbyParty, TheyMeetAtAClubTable)
 {
     for (Player &player : party.players)

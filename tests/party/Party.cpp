@@ -21,6 +21,11 @@ Player &Party::add()
     return players.emplace_back(server, int(players.size()));
 }
 
+Player &Party::addDevice(const Player &owner)
+{
+    return players.emplace_back(server, int(players.size()), server.signInAgain(owner.account));
+}
+
 testing::AssertionResult Party::pick(const QString &game)
 {
     Player &picker = players.front();

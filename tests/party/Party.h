@@ -21,6 +21,8 @@ public:
     testing::AssertionResult gather(int count);
     /// One more player, whose app has not been launched.
     Player &add();
+    /// One more device of that player's account, not launched.
+    Player &addDevice(const Player &owner);
 
     /// The first player picks the game from the gallery, and it starts for all.
     testing::AssertionResult pick(const QString &game);

@@ -30,7 +30,13 @@ constexpr std::array<Look, 7> looks{{
 } // namespace
 
 Player::Player(ServerProcess &server, int number)
-    : account(server.createAccount(QString("%1_plays").arg(looks.at(number).name).toLower(), looks.at(number).name))
+    : Player(server, number,
+             server.createAccount(QString("%1_plays").arg(looks.at(number).name).toLower(), looks.at(number).name))
+{
+}
+
+Player::Player(ServerProcess &server, int number, const ServerProcess::Account &account)
+    : account(account)
     , colour(looks.at(number).background)
     , tone(400 + 170 * number)
     , _number(number)

@@ -12,6 +12,8 @@ class Player : public AppProcess
 public:
     /// Makes the account and the profile. Each number, from 0, has a name, a look and a tone of its own.
     Player(ServerProcess &server, int number);
+    /// A second device of another player's account, with the look of player `number`.
+    Player(ServerProcess &server, int number, const ServerProcess::Account &account);
 
     /// Starts the app, and returns at once. Without a link it heads for a channel of its own.
     void launch(const QString &link = {}, double speed = 1);

@@ -128,3 +128,23 @@ TEST_F(Friends, SearchIsLiteralAndSuggestionsGiveAwayNoNumber)
 }
 
 } // namespace
+
+TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
+{
+    const Account bobsPhone = server.signInAgain(bob);
+    TestSocket phoneSocket{server, bobsPhone};
+
+    get(bob, "message/send", {{"toUserId", ann.userId}, {"message", "from the laptop"}});
+    EXPECT_EQ(phoneSocket.take("message")[0]["message"], "from the laptop");
+    EXPECT_TRUE(bobSocket.take("message").empty()) << "the device that sent it has it";
+    EXPECT_EQ(annSocket.take("message").size(), 1u);
+
+    get(ann, "friend/invite", {{"invitedUserId", bob.userId}});
+    get(bob, "invite/set", {{"invitingUserId", ann.userId}, {"isAcceptInvite", false}});
+    EXPECT_EQ(phoneSocket.take("invite").back(),
+              Json({{"state", "declined"},
+                    {"userId", ann.userId},
+                    {"invitingUserId", ann.userId},
+                    {"invitedUserId", bob.userId}}));
+    EXPECT_TRUE(annSocket.take("invite").empty()) << "a refusal is not told to its sender";
+}

@@ -167,6 +167,16 @@ ServerProcess::Account ServerProcess::createAccount(const QString &username, con
     return account;
 }
 
+ServerProcess::Account ServerProcess::signInAgain(const Account &account)
+{
+    Account again = account;
+    const Json user = _callOrFail(
+        {}, "user/connect",
+        {{"authType", "e"}, {"authId", account.email}, {"authToken", account.password}, {"authAction", "signIn"}});
+    again.session = user.value("session", QString());
+    return again;
+}
+
 void ServerProcess::makeFriends(const Account &inviter, const Account &invited)
 {
     _callOrFail(inviter, "friend/invite", {{"invitedUserId", invited.userId}});

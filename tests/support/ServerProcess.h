@@ -58,6 +58,8 @@ public:
 
     /// Signs up USERNAME@example.org and completes the profile. The name defaults to the capitalised username.
     Account createAccount(const QString &username, const QString &name = {});
+    /// The same account, signed in once more, as on a second device: a session of its own.
+    Account signInAgain(const Account &account);
     void makeFriends(const Account &inviter, const Account &invited);
     void joinClub(const Account &account, const QString &code = QStringLiteral("vorenta"));
     /// Replaces a game's list on this server. One entry a line; a pair is "left | right".

@@ -98,7 +98,7 @@ void FriendsManager::clearUnreadMessages(const QString &userId)
     }
 }
 
-void FriendsManager::answerInvite(const QString &userId, bool isAccept)
+void FriendsManager::answerInvite(const QString &userId, bool isAccept, const Callback<> &onGone)
 {
     const auto onAnswered = [this, userId, isAccept] {
         if (!isAccept)
@@ -106,8 +106,13 @@ void FriendsManager::answerInvite(const QString &userId, bool isAccept)
         showFriends();
         GamesController::instance()->hideAddFriendButtonAfterUserInvite(userId);
     };
+    const auto onError = [onGone](const QString &error) {
+        qInfo().noquote() << "[FriendsManager] setInvite error:" << error;
+        if (error == "no such invitation" && onGone)
+            onGone();
+    };
     NetworkAPIManager::setInvite({{"invitingUserId", userId}, {"isAcceptInvite", isAccept}}, {this, onAnswered},
-                                 logFailure(this, "[FriendsManager] setInvite error:"));
+                                 {this, onError});
 }
 
 void FriendsManager::removeFriend(const QString &userId)

@@ -44,7 +44,8 @@ public:
     void countUnreadMessage(const QString &userId);
     void clearUnreadMessages(const QString &userId);
 
-    void answerInvite(const QString &userId, bool isAccept);
+    /// `onGone` hears when the request was no longer there to answer: it was answered on another device.
+    void answerInvite(const QString &userId, bool isAccept, const Callback<> &onGone = {});
     /// Both take the friend off the list at once, and put them back if the backend refuses.
     void removeFriend(const QString &userId);
     void blockUser(const QString &userId);

@@ -37,9 +37,28 @@ Dialog {
         Layout.fillWidth: true
         Layout.topMargin: -20
     }
+    Paragraph {
+        objectName: "inviteGone"
+        color: Theme.badText
+        font.pixelSize: 28
+        text: qsTr("This request was already answered.")
+        visible: popup.invite.isGone
+
+        Layout.fillWidth: true
+    }
+    PillButton {
+        objectName: "onTapHideInvite"
+        text: qsTr("OK")
+        visible: popup.invite.isGone
+
+        Layout.fillWidth: true
+
+        onClicked: popup.dismissed()
+    }
     PillButton {
         objectName: "onTapAcceptInvite"
         text: qsTr("Accept")
+        visible: !popup.invite.isGone
 
         Layout.fillWidth: true
 
@@ -49,6 +68,7 @@ Dialog {
         objectName: "onTapDeclineInvite"
         text: qsTr("Decline")
         variant: PillButton.Soft
+        visible: !popup.invite.isGone
 
         Layout.fillWidth: true
 

@@ -13,13 +13,27 @@ void UserInvite::init(const QString &userId)
     // The buttons must never answer one user under another's name.
     show({});
     _userId = userId;
+    setIsGone(false);
     setIsShown(true);
     NetworkAPIManager::getUser({{"userId", userId}}, {_reply.renew(), show});
+}
+
+void UserInvite::close(const QString &userId)
+{
+    if (isShown() && !isGone() && userId == _userId) {
+        setIsShown(false);
+        Q_EMIT answered();
+    }
 }
 
 void UserInvite::_answer(bool isAccept)
 {
     setIsShown(false);
-    FriendsManager::instance()->answerInvite(_userId, isAccept);
+    const auto sayGone = [this] {
+        setIsGone(true);
+        setIsShown(true);
+    };
+    if (!isGone())
+        FriendsManager::instance()->answerInvite(_userId, isAccept, {_reply.renew(), sayGone});
     Q_EMIT answered();
 }

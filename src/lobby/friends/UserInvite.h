@@ -14,11 +14,15 @@ class UserInvite : public Component
     ZIB_PROPERTY(QString, username, setUsername)
     ZIB_PROPERTY(QString, fullName, setFullName)
     ZIB_PROPERTY(QString, urlPhoto, setUrlPhoto)
+    /// The request had been answered already, on another device, when the player answered it here.
+    ZIB_PROPERTY(bool, isGone, setIsGone, false)
 
 public:
     using Component::Component;
 
     void init(const QString &userId);
+    /// The request from this user has been answered on another device.
+    void close(const QString &userId);
 
     Q_INVOKABLE void onTapAcceptInvite() { _answer(true); }
     Q_INVOKABLE void onTapDeclineInvite() { _answer(false); }

@@ -97,8 +97,14 @@ void UIMessagesController::sendFeedback(const QString &message, const Callback<b
 void UIMessagesController::onEventMessage(const EventData &event)
 {
     const Message message(event.data);
-    if (!UILobbyController::instance()->isShown() || message.fromUserId == Globals::user.userId)
+    if (!UILobbyController::instance()->isShown())
         return;
+    // Written on another device of the player's: it belongs in the conversation if it is open here too.
+    if (message.fromUserId == Globals::user.userId) {
+        if (isOpen() && message.toUserId == _userId)
+            bubbles->append(new Bubble(message.message, true));
+        return;
+    }
 
     if (isOpen() && message.fromUserId == _userId && message.toUserId == Globals::user.userId) {
         bubbles->append(new Bubble(message.message, false));

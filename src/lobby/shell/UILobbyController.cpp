@@ -268,7 +268,12 @@ void UILobbyController::onEventInvite(const EventData &event)
         setNumberOfInvites(numberOfInvites() + 1);
         if (Settings::getIsInvitesOn())
             userInvite->init(userId);
+    } else if (state == "declined") {
+        userInvite->close(userId);
+        invitesListScrollView->remove(userId);
     } else if (state == "friend") {
+        userInvite->close(userId);
+        invitesListScrollView->remove(userId);
         const auto reload = [] {
             if (!FriendsManager::instance()->isSearching())
                 FriendsManager::instance()->loadFriendsAfterAcceptInvite();
