@@ -163,6 +163,8 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
 
     server.kill();
     ASSERT_TRUE(waitUntil([] { return Globals::isLostConnection; }));
+    EXPECT_TRUE(watchdog.internetWarning());
+    EXPECT_EQ(watchdog.warningText(), "No internet connection");
     Outcome<qint64> time;
     Api::getTime(time.onSuccess(), time.onError());
     EXPECT_FALSE(succeeds(time));
@@ -171,6 +173,7 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.1));
     ASSERT_TRUE(waitUntil([] { return !Globals::isLostConnection; }));
+    EXPECT_FALSE(watchdog.internetWarning());
     expectRelay();
 
     Globals::user.session = "forged";
