@@ -62,7 +62,7 @@ struct HostilePeersTest : AllGamesTest
         for (int second = 0; second < 4; ++second)
             jump(1);
         ASSERT_EQ(gameScene(), nullptr);
-        EXPECT_FALSE(Config::IS_MUTE_MIC || AudioController::instance()->muteAudio());
+        EXPECT_FALSE(AudioController::instance()->isSilenced() || AudioController::instance()->muteAudio());
     }
 
     HostilePeer peer{{"src/games", "src/room/channel"}};

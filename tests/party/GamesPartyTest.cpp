@@ -27,6 +27,24 @@ TEST_F(GamesParty, WhisperChallengeSilencesItsTalkerAndIsPlayedAgain)
     EXPECT_TRUE(firstHears({party[1].tone, party[2].tone}));
 }
 
+TEST_F(GamesParty, APlayerWhoMutedIsNotHeardInWhisperChallengeNorAfter)
+{
+    Player &muted = party[2];
+    ASSERT_TRUE(muted.tap("microphone"));
+    ASSERT_TRUE(party.forAll([](Player &player) { return player.perform({{"tone", player.tone}}); }));
+    ASSERT_TRUE(party.pick("whisper_challenge"));
+    Player *talker = party.whoShows("performerUIGroup");
+    ASSERT_TRUE(talker);
+    Player &guesser = talker == &party[0] ? party[1] : party[0];
+    ASSERT_TRUE(talker->tap(guesser.uid() + "/onTapPlayerScoreboard"));
+    ASSERT_TRUE(talker->waitGone("performerUIGroup"));
+    ASSERT_TRUE(party.whoShows("performerUIGroup"));
+
+    ASSERT_TRUE(party.endGame());
+    EXPECT_TRUE(party[0].perform({{"heard", Json::array({party[1].tone})}, {"seconds", 20}}));
+    EXPECT_TRUE(muted.wait("microphone", "Unmute"));
+}
+
 TEST_F(GamesParty, WhatAmIAndGibberishEndWithTheSameResultsForAll)
 {
     for (const char *game : {"what_am_i", "regularGibberish", "gibberish"}) {

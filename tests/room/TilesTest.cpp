@@ -87,14 +87,20 @@ TEST_F(TilesTest, TheMicrophoneButtonMutesAndSaysSo)
     frames(2);
     EXPECT_FALSE(driver.shows("micMuted"));
 
-    Config::IS_MUTE_MIC = true;
+    // A game's silence closes the microphone whatever the player chooses, and opens none that the player closed.
+    AudioController *audio = AudioController::instance();
+    audio->silence(true);
     tap("microphone");
     EXPECT_TRUE(channel.isAudioMuted);
-    Config::IS_MUTE_MIC = false;
-    tap("microphone");
+    EXPECT_EQ(driver.text("microphone"), "Mute");
+    audio->silence(false);
     EXPECT_FALSE(channel.isAudioMuted);
-    EXPECT_EQ(socket.count("playerState", "muteMic"), 2);
-    EXPECT_EQ(socket.count("playerState", "enableMic"), 1);
+    tap("microphone");
+    audio->silence(true);
+    audio->silence(false);
+    EXPECT_TRUE(channel.isAudioMuted);
+    EXPECT_EQ(driver.text("microphone"), "Unmute");
+    EXPECT_EQ(socket.last("playerState")["state"], "muteMic");
 }
 
 TEST_F(TilesTest, SignsAndButtonsStayWithTheirPlayer)

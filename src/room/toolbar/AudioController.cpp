@@ -14,30 +14,48 @@ void AudioController::start()
 
 void AudioController::onTapMic()
 {
-    if (Config::IS_MUTE_MIC) {
-        setUIState(UIState::micOff);
-        return;
-    }
     Haptics::light();
     setUIState(muteAudio() ? UIState::micOn : UIState::micOff);
 }
 
 void AudioController::setUIState(UIState state)
 {
-    _mute(state == UIState::micOff);
-    NetworkAPIManager::sendEvent("playerState",
-                                 {{"state", muteAudio() ? "muteMic" : "enableMic"},
-                                  {"uid", QuilloRoom::instance()->selfuid()},
-                                  {"userId", Globals::user.userId},
-                                  {"channelId", Globals::channelId}});
+    setMuteAudio(state == UIState::micOff);
+    _apply();
+    _sendState();
 }
 
 void AudioController::setMic(bool isEnable, bool isSignout)
 {
-    if (isSignout)
-        _mute(false);
-    else
+    if (isSignout) {
+        setMuteAudio(false);
+        _apply();
+    } else {
         setUIState(isEnable ? UIState::micOn : UIState::micOff);
+    }
+}
+
+void AudioController::silence(bool isSilent)
+{
+    const bool wasOff = _isMicOff();
+    setIsSilenced(isSilent);
+    _apply();
+    if (_isMicOff() != wasOff)
+        _sendState();
+}
+
+void AudioController::_apply()
+{
+    QuilloRoom::instance()->MuteMicrophone(_isMicOff());
+}
+
+void AudioController::_sendState()
+{
+    NetworkAPIManager::sendEvent("playerState",
+                                 {{"state", _isMicOff() ? "muteMic" : "enableMic"},
+                                  {"uid", QuilloRoom::instance()->selfuid()},
+                                  {"userId", Globals::user.userId},
+                                  {"channelId", Globals::channelId}});
 }
 
 void AudioController::disableAllMicIcons()
@@ -45,12 +63,6 @@ void AudioController::disableAllMicIcons()
     const QuilloRoom *room = QuilloRoom::instance();
     for (const QString &uid : room->otherUserIds())
         room->tile(uid)->setMicMuted(false);
-}
-
-void AudioController::_mute(bool isMuted)
-{
-    QuilloRoom::instance()->MuteMicrophone(isMuted);
-    setMuteAudio(isMuted);
 }
 
 void AudioController::onEventPlayerState(const EventData &event)

@@ -5,29 +5,39 @@
 struct EventData;
 
 /// The player's microphone, and the signs on the tiles of those who have muted theirs.
+///
+/// The player's own choice and a game's silence are two things: the microphone is open only when neither closes it,
+/// so a game never opens what its player closed, and when the game lets go the player's choice holds again.
 class AudioController : public Component, public Published<AudioController>
 {
     Q_OBJECT
     QML_ELEMENT
+    /// The player has muted the microphone, whatever a game does.
     ZIB_PROPERTY(bool, muteAudio, setMuteAudio, false)
+    /// A game keeps the player silent for now.
+    ZIB_PROPERTY(bool, isSilenced, setIsSilenced, false)
 
 public:
     enum class UIState { micOn, micOff };
 
     using Component::Component;
 
-    /// While a game enforces silence, it can only mute.
+    /// Switches the player's own choice; while a game keeps them silent, it takes effect when the game lets go.
     Q_INVOKABLE void onTapMic();
-    /// Switches the microphone and tells the others, even when nothing changes.
+    /// Sets the player's choice and tells the others what they hear, even when nothing changes.
     void setUIState(UIState state);
     /// At sign-out the microphone comes back on, and nobody is told.
     void setMic(bool isEnable, bool isSignout);
+    /// A game's silence, on top of the player's choice. The others are told when what they hear changes.
+    void silence(bool isSilent);
     void disableAllMicIcons();
 
 protected:
     void start() override;
 
 private:
-    void _mute(bool isMuted);
+    bool _isMicOff() const { return muteAudio() || isSilenced(); }
+    void _apply();
+    void _sendState();
     void onEventPlayerState(const EventData &event);
 };

@@ -3,11 +3,12 @@ import Zib.Room
 import Zib.Ui
 
 IconButton {
+    // The player's own choice. A game may keep the microphone off meanwhile, which the icon shows.
     readonly property bool muted: CurrentRoom.audio.muteAudio
 
     objectName: "microphone"
     color: muted ? Theme.red : Theme.glass
-    iconName: muted ? "mic-off" : "mic"
+    iconName: muted || CurrentRoom.audio.isSilenced ? "mic-off" : "mic"
     text: muted ? qsTr("Unmute") : qsTr("Mute")
 
     Behavior on color {

@@ -34,11 +34,10 @@ TEST_F(WhisperChallengeTest, PlaysToAWinnerAndAgain)
     await("performerUIGroup");
     advance(1);
     EXPECT_EQ(driver.text("word"), "It's on, Ben!");
-    AudioController::instance()->onTapMic();
-    EXPECT_TRUE(isMuted());
+    EXPECT_TRUE(channel.isAudioMuted);
     shot("whisper-2-talk");
     tap("2/onTapPlayerScoreboard");
-    EXPECT_FALSE(isMuted());
+    EXPECT_FALSE(channel.isAudioMuted);
     advance(0.6);
     EXPECT_EQ(points(), (QList{0, 1}));
     shot("whisper-2-point");
@@ -169,11 +168,40 @@ TEST_F(WhisperChallengeTest, TheTalkerCanSpeakAgainHoweverTheSceneGoes)
 {
     play("whisper_challenge", 2);
     await("performerUIGroup");
-    ASSERT_TRUE(isMuted());
-    receiveFrom("2", "playerState", {{"state", "couldNotLoadGame"}});
-    EXPECT_FALSE(isMuted() || Config::IS_MUTE_MIC);
+    ASSERT_TRUE(channel.isAudioMuted);
+    receiveFrom("2", "playerState",
+                {{"state", "couldNotLoadGame"}, {"game", "whisper_challenge"}, {"gameSelectorUid", selfuid}});
+    EXPECT_FALSE(channel.isAudioMuted || isMuted());
     advance(1);
     EXPECT_TRUE(driver.shows("2"));
+}
+
+TEST_F(WhisperChallengeTest, APlayersOwnMuteHoldsOnEveryTurnAndAfterTheGame)
+{
+    gather(3);
+    AudioController::instance()->onTapMic();
+    pick("whisper_challenge");
+    await("performerUIGroup", 20);
+    EXPECT_TRUE(channel.isAudioMuted);
+    tap("2/onTapPlayerScoreboard");
+    advance(0.6);
+    EXPECT_TRUE(channel.isAudioMuted) << "The talker's turn ended, and opened a microphone that its player closed.";
+
+    turnOf("2", "3");
+    await("guesserUIGroup");
+    EXPECT_TRUE(channel.isAudioMuted);
+    // A guesser speaks up, then thinks better of it.
+    AudioController::instance()->onTapMic();
+    EXPECT_FALSE(channel.isAudioMuted);
+    AudioController::instance()->onTapMic();
+    turnOf("3", "2");
+    advance(2);
+    EXPECT_TRUE(channel.isAudioMuted && isMuted()) << "The next turn opened the microphone.";
+
+    room()->closingGame();
+    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 2));
+    EXPECT_TRUE(channel.isAudioMuted && isMuted());
+    EXPECT_EQ(socket.last("playerState")["state"], "muteMic");
 }
 
 TEST_F(WhisperChallengeTest, PlaysWithItsOwnPhrasesWhenTheBackendHasNone)

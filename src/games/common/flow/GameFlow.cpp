@@ -9,6 +9,7 @@
 #include "games/common/hub/GamesController.h"
 #include "room/QuilloRoom.h"
 #include "room/tiles/PlayerLayoutsController.h"
+#include "room/toolbar/AudioController.h"
 
 GameFlow::GameFlow(Rules rules, QObject *parent)
     : Component(parent)
@@ -39,6 +40,9 @@ void GameFlow::start()
 void GameFlow::onDestroy()
 {
     Config::IS_RESIZE_RECT_PUSH_FRAME = true;
+    // However the game ends, the microphone is as its player left it.
+    if (auto *audio = AudioController::instance())
+        audio->silence(false);
 }
 
 QuilloRoom *GameFlow::room()

@@ -62,7 +62,7 @@ void UIWhisperChallengeController::beginTurn()
     if (isMyTurn()
         && !GameLobby::instance()->getGameToolTipsShownBefore(GameLobby::ToolTip::whisperChallengeScoreboard))
         showScoreboardTooltips(true);
-    enableMic(!isMyTurn());
+    silenceTalker(isMyTurn());
     enableMutedMic(true);
 }
 
@@ -94,7 +94,7 @@ void UIWhisperChallengeController::_skipTurn()
 
 void UIWhisperChallengeController::unmuteAndHideBar()
 {
-    enableMic(true);
+    silenceTalker(false);
     _timer.stop();
     turnOffUI();
 }
@@ -112,7 +112,7 @@ void UIWhisperChallengeController::_onTurnEnd(const Json &message)
     if (const int round = Parser::getInt(message, "round"); round != 0 && round != _round)
         return;
     enableMutedMic(false);
-    enableMic(true);
+    silenceTalker(false);
     _timer.stop();
     setIsWordRevealed(true);
     passTurnSoon();
@@ -122,14 +122,13 @@ void UIWhisperChallengeController::turnOffUI()
 {
     WordGame::turnOffUI();
     enableMutedMic(false);
-    if (Config::IS_MUTE_MIC)
-        enableMic(true);
+    silenceTalker(false);
 }
 
 void UIWhisperChallengeController::removeListeners()
 {
     WordGame::removeListeners();
-    enableMic(true);
+    silenceTalker(false);
 }
 
 void UIWhisperChallengeController::onDestroy()
@@ -139,8 +138,8 @@ void UIWhisperChallengeController::onDestroy()
     WordGame::onDestroy();
 }
 
-void UIWhisperChallengeController::enableMic(bool isEnable)
+void UIWhisperChallengeController::silenceTalker(bool isSilent)
 {
-    Config::IS_MUTE_MIC = !isEnable;
-    AudioController::instance()->setMic(isEnable, false);
+    // Only on top of the player's own choice: a player who has muted stays muted, on every turn and after the game.
+    AudioController::instance()->silence(isSilent);
 }

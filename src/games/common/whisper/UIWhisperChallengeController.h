@@ -34,7 +34,7 @@ private:
     void unmuteAndHideBar();
     void _onUpdatePoints(const Json &message);
     void _onTurnEnd(const Json &message);
-    void enableMic(bool isEnable);
+    void silenceTalker(bool isSilent);
 };
 
 /// The club's edition, with phrases of its own and headphones for the talker.
