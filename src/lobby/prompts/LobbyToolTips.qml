@@ -21,7 +21,8 @@ Item {
 
     Item {
         anchors.fill: parent
-        visible: tips.instructions.areLobbyToolTipsShown && tips.isToolbarShown
+        // A newcomer who waits for the next round of a game must not be asked to pick one.
+        visible: tips.instructions.areLobbyToolTipsShown && tips.isToolbarShown && !tips.instructions.isWaitingForOtherPlayers
 
         Tooltip {
             objectName: "lobbyToolTips"

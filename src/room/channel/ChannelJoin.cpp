@@ -117,6 +117,8 @@ void ChannelJoin::autoJoinChannel()
     const QString invited = Parser::getStringFromUrlParametersString(std::exchange(Globals::urlDeepLink, {}), "c");
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
+        // Whoever comes by a link comes to play, as one who joins a friend: a game that is on loads for them.
+        Globals::isReadyToPlay = true;
         _connectAndJoin(invited);
         // Those who sat down at a table from the club see its name; whoever came by a link sees it too.
         const auto showName = [this, invited](const QString &name) {

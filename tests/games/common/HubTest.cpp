@@ -125,6 +125,63 @@ TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)
     EXPECT_FALSE(driver.shows("waitingForOtherPlayersText"));
 }
 
+TEST_F(HubTest, AFailedLoadEndsOnlyTheGameThatFailed)
+{
+    play("whisper_challenge", 3);
+    addPlayer("7");
+    const auto report = [this](const QString &uid, const QString &game, const QString &selector) {
+        receiveFrom(uid, "playerState", {{"state", "couldNotLoadGame"}, {"game", game}, {"gameSelectorUid", selector}});
+        frames(2);
+    };
+    // A newcomer's own pick, another game, a stranger, another's load of the same game.
+    report("7", "bad_jokes", "7");
+    report("2", "bad_jokes", selfuid);
+    report("77", "whisper_challenge", selfuid);
+    report("2", "whisper_challenge", "2");
+    EXPECT_NE(gameScene(), nullptr);
+    // The newcomer who picked is told what is on.
+    EXPECT_EQ(socket.count("game", "in_game"), 0);
+    say("7", "loadGame", {{"game", "dodgeball"}});
+    EXPECT_EQ(socket.last("game", "in_game")["game"], "whisper_challenge");
+    EXPECT_FALSE(driver.shows("couldNotLoad"));
+
+    report("2", "whisper_challenge", selfuid);
+    EXPECT_EQ(gameScene(), nullptr);
+    EXPECT_TRUE(driver.shows("couldNotLoad"));
+}
+
+TEST_F(HubTest, ANewcomerByLinkSeesThatAGameIsOnAndCannotStartAnother)
+{
+    neverLoaded = {"2", "3"};
+    Globals::urlDeepLink = "zib://join?c=party";
+    gather(3);
+    say("2", "in_game", {{"game", "whisper_challenge"}});
+    await("waitingForOtherPlayersText", 3);
+
+    pick("dodgeball");
+    hub()->onTapGamesListButton();
+    advance(12);
+    EXPECT_EQ(socket.count("game", "loadGame"), 0);
+    EXPECT_FALSE(lobby.showsGames);
+    EXPECT_TRUE(scenes.contains("WhisperChallenge"));
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 0);
+}
+
+TEST_F(HubTest, ANewcomerWhoPicksBeforeHearingOfTheGameThatIsOnGivesWayToIt)
+{
+    neverLoaded = {"2", "3"};
+    gather(3);
+    pick("dodgeball");
+    EXPECT_TRUE(advanceUntil([this] { return scenes.contains("Dodgeball"); }, 2));
+    say("2", "in_game", {{"game", "whisper_challenge"}});
+    await("waitingForOtherPlayersText", 3);
+    EXPECT_FALSE(scenes.contains("Dodgeball"));
+    EXPECT_TRUE(scenes.contains("WhisperChallenge"));
+    advance(12);
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 0);
+    EXPECT_TRUE(scenes.contains("WhisperChallenge"));
+}
+
 TEST_F(HubTest, TheGamesButtonOpensTheListOrAsksToEndTheGame)
 {
     gather(2);

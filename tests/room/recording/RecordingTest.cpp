@@ -183,7 +183,8 @@ TEST_F(Recording, KeepsItsLimitWhateverAGameStops)
     tap("recordButton");
     pick("bad_jokes");
     advance(2);
-    receiveFrom("2", "playerState", {{"state", "couldNotLoadGame"}});
+    receiveFrom("2", "playerState",
+                {{"state", "couldNotLoadGame"}, {"game", "bad_jokes"}, {"gameSelectorUid", selfuid}});
     advance(1);
     pick("bad_jokes");
     ASSERT_TRUE(advanceUntil([] { return room()->isGameStarted(); }, 30));

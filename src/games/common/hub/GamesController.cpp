@@ -116,13 +116,18 @@ void GamesController::onEventGame(const EventData &event)
     const QString state = Parser::getString(event.data, "state");
     const QString game = Parser::getString(event.data, "game");
 
+    const bool isOthers = Parser::getString(event.data, "uid") != room()->selfuid();
     if (state == "loadGame") {
         if (!Config::GAME_SCENES.contains(game))
             return;
-        if (_loadedGamePlaysAlone() && Parser::getString(event.data, "uid") != room()->selfuid())
+        if (_loadedGamePlaysAlone() && isOthers)
             _giveWayToPick(Parser::getString(event.data, "fullName"), game);
-        if (hasGame())
+        if (hasGame()) {
+            // A newcomer who picked before they heard of this game hears of it now.
+            if (room()->isGameStarted() && isOthers)
+                sendEventInGame(_game);
             return;
+        }
         // Of two who pick at once, the one whom the backend relayed first is the selector on every device.
         _gameSelectorUid = Parser::getString(event.data, "uid");
         if (!isHost())
@@ -136,8 +141,25 @@ void GamesController::onEventGame(const EventData &event)
         if (!_scene.isEmpty())
             _session.begin(_scene);
     } else if (state != "closeGame") {
+        if (state == "in_game" && isOthers && _isLonePick(game))
+            _giveWayToRunningGame();
         _joinLate(game);
     }
+}
+
+bool GamesController::_isLonePick(const QString &runningGame) const
+{
+    const bool hasOthersLoaded
+        = std::ranges::any_of(uidsLoaded, [](const QString &uid) { return uid != room()->selfuid(); });
+    return hasGame() && isHost() && runningGame != _game && !room()->isGameStarted() && !hasOthersLoaded;
+}
+
+void GamesController::_giveWayToRunningGame()
+{
+    // This player came in while the others played, and picked before hearing of it. Theirs is the game, from its
+    // next start.
+    closeGame();
+    Globals::isReadyToPlay = true;
 }
 
 void GamesController::_giveWayToPick(const QString &name, const QString &game)
@@ -224,7 +246,10 @@ void GamesController::update()
 void GamesController::couldNotLoadGame()
 {
     _stopTimeout();
-    NetworkAPIManager::sendEvent("playerState", GameMessage::sign({{"state", "couldNotLoadGame"}}));
+    // It names the load that failed, so that it ends that one and no other.
+    NetworkAPIManager::sendEvent(
+        "playerState",
+        GameMessage::sign({{"state", "couldNotLoadGame"}, {"game", _game}, {"gameSelectorUid", _gameSelectorUid}}));
     // With the backend gone no copy comes back, and the splash would cover the app for good.
     invoke(&GamesController::_onCouldNotLoadGame, 3);
 }
@@ -242,8 +267,16 @@ void GamesController::onEventPlayerState(const EventData &event)
     const QString state = Parser::getString(event.data, "state");
     if (state == "userJoined")
         _offerFriendship(Parser::getString(event.data, "uid"), Parser::getString(event.data, "userId"));
-    else if (state == "couldNotLoadGame")
+    else if (state == "couldNotLoadGame" && _isOfThisLoad(event.data))
         _onCouldNotLoadGame();
+}
+
+bool GamesController::_isOfThisLoad(const Json &report) const
+{
+    // A newcomer who picked a game of their own while this one was on reports only on theirs.
+    return hasGame() && Parser::getString(report, "game") == _game
+        && Parser::getString(report, "gameSelectorUid") == _gameSelectorUid
+        && players().contains(Parser::getString(report, "uid"));
 }
 
 void GamesController::_onCouldNotLoadGame()
@@ -285,7 +318,9 @@ void GamesController::onTapGamesListButton()
 {
     AnalyticsManager::tapButton("onTapGamesListButton");
     Haptics::light();
-    if ((hasGame() && !room()->isGameStarted()) || GameLobby::instance()->isRoomFullShown()
+    // A newcomer's scene is loaded before it counts as loaded, and another game must not be picked over it.
+    const bool isGameOn = hasGame() || !_scene.isEmpty();
+    if ((isGameOn && !room()->isGameStarted()) || GameLobby::instance()->isRoomFullShown()
         || gamesListButtonCooldown.isLocked())
         return;
     if (room()->isGameStarted())

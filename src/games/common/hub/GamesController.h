@@ -72,11 +72,15 @@ private:
     void onEventPlayerState(const EventData &event);
     void _onLoadedGame(const QString &uid);
     void _onCouldNotLoadGame();
+    bool _isOfThisLoad(const Json &report) const;
     void _onNeverStarted();
     /// The controller of the loaded scene, if it has one yet.
     GameFlow *_loadedGame() const;
     bool _loadedGamePlaysAlone() const;
     void _joinLate(const QString &game);
+    /// This player's pick is loading here alone, and a game other than it is running for the others.
+    bool _isLonePick(const QString &runningGame) const;
+    void _giveWayToRunningGame();
     void _giveWayToPick(const QString &name, const QString &game);
     void _tell(const QString &text);
 

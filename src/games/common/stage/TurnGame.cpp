@@ -174,9 +174,9 @@ void TurnGame::onUserJoined(const QString &uid)
 
 void TurnGame::onUserJoining()
 {
-    if (!_selfieStreams.isArranged())
-        return;
-    _selfieStreams.repositionSelfieMasks(_selfieStreams.uidsBySlot().first());
+    if (_selfieStreams.isArranged())
+        _selfieStreams.repositionSelfieMasks(_selfieStreams.uidsBySlot().first());
+    // Whatever the stage shows just now, the newcomer must hear that a game is on.
     after(2, [this] { sendEventInGame(); });
 }
 
