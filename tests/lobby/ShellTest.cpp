@@ -140,11 +140,18 @@ TEST_F(ShellTest, TheSharedLinkLeadsToTheChannel)
     EXPECT_TRUE(advanceUntil([this] { return channel.channelId == "other"; }, 5));
 }
 
-TEST_F(ShellTest, TheRatingIsAskedOnceBackInTheRoomAndFeedbackIsThankedForOnlyWhenSent)
+TEST_F(ShellTest, TheRatingIsAskedOnceTheRoomIsCalmAndFeedbackIsThankedForOnlyWhenSent)
 {
     launch();
     addPlayer("2");
     tapAndSettle("friendsList/close");
+    const auto playAndEnd = [this] {
+        tapAndSettle("gamesListButton");
+        tap("whisper_challenge");
+        await("performerUIGroup");
+        tapAndSettle("gamesListButton");
+        tapAndSettle("onTapEndGameWarning");
+    };
     tapAndSettle("gamesListButton");
     tap("whisper_challenge");
     await("performerUIGroup");
@@ -155,8 +162,27 @@ TEST_F(ShellTest, TheRatingIsAskedOnceBackInTheRoomAndFeedbackIsThankedForOnlyWh
     EXPECT_FALSE(driver.shows("ratingsPrompt"));
     tapAndSettle("gamesListButton");
     tapAndSettle("onTapEndGameWarning");
-    await("ratingsPrompt", 3);
+
+    // The winner goes on to the next game at once, and then picks at leisure.
+    advance(2);
+    playAndEnd();
+    tapAndSettle("gamesListButton");
+    advance(40);
+    EXPECT_FALSE(driver.shows("ratingsPrompt"));
+    tap("whisper_challenge");
+    await("performerUIGroup");
+    tapAndSettle("gamesListButton");
+    tapAndSettle("onTapEndGameWarning");
+    advance(25);
+    EXPECT_FALSE(driver.shows("ratingsPrompt"));
+    await("ratingsPrompt", 6);
     EXPECT_EQ(gameScene(), nullptr);
+
+    // Somebody else picks: the game comes first, and the question once it is over.
+    receiveFrom("2", "game", {{"game", "whisper_challenge"}, {"state", "loadGame"}});
+    awaitGone("ratingsPrompt", 1);
+    EXPECT_TRUE(advanceUntil([this] { return gameScene() == nullptr; }, 45));
+    await("ratingsPrompt", 31);
 
     tap("star03");
     shot("lobby-rating");

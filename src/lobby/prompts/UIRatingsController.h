@@ -22,7 +22,8 @@ public:
 public:
     using Component::Component;
 
-    /// The first time per install: the prompt shows a little later, once no game is loaded.
+    /// The first time per install: the prompt shows once the room has been calm for a while, with no game loaded
+    /// or being picked.
     void showAskRatings();
 
     Q_INVOKABLE void onTapStar(int starNum) { setStarNum(starNum); }
@@ -33,8 +34,11 @@ public:
 
 private:
     void update() override;
-    void activateRatingsPrompt() { setStep(Stars); }
+    void activateRatingsPrompt();
+    static bool _isGameNear();
 
-    /// When the prompt is due. It waits for the player to come back to the room, so that it covers no game.
-    std::optional<double> _askAt;
+    /// The prompt is wanted, and waits for a calm room, so that it covers no game and no pick.
+    bool _isDue = false;
+    /// Since when neither a game nor the games list has been open.
+    std::optional<double> _calmSince;
 };

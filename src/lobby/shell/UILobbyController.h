@@ -77,6 +77,7 @@ public:
     bool isFriendsListOpen() const { return friendsListVerticalSwipe->isOpen(); }
 
     void onTapShowGamesList() { gamesListVerticalSwipe->GoToScreen(VerticalSwipe::Open); }
+    bool isGamesListOpen() const { return gamesListVerticalSwipe->isOpen(); }
     Q_INVOKABLE void HideGamesList() { gamesListVerticalSwipe->GoToScreen(VerticalSwipe::Closed); }
     void HideGamesListOnGameStart();
     void updateGameGalleryCards();
