@@ -79,6 +79,17 @@ TEST_F(FaultsParty, ALateJoinerWatchesAndSignsOut)
     expectRecovery();
 }
 
+TEST_F(FaultsParty, ANewcomerByLinkSeesTheGameThatIsOn)
+{
+    ASSERT_TRUE(party.pick("regularGibberish"));
+    Player &late = party.add();
+    late.launch(party.link(), 2);
+    ASSERT_TRUE(late.wait("waitingForOtherPlayersText"));
+    late.shot("late-by-link");
+    ASSERT_TRUE(party.endGame());
+    EXPECT_TRUE(late.waitGone("waitingForOtherPlayersText"));
+}
+
 TEST_F(FaultsParty, TheBackendRestarts)
 {
     ASSERT_NO_FATAL_FAILURE(startWhispering());

@@ -61,7 +61,7 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
     timer.start();
     ASSERT_TRUE(host.tap("recordButton"));
     const double startedBy = double(timer.elapsed()) / 1000;
-    EXPECT_TRUE(host.waitGone("microphone"));
+    EXPECT_TRUE(host.waitGone("leaveButton"));
     letItRun(timer, int(startedBy) + 4);
     host.shot("record-running");
     const double atLeast = double(timer.elapsed()) / 1000 - startedBy;
@@ -71,7 +71,7 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
     host.shot("record-layout");
     ASSERT_TRUE(host.tap("onTapSaveToAlbum"));
     ASSERT_TRUE(host.wait("recordingNotice", "Saved"));
-    EXPECT_TRUE(host.wait("microphone"));
+    EXPECT_TRUE(host.wait("leaveButton"));
     EXPECT_EQ(videosIn(host.profile()).size(), 0);
 
     const QStringList album = videosIn(host.profile() + "/Videos/Zib");

@@ -18,13 +18,15 @@ Item {
     Row {
         anchors.centerIn: parent
         spacing: 44
-        visible: toolbar.lobby.isToolbarShown && !toolbar.recordButton.pressed
+        visible: toolbar.lobby.isToolbarShown
 
+        // While recording, only what a player needs in a game stays: the microphone and the way out of the game.
         IconButton {
             objectName: "leaveButton"
             iconName: "leave"
             opacity: toolbar.lobby.canLeave ? 1 : 0.5
             text: qsTr("Leave the room")
+            visible: !toolbar.recordButton.pressed
 
             onClicked: CurrentRoom.room.onTapOpenLeaveChannelWarning()
         }
@@ -38,6 +40,7 @@ Item {
             objectName: "friendsListButton"
             iconName: "people"
             text: qsTr("Friends")
+            visible: !toolbar.recordButton.pressed
 
             onClicked: toolbar.lobby.onTapFriendsListButton()
 

@@ -39,7 +39,7 @@ QStringList leftRecordings()
 
 void RecordVideo::StartRecording()
 {
-    if (recorder || isRecordLayoutShown())
+    if (recorder || _isRecordLayoutWanted)
         return;
     setIsRecording(true);
 
@@ -84,13 +84,19 @@ void RecordVideo::toggleStartRecording()
 // What the app quit on is offered again, and only the last of it, so that the profile does not fill up.
 void RecordVideo::start()
 {
+    if (QuilloRoom *room = QuilloRoom::instance()) {
+        for (const auto changed :
+             {&QuilloRoom::isGameLoadingChanged, &QuilloRoom::isGameLoadedChanged, &QuilloRoom::isGameStartedChanged})
+            connect(room, changed, this, &RecordVideo::_updateRecordLayout);
+    }
+
     QStringList files = leftRecordings();
     if (files.isEmpty())
         return;
     setPath(files.takeLast());
     for (const QString &file : files)
         QFile::remove(file);
-    setIsRecordLayoutShown(true);
+    enableRecordLayout(true);
 }
 
 // The app quits. A recording that nobody has decided about stays in the profile folder, complete, until the next start.
@@ -122,9 +128,17 @@ void RecordVideo::_onFinished(const QString &file, const QString &error)
     }
 }
 
+void RecordVideo::_updateRecordLayout()
+{
+    const QuilloRoom *room = QuilloRoom::instance();
+    const bool isGameOn = room && (room->isGameLoading() || room->isGameLoaded() || room->isGameStarted());
+    setIsRecordLayoutShown(_isRecordLayoutWanted && !isGameOn);
+}
+
 void RecordVideo::enableRecordLayout(bool isEnable)
 {
-    setIsRecordLayoutShown(isEnable);
+    _isRecordLayoutWanted = isEnable;
+    _updateRecordLayout();
     if (const QString file = path(); !isEnable && !file.isEmpty()) {
         setPath({});
         QFile::remove(file);

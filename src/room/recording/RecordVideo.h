@@ -16,7 +16,7 @@ class RecordVideo : public Component, public Published<RecordVideo>
     ZIB_SCENE_OBJECT(Animator, savedToAlbum)
     ZIB_SCENE_OBJECT(Animator, noInstagramWarning)
 
-    /// While it is, the toolbar has only the record button.
+    /// While it is, the toolbar keeps only what a player needs in a game.
     ZIB_PROPERTY(bool, isRecording, setIsRecording, false)
     ZIB_PROPERTY(bool, isWatermarkShown, setIsWatermarkShown, false)
     ZIB_PROPERTY(bool, isRecordLayoutShown, setIsRecordLayoutShown, false)
@@ -51,6 +51,11 @@ private:
     void _onFinished(const QString &file, const QString &error);
     void onSaveVideoToAlbum(bool isSaved, const QString &status);
     void enableRecordLayout(bool isEnable);
+    /// The record layout covers the screen, so a recording that ends in a game is offered once the game is over.
+    void _updateRecordLayout();
+
+    /// A finished recording waits for the player to save or discard it.
+    bool _isRecordLayoutWanted = false;
 
     // The inputs refer to the recorder, so they come after it.
     std::unique_ptr<MediaRecorder> recorder;

@@ -72,8 +72,10 @@ TEST_F(Recording, InCompanyItTakesTheTilesWithoutWhatLiesOverThem)
     // The middle of the filters' bar, over the other player's picture.
     const QPointF underTheBar(375, driver.rect("closeLutBar").center().y());
     ASSERT_TRUE(records((underTheBar / 2).toPoint(), "2"));
-    for (const char *button : {"leaveButton", "microphone", "friendsListButton", "gamesListButton"})
+    for (const char *button : {"leaveButton", "friendsListButton"})
         EXPECT_FALSE(driver.shows(button)) << button;
+    for (const char *button : {"microphone", "gamesListButton"})
+        EXPECT_TRUE(driver.shows(button)) << button;
     EXPECT_TRUE(driver.shows("watermark"));
     shot("recording");
 
@@ -196,6 +198,30 @@ TEST_F(Recording, KeepsItsLimitWhateverAGameStops)
     advance(2);
     EXPECT_TRUE(driver.shows("recordLayout"));
     EXPECT_EQ(recorders.finishCount, 1);
+}
+
+TEST_F(Recording, ItEndsOnTimeInAGameAndIsOfferedWhenTheGameIsOver)
+{
+    addPlayer("2");
+    tapAndSettle("gamesListButton");
+    tap("whisper_challenge");
+    await("performerUIGroup");
+    tap("recordButton");
+    // The player in a game can still mute and end it.
+    tap("microphone");
+    EXPECT_TRUE(AudioController::instance()->muteAudio());
+
+    Clock::instance()->advance(Clock::fromSeconds(300));
+    advance(1);
+    EXPECT_EQ(recorders.finishCount, 1);
+    recorders.finish();
+    advance(1);
+    EXPECT_FALSE(driver.shows("recordLayout"));
+    EXPECT_TRUE(driver.shows("performerUIGroup") || driver.shows("guesserUIGroup") || driver.shows("playAgainButton"));
+
+    tapAndSettle("gamesListButton");
+    tapAndSettle("onTapEndGameWarning");
+    await("recordLayout", 2);
 }
 
 TEST_F(Recording, WhatTheAppQuitOnIsOfferedAtTheNextStart)
