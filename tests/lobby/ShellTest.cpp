@@ -133,6 +133,7 @@ TEST_F(ShellTest, TheSharedLinkLeadsToTheChannel)
     application.startLink = "zib://join?c=party";
     launch();
     EXPECT_EQ(channel.joins, QStringList{"party"});
+    tapAndSettle("friendsListButton");
     tap("shareLinkButton");
     EXPECT_EQ(phone.shareSheet.texts, QStringList{"Come play video chat games with me at: zib://join?c=party"});
 
@@ -202,6 +203,27 @@ TEST_F(ShellTest, TheRatingIsAskedOnceTheRoomIsCalmAndFeedbackIsThankedForOnlyWh
     UIRatingsController::instance()->showAskRatings();
     advance(3);
     EXPECT_FALSE(driver.shows("ratingsPrompt"));
+}
+
+TEST_F(ShellTest, TheFriendsSheetGivesWayToARoomJoinedByLinkAndToAGame)
+{
+    application.startLink = "zib://join?c=party";
+    launch();
+    addPlayer("2");
+    advance(5);
+    EXPECT_EQ(channel.channelId, "party");
+    EXPECT_FALSE(driver.shows("searchUserField"));
+    EXPECT_TRUE(driver.shows("gamesListButton"));
+    shot("lobby-joined-by-link");
+
+    // Opened by hand, it goes when somebody starts a game.
+    tapAndSettle("friendsListButton");
+    ASSERT_TRUE(driver.shows("searchUserField"));
+    receiveFrom("2", "game", {{"game", "whisper_challenge"}, {"state", "loadGame"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("searchUserField"));
+    EXPECT_FALSE(driver.shows("lobbyToolTips"));
+    shot("lobby-game-over-the-sheet");
 }
 
 TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)

@@ -52,6 +52,7 @@ Player::Player(ServerProcess &server, int number, const ServerProcess::Account &
 void Player::launch(const QString &link, double speed)
 {
     _isViewClear = false;
+    _hasComeByLink = !link.isEmpty();
     QStringList arguments{"--config", _config, "--camera", _drawFace("neutral"), "--speed", QString::number(speed)};
     start(link.isEmpty() ? arguments : arguments << link);
 }
@@ -65,8 +66,8 @@ testing::AssertionResult Player::clearTheView()
 {
     if (std::exchange(_isViewClear, true))
         return testing::AssertionSuccess();
-    // The friends sheet comes up by itself, under the splash.
-    const testing::AssertionResult result = tap("friendsList/close");
+    // The friends sheet comes up by itself, under the splash, for one who heads for a channel of their own.
+    const testing::AssertionResult result = _hasComeByLink ? testing::AssertionSuccess() : tap("friendsList/close");
     return result ? wait("gamesListButton") : result;
 }
 

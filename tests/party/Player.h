@@ -41,4 +41,5 @@ private:
     int _number;
     QString _config;
     bool _isViewClear = false;
+    bool _hasComeByLink = false;
 };

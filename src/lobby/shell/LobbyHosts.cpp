@@ -105,7 +105,11 @@ void LobbyHosts::HideGamesList()
 
 void LobbyHosts::HideGamesListOnGameStart()
 {
-    UILobbyController::instance()->HideGamesListOnGameStart();
+    // The game takes the screen: neither sheet may stay over it.
+    UILobbyController *lobby = UILobbyController::instance();
+    lobby->HideGamesListOnGameStart();
+    if (lobby->isFriendsListOpen())
+        lobby->HideFriendsList();
 }
 
 bool LobbyHosts::isRoomFullShown() const

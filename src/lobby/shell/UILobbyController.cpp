@@ -28,8 +28,10 @@ bool hasCompany()
 void UILobbyController::start()
 {
     connect(friendsListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
-        if (page == VerticalSwipe::Closed)
-            SetUIState(UIState::hideFriendsList);
+        if (page != VerticalSwipe::Closed)
+            return;
+        _isSlidUpByItself = false;
+        SetUIState(UIState::hideFriendsList);
     });
     connect(gamesListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
         SetUIState(page == VerticalSwipe::Open ? UIState::showGamesList : UIState::hideGamesList);
@@ -111,7 +113,9 @@ void UILobbyController::_loadFriendsPanel()
 
 void UILobbyController::_closeFriendsPanel()
 {
-    if (!Globals::cantConnectVideoChannel)
+    // A sheet that gives way to a game leaves no tip about picking one.
+    const QuilloRoom *room = QuilloRoom::instance();
+    if (!Globals::cantConnectVideoChannel && !room->isGameLoading() && !room->isGameLoaded())
         UIGameInstructionsController::instance()->showLobbyToolTips();
     FriendsManager::instance()->clearSearchUsersField();
     invoke(&UILobbyController::refreshingFriendsList, 0.5);
@@ -127,8 +131,10 @@ void UILobbyController::refreshingFriendsList()
 
 void UILobbyController::initFriendsListSlideUp()
 {
-    if (isWithoutVideo())
+    // The sheet is for finding company. A player who came to somebody's room, or to a game, has found it.
+    if (isWithoutVideo() || _isAmongOthers())
         return;
+    _isSlidUpByItself = true;
     HideGamesListOnGameStart();
     _showToolbar(false);
     gamesListVerticalSwipe->setVisible(false);
@@ -141,6 +147,7 @@ void UILobbyController::onTapFriendsListButton()
         return;
     AnalyticsManager::tapButton("onTapFriendsListButton");
     Haptics::light();
+    _isSlidUpByItself = false;
     HideGamesListOnGameStart();
     SetUIState(UIState::showFriendsList);
     friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Open);
@@ -188,6 +195,18 @@ void UILobbyController::updateBackground()
 {
     setHasGroupBackground(hasCompany());
     setCanLeave(Globals::isJoinedRoom || hasCompany());
+    // The room that the player came to has come in under the sheet that start-up put up. Company that comes to the
+    // player's own room leaves it be, for the player may be busy in it.
+    if (hasCompany() && Globals::isReadyToPlay && std::exchange(_isSlidUpByItself, false) && isFriendsListOpen())
+        HideFriendsList();
+}
+
+bool UILobbyController::_isAmongOthers()
+{
+    const QuilloRoom *room = QuilloRoom::instance();
+    const bool isJoiningByLink = !Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c").isEmpty();
+    return isJoiningByLink || Globals::isReadyToPlay || Globals::isJoinedRoom || Globals::isPlayingGame || hasCompany()
+        || room->isGameLoading() || room->isGameLoaded();
 }
 
 void UILobbyController::enableLoadingBoxOverlayCanvas(bool isEnable, const QString &status)

@@ -128,4 +128,8 @@ private:
     void refreshingFriendsList();
     Task _tappingGameWarning();
     void onEventInvite(const EventData &event);
+    static bool _isAmongOthers();
+
+    /// The friends sheet is up because start-up put it there, not because the player asked for it.
+    bool _isSlidUpByItself = false;
 };

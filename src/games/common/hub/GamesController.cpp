@@ -191,6 +191,7 @@ void GamesController::_joinLate(const QString &game)
     if (hasGame() || !_scene.isEmpty() || !Globals::isReadyToPlay || !Config::GAME_SCENES.contains(game))
         return;
     loadGame(game);
+    GameLobby::instance()->HideGamesListOnGameStart();
     instructions()->showWaitingForOtherPlayers(true);
 }
 
