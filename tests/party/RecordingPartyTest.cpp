@@ -62,6 +62,7 @@ TEST(RecordingParty, ASavedVideoHasBothPlayersTheirVoicesAndAFilter)
     ASSERT_TRUE(host.tap("recordButton"));
     const double startedBy = double(timer.elapsed()) / 1000;
     EXPECT_TRUE(host.waitGone("leaveButton"));
+    EXPECT_TRUE(host.shows("microphone"));
     letItRun(timer, int(startedBy) + 4);
     host.shot("record-running");
     const double atLeast = double(timer.elapsed()) / 1000 - startedBy;
