@@ -57,6 +57,11 @@ QString Identifiers::emailKey(const QString &email)
     return isAddress ? foldedWord(address, 254) : QString();
 }
 
+QString Identifiers::storedEmailKey(const QString &email)
+{
+    return foldedWord(email.trimmed(), 254);
+}
+
 QString Identifiers::usernameKey(const QString &username)
 {
     return foldedWord(username, 100);

@@ -11,7 +11,7 @@ constexpr qsizetype MinPasswordLength = 8;
 
 QString userWithEmail(Backend &backend, const QString &email)
 {
-    return backend.db.text("SELECT id FROM users WHERE emailKey = ?", {emailKey(email)});
+    return backend.db.text("SELECT id FROM users WHERE emailKey = ?", {storedEmailKey(email)});
 }
 
 QString addUser(Backend &backend)
@@ -74,7 +74,7 @@ Reply signInWithEmail(Backend &backend, const QString &email, const QString &pas
 {
     if (!backend.signIns.begin(source))
         return Reply::failure("too many sign-ins at once; try again in a minute");
-    const QString address = emailKey(email);
+    const QString address = storedEmailKey(email);
     return Reply::later(backend.signIns.waitMs(address, source), [&backend, address, password, source] {
         const QString hash = backend.db.text("SELECT passwordHash FROM users WHERE emailKey = ?", {address});
         return Reply::after(
@@ -120,7 +120,7 @@ Reply connectUser(Backend &backend, const Call &call)
 Reply userExists(Backend &backend, const Call &call)
 {
     const bool exists = backend.db.exists("SELECT 1 FROM users WHERE emailKey = ? OR usernameKey = ?",
-                                          {emailKey(call.text("authId")), usernameKey(call.text("username"))});
+                                          {storedEmailKey(call.text("authId")), usernameKey(call.text("username"))});
     return Reply::success({{"isUserExists", exists}});
 }
 
@@ -128,13 +128,14 @@ Reply forgotPassword(Backend &backend, const Call &call)
 {
     if (userWithEmail(backend, call.text("authId")).isEmpty())
         return Reply::failure("no account has that e-mail address");
-    return sendCode(backend, Codes::ResetPassword, emailKey(call.text("authId")));
+    return sendCode(backend, Codes::ResetPassword, storedEmailKey(call.text("authId")));
 }
 
 Reply resetPassword(Backend &backend, const Call &call)
 {
-    return withNewPassword(backend, call, emailKey(call.text("authId")), [&backend, call](const QString &hash) {
-        if (!backend.codes.redeem(Codes::ResetPassword, emailKey(call.text("authId")), call.text("emailCode")))
+    const QString address = storedEmailKey(call.text("authId"));
+    return withNewPassword(backend, call, address, [&backend, call, address](const QString &hash) {
+        if (!backend.codes.redeem(Codes::ResetPassword, address, call.text("emailCode")))
             return Reply::failure("wrong code");
         const QString userId = userWithEmail(backend, call.text("authId"));
         backend.db.run("UPDATE users SET passwordHash = ? WHERE id = ?", {hash, userId});

@@ -81,6 +81,16 @@ TEST_F(Texts, AnEMailAddressNeedsAMailboxAndADomain)
     }
     for (const QString &email : {u"cy+zib@mail.example.org"_qs, u"o'brien@example.org"_qs, u"zoë@bücher.example"_qs})
         EXPECT_EQ(get(nobody, "user/connect", signUp(email))["email"].get<QString>(), email);
+
+    // An account from before the rule keeps its address.
+    runSql(QString("UPDATE users SET email = 'ann@@example.org', emailKey = 'ann@@example.org' WHERE id = '%1'")
+               .arg(ann.userId));
+    Json signIn = signUp("Ann@@example.org");
+    signIn["authAction"] = "signIn";
+    signIn["authToken"] = ann.password;
+    EXPECT_EQ(get(nobody, "user/connect", signIn)["userId"], Json(ann.userId));
+    get(nobody, "password/forgot", {{"authId", "ann@@example.org"}});
+    EXPECT_FALSE(server.lastCode("ann@@example.org").isEmpty());
 }
 
 } // namespace
