@@ -259,3 +259,52 @@ TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
     tapAndSettle("onTapHideInvite");
     EXPECT_FALSE(driver.shows("userInvite"));
 }
+
+TEST_F(FriendsTest, SuggestionsShowWhereARequestStandsAndFollowAClubCode)
+{
+    backend.reply("users/connected/get", {{"users", {user("ben", {{"isInvite", true}}), user("cleo"), user("dan")}}});
+    backend.reply("users/get", {{"users", {user("cleo")}}});
+    launch();
+    advance(5);
+    const QString strip = "suggestedFriendsScrollRect/";
+    EXPECT_TRUE(driver.shows(strip + "ben/acceptInviteButton")) << "Ben has asked the player";
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "dan"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows(strip + "dan/acceptInviteButton")) << "Dan has just asked";
+    driver.press("Escape");
+    advance(0.7);
+    type("searchUserField", "cleo");
+    advance(1);
+    tapAndSettle("cleo/addFriendButton");
+    type("searchUserField", "");
+    advance(1);
+    EXPECT_TRUE(driver.shows(strip + "cleo/pending")) << "the player has asked Cleo";
+    shot("lobby-suggestions-requests");
+
+    backend.reply("users/connected/get", {{"users", {user("eve")}}});
+    type("codeInputField", "vorenta\n");
+    advance(1);
+    EXPECT_TRUE(driver.shows(strip + "eve")) << "a club member whom the player may know";
+}
+
+TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTile)
+{
+    setFriends({aFriend("user-2"), aFriend("user-3")});
+    launch();
+    addPlayer("2");
+    addPlayer("3");
+    addPlayer("4");
+    advance(2);
+    tapAndSettle("friendsList/close");
+    EXPECT_TRUE(driver.shows("4/addFriendButton"));
+    EXPECT_FALSE(driver.shows("2/addFriendButton") || driver.shows("3/addFriendButton"));
+
+    socket.receive("invite", {{"state", "unfriend"}, {"userId", "user-2"}});
+    tapAndSettle("friendsListButton");
+    tapAndSettle("user-3/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    tapAndSettle("onTapRemoveFriend");
+    tapAndSettle("friendsList/close");
+    EXPECT_TRUE(driver.shows("2/addFriendButton")) << "the friend who ended it";
+    EXPECT_TRUE(driver.shows("3/addFriendButton")) << "the friend whom the player removed";
+}

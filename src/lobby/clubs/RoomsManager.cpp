@@ -1,5 +1,7 @@
 #include "lobby/clubs/RoomsManager.h"
 
+#include "lobby/friends/FriendsManager.h"
+
 #include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "lobby/clubs/RoomCell.h"
@@ -154,6 +156,8 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
     const auto onJoined = [this, club] {
         Globals::clubFilter = club.channelFilter;
         init();
+        // The club's members are people whom the player may know.
+        FriendsManager::instance()->showSuggestedFriends();
     };
     const auto onRefused = [this] {
         setIsCheckingCode(false);

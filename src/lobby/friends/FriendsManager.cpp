@@ -21,7 +21,7 @@ FriendsManager::FriendsManager(QObject *parent)
 {
     EventManager *bus = EventManager::instance();
     bus->eventStatus.addListener(this, &FriendsManager::onEventStatus);
-    bus->eventRemoveFriend.addListener(this, &FriendsManager::_drop);
+    bus->eventRemoveFriend.addListener(this, &FriendsManager::_endFriendship);
     bus->eventBlock.addListener(this, [this](const EventData &event) {
         // The player's own block is announced before the backend has confirmed it.
         if (const QString userId = Parser::getString(event.data, "blockUserId"); !_withdrawn.contains(userId))
@@ -29,7 +29,7 @@ FriendsManager::FriendsManager(QObject *parent)
     });
     bus->eventInvite.addListener(this, [this](const EventData &event) {
         if (Parser::getString(event.data, "state") == "unfriend")
-            _drop(Parser::getString(event.data, "userId"));
+            _endFriendship(Parser::getString(event.data, "userId"));
     });
     Application::instance()->onFocus.addListener(this, [this](bool hasFocus) {
         if (hasFocus && std::exchange(_selectedInputField, false))
@@ -182,6 +182,12 @@ void FriendsManager::onTapAddFacebookFriends()
     AuthenticationManager::instance()->onTapInviteFacebookFriend();
 }
 
+void FriendsManager::showRequested(const QString &userId)
+{
+    suggestedFriendsScrollView->showRequested(userId);
+    searchResults->showRequested(userId);
+}
+
 void FriendsManager::onTapInviteTeamZib()
 {
     setIsTeamZibInvited(true);
@@ -244,6 +250,13 @@ void FriendsManager::onEventStatus(const EventData &event)
         user->hasFocus = notice.hasFocus;
         refreshFriends();
     }
+}
+
+void FriendsManager::_endFriendship(const QString &userId)
+{
+    _drop(userId);
+    // A friend no more, in the call as anywhere: their tile offers friendship as the other strangers' do.
+    GamesController::instance()->showAddFriendButtonAfterFriendshipEnds(userId);
 }
 
 void FriendsManager::_drop(const QString &userId)

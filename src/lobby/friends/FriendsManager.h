@@ -63,6 +63,8 @@ public:
     Q_INVOKABLE bool hasFacebook() const;
     Q_INVOKABLE void onTapAddFacebookFriends();
     Q_INVOKABLE void onTapInviteTeamZib();
+    /// Every row of that user in the panel shows the player's request as sent.
+    void showRequested(const QString &userId);
 
 Q_SIGNALS:
     void searchFieldDeselected();
@@ -75,6 +77,7 @@ private:
     void _scheduleRefetch();
     void refreshFriends();
     void onEventStatus(const EventData &event);
+    void _endFriendship(const QString &userId);
     void _drop(const QString &userId);
     std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, std::function<void()> onDone = {});
     void _inviteTeamMember(int index);

@@ -92,6 +92,7 @@ void UserCell::onTapInviteFriend()
 {
     Haptics::heavy();
     _setRequest(Pending);
+    FriendsManager::instance()->showRequested(userId());
     NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {},
                                     {this, [this](const QString &error) {
                                          qInfo().noquote() << "[UserCell] inviteFriend error:" << error;
@@ -193,10 +194,26 @@ void UserCell::onEventInvite(const EventData &event)
     const QString state = Parser::getString(event.data, "state");
     if (state == "friend" && (names("invitingUserId") || names("userId")))
         _setRequest(Added);
+    else if (state == "inviting" && names("userId")) // The row's user asks the player.
+        _setIsInvite(true);
+    else if (state == "declined" && names("userId"))
+        _setIsInvite(false);
     else if (state == "inviting" && names("invitedUserId"))
         _setRequest(Add);
     else if (state == "unfriend" && names("userId"))
         Q_EMIT disposed();
+}
+
+void UserCell::showRequested()
+{
+    if (_request == Add)
+        _setRequest(Pending);
+}
+
+void UserCell::_setIsInvite(bool isInvite)
+{
+    _user.isInvite = isInvite;
+    Q_EMIT changed();
 }
 
 void UserCell::_setRequest(Offer request)

@@ -65,6 +65,8 @@ public:
 
     void onEventStatus(const StatusNotice &notice);
     void onEventInvite(const EventData &event);
+    /// The player has asked this user to be friends, from another row.
+    void showRequested();
 
 Q_SIGNALS:
     void changed();
@@ -72,9 +74,14 @@ Q_SIGNALS:
     void disposed();
 
 private:
-    bool _isInvite() const { return _mode == Mode::Invitation || (_mode == Mode::Search && _user.isInvite); }
+    /// Whether the row offers to answer the user's request. A suggestion shows it as a search does.
+    bool _isInvite() const
+    {
+        return _mode == Mode::Invitation || ((_mode == Mode::Search || _mode == Mode::Suggestion) && _user.isInvite);
+    }
     bool _isIn(const QString &channelId) const { return !channelId.isEmpty() && _user.channelId == channelId; }
     void _setRequest(Offer request);
+    void _setIsInvite(bool isInvite);
     void _answerInvite(bool isAccept);
 
     const Mode _mode;

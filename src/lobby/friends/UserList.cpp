@@ -65,3 +65,11 @@ void UserList::remove(const QString &userId)
             rows->remove(cell);
     }
 }
+
+void UserList::showRequested(const QString &userId)
+{
+    for (UserCell *cell : rows->cells<UserCell>()) {
+        if (cell->userId() == userId)
+            cell->showRequested();
+    }
+}

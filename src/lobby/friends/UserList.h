@@ -26,6 +26,7 @@ public:
     /// Empties the list for a load that has begun.
     void clear();
     void remove(const QString &userId);
+    void showRequested(const QString &userId);
 
 protected:
     struct Row

@@ -414,6 +414,13 @@ void GamesController::hideAddFriendButtonAfterUserInvite(const QString &userId)
         room()->hideAddFriendShortcutButton(room()->userIdsByUid().key(userId));
 }
 
+void GamesController::showAddFriendButtonAfterFriendshipEnds(const QString &userId)
+{
+    const QString uid = room()->userIdsByUid().key(userId);
+    if (!Globals::isPlayingGame && !uid.isEmpty())
+        _offerFriendship(uid, userId);
+}
+
 void GamesController::_offerFriendship(const QString &uid, const QString &userId)
 {
     if (userId != Globals::user.userId && !GameLobby::instance()->isFriend(userId))

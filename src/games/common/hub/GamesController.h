@@ -60,6 +60,8 @@ public:
 
     void showAddFriendButtons();
     void hideAddFriendButtonAfterUserInvite(const QString &userId);
+    /// Offers friendship again on that player's tile, once a friendship has ended, unless a game is on.
+    void showAddFriendButtonAfterFriendshipEnds(const QString &userId);
 
     void activateFaceTrackingElements() override;
     void hideFaceTrackingElements();
