@@ -33,7 +33,7 @@ Item {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "wifi-off"
+                name: watchdog.isBackendTroubled ? "warning" : "wifi-off"
                 size: 44
             }
 

@@ -119,7 +119,7 @@ void SocketConnection::_onWebSocketClosed()
         return _onWebSocketError("closed while connecting");
 
     _wasClosedByBackend = true;
-    // A backend that turns every socket away is retried at the watchdog's pace, not in a tight loop.
+    // A backend that turns every socket away is retried after the growing waits, not in a tight loop.
     const bool isBrief = TimeUtil::MilliSecondsElapsed(_openedAt) < briefMilliseconds;
     if (std::exchange(_wasBrief, isBrief) && isBrief)
         return _onWebSocketError("closed again at once", true);

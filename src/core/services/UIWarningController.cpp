@@ -54,6 +54,7 @@ void UIWarningController::_showWarning()
     // No reply at all is told as a lost connection; a backend that answers, but badly, as its own trouble.
     const bool isSilent = !_isNetworkReachable || _backend == Backend::Silent;
     _setInternetWarning(isSilent || _backend == Backend::Troubled || _isHeld);
+    _setIsBackendTroubled(!isSilent);
     _setWarningText(isSilent ? tr("No internet connection") : tr("Zib is having trouble. Trying again…"));
 }
 

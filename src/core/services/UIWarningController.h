@@ -11,6 +11,8 @@ class UIWarningController : public Component, public Published<UIWarningControll
     /// Whether the warning shows, and what it says.
     ZIB_PROPERTY(bool, internetWarning, _setInternetWarning, false)
     ZIB_PROPERTY(QString, warningText, _setWarningText)
+    /// The backend answers, but badly: no lost connection is to blame.
+    ZIB_PROPERTY(bool, isBackendTroubled, _setIsBackendTroubled, false)
     ZIB_PROPERTY(bool, noWifi, setNoWifi, false)
 
 public:
