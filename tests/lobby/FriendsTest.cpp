@@ -308,3 +308,21 @@ TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTile)
     EXPECT_TRUE(driver.shows("2/addFriendButton")) << "the friend who ended it";
     EXPECT_TRUE(driver.shows("3/addFriendButton")) << "the friend whom the player removed";
 }
+
+TEST_F(FriendsTest, AnAddressBookThatCantBeReadIsSaid)
+{
+    launch();
+    advance(5);
+    for (const AddressBook::Status status : {AddressBook::Status::Denied, AddressBook::Status::Restricted}) {
+        phone.addressBook.access = status;
+        tapAndSettle("showContactsButton");
+        advance(1);
+        EXPECT_TRUE(driver.shows("contactsUnreadable")) << AddressBook::statusName(status).toStdString();
+        EXPECT_TRUE(ok(driver.canTap("showContactsButton")));
+    }
+    shot("lobby-contacts-unreadable");
+    phone.addressBook.access = AddressBook::Status::Authorized;
+    tapAndSettle("showContactsButton");
+    advance(1);
+    EXPECT_FALSE(driver.shows("contactsUnreadable"));
+}

@@ -120,4 +120,12 @@ Column {
 
         onClicked: finder.friends.onTapShowContacts()
     }
+    Warning {
+        objectName: "contactsUnreadable"
+        x: Theme.margin
+        width: finder.width - 2 * x
+        horizontalAlignment: Text.AlignHCenter
+        light: true
+        text: finder.friends.isContactsUnreadable ? qsTr("Your contacts could not be read. Let Zib read them in your phone’s settings, then try again.") : ""
+    }
 }

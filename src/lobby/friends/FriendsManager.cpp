@@ -147,6 +147,7 @@ void FriendsManager::onTapShowContacts()
     if (!Permissions::instance()->isGranted(Permission::Contacts))
         Permissions::instance()->request(Permission::Contacts);
 
+    setIsContactsUnreadable(false);
     const auto onContacts = [this](const QList<Contact> &contacts) {
         setIsContactsTitleShown(true);
         contactsScrollView->initContacts(contacts, false);
@@ -154,6 +155,7 @@ void FriendsManager::onTapShowContacts()
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] loadContacts error:" << error;
         enableContactsButton(true);
+        setIsContactsUnreadable(true);
     };
     // After a refusal the address book never answers.
     if (AddressBook::instance()->status() == AddressBook::Status::Denied)

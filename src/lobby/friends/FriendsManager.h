@@ -18,6 +18,8 @@ class FriendsManager : public Component, public Published<FriendsManager>
     ZIB_PROPERTY(QString, searchText, setSearchText)
     ZIB_PROPERTY(bool, isLoadingContacts, setIsLoadingContacts, false)
     ZIB_PROPERTY(bool, isContactsTitleShown, setIsContactsTitleShown, false)
+    /// The last try to read the address book failed: access was refused, or the read went wrong.
+    ZIB_PROPERTY(bool, isContactsUnreadable, setIsContactsUnreadable, false)
     ZIB_PROPERTY(bool, isAddTeamZibShown, setIsAddTeamZibShown, true)
     ZIB_PROPERTY(bool, isTeamZibInvited, setIsTeamZibInvited, false)
 
