@@ -151,6 +151,22 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
     EXPECT_EQ(returns, 2);
 }
 
+TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
+{
+    Globals::user = User();
+    backend.drop("config/get");
+    backend.drop("time/get");
+    Api::getConfig("", {});
+    advance(10);
+    EXPECT_TRUE(watchdog.internetWarning());
+    EXPECT_EQ(backend.count("time/get"), 2); // after 3 and 9 s
+
+    backend.reply("time/get", {{"timeInMilliSeconds", 1}});
+    EXPECT_TRUE(advanceUntil([this] { return !watchdog.internetWarning(); }, 12.1));
+    advance(30);
+    EXPECT_EQ(backend.count("time/get"), 3);
+}
+
 TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
 {
     signIn("table");

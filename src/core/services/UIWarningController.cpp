@@ -45,8 +45,20 @@ void UIWarningController::reportBackend(Backend backend)
 {
     const Backend earlier = std::exchange(_backend, backend);
     _showWarning();
-    if (backend == Backend::Serving && earlier != Backend::Serving)
-        EventManager::instance()->eventBackendBack.raise();
+    if (backend == Backend::Serving) {
+        cancelInvoke(&UIWarningController::_probe);
+        _probes.reset();
+        if (earlier != Backend::Serving)
+            EventManager::instance()->eventBackendBack.raise();
+    } else if (!Globals::isUserSession() && !isInvoking(&UIWarningController::_probe)) {
+        // Signed in, the socket's retries find out when the backend is back; on the sign-in pages, this does.
+        invoke(&UIWarningController::_probe, _probes.next());
+    }
+}
+
+void UIWarningController::_probe()
+{
+    NetworkAPIManager::getTime({}, {});
 }
 
 void UIWarningController::_showWarning()

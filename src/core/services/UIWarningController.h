@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/Backoff.h"
 #include "platform/engine/Component.h"
 
 /// The watchdog: warns while there is no network or the backend can't serve, reconnects the socket after a loss, and
@@ -46,8 +47,10 @@ protected:
 
 private:
     void _showWarning();
+    void _probe();
 
     bool _isNetworkReachable = true;
     bool _isHeld = false;
     Backend _backend = Backend::Serving;
+    Backoff _probes{3, 20};
 };
