@@ -90,6 +90,7 @@ void RoomsManager::renderRooms(const QList<Room> &list)
     for (const Room &room : list)
         cells.append(new RoomCell(room));
     rooms->setRows(cells);
+    roomsLoad->setPhase(LoadState::Loaded);
     TablesManager::instance()->loadTables();
 }
 
