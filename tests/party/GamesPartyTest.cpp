@@ -92,6 +92,17 @@ TEST_F(GamesParty, ReactionTimeIsWonByTheMouthThatOpensOnRed)
 TEST_F(GamesParty, BadJokesScoresTheSmilesThatTheCamerasSee)
 {
     ASSERT_TRUE(party.pick("bad_jokes"));
+    // A tap on the card beside the middle one brings that card to the middle.
+    Player *teller = party.whoShows("joke01");
+    ASSERT_TRUE(teller);
+    ASSERT_TRUE(teller->tap("allCostumes"));
+    const auto isInTheMiddle = [&](const QString &card) {
+        const Json rect = teller->request({{"wait", "maskCarousel/" + card}}).value("rect", Json::array());
+        return rect.size() == 4 && std::abs(rect[0].get<int>() + rect[2].get<int>() / 2 - 375) <= 1;
+    };
+    ASSERT_TRUE(waitUntil([&] { return isInTheMiddle("mustache"); }, 10));
+    ASSERT_TRUE(teller->tap("maskCarousel/chefHat"));
+    EXPECT_TRUE(waitUntil([&] { return isInTheMiddle("chefHat"); }, 10));
     playBadJokes(party);
 }
 

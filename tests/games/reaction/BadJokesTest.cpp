@@ -181,3 +181,19 @@ TEST_F(BadJokesTest, ASoundIsPlayedIntoTheChannelWhenItsMessageComes)
     tap("horn");
     EXPECT_EQ(socket.last("game", "sfx")["sound"], "horn");
 }
+
+TEST_F(BadJokesTest, ATapOnACostumeInTheCarouselPicksThatOne)
+{
+    play("bad_jokes", 2);
+    await("joke01");
+    tap("allCostumes");
+    advance(1);
+    EXPECT_EQ(jokes()->selectedARMaskString(), "mustache");
+    // Beside the middle, at the edge of the view, and back. The cards far off have shrunk to nothing.
+    for (const QString costume : {"chefHat", "beard", "mustache", "trafficCone", "skull", "witchHat"}) {
+        tap("maskCarousel/" + costume);
+        advance(1);
+        EXPECT_EQ(jokes()->selectedARMaskString(), costume);
+        EXPECT_NEAR(driver.rect("maskCarousel/" + costume).center().x(), 375, 1) << costume.toStdString();
+    }
+}

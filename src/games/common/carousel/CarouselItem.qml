@@ -18,8 +18,13 @@ Pressable {
     height: strip.height
     enabled: carousel.takesTaps
     radius: Theme.radius
+    // Shrunk to nothing, a card has no inverse transform, and Qt then takes every point of the window for one of its
+    // own: the tap that was meant for a card on show would pick it.
+    visible: shrink.xScale > 0
 
     transform: Scale {
+        id: shrink
+
         origin.x: card.width / 2
         origin.y: card.height / 2
         xScale: Math.max(0, card.carousel.maxScale - card.distance * (card.carousel.maxScale - card.carousel.minScale))
