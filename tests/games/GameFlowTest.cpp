@@ -139,6 +139,23 @@ TEST_P(GameFlowTest, AGameForOneStaysOneForWhoeverJoinsAndGivesWayToTheirPick)
     EXPECT_EQ(driver.text("closedGameGroup"), "Player 2\nstarted Whisper Challenge");
 }
 
+TEST_P(GameFlowTest, TheNoticeOfAPickLeavesTheLoadingGamesTitleAndRulesInView)
+{
+    play("draw", 1);
+    addPlayer("2");
+    advance(2);
+    say("2", "loadGame", {{"game", id}, {"fullName", "Player 2"}});
+    await("closedGameGroup", 1);
+    advance(1);
+    shot("notice-over-" + id);
+    const QRectF notice = driver.rect("closedGameGroup");
+    // Some games have no rules to show.
+    for (const char *name : {"gameTitleText", "gameLoadingInstructionsGroup", "timeoutCountdownText"}) {
+        const QRectF rect = driver.rect(name);
+        EXPECT_FALSE(notice.intersects(rect)) << name << " at " << rect.y() << " to " << rect.bottom();
+    }
+}
+
 TEST_P(GameFlowTest, OpensWithoutTheVideoService)
 {
     if (!GetParam().playsAlone)

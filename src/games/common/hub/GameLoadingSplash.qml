@@ -10,6 +10,8 @@ Animated {
     property int game
     property string countdown
     property real progress: 0
+    // Room kept clear at the top, for a notice.
+    property real topInset: 0
 
     visible: progress > 0
 
@@ -48,8 +50,8 @@ Animated {
         opacity: Math.max(0, (splash.progress - 0.7) / 0.3)
 
         Column {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -70
+            y: Math.max(splash.topInset, (parent.height - height) / 2 - 70)
+            anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 2 * Theme.margin
             spacing: 48
 

@@ -64,6 +64,7 @@ Item {
         countdown: hub.timeoutCountdownText
         game: instructions.loadingPanel
         title: instructions.gameTitleText
+        topInset: closedGame.visible ? closedGame.y + closedGame.height + 32 : 0
     }
 
     // The hub shows and hides this. The dialog in it is made when it first shows.
@@ -107,6 +108,8 @@ Item {
         id: closedGame
 
         objectName: "closedGameGroup"
+        // Over the splash of the next game, above its title.
+        y: splash.visible ? 48 : 200
         emoji: "🏁"
         text: hub.closedGameText
     }

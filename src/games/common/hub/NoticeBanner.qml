@@ -11,7 +11,7 @@ Animated {
     y: 200
     anchors.horizontalCenter: parent.horizontalCenter
     width: 620
-    height: label.y + label.height + 40
+    height: Math.max(picture.height, label.height) + 56
     visible: showing.running
 
     onPlayed: showing.restart()
@@ -47,18 +47,19 @@ Animated {
     Emoji {
         id: picture
 
-        y: 32
-        anchors.horizontalCenter: parent.horizontalCenter
-        size: 80
+        x: 32
+        anchors.verticalCenter: parent.verticalCenter
+        size: 72
     }
 
-    Paragraph {
+    Label {
         id: label
 
-        x: Theme.margin
-        y: picture.y + picture.height + 12
-        width: parent.width - 2 * x
+        x: picture.x + picture.width + 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - x - 32
         color: Theme.purple
         maximumLineCount: 4
+        wrapMode: Text.Wrap
     }
 }
