@@ -27,6 +27,7 @@ Rectangle {
             target: column
         }
         Title {
+            objectName: "howToPlay"
             width: parent.width
             text: qsTr("How to play")
         }

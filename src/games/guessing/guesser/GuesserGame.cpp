@@ -73,7 +73,9 @@ Task GuesserGame::_startingGame()
     markInProgress();
     _clearTurn();
 
-    if (const auto name = _candidates.nameOf(hub()->gameSelectorUid()))
+    if (isSelector())
+        setSelectionText("Pick who's guessing");
+    else if (const auto name = _candidates.nameOf(hub()->gameSelectorUid()))
         setSelectionText(*name + " is selecting the guesser");
     setPhase(Selecting);
     raiseGameStarted();

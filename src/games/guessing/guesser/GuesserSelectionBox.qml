@@ -19,18 +19,21 @@ Card {
     }
 
     Paragraph {
+        id: heading
+
+        objectName: "playerSelectingGuesser"
         y: 28
         width: box.width
         color: Theme.purple
         font.pixelSize: Theme.fontHeading
-        text: qsTr("Who's guessing?")
+        text: box.game.selectionText || qsTr("Who's guessing?")
     }
 
     Column {
         id: rows
 
         x: 28
-        y: 104
+        y: heading.y + heading.height + 20
         spacing: 12
 
         Repeater {

@@ -48,12 +48,13 @@ Item {
         visible: screen.isAlone && screen.game.isTapAnywhereToolTipShown
     }
 
+    // The selector reads it at the head of the list.
     Caption {
         objectName: "playerSelectingGuesser"
-        y: screen.game.isSelectionBoxShown ? 150 : 620
+        y: 620
         anchors.horizontalCenter: parent.horizontalCenter
         text: screen.game.selectionText || qsTr("The guesser is being selected")
-        visible: screen.game.phase === GuesserGame.Selecting
+        visible: screen.game.phase === GuesserGame.Selecting && !screen.game.isSelectionBoxShown
     }
 
     GuesserSelectionBox {
