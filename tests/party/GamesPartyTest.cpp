@@ -45,6 +45,29 @@ TEST_F(GamesParty, APlayerWhoMutedIsNotHeardInWhisperChallengeNorAfter)
     EXPECT_TRUE(muted.wait("microphone", "Unmute"));
 }
 
+namespace {
+
+/// The selector picks the guesser, and the judge passes every answer as soon as it is up. Gives the turn's answers.
+QStringList passEveryAnswer(Player &selector, Player &guesser, Player &judge)
+{
+    EXPECT_TRUE(selector.tap("playAgainButton"));
+    EXPECT_TRUE(selector.tap("guesser" + guesser.uid()));
+    EXPECT_TRUE(judge.wait("answerText"));
+    QStringList answers;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            // Each waits for the judge's verdict, so none goes by unread.
+            if (const QString answer = judge.text("answerText"); !answer.isEmpty() && !answers.endsWith(answer))
+                answers.append(answer);
+            judge.request({{"tap", "passButton"}});
+            return guesser.shows("scoreboard");
+        },
+        120));
+    return answers;
+}
+
+} // namespace
+
 TEST_F(GamesParty, WhatAmIAndGibberishEndWithTheSameResultsForAll)
 {
     for (const char *game : {"what_am_i", "regularGibberish", "gibberish"}) {
@@ -53,6 +76,21 @@ TEST_F(GamesParty, WhatAmIAndGibberishEndWithTheSameResultsForAll)
         ASSERT_NO_FATAL_FAILURE(playGuesserGame(party));
         ASSERT_TRUE(party.endGame());
     }
+}
+
+TEST_F(GamesParty, WhatAmIShowsNoObjectAgainThatTheNextGuesserHasJudged)
+{
+    ASSERT_TRUE(party.pick("what_am_i"));
+    ASSERT_NO_FATAL_FAILURE(playGuesserGame(party));
+    const QStringList first = passEveryAnswer(party[0], party[1], party[2]);
+    const QStringList second = passEveryAnswer(party[2], party[0], party[2]);
+    // Of the 56 objects, the first turn showed two. Once all have come, the others come again, but not the turn's own.
+    QStringList both = (first + second).mid(0, 54);
+    ASSERT_EQ(both.size(), 54);
+    EXPECT_EQ(both.removeDuplicates(), 0)
+        << first.join(", ").toStdString() << " then " << second.join(", ").toStdString();
+    QStringList turn = second;
+    EXPECT_EQ(turn.removeDuplicates(), 0);
 }
 
 TEST(GamesAlone, TapsReachWhatAmIAndGibberishUnderTheLobby)

@@ -128,6 +128,35 @@ TEST_F(GibberishTest, WhatThisDeviceHasShownComesOnlyOnceAllHave)
     }
 }
 
+TEST_F(GibberishTest, ARefillInTheMiddleOfATurnLeavesOutWhatTheTurnHasShown)
+{
+    QStringList answers;
+    for (int pair = 0; pair < 6; ++pair)
+        answers.append(QString("Phrase %1").arg(pair));
+    content["regularGibberish"] = Json::array();
+    for (const QString &answer : answers)
+        content["regularGibberish"].push_back({{"q", "Nonsense " + answer}, {"a", answer}});
+    play("regularGibberish", 2);
+
+    // This device shows all but one as a judge; then its player guesses, and the refill comes after the first.
+    select("2");
+    for (int pair = 0; pair < 5; ++pair)
+        say("2", "getAnswer", {{"answer", answers[pair]}});
+    say("2", "endGame", {{"wordsShown", answers.mid(0, 5)}, {"correct", Json::array()}});
+    await("scoreboard");
+    advance(1);
+    tap("playAgainButton");
+    select(selfuid);
+    QStringList drawn;
+    for (int phrase = 0; phrase < 6; ++phrase) {
+        drawn.append(lastAnswer());
+        judge("2", "passed", phrase);
+        advance(2.1);
+    }
+    EXPECT_EQ(drawn.value(0), answers[5]);
+    EXPECT_EQ(QSet(drawn.begin(), drawn.end()).size(), 6) << drawn.join(", ").toStdString();
+}
+
 TEST_F(GibberishTest, WithoutPhrasesTheTurnEndsEmpty)
 {
     play("gibberish", 2);

@@ -205,3 +205,24 @@ TEST_F(NosePaintTest, ANewcomerNeitherWaitsOnTheGameForOneNorEndsItWithoutAWord)
     EXPECT_FALSE(driver.shows("couldNotLoad"));
     EXPECT_EQ(socket.count("game", "start"), 0);
 }
+
+TEST_F(NosePaintTest, AWordComesAgainOnlyOnceAllHaveBeenPlayedInThisGameOrAnEarlierOne)
+{
+    content["draw"] = {"Cat", "Dog", "Owl", "Bee", "Yak"};
+    play("draw", 2);
+    QStringList words{Parser::getString(socket.last("game", "start"), "word")};
+    hub()->closeGame();
+    dropPlayer("2");
+    advance(1);
+
+    // Alone, each tap on the card draws another.
+    start("draw");
+    words.append(driver.text("singlePlayerWordToDraw").remove("DRAW:\n"));
+    for (int tap = 0; tap < 3; ++tap) {
+        this->tap("onTapRefreshWord");
+        words.append(driver.text("singlePlayerWordToDraw").remove("DRAW:\n"));
+    }
+    EXPECT_EQ(QSet(words.begin(), words.end()).size(), 5) << words.join(", ").toStdString();
+    tap("onTapRefreshWord");
+    EXPECT_NE(driver.text("singlePlayerWordToDraw").remove("DRAW:\n"), words.last()) << "None comes twice in a row.";
+}

@@ -8,7 +8,6 @@ TEST_F(WhatAmITest, TheGuesserSeesAnObjectOnlyOnceItIsJudged)
     play("what_am_i", 2);
     EXPECT_EQ(keysOf(socket.last("game", "ready")),
               "game readyuid state gameSelectorUid fullName username profileImage uid channelId userId");
-    EXPECT_EQ(driver.text("playerSelectingGuesser"), "Me Myself is selecting the guesser");
     const QImage bare = ownPicture();
     select(selfuid);
     advance(1.5);
@@ -134,4 +133,63 @@ TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
     EXPECT_TRUE(ownPicture() != bare);
     EXPECT_EQ(socket.count("game", "getAnswer") + socket.count("game", "start"), 0);
     shot("whatami-alone");
+}
+
+TEST_F(WhatAmITest, TheSelectorIsAskedToPickAtTheHeadOfTheListWhichLeavesTheRulesClear)
+{
+    play("what_am_i", 6);
+    await("guesserSelectionBox");
+    advance(0.5);
+    EXPECT_EQ(driver.text("playerSelectingGuesser"), "Pick who's guessing");
+    tap("instructionsButton");
+    advance(1);
+    shot("whatami-selecting-rules");
+    EXPECT_FALSE(driver.rect("playerSelectingGuesser").intersects(driver.rect("howToPlay")));
+}
+
+TEST_F(WhatAmITest, AnObjectComesAgainOnlyOnceThePartyHasSeenAll)
+{
+    play("what_am_i", 2);
+    const QStringList all = game<UIWhatAmIController>()->defaultFaces();
+    ASSERT_GT(all.size(), 40);
+
+    // The other player guesses first, and this one sees ten objects as a judge.
+    const QStringList judged = all.mid(0, 10);
+    select("2");
+    for (int object = 0; object < judged.size(); ++object) {
+        say("2", "getAnswer", {{"answer", judged[object]}});
+        judge("2", "passed", object);
+        advance(2.1);
+    }
+    say("2", "endGame", {{"answers", judged}, {"correct", Json::array()}, {"passed", Json::array()}});
+    await("scoreboard");
+    advance(1);
+
+    // Then this player guesses, in another turn and in the next game.
+    QList<QStringList> turns;
+    for (int turn = 0; turn < 2; ++turn) {
+        if (turn == 0) {
+            tap("playAgainButton");
+        } else {
+            hub()->closeGame();
+            advance(1);
+            start("what_am_i");
+        }
+        select(selfuid);
+        for (int object = 0; object < 25; ++object) {
+            judge("2", "passed", object);
+            advance(2.1);
+        }
+        turns.append(Parser::getStringArray(awaitSent("endGame"), "answers"));
+        await("scoreboard");
+    }
+
+    // Those that were left come first, each once. After them the others come again, but none of the turn's own.
+    const QStringList drawn = turns[0] + turns[1];
+    ASSERT_GT(drawn.size(), all.size() - judged.size());
+    const QStringList left = drawn.mid(0, all.size() - judged.size());
+    EXPECT_EQ(QSet(left.begin(), left.end()).size(), left.size()) << left.join(", ").toStdString();
+    for (const QString &object : left)
+        EXPECT_FALSE(judged.contains(object)) << object.toStdString();
+    EXPECT_EQ(QSet(turns[1].begin(), turns[1].end()).size(), turns[1].size()) << turns[1].join(", ").toStdString();
 }

@@ -86,18 +86,30 @@ TEST_F(BadJokesTest, ALaughCountsOnceAndOnlyWhileTheJokeIsTold)
     EXPECT_EQ(points(), (QList{2, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(BadJokesTest, OnlyJokesThatAreStillFreeAreOffered)
+TEST_F(BadJokesTest, AJokeIsOfferedAgainOnlyOnceAllHaveBeenInThisGameOrAnEarlierOne)
 {
     play("bad_jokes", 2);
     await("joke01");
     const QStringList first = jokes()->offeredJokes();
-    EXPECT_EQ(first.size(), 3);
+    // It names none of the five.
     say("2", "used_jokes", {{"joke01", "-1"}, {"joke02", "5"}, {"joke03", "99999"}});
 
+    // The two that are left, and one of the first three once more.
     jokes()->offer();
-    EXPECT_EQ(jokes()->offeredJokes().size(), 2);
-    EXPECT_EQ((first + jokes()->offeredJokes()).removeDuplicates(), 0);
-    EXPECT_EQ(socket.last("game", "used_jokes")["joke03"], "-1");
+    const QStringList second = jokes()->offeredJokes();
+    EXPECT_EQ(second.size(), 3);
+    EXPECT_EQ((first + second).removeDuplicates(), 1);
+    EXPECT_NE(socket.last("game", "used_jokes")["joke03"], "-1");
+
+    // The next game begins with the two of the first three that have not come again.
+    hub()->closeGame();
+    advance(1);
+    start("bad_jokes");
+    await("joke01");
+    QStringList next = first;
+    next.removeIf([&](const QString &joke) { return second.contains(joke); });
+    for (const QString &joke : next)
+        EXPECT_TRUE(jokes()->offeredJokes().contains(joke)) << joke.toStdString();
 }
 
 TEST_F(BadJokesTest, TheChosenCostumeIsInThePictureThatOthersGet)

@@ -98,6 +98,24 @@ TEST_F(LaughChallengeTest, ALaughCountsOnlyFromTheLaughersOwnDevice)
     EXPECT_EQ(points(), (QList{1, 1, 1}));
 }
 
+TEST_F(LaughChallengeTest, TheNextGameBeginsWithTheClipsNotSeenYet)
+{
+    content["laugh"] = Json::array();
+    for (int clip = 0; clip < 6; ++clip)
+        content["laugh"].push_back({{"url", QString("https://clips.example/%1.mp4").arg(clip)}});
+    play("laugh_challenge", 2);
+    await("videoPlayer", 15);
+    const QStringList seen = videos.loaded;
+    ASSERT_EQ(seen.size(), 1);
+    hub()->closeGame();
+    advance(1);
+
+    start("laugh_challenge");
+    const QStringList order = Parser::getStringArray(socket.last("game", "start"), "laughVideosURL");
+    ASSERT_EQ(order.size(), 6);
+    EXPECT_EQ(order.last(), seen[0]) << order.join(", ").toStdString();
+}
+
 TEST_F(LaughChallengeTest, AFaceUnseenForMostOfTheClipScoresNothing)
 {
     play("laugh_challenge", 2);

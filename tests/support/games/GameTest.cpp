@@ -26,6 +26,11 @@ void GameTest::pick(const QString &game)
 void GameTest::play(const QString &game, int players)
 {
     gather(players);
+    start(game);
+}
+
+void GameTest::start(const QString &game)
+{
     pick(game);
     EXPECT_TRUE(advanceUntil([] { return room()->isGameStarted(); }, 30)) << "The game did not start.";
     awaitGone("gameLoadingSplash", 10);

@@ -17,8 +17,10 @@ protected:
     void gather(int players);
     /// Picks the game on this device.
     static void pick(const QString &game);
-    /// Gathers, picks, and goes on until the game has started and its loading splash is gone.
+    /// Gathers, and starts the game.
     void play(const QString &game, int players);
+    /// Picks, and goes on until the game has started and its loading splash is gone.
+    void start(const QString &game);
 
     /// A game message from another player, with the "game" that is loaded.
     void say(const QString &uid, const QString &state, const Json &keys = Json::object());

@@ -4,6 +4,7 @@
 
 WordGame::WordGame(Rules rules, Words words, QObject *parent)
     : TurnGame(std::move(rules), parent)
+    , _deck(words.contentId)
     , _words(std::move(words))
 {
     on(_words.nextState, &WordGame::_onNextTurn);
@@ -23,20 +24,21 @@ void WordGame::start()
 
 void WordGame::setWords(const QStringList &words)
 {
-    _picker.setWords(words);
+    _deck.setCards(words);
     Q_EMIT wordsChanged();
 }
 
 void WordGame::sendEventStartGame()
 {
-    sendStart({{_words.key, _picker.pick()}});
+    sendStart({{_words.key, _deck.draw()}});
 }
 
 void WordGame::takeWord(const Json &message)
 {
-    setWord(GameMessage::shortened(Parser::getString(message, _words.key)));
+    const QString word = Parser::getString(message, _words.key);
+    setWord(GameMessage::shortened(word));
     setIsWordRevealed(false);
-    _picker.markUsed(word());
+    _deck.markSeen(word);
 }
 
 void WordGame::beginTurn()
@@ -64,7 +66,7 @@ void WordGame::passTurnSoon()
 void WordGame::passTurn()
 {
     send("next_round");
-    send(_words.nextState, {{_words.key, _picker.pick()}});
+    send(_words.nextState, {{_words.key, _deck.draw()}});
 }
 
 void WordGame::_onNextTurn(const Json &message)

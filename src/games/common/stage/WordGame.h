@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/common/draw/Deck.h"
 #include "games/common/stage/TurnGame.h"
 #include "games/common/stage/TurnTimer.h"
-#include "games/common/stage/WordPicker.h"
 
 /// A turn game in which one player gets a word across before the time is up, and taps whoever guesses it.
 /// The device that sends "start", or passes the turn, picks the word and sends it along.
@@ -27,7 +27,7 @@ class WordGame : public TurnGame
     ZIB_PROPERTY(bool, areScoreboardTooltipsShown, showScoreboardTooltips)
 
 public:
-    QStringList words() const { return _picker.words(); }
+    QStringList words() const { return _deck.cards(); }
     void setWords(const QStringList &words);
     TurnTimer *timer() { return &_timer; }
 
@@ -64,7 +64,7 @@ protected:
     /// On the device whose turn it is, passes the turn a quarter of a second from now.
     void passTurnSoon();
 
-    WordPicker _picker;
+    Deck _deck;
     TurnTimer _timer{this};
     bool _canTapScoreboards = false;
 

@@ -104,7 +104,7 @@ Task GibberishSinglePlayerController::_flipping(Side side)
 
 void GibberishSinglePlayerController::_showPhrase()
 {
-    _phrase = _pool.draw();
+    _phrase = _pool.draw(_wordsShown);
     _guessTimer = guessTime();
     setGuessSeconds(guessTime());
     setTextToShow(_phrase.gibberish);
@@ -123,10 +123,8 @@ void GibberishSinglePlayerController::_showAnswer(Side side)
 {
     setTextToShow(_phrase.answer);
     setSide(side);
-    if (_pool.isEmpty()) {
-        _pool.refill();
+    if (_pool.isEmpty())
         invoke(&GibberishSinglePlayerController::tapOnScreen, 0.5);
-    }
 }
 
 void GibberishSinglePlayerController::_endGame()

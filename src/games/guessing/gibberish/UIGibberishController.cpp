@@ -42,7 +42,7 @@ void UIGibberishController::beginTurn()
 
 void UIGibberishController::showNext()
 {
-    const auto [gibberish, answer] = _pool.draw();
+    const auto [gibberish, answer] = _pool.draw(_wordsShown);
     if (answer.isEmpty())
         return;
     setCurrentGibberish(gibberish);

@@ -145,7 +145,7 @@ void UIDrawController::hidingSplashScreen()
 
 void UIDrawController::onTapRefreshWord()
 {
-    setSinglePlayerWordToDraw("DRAW:\n" + _picker.pickAny());
+    setSinglePlayerWordToDraw("DRAW:\n" + _deck.draw());
 }
 
 // Newcomers

@@ -2,11 +2,10 @@
 
 #include "room/QuilloRoom.h"
 
-#include <QRandomGenerator>
-
 UIWhatAmIController::UIWhatAmIController(QObject *parent)
     : GuesserGame({.game = "what_am_i", .instructions = UIGameInstructionsController::WhatAmI}, {.reveal = 2}, parent)
 {
+    connect(this, &UIWhatAmIController::defaultFacesChanged, this, [this] { _objects.setCards(defaultFaces()); });
     connect(this, &GuesserGame::verdictChanged, this, [this] {
         if (isGuesser() && verdict() == Passed)
             _passedAnswers.append(QString::number(_answers.size() - 1));
@@ -37,7 +36,6 @@ void UIWhatAmIController::_joinTurn(int time)
 void UIWhatAmIController::beginTurn()
 {
     setWornObject({});
-    _randomizeObjectOrder.clear();
     _answers.clear();
     _passedAnswers.clear();
     _timer.startTimerCountdown(totalTime());
@@ -45,11 +43,7 @@ void UIWhatAmIController::beginTurn()
 
 void UIWhatAmIController::_wearNextObject()
 {
-    if (_randomizeObjectOrder.isEmpty()) {
-        _randomizeObjectOrder = defaultFaces();
-        std::ranges::shuffle(_randomizeObjectOrder, *QRandomGenerator::global());
-    }
-    setWornObject(_randomizeObjectOrder.isEmpty() ? QString() : _randomizeObjectOrder.takeLast());
+    setWornObject(_objects.draw(_answers));
 }
 
 void UIWhatAmIController::showNext()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/draw/Deck.h"
 #include "games/guessing/guesser/GuesserGame.h"
 
 /// What Am I?: the guesser wears an object that only the others can see, and they give clues.
@@ -25,11 +26,12 @@ private:
     void onEndGame(const Json &message) override;
     void playAgain(bool isOwnWish) override;
     bool outlastsCandidate() const override { return phase() == Turn; }
+    void answerShown(const QString &answer) override { _objects.markSeen(answer); }
 
     void _wearNextObject();
     void _joinTurn(int time);
 
-    QStringList _randomizeObjectOrder; ///< The objects still to come.
+    Deck _objects{"what_am_i"};
     QStringList _answers;
     QStringList _passedAnswers; ///< Indexes into _answers, as the texts that are sent.
     bool _joinGameInProgressOnce = false;

@@ -32,15 +32,13 @@ void sendWithoutUid(const QString &state, const Json &keys = Json::object())
 void JokesController::setJokes(const QStringList &jokes)
 {
     _jokesArray = jokes;
-    ResetUsedJokesArray();
+    _jokes.setCards(jokes);
 }
 
 void JokesController::markUsed(const Json &message)
 {
-    for (const char *key : slotKeys) {
-        if (const int index = Parser::getInt(message, key); index >= 0 && index < _jokesArray.size())
-            _usedJokes.insert(index);
-    }
+    for (const char *key : slotKeys)
+        _jokes.markSeen(_jokesArray.value(Parser::getInt(message, key, noJoke)));
 }
 
 void JokesController::offer()
@@ -52,23 +50,16 @@ void JokesController::offer()
 
 void JokesController::UpdateJokes()
 {
-    QList<int> free;
-    for (int index = 0; index < _jokesArray.size(); ++index) {
-        if (!_usedJokes.contains(index))
-            free.append(index);
-    }
-    const QList<int> drawn = drawThree(free);
-
     QStringList jokes;
-    for (const int index : drawn) {
-        jokes.append(_jokesArray[index]);
-        _usedJokes.insert(index);
-    }
+    while (jokes.size() < qsizetype(slotKeys.size()) && jokes.size() < _jokes.cards().size())
+        jokes.append(_jokes.draw(jokes));
     setOfferedJokes(jokes);
 
     Json indices;
-    for (size_t slot = 0; slot < slotKeys.size(); ++slot)
-        indices[slotKeys[slot]] = QString::number(drawn.value(slot, noJoke));
+    for (size_t slot = 0; slot < slotKeys.size(); ++slot) {
+        const int index = slot < size_t(jokes.size()) ? int(_jokesArray.indexOf(jokes[qsizetype(slot)])) : noJoke;
+        indices[slotKeys[slot]] = QString::number(index);
+    }
     sendWithoutUid("used_jokes", indices);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/config/Config.h"
+#include "games/common/draw/Deck.h"
 #include "games/reaction/jokes/BadJokesARMaskController.h"
 #include "platform/base/Json.h"
-
-#include <QSet>
 
 /// The teller's choice of a joke and a costume. Only the teller's device ever learns which joke it was.
 class JokesController : public Component
@@ -14,7 +14,7 @@ class JokesController : public Component
 
     /// From the offer until a joke is tapped, or the time is up.
     ZIB_PROPERTY(bool, isChoosing, setIsChoosing)
-    /// Three of each; fewer when no more are left.
+    /// Three of each; fewer only when there are no more.
     ZIB_PROPERTY(QStringList, offeredJokes, setOfferedJokes)
     ZIB_PROPERTY(QStringList, offeredCostumes, setOfferedCostumes)
     /// "" when there was none to choose.
@@ -25,9 +25,8 @@ public:
     using Component::Component;
 
     void setJokes(const QStringList &jokes);
-    /// A joke is offered once in a game. These are the ones that a "used_jokes" message names.
+    /// A joke is offered once until all have been. These are the ones that a "used_jokes" message names.
     void markUsed(const Json &message);
-    void ResetUsedJokesArray() { _usedJokes.clear(); }
 
     /// Offers jokes and costumes, with the middle costume chosen.
     void offer();
@@ -43,6 +42,6 @@ private:
     void selectThreeRandomCostumes();
     void _select(int slot);
 
-    QStringList _jokesArray;
-    QSet<int> _usedJokes;
+    QStringList _jokesArray; ///< Messages name a joke by its place here.
+    Deck _jokes{Config::BAD_JOKES_DEFAULT};
 };

@@ -252,7 +252,6 @@ void UIBadJokesController::resetToReady()
 {
     TurnGame::resetToReady();
     _clearTurn();
-    jokesController->ResetUsedJokesArray();
     _points.showBadges(players());
 }
 

@@ -8,18 +8,21 @@
 #include "room/QuilloRoom.h"
 #include "room/toolbar/AudioController.h"
 
-#include <QRandomGenerator>
-
 namespace {
 
 constexpr int mostRounds = 5;
 using GameMessage::Signature;
 
-/// Any other address would let a peer open this device's files.
-QStringList playable(QStringList addresses)
+/// Any other address would let a peer open this device's files. They come as the player will load them, so that what
+/// has been seen is found again.
+QStringList playable(const QStringList &addresses)
 {
-    addresses.removeIf([](const QString &address) { return !isWebAddress(QUrl(address)); });
-    return addresses;
+    QStringList playable;
+    for (const QUrl address : addresses) {
+        if (isWebAddress(address))
+            playable.append(address.toString());
+    }
+    return playable;
 }
 
 QStringList addressesIn(const Json &content)
@@ -87,11 +90,11 @@ void UILaughChallengeController::init()
 void UILaughChallengeController::sendEventStartGame()
 {
     const auto shuffleAndSend = [this](const Json &content) {
-        QStringList addresses = addressesIn(content);
+        const QStringList addresses = addressesIn(content);
         if (addresses.isEmpty())
             return hub()->couldNotLoadGame();
-        std::ranges::shuffle(addresses, *QRandomGenerator::global());
-        send("start", {{"laughVideosURL", addresses}});
+        _clips.setCards(addresses);
+        send("start", {{"laughVideosURL", _clips.order()}});
     };
     NetworkAPIManager::getContent({{"contentId", Config::LAUGH_CHALLENGE_DEFAULT}}, {this, shuffleAndSend},
                                   {this, [] { hub()->couldNotLoadGame(); }});
@@ -106,6 +109,7 @@ void UILaughChallengeController::startGame(const Json &message)
         return;
     }
     _laughVideosURL = QUrl::fromStringList(addresses);
+    _clips.setCards(addresses);
     resetToReady();
     _startingGame();
 }
@@ -142,7 +146,9 @@ void UILaughChallengeController::_loadVideo()
 
     // It runs unseen and unheard for a second, so that the real start need not wait for the network.
     player()->setVolume(0);
-    player()->load(_laughVideosURL.at(laughVideoIndex++ % _laughVideosURL.size()));
+    const QUrl clip = _laughVideosURL.at(laughVideoIndex++ % _laughVideosURL.size());
+    _clips.markSeen(clip.toString());
+    player()->load(clip);
     player()->play();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/Config.h"
+#include "games/common/draw/Deck.h"
 #include "games/reaction/sync/SyncedGame.h"
 #include "games/reaction/video/VideoView.h"
 #include "room/face/detectors/Detectors.h"
@@ -67,6 +69,7 @@ private:
     LaughChallengeLaughDetection _laughDetection{this};
     Phase _phase = Phase::Idle;
     QList<QUrl> _laughVideosURL;
+    Deck _clips{Config::LAUGH_CHALLENGE_DEFAULT};
     qsizetype laughVideoIndex = 0;
     QSet<QString> _playersLoadedVideo;
     QSet<QString> _playersLaughed;
