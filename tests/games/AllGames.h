@@ -8,14 +8,13 @@ struct GameCase
     const char *id;
     const char *closeNameKey = "closeGameUsername";
     bool endsWhenAPlayerDrops = true; ///< A ready player, just after the start.
-    bool tellsNewcomers = true;
     bool playsAlone = false;
     bool hasModeForOne = false; ///< Alone, it plays in a mode of its own, with no "start".
 };
 
 inline const GameCase allGames[] = {
     {.id = "bad_jokes", .closeNameKey = "closeGameName"},
-    {.id = "dodgeball", .endsWhenAPlayerDrops = false, .tellsNewcomers = false, .playsAlone = true},
+    {.id = "dodgeball", .endsWhenAPlayerDrops = false, .playsAlone = true},
     {.id = "draw", .playsAlone = true, .hasModeForOne = true},
     {.id = "gibberish",
      .closeNameKey = "closeGameName",

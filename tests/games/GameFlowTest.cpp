@@ -98,7 +98,8 @@ TEST_P(GameFlowTest, ANewcomerIsToldOfTheGameAndMayGoAgain)
     advance(4);
     addPlayer("7");
     advance(4);
-    EXPECT_EQ(socket.count("game", "in_game"), GetParam().tellsNewcomers ? 1 : 0);
+    EXPECT_EQ(socket.count("game", "in_game"), 1);
+    EXPECT_EQ(socket.last("game", "in_game")["game"], GetParam().id);
     dropPlayer("7");
     advance(1);
     EXPECT_NE(gameScene(), nullptr);

@@ -115,7 +115,7 @@ void GameFlow::onEventSetGameState(const EventData &event)
     if (state == "init")
         init();
     else if (state == "onUserJoined")
-        onUserJoined(uid);
+        _onUserJoined(uid);
     else if (state == "onUserOffline")
         onUserOffline(uid);
     else if (state == "leavingChannel" && uid == selfuid())
@@ -251,6 +251,13 @@ void GameFlow::enableFaceTracking()
 {
     if (!_isCloseGame && !std::exchange(_activateFaceTrackingOnce, true))
         GameFaces::follow(faces);
+}
+
+void GameFlow::_onUserJoined(const QString &uid)
+{
+    onUserJoined(uid);
+    // Whatever room the game makes for the newcomer, their hub must hear that a game is on, to load it.
+    after(2, [this] { sendEventInGame(); });
 }
 
 void GameFlow::sendEventInGame()

@@ -114,11 +114,10 @@ protected:
 
     // Players coming and going
 
+    /// Makes room for a newcomer, whose hub is then told of the game.
     virtual void onUserJoined(const QString &) {}
     /// The game must remove the player from the room, which does not do so itself once a game has started.
     virtual void onUserOffline(const QString &uid) = 0;
-    /// Makes a newcomer's hub load this game, once it has begun.
-    void sendEventInGame();
 
     // Closing
 
@@ -141,6 +140,9 @@ protected:
 
 private:
     void onEventSetGameState(const EventData &event);
+    void _onUserJoined(const QString &uid);
+    /// Makes a newcomer's hub load this game, once it has begun.
+    void sendEventInGame();
     void sendEventLoaded();
     void _onReady(const Json &message);
     void _onStart(const Json &message);

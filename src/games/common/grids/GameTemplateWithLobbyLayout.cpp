@@ -58,7 +58,6 @@ void GameTemplateWithLobbyLayout::onUserJoined(const QString &uid)
     setPlaysAlone(false);
     setIsSinglePlayerLayout(false);
     _layOutAgain();
-    after(2, [this] { sendEventInGame(); });
 }
 
 void GameTemplateWithLobbyLayout::onUserOffline(const QString &uid)

@@ -176,8 +176,6 @@ void TurnGame::onUserJoining()
 {
     if (_selfieStreams.isArranged())
         _selfieStreams.repositionSelfieMasks(_selfieStreams.uidsBySlot().first());
-    // Whatever the stage shows just now, the newcomer must hear that a game is on.
-    after(2, [this] { sendEventInGame(); });
 }
 
 void TurnGame::onUserOffline(const QString &uid)

@@ -53,7 +53,7 @@ protected:
     void resetToReady() override;
     void onUserJoined(const QString &uid) override;
     void onUserOffline(const QString &uid) override;
-    /// A second and a half after somebody joined: gives them a slot, and has their hub load the game.
+    /// A second and a half after somebody joined: gives them a slot.
     virtual void onUserJoining();
 
     QStringList _playersOrders;

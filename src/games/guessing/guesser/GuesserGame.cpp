@@ -309,7 +309,6 @@ void GuesserGame::onUserJoining()
     after(2, [this] {
         if (_selfieStreams.isArranged())
             _selfieStreams.repositionSelfieMasks(_guesserUid);
-        sendEventInGame();
     });
 }
 

@@ -157,6 +157,5 @@ void UIDrawController::onUserJoining()
     after(2, [this] {
         // On the end screen the winner keeps the large slot.
         selfieStreams()->repositionSelfieMasks(selfieStreams()->uidsBySlot().value(0, turnUid()));
-        sendEventInGame();
     });
 }

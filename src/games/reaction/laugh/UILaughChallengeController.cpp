@@ -315,7 +315,6 @@ void UILaughChallengeController::onUserJoined(const QString &uid)
     if (!blackVideoBG->isVisible())
         return;
     layouts->assignSelfiesToGameLayers(1.5);
-    after(3.5, [this] { sendEventInGame(); });
 }
 
 void UILaughChallengeController::onUserOffline(const QString &uid)
