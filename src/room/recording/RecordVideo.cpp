@@ -39,6 +39,11 @@ QStringList leftRecordings()
 
 void RecordVideo::StartRecording()
 {
+    // The last recording waits for the game to end, and the player who asks for another hears why none starts.
+    if (_isRecordLayoutWanted && !isRecordLayoutShown()) {
+        Q_EMIT heldUntilGameEnds();
+        return;
+    }
     if (recorder || _isRecordLayoutWanted)
         return;
     setIsRecording(true);

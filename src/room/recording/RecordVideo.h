@@ -39,6 +39,8 @@ public:
 
 Q_SIGNALS:
     void recordingFailed();
+    /// A recording was asked for while the last one waits for the game to end.
+    void heldUntilGameEnds();
     void savingFailed();
 
 protected:

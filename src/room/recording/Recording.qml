@@ -32,6 +32,7 @@ Item {
         savedToAlbum: savedToAlbum
 
         onRecordingFailed: notice.show(qsTr("The recording didn't work.\nIs your storage full?"))
+        onHeldUntilGameEnds: notice.show(qsTr("Your last video is waiting.\nSave or share it once the game is over."))
         onSavingFailed: notice.show(qsTr("Couldn't save the video.\nFree up some space and try again."))
     }
     RecordButton {

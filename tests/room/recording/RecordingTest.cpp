@@ -219,6 +219,15 @@ TEST_F(Recording, ItEndsOnTimeInAGameAndIsOfferedWhenTheGameIsOver)
     EXPECT_FALSE(driver.shows("recordLayout"));
     EXPECT_TRUE(driver.shows("performerUIGroup") || driver.shows("guesserUIGroup") || driver.shows("playAgainButton"));
 
+    // Another recording waits for this one, and the player hears so.
+    const QString held = recorders.path;
+    tap("recordButton");
+    EXPECT_TRUE(isNoticed("once the game is over"));
+    EXPECT_TRUE(driver.shows("recordingNotice"));
+    shot("recording-held");
+    EXPECT_EQ(recorders.path, held);
+    EXPECT_FALSE(driver.shows("stopSquare") || driver.shows("recordLayout"));
+
     tapAndSettle("gamesListButton");
     tapAndSettle("onTapEndGameWarning");
     await("recordLayout", 2);
