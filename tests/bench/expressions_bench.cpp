@@ -26,6 +26,7 @@ struct Figures
     int laughsSeen = 0;
     int trainedLaughingFrames = 0; ///< After a rest has been taught
     int trainedLaughsSeen = 0;
+    int cryingFalseLaughs = 0;
 };
 
 class Viewer
@@ -57,6 +58,8 @@ public:
             if (expression == Expression::Laughing) {
                 ++figures.laughingFrames;
                 figures.laughsSeen += isLaugh(units);
+            } else if (expression == Expression::Crying) {
+                figures.cryingFalseLaughs += isLaugh(units);
             } else {
                 figures.falseLaughs += isLaugh(units) || isOpenMouth(units);
             }
@@ -82,7 +85,7 @@ private:
 
 constexpr int minute = 1800;
 
-// Each kind of face rests, laughs, rests, grimaces and laughs again.
+// Each kind of face rests, laughs, rests, grimaces, cries and laughs again.
 void showEachLook(Viewer &viewer, Figures &figures)
 {
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
@@ -94,6 +97,7 @@ void showEachLook(Viewer &viewer, Figures &figures)
         frame = viewer.show(neutral, Expression::Neutral, frame, 60, figures);
         frame
             = viewer.show(GeneratedFaces::picture(look, Expression::Grimace), Expression::Grimace, frame, 60, figures);
+        frame = viewer.show(GeneratedFaces::picture(look, Expression::Crying), Expression::Crying, frame, 60, figures);
         viewer.show(laughing, Expression::Laughing, frame, 90, figures);
     }
 }
@@ -190,6 +194,7 @@ int main(int argc, char **argv)
     const auto percent = [](int part, int whole) { return std::round(1000.0 * part / qMax(1, whole)) / 10; };
     std::cout << Json{{"falseLaughs", figures.falseLaughs},
                       {"laughsSeenPercent", percent(figures.laughsSeen, figures.laughingFrames)},
-                      {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)}}
+                      {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)},
+                      {"cryingFalseLaughs", figures.cryingFalseLaughs}}
               << std::endl;
 }

@@ -230,14 +230,16 @@ protected:
 
 } // namespace
 
-TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingAndGrimacing)
+TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingGrimacingAndCrying)
 {
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
         SCOPED_TRACE(look.name.toStdString());
         SetUp();
         EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 20), 0);
+        // Shut eyes and lips pressed wide make no smile.
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Crying), 30), 0);
         EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
-        // Lowered corners bare the teeth and widen the mouth, but make no smile.
+        // Nor do lowered corners, which bare the teeth and widen the mouth.
         EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Grimace), 10), 0);
     }
 }
@@ -286,8 +288,9 @@ protected:
         resting = recognizer->process(image).value().faces.at(0);
     }
 
-    /// The drawn neutral face, with its corners moved by so many spans of the eyes, and its lower lip lowered.
-    Face shaped(float wider, float raised, float parted = 0)
+    /// The drawn neutral face, with its corners moved by so many spans of the eyes, its lower lip lowered, and the
+    /// middle of its lips sunk.
+    Face shaped(float wider, float raised, float parted = 0, float sunk = 0)
     {
         Face face = resting;
         const float eyes
@@ -299,6 +302,9 @@ protected:
         }
         for (const int lip : {FaceVertex::LowerLip, FaceVertex::LowerLipBottom})
             face.vertices[lip] -= QVector3D(0, parted, 0) * eyes;
+        for (const int lip :
+             {FaceVertex::UpperLipTop, FaceVertex::UpperLip, FaceVertex::LowerLip, FaceVertex::LowerLipBottom})
+            face.vertices[lip] -= QVector3D(0, sunk, 0) * eyes;
         return face;
     }
 
@@ -321,12 +327,18 @@ TEST_F(ShapedMouthTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
         const char *name;
         float wider; ///< Each corner, in spans of the eyes
         float raised;
+        float sunk; ///< The middle of the lips
         bool isSmile;
     };
-    for (const auto &[name, wider, raised, isSmile] :
-         {Case{"wide at rest", 0.12f, 0, false}, {"grimace", 0.1f, -0.04f, false}, {"smile", 0.08f, 0.05f, true}}) {
+    for (const auto &[name, wider, raised, sunk, isSmile] :
+         {Case{"wide at rest", 0.12f, 0, 0, false},
+          {"grimace", 0.1f, -0.04f, 0, false},
+          {"smile", 0.08f, 0.05f, 0, true},
+          // Stretched wide and pulled down, pressed lips sink further in the middle.
+          {"cry", 0.1f, -0.02f, 0.1f, false}}) {
         ExpressionReader reader;
-        EXPECT_EQ(smileAfter(reader, shaped(wider, raised), 1) > ExpressionDetector::usualLaughThreshold, isSmile)
+        EXPECT_EQ(smileAfter(reader, shaped(wider, raised, 0, sunk), 1) > ExpressionDetector::usualLaughThreshold,
+                  isSmile)
             << name;
     }
 }

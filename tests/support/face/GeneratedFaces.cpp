@@ -63,6 +63,21 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
     const QColor lipLine = look.skin.darker(260);
     const qreal halfWidth = 40 * look.mouthWidth;
     painter.setPen(Qt::NoPen);
+    if (expression == Crying) {
+        // Pressed together, the lips thin and pale. Their corners are pulled out and down, and their middle further.
+        const qreal wide = halfWidth + 24;
+        const qreal cornerY = mouthY + 6;
+        const qreal lineY = mouthY + 16;
+        painter.setBrush(
+            QColor((lips.red() + 3 * 0xe6) / 4, (lips.green() + 3 * 0xdd) / 4, (lips.blue() + 3 * 0xd8) / 4));
+        painter.drawPath(turn.map(mouthOutline(wide, cornerY, lineY - 12 * look.lips, lineY + 12 * look.lips)));
+        painter.setPen(QPen(lipLine, 3));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath line({middle - wide, cornerY});
+        line.quadTo(middle, lineY + 4, middle + wide, cornerY);
+        painter.drawPath(turn.map(line));
+        return;
+    }
     if (expression == Neutral) {
         const qreal wide = halfWidth + cornersMoved.x() * eyeSpan;
         const qreal cornerY = mouthY - cornersMoved.y() * eyeSpan;
@@ -93,19 +108,36 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
     painter.setClipping(false);
 }
 
-void paintEye(QPainter &painter, const Turn &turn, qreal x, const QColor &dark)
+void paintEye(QPainter &painter, const Turn &turn, qreal x, const QColor &dark, bool isCrying)
 {
-    QPainterPath white({x - 26, 270});
-    white.quadTo(x, 250, x + 26, 270);
-    white.quadTo(x, 284, x - 26, 270);
-    painter.setPen(QPen(dark, 3));
-    painter.setBrush(Qt::white);
-    painter.drawPath(turn.map(white));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(dark);
-    painter.drawEllipse(turn.map(QPointF(x, 268)), 10, 10);
-    QPainterPath brow({x - 30, 240});
-    brow.quadTo(x, 224, x + 30, 240);
+    if (isCrying) {
+        // Squeezed shut: a lash line that sags, and a fold above it.
+        QPainterPath lashes({x - 26, 268});
+        lashes.quadTo(x, 278, x + 26, 268);
+        QPainterPath fold({x - 22, 258});
+        fold.quadTo(x, 252, x + 22, 258);
+        painter.setPen(QPen(dark, 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(turn.map(lashes));
+        painter.setPen(QPen(dark.lighter(160), 2));
+        painter.drawPath(turn.map(fold));
+    } else {
+        QPainterPath white({x - 26, 270});
+        white.quadTo(x, 250, x + 26, 270);
+        white.quadTo(x, 284, x - 26, 270);
+        painter.setPen(QPen(dark, 3));
+        painter.setBrush(Qt::white);
+        painter.drawPath(turn.map(white));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dark);
+        painter.drawEllipse(turn.map(QPointF(x, 268)), 10, 10);
+    }
+    // The inner end of a crying brow is drawn up and towards the other.
+    const qreal inwards = x < middle ? 1 : -1;
+    const QPointF outer(x - 30 * inwards, isCrying ? 244 : 240);
+    const QPointF inner(x + (isCrying ? 24 : 30) * inwards, isCrying ? 220 : 240);
+    QPainterPath brow(outer);
+    brow.quadTo(QPointF(x, isCrying ? 226 : 224), inner);
     painter.setPen(QPen(dark, 8));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(turn.map(brow));
@@ -191,8 +223,8 @@ QImage GeneratedFaces::picture(const Look &look, Expression expression, QPointF 
         painter.drawPath(turn.map(beard));
     }
 
-    paintEye(painter, turn, 188, hair);
-    paintEye(painter, turn, 292, hair);
+    paintEye(painter, turn, 188, hair, expression == Expression::Crying);
+    paintEye(painter, turn, 292, hair, expression == Expression::Crying);
     QPainterPath nose({228, 280});
     nose.lineTo(216, 340);
     nose.quadTo(240, 356, 264, 340);

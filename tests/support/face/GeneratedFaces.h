@@ -9,7 +9,9 @@
 /// reads them as it reads a person.
 namespace GeneratedFaces {
 
-enum class Expression { Neutral, Laughing, Grimace };
+/// A face that cries draws its brows up and together and shuts its eyes, and presses its lips, stretched wide with the
+/// corners pulled down and out.
+enum class Expression { Neutral, Laughing, Grimace, Crying };
 
 struct Look
 {

@@ -21,6 +21,9 @@ constexpr Range teethRange{0.003f, 0.028f};
 constexpr Range cheekRange{0.02f, 0.10f};
 // Corners that sink below their rest make a grimace: no smile, however wide the mouth or bare the teeth.
 constexpr Range cornersUpRange{-0.01f, 0.02f};
+// Nor do corners that sink against the eyes, even where the middle of the lips sinks further, as when a cry presses
+// them together, stretched wide and pulled down.
+constexpr Range cornersKeptRange{-0.03f, 0};
 
 // What each sign adds to a smile. Raised corners count most, since only they tell a smile from a mouth that is wide.
 constexpr float liftShare = 0.45f;
@@ -31,6 +34,8 @@ constexpr float cheekShare = 0.15f;
 // A mouth that opens wide lowers the middle of the lips away from the corners.
 constexpr float gapWithoutDrop = 0.2f;
 constexpr float dropPerGap = 0.15f;
+// And the corners away from the eyes.
+constexpr float heightDropPerGap = 0.35f;
 
 // What a face must stay under for its frame to teach its rest. The head must face the camera, as a turned one shows
 // the mouth foreshortened.
@@ -51,6 +56,13 @@ float liftOf(const MouthShape &shape, int side)
     return (shape.lift[side] + both) / 2 - dropPerGap * qMax(0.0f, shape.gap - gapWithoutDrop);
 }
 
+// The same for the height of a corner.
+float heightOf(const MouthShape &shape, int side)
+{
+    const float both = (shape.height[0] + shape.height[1]) / 2;
+    return (shape.height[side] + both) / 2 + heightDropPerGap * shape.gap;
+}
+
 struct Weights
 {
     float jaw;
@@ -65,7 +77,10 @@ Weights weigh(const MouthShape &now, const MouthShape &rest)
         + teethShare * teethRange.weightOf(now.teeth) + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
     const auto smile = [&](int side) {
         const float lift = liftOf(now, side) - liftOf(rest, side);
-        return cornersUpRange.weightOf(lift) * (liftShare * liftRange.weightOf(lift) + others);
+        // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
+        const float raised = heightOf(now, side) - qMin(heightOf(rest, side), heightOf(RestingFace::average, side));
+        return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised)
+            * (liftShare * liftRange.weightOf(lift) + others);
     };
     return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
 }

@@ -73,10 +73,12 @@ MouthShape MouthShape::of(const Face &face, const CameraImage &image)
     const float middle
         = (vertices[UpperLipTop].y() + vertices[UpperLip].y() + vertices[LowerLip].y() + vertices[LowerLipBottom].y())
         / 4;
+    const float eyesY = (vertices[LeftEyeCorner].y() + vertices[RightEyeCorner].y()) / 2;
     return {
         .gap = distance(UpperLip, LowerLip) / eyes,
         .width = distance(LeftMouthCorner, RightMouthCorner) / eyes,
         .lift = {(vertices[LeftMouthCorner].y() - middle) / eyes, (vertices[RightMouthCorner].y() - middle) / eyes},
+        .height = {(vertices[LeftMouthCorner].y() - eyesY) / eyes, (vertices[RightMouthCorner].y() - eyesY) / eyes},
         .cheeks = -(distance(LeftMouthCorner, LeftEyeCorner) + distance(RightMouthCorner, RightEyeCorner)) / 2 / eyes,
         .teeth = teethShown(face, image),
     };

@@ -48,4 +48,6 @@ void RestingFace::_update()
     learn([](auto &shape) -> auto & { return shape.cheeks; });
     learn([](auto &shape) -> auto & { return shape.lift[0]; });
     learn([](auto &shape) -> auto & { return shape.lift[1]; });
+    learn([](auto &shape) -> auto & { return shape.height[0]; });
+    learn([](auto &shape) -> auto & { return shape.height[1]; });
 }
