@@ -235,9 +235,12 @@ TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingGrimacingAndCrying)
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
         SCOPED_TRACE(look.name.toStdString());
         SetUp();
+        // Shut eyes and lips pressed wide make no smile, on a face seen afresh or after it has rested.
+        const QImage crying = GeneratedFaces::picture(look, Expression::Crying);
+        EXPECT_FALSE(isLaugh(see(crying, 5).actionUnits));
+        SetUp();
         EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 20), 0);
-        // Shut eyes and lips pressed wide make no smile.
-        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Crying), 30), 0);
+        EXPECT_EQ(laughsIn(crying, 30), 0);
         EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
         // Nor do lowered corners, which bare the teeth and widen the mouth.
         EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Grimace), 10), 0);

@@ -63,31 +63,27 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
     const QColor lipLine = look.skin.darker(260);
     const qreal halfWidth = 40 * look.mouthWidth;
     painter.setPen(Qt::NoPen);
+    // A closed mouth: the lips, and the line between them through `lineY`.
+    const auto paintClosed
+        = [&](const QColor &colour, qreal wide, qreal cornerY, qreal topY, qreal bottomY, qreal lineY) {
+              painter.setBrush(colour);
+              painter.drawPath(turn.map(mouthOutline(wide, cornerY, topY, bottomY)));
+              painter.setPen(QPen(lipLine, 3));
+              painter.setBrush(Qt::NoBrush);
+              QPainterPath line({middle - wide, cornerY});
+              line.quadTo(middle, lineY, middle + wide, cornerY);
+              painter.drawPath(turn.map(line));
+          };
     if (expression == Crying) {
         // Pressed together, the lips thin and pale. Their corners are pulled out and down, and their middle further.
-        const qreal wide = halfWidth + 24;
-        const qreal cornerY = mouthY + 6;
         const qreal lineY = mouthY + 16;
-        painter.setBrush(
-            QColor((lips.red() + 3 * 0xe6) / 4, (lips.green() + 3 * 0xdd) / 4, (lips.blue() + 3 * 0xd8) / 4));
-        painter.drawPath(turn.map(mouthOutline(wide, cornerY, lineY - 12 * look.lips, lineY + 12 * look.lips)));
-        painter.setPen(QPen(lipLine, 3));
-        painter.setBrush(Qt::NoBrush);
-        QPainterPath line({middle - wide, cornerY});
-        line.quadTo(middle, lineY + 4, middle + wide, cornerY);
-        painter.drawPath(turn.map(line));
+        const QColor pale((lips.red() + 3 * 0xe6) / 4, (lips.green() + 3 * 0xdd) / 4, (lips.blue() + 3 * 0xd8) / 4);
+        paintClosed(pale, halfWidth + 24, mouthY + 6, lineY - 12 * look.lips, lineY + 12 * look.lips, lineY + 4);
         return;
     }
     if (expression == Neutral) {
-        const qreal wide = halfWidth + cornersMoved.x() * eyeSpan;
-        const qreal cornerY = mouthY - cornersMoved.y() * eyeSpan;
-        painter.setBrush(lips);
-        painter.drawPath(turn.map(mouthOutline(wide, cornerY, mouthY - 12 * look.lips, mouthY + 20 * look.lips)));
-        painter.setPen(QPen(lipLine, 3));
-        painter.setBrush(Qt::NoBrush);
-        QPainterPath line({middle - wide, cornerY});
-        line.quadTo(middle, mouthY + 3, middle + wide, cornerY);
-        painter.drawPath(turn.map(line));
+        paintClosed(lips, halfWidth + cornersMoved.x() * eyeSpan, mouthY - cornersMoved.y() * eyeSpan,
+                    mouthY - 12 * look.lips, mouthY + 20 * look.lips, mouthY + 3);
         return;
     }
     // A laugh widens the mouth and draws its corners up; a grimace draws them down. Both bare the teeth.

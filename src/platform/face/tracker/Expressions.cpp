@@ -18,6 +18,8 @@ constexpr Range jawRange{0.04f, 0.34f};
 constexpr Range liftRange{0.02f, 0.06f};
 constexpr Range widthRange{0.02f, 0.14f};
 constexpr Range teethRange{0.003f, 0.028f};
+// Teeth show only between parted lips. Lips pressed together, as in a cry, turn pale enough to pass for them.
+constexpr Range partedRange{0.005f, 0.015f};
 constexpr Range cheekRange{0.02f, 0.10f};
 // Corners that sink below their rest make a grimace: no smile, however wide the mouth or bare the teeth.
 constexpr Range cornersUpRange{-0.01f, 0.02f};
@@ -56,6 +58,11 @@ float liftOf(const MouthShape &shape, int side)
     return (shape.lift[side] + both) / 2 - dropPerGap * qMax(0.0f, shape.gap - gapWithoutDrop);
 }
 
+float teethOf(const MouthShape &shape)
+{
+    return partedRange.weightOf(shape.gap) * teethRange.weightOf(shape.teeth);
+}
+
 // The same for the height of a corner.
 float heightOf(const MouthShape &shape, int side)
 {
@@ -73,8 +80,8 @@ struct Weights
 
 Weights weigh(const MouthShape &now, const MouthShape &rest)
 {
-    const float others = widthShare * widthRange.weightOf(now.width - rest.width)
-        + teethShare * teethRange.weightOf(now.teeth) + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
+    const float others = widthShare * widthRange.weightOf(now.width - rest.width) + teethShare * teethOf(now)
+        + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
     const auto smile = [&](int side) {
         const float lift = liftOf(now, side) - liftOf(rest, side);
         // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
@@ -110,7 +117,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
-    const bool isCalm = own.smile() < calmSmile && own.jaw < calmJaw && teethRange.weightOf(now.teeth) < calmTeeth;
+    const bool isCalm = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth;
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
     if (isFacingCamera && isCalm && isAtRest)
         _rest.learn(now);
