@@ -156,6 +156,31 @@ Reply setContacts(Backend &backend, const Call &call)
     return Reply::success();
 }
 
+// Which numbers of the player's address book belong to players whom the player knows already: friends, and those who
+// have the player's number in their own address book. Anybody else's number stays untold, as in the suggestions. Each
+// comes back with the number as it was sent, so that the app can tell which contact it is.
+Reply contactUsers(Backend &backend, const Call &call)
+{
+    const Json &phones = Input::member(call.body, "phones");
+    if (!phones.is_array() || phones.size() > 5'000)
+        return Reply::failure("no list of numbers");
+    Json users = Json::array();
+    for (const Json &phone : phones) {
+        const QString key = Identifiers::phoneKey(phone.is_string() ? phone.get<QString>() : QString());
+        if (key.isEmpty())
+            continue;
+        Json found = backend.users.where(call.userId(), R"(
+            user.phone IN (?, '1' || ?) AND user.id != viewer.id AND user.username IS NOT NULL AND NOT hasBlock
+            AND (isFriend OR user.id IN (SELECT userId FROM contacts WHERE viewer.phone IN (contacts.phone, '1' || contacts.phone))))",
+                                         {key, key});
+        for (Json &user : found) {
+            user["phone"] = phone;
+            users.push_back(user);
+        }
+    }
+    return Reply::success({{"users", users}});
+}
+
 // Registrations are kept, though this server has no push service to deliver through.
 Reply addNotification(Backend &backend, const Call &call)
 {
@@ -187,6 +212,7 @@ void addUserEndpoints(Api &api)
     api.forSignedIn("users/connected/get", suggestUsers);
     api.forSignedIn("user/set", setUser);
     api.forSignedIn("contacts/set", setContacts);
+    api.forSignedIn("contacts/users", contactUsers);
     api.forSignedIn("notification/add", addNotification);
     api.forSignedIn("notification/remove", removeNotification);
 }

@@ -326,3 +326,32 @@ TEST_F(FriendsTest, AnAddressBookThatCantBeReadIsSaid)
     advance(1);
     EXPECT_FALSE(driver.shows("contactsUnreadable"));
 }
+
+TEST_F(FriendsTest, AContactWhoIsOnZibIsOfferedAsAFriend)
+{
+    phone.addressBook.entries
+        = {{"Ada", "Lee", {"+1 202 555 0100"}}, {"Cleo", "", {"202 555 0199"}}, {"Dan", "", {"5"}}};
+    backend.replyWith("contacts/users", [](const Json &body) {
+        Json users = Json::array();
+        for (const Json &phone : body["phones"]) {
+            if (phone == "+1 202 555 0100")
+                users.push_back(user("ada", {{"isFriend", true}, {"phone", phone}}));
+            if (phone == "202 555 0199")
+                users.push_back(user("cleo", {{"phone", phone}}));
+        }
+        return Json{{"users", users}};
+    });
+    setFriends({aFriend("ada")});
+    launch();
+    advance(5);
+    tapAndSettle("showContactsButton");
+    advance(1);
+    shot("lobby-contacts-on-zib");
+    EXPECT_TRUE(driver.shows("Ada Lee/waveButton")) << "a friend";
+    EXPECT_TRUE(driver.shows("Cleo/addFriendButton"));
+    EXPECT_FALSE(driver.shows("Ada Lee/inviteButton") || driver.shows("Cleo/inviteButton"));
+    EXPECT_TRUE(driver.shows("Dan/inviteButton"));
+    tapAndSettle("Cleo/addFriendButton");
+    EXPECT_EQ(backend.lastBody("friend/invite"), Json({{"invitedUserId", "cleo"}}));
+    EXPECT_TRUE(driver.shows("Cleo/pending"));
+}

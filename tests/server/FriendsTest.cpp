@@ -148,3 +148,18 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
                     {"invitedUserId", bob.userId}}));
     EXPECT_TRUE(annSocket.take("invite").empty()) << "a refusal is not told to its sender";
 }
+
+TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)
+{
+    const Account cy = server.createAccount("cy_b");
+    get(cy, "phone/set", {{"phone", "12025550100"}});
+    get(cy, "phone/verify", {{"phoneCode", server.lastCode("12025550100")}});
+    const Json phones{{"phones", {"(202) 555-0100", "+1 202 555 0199"}}};
+    EXPECT_TRUE(get(ann, "contacts/users", phones)["users"].empty()) << "a stranger's number is not told";
+
+    server.makeFriends(ann, cy);
+    const Json found = get(ann, "contacts/users", phones)["users"];
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0]["username"] == "cy_b" && found[0]["phone"] == "(202) 555-0100") << found;
+    EXPECT_TRUE(refuses(ann, "contacts/users", {{"phones", "(202) 555-0100"}}));
+}

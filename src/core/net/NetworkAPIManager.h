@@ -110,6 +110,8 @@ public:
     /// Sends each number once. Shortens "+1" numbers, in `contacts` too.
     static void setContacts(QList<Contact> &contacts, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     static void getContacts(Delegate::ContactsDelegate onSuccess, OnError onError = {});
+    /// "users": those of the players whom the player knows who have one of these numbers, each with its "phone".
+    static void getContactUsers(const QStringList &phones, Delegate::ObjectDelegate onSuccess, OnError onError = {});
     /// Gives the current app version.
     static void getConfig(const QString &os, Delegate::StringDelegate onSuccess, OnError onError = {});
     /// The backend's clock, in milliseconds since 1970.

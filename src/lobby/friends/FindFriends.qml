@@ -104,8 +104,21 @@ Column {
             model: finder.contacts.rows
 
             ContactCell {
+                id: contact
+
                 width: finder.width - 2 * Theme.margin
                 contacts: finder.contacts.rows
+
+                // Somebody already on Zib is offered as a friend, not invited again.
+                Repeater {
+                    model: contact.user ? [contact.user] : []
+
+                    UserOffer {
+                        required property UserCell modelData
+
+                        cell: modelData
+                    }
+                }
             }
         }
     }

@@ -151,6 +151,7 @@ void FriendsManager::onTapShowContacts()
     const auto onContacts = [this](const QList<Contact> &contacts) {
         setIsContactsTitleShown(true);
         contactsScrollView->initContacts(contacts, false);
+        _findContactUsers(contacts.first(std::min(contacts.size(), qsizetype(contactsScrollView->rows->rowCount()))));
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] loadContacts error:" << error;
@@ -285,6 +286,36 @@ std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QSt
         refreshFriends();
     };
     return {{this, confirm}, {this, restore}};
+}
+
+void FriendsManager::_findContactUsers(const QList<Contact> &contacts)
+{
+    QStringList phones;
+    for (const Contact &contact : contacts)
+        phones += contact.phoneNumbers;
+    if (phones.isEmpty())
+        return;
+    const auto onFound = [this](const Json &data) {
+        QList<User> users;
+        QStringList phones;
+        const Json found = Parser::getObject(data, "users");
+        for (const Json &entry : found.is_array() ? found : Json::array()) {
+            users.append(User(entry));
+            phones.append(Parser::getString(entry, "phone"));
+        }
+        contactUsers->show(users);
+        QHash<QString, QObject *> byPhone;
+        const QList<UserCell *> cells = contactUsers->rows->cells<UserCell>();
+        for (qsizetype i = 0; i < phones.size(); ++i) {
+            const auto cell = std::ranges::find(cells, users[i].userId, &UserCell::userId);
+            if (cell != cells.end())
+                byPhone.insert(phones[i], *cell);
+        }
+        contactsScrollView->rows->setUsers(byPhone);
+    };
+    NetworkAPIManager::getContactUsers(
+        phones, {this, onFound},
+        {this, [](const QString &error) { qInfo().noquote() << "[FriendsManager] contact users error:" << error; }});
 }
 
 void FriendsManager::_inviteTeamMember(int index)

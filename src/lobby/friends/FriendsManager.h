@@ -13,6 +13,7 @@ class FriendsManager : public Component, public Published<FriendsManager>
     Q_PROPERTY(UserList *suggestedFriendsScrollView MEMBER suggestedFriendsScrollView CONSTANT)
     Q_PROPERTY(SearchUsersAndContactsScrollView *searchResults MEMBER searchResults CONSTANT)
     Q_PROPERTY(ContactsScrollView *contactsScrollView MEMBER contactsScrollView CONSTANT)
+    Q_PROPERTY(UserList *contactUsers MEMBER contactUsers CONSTANT)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY searchTextChanged)
 
     ZIB_PROPERTY(QString, searchText, setSearchText)
@@ -30,6 +31,8 @@ public:
     UserList *const suggestedFriendsScrollView = new UserList(UserCell::Mode::Suggestion, this);
     SearchUsersAndContactsScrollView *const searchResults = new SearchUsersAndContactsScrollView(this);
     ContactsScrollView *const contactsScrollView = new ContactsScrollView(this);
+    /// The players whom the player knows among the contacts shown, by whom the contacts offer friendship.
+    UserList *const contactUsers = new UserList(UserCell::Mode::Search, this);
 
     /// A full load has arrived.
     bool friendListLoaded = false;
@@ -83,6 +86,7 @@ private:
     void _drop(const QString &userId);
     std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, std::function<void()> onDone = {});
     void _inviteTeamMember(int index);
+    void _findContactUsers(const QList<Contact> &contacts);
     User *getUserByUserId(const QString &userId);
 
     QList<User> _users;

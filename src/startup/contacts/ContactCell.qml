@@ -10,6 +10,8 @@ RowLayout {
     required property ContactListModel contacts
     required property string contactName
     required property int index
+    // The player with this contact's number, when the lobby knows them; null for somebody to invite.
+    required property QtObject user
 
     objectName: contactName
     spacing: Theme.spacing
@@ -46,6 +48,7 @@ RowLayout {
         objectName: "inviteButton"
         small: true
         text: qsTr("Invite")
+        visible: cell.user === null
 
         onClicked: cell.contacts.onTapContactInvite(cell.index)
     }

@@ -34,12 +34,32 @@ int ContactListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(_contacts.size());
 }
 
+void ContactListModel::setUsers(const QHash<QString, QObject *> &users)
+{
+    _users = users;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::UserRole});
+}
+
+QObject *ContactListModel::_userOf(const Contact &contact) const
+{
+    for (const QString &number : contact.phoneNumbers) {
+        if (QObject *user = _users.value(number))
+            return user;
+    }
+    return nullptr;
+}
+
 QVariant ContactListModel::data(const QModelIndex &index, int role) const
 {
-    return index.isValid() && role == Qt::DisplayRole ? _contacts.at(index.row()).name : QVariant();
+    if (!index.isValid())
+        return {};
+    if (role == Qt::UserRole)
+        return QVariant::fromValue(_userOf(_contacts.at(index.row())));
+    return role == Qt::DisplayRole ? _contacts.at(index.row()).name : QVariant();
 }
 
 QHash<int, QByteArray> ContactListModel::roleNames() const
 {
-    return {{Qt::DisplayRole, "contactName"}};
+    return {{Qt::DisplayRole, "contactName"}, {Qt::UserRole, "user"}};
 }

@@ -18,6 +18,9 @@ public:
     /// Replaces all rows.
     void init(const QList<Contact> &contacts);
     void append(const QList<Contact> &contacts);
+    /// By phone number as the address book gives it, the rows that stand for players already on Zib. A contact
+    /// with one of those numbers shows that player in place of an invitation.
+    void setUsers(const QHash<QString, QObject *> &users);
 
     Q_INVOKABLE void onTapContactInvite(int row) const;
 
@@ -29,5 +32,8 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    QObject *_userOf(const Contact &contact) const;
+
     QList<Contact> _contacts;
+    QHash<QString, QObject *> _users;
 };

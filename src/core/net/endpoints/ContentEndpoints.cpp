@@ -70,6 +70,11 @@ void NetworkAPIManager::getContacts(Delegate::ContactsDelegate onSuccess, OnErro
     RestRequest::post(__func__, "contacts/get").send(asList("contacts", onSuccess), onError);
 }
 
+void NetworkAPIManager::getContactUsers(const QStringList &phones, Delegate::ObjectDelegate onSuccess, OnError onError)
+{
+    RestRequest::post(__func__, "contacts/users").body({{"phones", phones}}, BodyLog::OwnLine).send(onSuccess, onError);
+}
+
 void NetworkAPIManager::getConfig(const QString &os, Delegate::StringDelegate onSuccess, OnError onError)
 {
     RestRequest::post(__func__, "config/get")
