@@ -354,4 +354,10 @@ TEST_F(FriendsTest, AContactWhoIsOnZibIsOfferedAsAFriend)
     tapAndSettle("Cleo/addFriendButton");
     EXPECT_EQ(backend.lastBody("friend/invite"), Json({{"invitedUserId", "cleo"}}));
     EXPECT_TRUE(driver.shows("Cleo/pending"));
+
+    // A friendship that ends takes the offer with it.
+    socket.receive("invite", {{"state", "unfriend"}, {"userId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("Ada Lee/waveButton"));
+    EXPECT_TRUE(driver.shows("Ada Lee/inviteButton"));
 }

@@ -31,6 +31,8 @@ FriendsManager::FriendsManager(QObject *parent)
         if (Parser::getString(event.data, "state") == "unfriend")
             _endFriendship(Parser::getString(event.data, "userId"));
     });
+    // A row that its list drops, as after an unfriending, leaves its contact to be invited.
+    connect(contactUsers->rows, &RowModel::rowsRemoved, this, &FriendsManager::_showContactUsers);
     Application::instance()->onFocus.addListener(this, [this](bool hasFocus) {
         if (hasFocus && std::exchange(_selectedInputField, false))
             Q_EMIT searchFieldDeselected();
@@ -297,25 +299,29 @@ void FriendsManager::_findContactUsers(const QList<Contact> &contacts)
         return;
     const auto onFound = [this](const Json &data) {
         QList<User> users;
-        QStringList phones;
+        _contactPhones.clear();
         const Json found = Parser::getObject(data, "users");
         for (const Json &entry : found.is_array() ? found : Json::array()) {
             users.append(User(entry));
-            phones.append(Parser::getString(entry, "phone"));
+            _contactPhones.insert(Parser::getString(entry, "phone"), users.last().userId);
         }
         contactUsers->show(users);
-        QHash<QString, QObject *> byPhone;
-        const QList<UserCell *> cells = contactUsers->rows->cells<UserCell>();
-        for (qsizetype i = 0; i < phones.size(); ++i) {
-            const auto cell = std::ranges::find(cells, users[i].userId, &UserCell::userId);
-            if (cell != cells.end())
-                byPhone.insert(phones[i], *cell);
-        }
-        contactsScrollView->rows->setUsers(byPhone);
+        _showContactUsers();
     };
     NetworkAPIManager::getContactUsers(
         phones, {this, onFound},
         {this, [](const QString &error) { qInfo().noquote() << "[FriendsManager] contact users error:" << error; }});
+}
+
+void FriendsManager::_showContactUsers()
+{
+    QHash<QString, QObject *> byPhone;
+    const QList<UserCell *> cells = contactUsers->rows->cells<UserCell>();
+    for (const auto &[phone, userId] : _contactPhones.asKeyValueRange()) {
+        if (const auto cell = std::ranges::find(cells, userId, &UserCell::userId); cell != cells.end())
+            byPhone.insert(phone, *cell);
+    }
+    contactsScrollView->rows->setUsers(byPhone);
 }
 
 void FriendsManager::_inviteTeamMember(int index)

@@ -36,7 +36,9 @@ int ContactListModel::rowCount(const QModelIndex &parent) const
 
 void ContactListModel::setUsers(const QHash<QString, QObject *> &users)
 {
-    _users = users;
+    _users.clear();
+    for (const auto &[phone, user] : users.asKeyValueRange())
+        _users.insert(phone, user);
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::UserRole});
 }

@@ -3,6 +3,7 @@
 #include "core/records/Contact.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 /// The rows of any list of contacts. Its delegate is ContactCell.
@@ -35,5 +36,6 @@ private:
     QObject *_userOf(const Contact &contact) const;
 
     QList<Contact> _contacts;
-    QHash<QString, QObject *> _users;
+    /// A row that its list has dropped reads as none.
+    QHash<QString, QPointer<QObject>> _users;
 };
