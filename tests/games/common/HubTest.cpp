@@ -160,6 +160,10 @@ TEST_F(HubTest, ANewcomerByLinkSeesThatAGameIsOnAndCannotStartAnother)
 
     pick("dodgeball");
     hub()->onTapGamesListButton();
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "It's the others' game,\nso it's theirs to end.");
+    advance(0.5);
+    shot("hub-newcomer-taps-games");
     advance(12);
     EXPECT_EQ(socket.count("game", "loadGame"), 0);
     EXPECT_FALSE(lobby.showsGames);

@@ -321,8 +321,13 @@ void GamesController::onTapGamesListButton()
     Haptics::light();
     // A newcomer's scene is loaded before it counts as loaded, and another game must not be picked over it.
     const bool isGameOn = hasGame() || !_scene.isEmpty();
-    if ((isGameOn && !room()->isGameStarted()) || GameLobby::instance()->isRoomFullShown()
-        || gamesListButtonCooldown.isLocked())
+    if (isGameOn && !room()->isGameStarted()) {
+        // The newcomer watches the others' game, which is not theirs to end.
+        if (instructions()->isWaitingForOtherPlayers())
+            _tell("It's the others' game,\nso it's theirs to end.");
+        return;
+    }
+    if (GameLobby::instance()->isRoomFullShown() || gamesListButtonCooldown.isLocked())
         return;
     if (room()->isGameStarted())
         endGameWarning->setVisible(true);

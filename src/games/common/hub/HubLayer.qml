@@ -39,6 +39,8 @@ Item {
     }
 
     Caption {
+        id: waiting
+
         objectName: "waitingForOtherPlayersText"
         y: 150
         anchors.horizontalCenter: parent.horizontalCenter
@@ -108,8 +110,8 @@ Item {
         id: closedGame
 
         objectName: "closedGameGroup"
-        // Over the splash of the next game, above its title.
-        y: splash.visible ? 48 : 200
+        // Over the splash of the next game, above its title; below what a newcomer waits for.
+        y: splash.visible ? 48 : waiting.visible ? waiting.y + waiting.height + 24 : 200
         emoji: "🏁"
         text: hub.closedGameText
     }
