@@ -81,7 +81,12 @@ TEST_F(WhisperChallengeTest, TheLastTalkerCanPlayAgainAtOnce)
     await("performerUIGroup");
     tap("onTapSkip");
     turnOf("2");
-    await("winner_purple");
+    // Neither scored.
+    await("noWinner");
+    advance(1);
+    EXPECT_EQ(driver.text("noWinner"), "No points, no winner");
+    EXPECT_FALSE(driver.shows("winner_purple") || driver.shows("winConfetti"));
+    shot("whisper-no-winner");
 
     // Now the other goes first, so that this player's tap ends the game.
     say("2", "play_again");
@@ -95,7 +100,7 @@ TEST_F(WhisperChallengeTest, TheLastTalkerCanPlayAgainAtOnce)
     EXPECT_EQ(socket.count("game", "play_again"), asked + 1);
 }
 
-TEST_F(WhisperChallengeTest, SixWhoNeverScoreAllTie)
+TEST_F(WhisperChallengeTest, SixWhoNeverScoreHaveNoWinner)
 {
     play("whisper_challenge_korea", 6);
     game<RoundGame>()->setNumOfRoundsPerPlayer(1);
@@ -111,12 +116,11 @@ TEST_F(WhisperChallengeTest, SixWhoNeverScoreAllTie)
     for (const char *talker : {"2", "3", "4", "5", "6"})
         turnOf(talker);
 
-    await("winner_purple");
+    await("noWinner");
     advance(1);
-    EXPECT_TRUE(driver.shows("6/starVideo"));
-    for (const QString &uid : room()->uids())
-        EXPECT_EQ(driver.text(uid + "/winner_purple"), "tied");
-    shot("whisper-6-tied");
+    EXPECT_TRUE(driver.shows("playAgainButton"));
+    EXPECT_FALSE(driver.shows("winner_purple"));
+    shot("whisper-6-no-winner");
 }
 
 TEST_F(WhisperChallengeTest, TheFirstTurnBeginsOnTimeAndTheOwnTileLocksTaps)

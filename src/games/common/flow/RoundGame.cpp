@@ -65,6 +65,7 @@ void RoundGame::showWinner()
 void RoundGame::celebrate(const QStringList &winners)
 {
     _points.setIsTied(winners.size() > 1);
+    _points.setHasNoWinner(winners.isEmpty());
     if (winners.contains(selfuid())) {
         winConfetti->restart("win");
         GameLobby::instance()->showAskRatings();
@@ -108,4 +109,5 @@ void RoundGame::resetToReady()
     countdown->hide();
     _points.showBadges({});
     _points.showWinners({});
+    _points.setHasNoWinner(false);
 }

@@ -22,9 +22,10 @@ QStringList Scoreboard::leaders() const
     for (const Entry &entry : _entries)
         highest = std::max(highest, entry.points);
 
+    // Points of 0 win nothing, though all have them.
     QStringList leaders;
     for (const Entry &entry : _entries) {
-        if (entry.points >= highest)
+        if (highest > 0 && entry.points >= highest)
             leaders.append(entry.uid);
     }
     return leaders;

@@ -19,13 +19,15 @@ class Scoreboard : public QObject
     /// The uids that wear the winner's ribbon.
     ZIB_PROPERTY(QStringList, winners, showWinners)
     ZIB_PROPERTY(bool, isTied, setIsTied)
+    /// The game is over, and nobody scored.
+    ZIB_PROPERTY(bool, hasNoWinner, setHasNoWinner)
 
 public:
     using QObject::QObject;
 
     QVariantMap totals() const;
     int of(const QString &uid) const;
-    /// All who have the most points, in the order they entered. When nobody has scored, that is everybody.
+    /// All who have the most points, in the order they entered. Nobody, when nobody has scored.
     QStringList leaders() const;
 
     /// Enters the player with no points, or takes them back to none.

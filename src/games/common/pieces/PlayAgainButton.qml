@@ -1,8 +1,12 @@
 import QtQuick
+import Zib.Games.Common
 import Zib.Ui
 
+// Ends a game, and says so above itself when nobody scored in it.
 PillButton {
     id: button
+
+    property Scoreboard points
 
     objectName: "playAgainButton"
     anchors.horizontalCenter: parent.horizontalCenter
@@ -15,5 +19,14 @@ PillButton {
         from: 0
         running: button.visible
         to: 1
+    }
+
+    Caption {
+        objectName: "noWinner"
+        anchors.bottom: parent.top
+        anchors.bottomMargin: 28
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("No points, no winner")
+        visible: button.points?.hasNoWinner ?? false
     }
 }

@@ -66,6 +66,8 @@ Item {
 
         y: stage.panel.y + (stage.panel.height - height) / 2 + 12
 
+        points: screen.game.points
+
         onClicked: screen.game.onTapPlayAgain()
     }
 

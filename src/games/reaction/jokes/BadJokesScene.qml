@@ -136,6 +136,8 @@ Item {
 
         y: stage.panel.y + (stage.panel.height - height) / 2 + 12
 
+        points: game.points
+
         onClicked: game.onTapPlayAgain()
     }
 

@@ -104,6 +104,8 @@ Item {
 
                 y: 330
 
+                points: game.points
+
                 onClicked: game.onTapPlayAgain()
             }
         }

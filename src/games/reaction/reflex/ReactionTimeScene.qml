@@ -79,6 +79,8 @@ Item {
 
         y: 615
 
+        points: game.points
+
         onClicked: game.onTapPlayAgain()
     }
 
