@@ -54,6 +54,30 @@ TEST_F(ContactsTest, ThePageListsUploadsAndInvites)
     EXPECT_EQ(hosts.invited.last().name, "Friend 4999");
 }
 
+TEST_F(ContactsTest, AContactWhoIsOnZibIsNotInvited)
+{
+    phone.addressBook.entries = {{"Ada", "Lee", {"555", "+1 202 555 0100"}}, {"Dan", {}, {"+1 202 555 0199"}}};
+    backend.replyWith("contacts/users", [](const Json &body) {
+        Json users = Json::array();
+        for (const Json &phone : body["phones"]) {
+            if (phone == "+1 202 555 0100")
+                users.push_back({{"userId", "ada"}, {"username", "ada_l"}, {"phone", phone}});
+        }
+        return Json{{"users", users}};
+    });
+    open(UIState::Contacts);
+    tap("onTapShowContacts");
+    advance(1);
+    shot("contacts-on-zib");
+    EXPECT_EQ(backend.lastBody("contacts/users"), Json({{"phones", {"555", "+1 202 555 0100", "+1 202 555 0199"}}}));
+    EXPECT_TRUE(driver.shows("Ada Lee/onZib"));
+    EXPECT_FALSE(driver.shows("Ada Lee/inviteButton"));
+    EXPECT_FALSE(driver.shows("Dan/onZib"));
+    tap("Dan/inviteButton");
+    ASSERT_EQ(hosts.invited.size(), 1);
+    EXPECT_EQ(hosts.invited[0].name, "Dan");
+}
+
 TEST_F(ContactsTest, AnAddressBookThatCannotBeReadSaysSo)
 {
     open(UIState::Contacts);

@@ -31,7 +31,12 @@ FriendsManager::FriendsManager(QObject *parent)
         if (Parser::getString(event.data, "state") == "unfriend")
             _endFriendship(Parser::getString(event.data, "userId"));
     });
-    // A row that its list drops, as after an unfriending, leaves its contact to be invited.
+    // A contact who is on Zib shows the player's row, which follows what the player does; a row that its list drops,
+    // as after an unfriending, leaves its contact to be invited.
+    connect(contactsScrollView->rows, &ContactListModel::usersFound, this, [this](const QList<User> &users) {
+        contactUsers->show(users);
+        _showContactUsers();
+    });
     connect(contactUsers->rows, &RowModel::rowsRemoved, this, &FriendsManager::_showContactUsers);
     Application::instance()->onFocus.addListener(this, [this](bool hasFocus) {
         if (hasFocus && std::exchange(_selectedInputField, false))
@@ -153,7 +158,6 @@ void FriendsManager::onTapShowContacts()
     const auto onContacts = [this](const QList<Contact> &contacts) {
         setIsContactsTitleShown(true);
         contactsScrollView->initContacts(contacts, false);
-        _findContactUsers(contacts.first(std::min(contacts.size(), qsizetype(contactsScrollView->rows->rowCount()))));
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] loadContacts error:" << error;
@@ -290,38 +294,9 @@ std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QSt
     return {{this, confirm}, {this, restore}};
 }
 
-void FriendsManager::_findContactUsers(const QList<Contact> &contacts)
-{
-    QStringList phones;
-    for (const Contact &contact : contacts)
-        phones += contact.phoneNumbers;
-    if (phones.isEmpty())
-        return;
-    const auto onFound = [this](const Json &data) {
-        QList<User> users;
-        _contactPhones.clear();
-        const Json found = Parser::getObject(data, "users");
-        for (const Json &entry : found.is_array() ? found : Json::array()) {
-            users.append(User(entry));
-            _contactPhones.insert(Parser::getString(entry, "phone"), users.last().userId);
-        }
-        contactUsers->show(users);
-        _showContactUsers();
-    };
-    NetworkAPIManager::getContactUsers(
-        phones, {this, onFound},
-        {this, [](const QString &error) { qInfo().noquote() << "[FriendsManager] contact users error:" << error; }});
-}
-
 void FriendsManager::_showContactUsers()
 {
-    QHash<QString, QObject *> byPhone;
-    const QList<UserCell *> cells = contactUsers->rows->cells<UserCell>();
-    for (const auto &[phone, userId] : _contactPhones.asKeyValueRange()) {
-        if (const auto cell = std::ranges::find(cells, userId, &UserCell::userId); cell != cells.end())
-            byPhone.insert(phone, *cell);
-    }
-    contactsScrollView->rows->setUsers(byPhone);
+    contactsScrollView->rows->setUserRows(contactUsers->rows->cells<QObject>());
 }
 
 void FriendsManager::_inviteTeamMember(int index)

@@ -86,15 +86,12 @@ private:
     void _drop(const QString &userId);
     std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, std::function<void()> onDone = {});
     void _inviteTeamMember(int index);
-    void _findContactUsers(const QList<Contact> &contacts);
     void _showContactUsers();
     User *getUserByUserId(const QString &userId);
 
     QList<User> _users;
     /// Friends whose removal or block the backend has yet to confirm. They stay in `_users`, unseen.
     QSet<QString> _withdrawn;
-    /// The user of each number of the contacts shown, among those whom the player knows.
-    QHash<QString, QString> _contactPhones;
     int _newestFetch = 0;
     int _shownFetch = 0;
     bool _selectedInputField = false;

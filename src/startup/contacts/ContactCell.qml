@@ -10,7 +10,9 @@ RowLayout {
     required property ContactListModel contacts
     required property string contactName
     required property int index
-    // The player with this contact's number, when the lobby knows them; null for somebody to invite.
+    // Somebody with this contact's number is on Zib and known to the player, so is not invited by SMS.
+    required property bool isOnZib
+    // That player's row, where the list offers one: it then shows the player's buttons in place of the mark.
     required property QtObject user
 
     objectName: contactName
@@ -48,8 +50,15 @@ RowLayout {
         objectName: "inviteButton"
         small: true
         text: qsTr("Invite")
-        visible: cell.user === null
+        visible: !cell.isOnZib
 
         onClicked: cell.contacts.onTapContactInvite(cell.index)
+    }
+    Label {
+        objectName: "onZib"
+        color: Theme.mutedText
+        font.pixelSize: 28
+        text: qsTr("On Zib")
+        visible: cell.isOnZib && cell.user === null
     }
 }

@@ -1,5 +1,7 @@
 #include "startup/contacts/ContactListModel.h"
 
+#include "core/net/NetworkAPIManager.h"
+#include "core/net/Parser.h"
 #include "core/services/AnalyticsManager.h"
 #include "startup/StartupHosts.h"
 
@@ -7,6 +9,8 @@ void ContactListModel::init(const QList<Contact> &contacts)
 {
     beginResetModel();
     _contacts = contacts;
+    _userIds.clear();
+    ++_lookups;
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -34,34 +38,87 @@ int ContactListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(_contacts.size());
 }
 
-void ContactListModel::setUsers(const QHash<QString, QObject *> &users)
+void ContactListModel::findUsers()
 {
-    _users.clear();
-    for (const auto &[phone, user] : users.asKeyValueRange())
-        _users.insert(phone, user);
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::UserRole});
+    // The backend takes up to 5,000 numbers at a time; a longer address book leaves the rest to be invited.
+    QStringList phones;
+    for (const Contact &contact : std::as_const(_contacts)) {
+        for (const QString &phone : contact.phoneNumbers) {
+            if (phones.size() < 5'000 && !phones.contains(phone))
+                phones.append(phone);
+        }
+    }
+    if (phones.isEmpty())
+        return;
+    const int lookup = ++_lookups;
+    const auto onFound = [this, lookup](const Json &data) {
+        if (lookup == _lookups)
+            _onUsers(data);
+    };
+    NetworkAPIManager::getContactUsers(
+        phones, {this, onFound},
+        {this, [](const QString &error) { qInfo().noquote() << "[ContactListModel] contact users error:" << error; }});
 }
 
-QObject *ContactListModel::_userOf(const Contact &contact) const
+void ContactListModel::_onUsers(const Json &data)
+{
+    _userIds.clear();
+    QList<User> users;
+    const Json found = Parser::getObject(data, "users");
+    for (const Json &entry : found.is_array() ? found : Json::array()) {
+        const User user(entry);
+        if (user.userId.isEmpty())
+            continue;
+        _userIds.insert(Parser::getString(entry, "phone"), user.userId);
+        if (std::ranges::count(users, user.userId, &User::userId) == 0)
+            users.append(user);
+    }
+    Q_EMIT usersFound(users);
+    _showUsers();
+}
+
+void ContactListModel::setUserRows(const QList<QObject *> &rows)
+{
+    _userRows.emplace();
+    for (QObject *row : rows)
+        _userRows->insert(row->property("userId").toString(), row);
+    _showUsers();
+}
+
+void ContactListModel::_showUsers()
+{
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {UserRole, IsOnZibRole});
+}
+
+QString ContactListModel::_userIdOf(const Contact &contact) const
 {
     for (const QString &number : contact.phoneNumbers) {
-        if (QObject *user = _users.value(number))
-            return user;
+        const QString userId = _userIds.value(number);
+        if (!userId.isEmpty() && (!_userRows || _userRows->value(userId)))
+            return userId;
     }
-    return nullptr;
+    return {};
 }
 
 QVariant ContactListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::UserRole)
-        return QVariant::fromValue(_userOf(_contacts.at(index.row())));
-    return role == Qt::DisplayRole ? _contacts.at(index.row()).name : QVariant();
+    const Contact &contact = _contacts.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return contact.name;
+    case UserRole:
+        return QVariant::fromValue(_userRows ? _userRows->value(_userIdOf(contact)).data() : nullptr);
+    case IsOnZibRole:
+        return !_userIdOf(contact).isEmpty();
+    default:
+        return {};
+    }
 }
 
 QHash<int, QByteArray> ContactListModel::roleNames() const
 {
-    return {{Qt::DisplayRole, "contactName"}, {Qt::UserRole, "user"}};
+    return {{Qt::DisplayRole, "contactName"}, {UserRole, "user"}, {IsOnZibRole, "isOnZib"}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Contact.h"
+#include "core/records/User.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -19,9 +20,12 @@ public:
     /// Replaces all rows.
     void init(const QList<Contact> &contacts);
     void append(const QList<Contact> &contacts);
-    /// By phone number as the address book gives it, the rows that stand for players already on Zib. A contact
-    /// with one of those numbers shows that player in place of an invitation.
-    void setUsers(const QHash<QString, QObject *> &users);
+    /// Asks the backend which numbers of the rows belong to players whom the player knows already: friends, and those
+    /// who have the player's number. A contact with one of them is not invited by SMS; `usersFound` names the players.
+    void findUsers();
+    /// The objects, by their "userId", that stand for the players found; a contact hands its player's to its row. From
+    /// then on a player found who has none here, as after a friendship ends, is invited again.
+    void setUserRows(const QList<QObject *> &rows);
 
     Q_INVOKABLE void onTapContactInvite(int row) const;
 
@@ -31,11 +35,21 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    /// Each player once, with the rows' numbers as they were last asked about.
+    void usersFound(const QList<User> &users);
 
 private:
-    QObject *_userOf(const Contact &contact) const;
+    enum Role { UserRole = Qt::UserRole, IsOnZibRole };
+
+    QString _userIdOf(const Contact &contact) const;
+    void _onUsers(const Json &data);
+    void _showUsers();
 
     QList<Contact> _contacts;
-    /// A row that its list has dropped reads as none.
-    QHash<QString, QPointer<QObject>> _users;
+    /// The player of each number found, by the number as the address book gives it.
+    QHash<QString, QString> _userIds;
+    /// Set once the objects are handed over. One that its list has dropped reads as none.
+    std::optional<QHash<QString, QPointer<QObject>>> _userRows;
+    /// Counts the lookups, so that a reply about rows since replaced is dropped.
+    int _lookups = 0;
 };

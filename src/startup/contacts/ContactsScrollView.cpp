@@ -10,6 +10,7 @@ void ContactsScrollView::initContacts(const QList<Contact> &contacts, bool isCle
         rows->init({});
     hideButton(true);
     rows->append(contacts.mid(rows->rowCount(), pageSize));
+    rows->findUsers();
     _reachedEndOfContactsList = rows->rowCount() >= contacts.size();
     invoke(&ContactsScrollView::refresh, 0.2);
 }

@@ -44,6 +44,7 @@ void ContactsFlow::_onContacts(QList<Contact> contacts)
 {
     qInfo() << "[QuilloAuth] Contacts count:" << contacts.size();
     list->init(contacts);
+    list->findUsers();
     setStage(Listed);
     NetworkAPIManager::setContacts(contacts, {this, [] { qInfo() << "Successfully added contacts"; }},
                                    {this, [] { qInfo() << "Error adding contacts"; }});
