@@ -286,3 +286,28 @@ TEST_F(ShellTest, TheTilesOfTwoAndThreeShowWholeFacesAndTheOwnMouthAboveTheToolb
         EXPECT_LT(mouthBottom, buttonTop - 8);
     }
 }
+
+TEST_F(ShellTest, AddFriendButtonsKeepClearOfTheToolbarAndItsTipInEveryRoom)
+{
+    launch();
+    tapAndSettle("friendsList/close");
+    const QStringList others{"2", "3", "4", "5", "6"};
+    for (const QString &uid : others) {
+        addPlayer(uid);
+        advance(1);
+        const auto players = room()->uids().size();
+        SCOPED_TRACE(players);
+        shot(QString("lobby-add-friend-%1").arg(players));
+        for (const QString &stranger : others.mid(0, players - 1)) {
+            const QRectF button = driver.rect(stranger + "/addFriendPlayerWindow");
+            ASSERT_FALSE(button.isEmpty()) << stranger.toStdString();
+            for (const char *other : {"leaveButton", "microphone", "recordButton", "friendsListButton",
+                                      "gamesListButton", "lobbyToolTips"}) {
+                const QRectF rect = driver.rect(other);
+                EXPECT_FALSE(rect.adjusted(-12, -12, 12, 12).intersects(button))
+                    << stranger.toStdString() << " and " << other << ": " << button.x() << "," << button.y() << " "
+                    << rect.x() << "," << rect.y();
+            }
+        }
+    }
+}

@@ -21,9 +21,10 @@ PlayerVideo {
         id: addFriendPlayerWindow
 
         objectName: "addFriendPlayerWindow"
-        // Above the toolbar, a short tile has room beside the face only in its upper corner.
+        // Where the toolbar lies over the tile, its lower corner is the toolbar's, with the record button and the tip
+        // over the games button.
         x: slot.width - width - 20
-        y: slot.height - slot.bottomInset < 400 ? 20 : slot.height - slot.bottomInset - height - 20
+        y: slot.bottomInset > 0 ? 20 : slot.height - height - 20
         active: slot.tile.addFriendUserId !== ""
         visible: active
     }
