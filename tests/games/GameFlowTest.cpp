@@ -35,6 +35,8 @@ TEST_P(GameFlowTest, StartsOnceAllAreReadyAndEndsForEveryone)
     expectClosed();
     await("closedGameGroup", 1);
     EXPECT_EQ(driver.text("closedGameGroup"), "Me Myself\nended the game");
+    advance(0.5);
+    shot("notice-ended-" + id);
     EXPECT_EQ(analytics.events.count("gameSession"), 1);
 }
 
