@@ -31,6 +31,8 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
     for (const char *malformed : {"sixteen_letters1", ".ada", "ada_", "a._da", "a da", "ánn"}) {
         EXPECT_FALSE(canSaveAs(QString::fromUtf8(malformed))) << malformed;
         EXPECT_EQ(driver.text("renameUsernameInputField/warning"), NameRules::username()) << "sign-up says it alike";
+        EXPECT_EQ(driver.find("renameUsernameInputField/warning")->property("lineCount").toInt(), 1)
+            << "the next title follows";
     }
     EXPECT_EQ(backend.count("user/exists"), 0);
     shot("lobby-profile-edit");

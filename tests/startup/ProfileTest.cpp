@@ -44,8 +44,11 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         typeAndSettle(field, text);
         EXPECT_FALSE(canTap("profileContinueButton")) << text;
         EXPECT_TRUE(!warning || driver.shows(warning)) << text;
-        if (warning)
+        if (warning) {
             said[warning] = driver.text(warning);
+            // The next field follows at once.
+            EXPECT_EQ(driver.find(warning)->property("lineCount").toInt(), 1) << warning;
+        }
         if (QString(field) == "authAgeInputField") {
             EXPECT_FALSE(driver.shows("ageCheck") || driver.find("checkToggleAge")->property("active").toBool())
                 << text;

@@ -18,7 +18,7 @@ class NameRules : public QObject
     Q_PROPERTY(QString unreadableName READ unreadableName CONSTANT)
 
 public:
-    static QString username() { return tr("Up to 15 of a–z and 0–9, one . or _ between."); }
+    static QString username() { return tr("Up to 15 of a–z and 0–9, with . or _ between them."); }
     static QString usernameTaken() { return tr("That username is taken."); }
     static QString hiddenCharacters() { return tr("Hidden characters can’t be part of a name."); }
     static QString unreadableName() { return tr("Others must be able to read your name."); }
