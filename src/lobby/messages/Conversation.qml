@@ -34,8 +34,11 @@ ScrollList {
             width: words.width + 56
             height: words.height + 36
             antialiasing: true
-            color: row.cell.isOwn ? Theme.violet : Theme.mist
-            opacity: row.cell.delivery === Bubble.Delivered ? 1 : 0.6
+            // Paled by its colour, not by its opacity: the rounded corners overlap the middle, which showed through.
+            color: {
+                const colour = row.cell.isOwn ? Theme.violet : Theme.mist;
+                return row.cell.delivery === Bubble.Delivered ? colour : Qt.tint(colour, Qt.rgba(1, 1, 1, 0.4));
+            }
             radius: 36
 
             Label {
@@ -46,6 +49,7 @@ ScrollList {
                 color: row.cell.isOwn ? Theme.white : Theme.ink
                 elide: Text.ElideNone
                 font.pixelSize: 30
+                opacity: row.cell.delivery === Bubble.Delivered ? 1 : 0.6
                 text: row.cell.text
                 wrapMode: Text.Wrap
             }
