@@ -361,3 +361,27 @@ TEST_F(FriendsTest, AContactWhoIsOnZibIsOfferedAsAFriend)
     EXPECT_FALSE(driver.shows("Ada Lee/waveButton"));
     EXPECT_TRUE(driver.shows("Ada Lee/inviteButton"));
 }
+
+TEST_F(FriendsTest, AContactWhoIsOnZibIsNotInvitedFromTheSearch)
+{
+    phone.addressBook.entries = {{"Ada", "Lee", {"+1 202 555 0100"}}, {"Ada", "Moss", {"5"}}};
+    backend.replyWith("contacts/users", [](const Json &body) {
+        Json users = Json::array();
+        for (const Json &phone : body["phones"]) {
+            if (phone == "+1 202 555 0100")
+                users.push_back(user("ada", {{"isFriend", true}, {"phone", phone}}));
+        }
+        return Json{{"users", users}};
+    });
+    backend.reply("users/get", {{"users", Json::array()}});
+    setFriends({aFriend("ada")});
+    launch();
+    advance(5);
+    type("searchUserField", "ada");
+    advance(1);
+    shot("lobby-search-contact-on-zib");
+    const QString found = "searchListContainer/";
+    EXPECT_TRUE(driver.shows(found + "Ada Lee/onZib"));
+    EXPECT_FALSE(driver.shows(found + "Ada Lee/inviteButton")) << "a friend";
+    EXPECT_TRUE(driver.shows(found + "Ada Moss/inviteButton"));
+}

@@ -31,8 +31,12 @@ void SearchUsersAndContactsScrollView::searchingUsers()
     QObject *owner = _reply.renew();
     const auto onUsers = [this, owner](const QList<User> &users) {
         show(users);
-        ContactsManager::instance()->searchContacts(
-            _search, {owner, [this](const QList<Contact> &matches) { contacts->init(matches); }});
+        // A contact whom the player knows on Zib is marked so, not invited by SMS.
+        const auto onMatches = [this](const QList<Contact> &matches) {
+            contacts->init(matches);
+            contacts->findUsers();
+        };
+        ContactsManager::instance()->searchContacts(_search, {owner, onMatches});
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] search error:" << error;
