@@ -308,7 +308,7 @@ class ShapedMouthTest : public TrackerTest
 protected:
     void SetUp() override
     {
-        TrackerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TrackerTest::SetUp());
         resting = recognizer->process(image).value().faces.at(0);
     }
 
