@@ -27,6 +27,18 @@ TEST_F(HubTest, RepeatsThePickAndGivesUpAfterElevenSeconds)
     awaitGone("couldNotLoad", 5);
 }
 
+TEST_F(HubTest, NoDeviceReportsThatAnotherHasLoaded)
+{
+    neverLoaded = {"3"};
+    gather(3);
+    pick("whisper_challenge");
+    advance(2);
+    sayAs("3", "2", "loadedGame", Json::object());
+    advance(3);
+    EXPECT_EQ(socket.count("game", "ready"), 0);
+    await("couldNotLoad", 10);
+}
+
 TEST_F(HubTest, GivesUpEvenWhenTheBackendHasGone)
 {
     gather(2);

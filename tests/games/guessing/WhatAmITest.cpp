@@ -90,6 +90,37 @@ TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
     EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
 }
 
+TEST_F(WhatAmITest, NobodyPicksShowsJudgesOrScoresInAnothersPlace)
+{
+    play("what_am_i", 3);
+    sayAs(selfuid, "2", "select_guesser", {{"guesserUid", "2"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("countdown"));
+    select("2");
+
+    // "3" shows an answer, and "2" judges the one on their own head.
+    sayAs("2", "3", "getAnswer", {{"answer", "Taco"}});
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->answer(), "");
+    say("2", "getAnswer", {{"answer", "Kite"}});
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->answer(), "Kite");
+    judge("2", "correct", 0);
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->verdict(), GuesserGame::Open);
+    judge("3", "passed", 0);
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->verdict(), GuesserGame::Passed);
+
+    // Only the guesser's device keeps the score.
+    sayAs("2", "3", "endGame", {{"answers", {"Kite"}}, {"correct", {"Kite"}}});
+    advance(1);
+    EXPECT_NE(game<GuesserGame>()->phase(), GuesserGame::Results);
+    say("2", "endGame", {{"answers", {"Kite"}}, {"correct", Json::array()}, {"passed", {"0"}}});
+    advance(1);
+    EXPECT_EQ(title(), "Player 2 got 0 right!");
+}
+
 TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 {
     play("what_am_i", 3);
