@@ -259,6 +259,14 @@ void GamesController::couldNotLoadGame()
     invoke(&GamesController::_onCouldNotLoadGame, 3);
 }
 
+void GamesController::callOffGame()
+{
+    if (instructions()->isWaitingForOtherPlayers())
+        closeGame();
+    else
+        _onCouldNotLoadGame();
+}
+
 void GamesController::_stopTimeout()
 {
     cancelInvoke(&GamesController::sendEventLoadGame);
