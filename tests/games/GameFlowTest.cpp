@@ -79,6 +79,24 @@ TEST_P(GameFlowTest, NoDeviceIsReadyOrStartsForAnother)
     EXPECT_NE(gameScene(), nullptr);
 }
 
+TEST_P(GameFlowTest, TellsANewcomerWhatThePartyHasSeen)
+{
+    play(id, 2);
+    advance(5);
+    socket.clearSent();
+    addPlayer("3");
+    say("3", "loadedGame");
+    say("3", "loadedGame");
+    frames(2);
+    const bool keepsDeck = id != "dodgeball" && id != "reactionTime";
+    EXPECT_EQ(socket.count("game", "seen"), keepsDeck ? 1 : 0);
+    if (keepsDeck) {
+        const Json decks = socket.last("game", "seen")["decks"];
+        ASSERT_EQ(decks.size(), 1);
+        EXPECT_TRUE(decks.begin()->is_array());
+    }
+}
+
 TEST_P(GameFlowTest, OnlyThePickerStarts)
 {
     gather(2);

@@ -166,6 +166,32 @@ TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
     shot("whatami-alone");
 }
 
+TEST_F(WhatAmITest, APlayerWhoComesBackDrawsNoneOfWhatThePartySawMeanwhile)
+{
+    gather(3);
+    Globals::isReadyToPlay = true;
+    say("2", "in_game", {{"game", "what_am_i"}});
+    awaitSent("loadedGame", 3);
+    const QStringList all = game<UIWhatAmIController>()->defaultFaces();
+    const QStringList seen = all.mid(0, all.size() - 5);
+    say("3", "seen", {{"decks", {{"what_am_i", Json::array()}}}});
+    say("2", "seen", {{"decks", {{"what_am_i", seen}}}});
+
+    say("2", "play_again");
+    say("2", "start");
+    await("playerSelectingGuesser");
+    say("2", "select_guesser", {{"guesserUid", selfuid}});
+    advance(4);
+    for (int object = 0; object < 5; ++object) {
+        judge("2", "passed", object);
+        advance(2.1);
+    }
+    const QStringList drawn = Parser::getStringArray(awaitSent("endGame"), "answers");
+    ASSERT_GE(drawn.size(), 5);
+    for (const QString &object : drawn.mid(0, 5))
+        EXPECT_FALSE(seen.contains(object)) << object.toStdString();
+}
+
 TEST_F(WhatAmITest, TheSelectorIsAskedToPickAtTheHeadOfTheListWhichLeavesTheRulesClear)
 {
     play("what_am_i", 6);

@@ -25,6 +25,9 @@ GameFlow::GameFlow(Rules rules, QObject *parent)
         &GameFlow::_onStart);
     // Anybody may end the game for all.
     on("closeGame", anyPlayer(), &GameFlow::_onCloseGame);
+    // Each device says what it has seen, to each that loads the game after it.
+    on("loadedGame", anyPlayer(), &GameFlow::_onLoadReport);
+    on("seen", anyPlayer(), &GameFlow::_onSeen);
 }
 
 void GameFlow::start()
@@ -134,7 +137,8 @@ void GameFlow::onEventGame(const EventData &event)
 
 void GameFlow::hear(const QString &state, const Json &message)
 {
-    static const QStringList alwaysHeard{"ready", "start", "reset_to_ready", "play_again", "closeGame"};
+    static const QStringList alwaysHeard{"ready",      "start", "reset_to_ready", "play_again", "closeGame",
+                                         "loadedGame", "seen"};
     if (!_isCloseGame && (isGameInProgress() || alwaysHeard.contains(state)))
         _handlers.value(state).handle(message);
 }
@@ -159,6 +163,27 @@ void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoa
 {
     const auto log = [this] { qInfo().nospace() << '[' << metaObject()->className() << "] loadContent error"; };
     NetworkAPIManager::getContent({{"contentId", contentId}}, {this, onLoaded}, {this, log});
+}
+
+void GameFlow::_onLoadReport(const Json &message)
+{
+    const QString uid = Parser::getString(message, "uid");
+    if (_decks.isEmpty() || uid == selfuid() || _taught.contains(uid))
+        return;
+    _taught.insert(uid);
+    Json decks = Json::object();
+    for (const Deck *deck : std::as_const(_decks))
+        decks[deck->name().toStdString()] = deck->seen();
+    send("seen", {{"decks", decks}});
+}
+
+void GameFlow::_onSeen(const Json &message)
+{
+    if (isOwn(message))
+        return;
+    const Json decks = Parser::getObject(message, "decks");
+    for (Deck *deck : std::as_const(_decks))
+        deck->learnSeen(Parser::getStringArray(decks, deck->name().toUtf8().constData()));
 }
 
 // The handshake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "games/common/draw/Deck.h"
 #include "games/common/hub/GameMessage.h"
 #include "games/common/hub/UIGameInstructionsController.h"
 #include "room/face/objects/FacesController.h"
@@ -92,6 +93,9 @@ protected:
 
     /// Asks for a list of words, jokes or clips, and hands the reply's object to onLoaded. A failure is logged.
     void loadContent(const QString &contentId, const Callback<Json> &onLoaded);
+    /// What the party has seen of the deck reaches every device that loads the game after this one, so that a player
+    /// who comes or comes back draws none of it either.
+    void keepsDeck(Deck &deck) { _decks.append(&deck); }
 
     // The handshake
 
@@ -168,12 +172,16 @@ private:
     void _onReady(const Json &message);
     void _onStart(const Json &message);
     void _onCloseGame(const Json &message);
+    void _onLoadReport(const Json &message);
+    void _onSeen(const Json &message);
     void onLeavingChannel();
     bool _isGathering() const;
     void _requestStart();
     void enableFaceTracking();
 
     QHash<QString, Handler> _handlers;
+    QList<Deck *> _decks;
+    QSet<QString> _taught; ///< Those told what has been seen.
     std::optional<qint64> _timeInit;
     bool _activateFaceTrackingOnce = false;
     bool _playsAlone = false; ///< Whoever has joined since.

@@ -8,6 +8,7 @@ WordGame::WordGame(Rules rules, Words words, QObject *parent)
     , _words(std::move(words))
 {
     on(_words.nextState, turnOrStandIn(), &WordGame::_onNextTurn);
+    keepsDeck(_deck);
     connect(&_timer, &TurnTimer::timedOut, this, [this] {
         showScoreboardTooltips(false);
         expectTurnToPass();

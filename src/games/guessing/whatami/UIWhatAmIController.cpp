@@ -5,6 +5,7 @@
 UIWhatAmIController::UIWhatAmIController(QObject *parent)
     : GuesserGame({.game = "what_am_i", .instructions = UIGameInstructionsController::WhatAmI}, {.reveal = 2}, parent)
 {
+    keepsDeck(_objects);
     connect(this, &UIWhatAmIController::defaultFacesChanged, this, [this] { _objects.setCards(defaultFaces()); });
     connect(this, &GuesserGame::verdictChanged, this, [this] {
         if (isGuesser() && verdict() == Passed)

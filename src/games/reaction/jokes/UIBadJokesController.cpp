@@ -29,6 +29,7 @@ UIBadJokesController::UIBadJokesController(QObject *parent)
 void UIBadJokesController::start()
 {
     TurnGame::start();
+    keepsDeck(jokesController->deck());
     connect(laughDetection, &LaughDetection::userLaughed, this, &UIBadJokesController::onUserLaugh);
     const auto setJokes
         = [this](const Json &reply) { jokesController->setJokes(Parser::getStringArray(reply, "items")); };

@@ -46,6 +46,7 @@ UILaughChallengeController::UILaughChallengeController(QObject *parent)
     // Every device says so once it has its next clip.
     on("startNextRound", anyPlayer(), &UILaughChallengeController::_onStartNextRound);
     on("calculateScore", anyPlayer(), &UILaughChallengeController::stopStartElements);
+    keepsDeck(_clips);
     connect(&_laughDetection, &LaughDetection::userLaughed, this, &UILaughChallengeController::onUserLaughed);
 }
 
