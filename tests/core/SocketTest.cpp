@@ -123,7 +123,7 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
     advance(0.5);
     EXPECT_EQ(warning(), "No internet connection");
     ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() == 3; }, 5));
-    socket.fail(true);
+    socket.fail(502);
     advance(0.5);
     EXPECT_EQ(warning(), "Zib is having trouble. Trying again…");
     shot("backend-in-trouble");
@@ -174,7 +174,7 @@ TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
     socket.closeFromServer();
     QList<float> tries;
     for (int failure = 0; failure < 7; ++failure) {
-        socket.fail(true);
+        socket.fail(502);
         const int asked = socket.connectCount();
         ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() > asked; }, 40));
         EXPECT_EQ(socket.liveCount(), 1);

@@ -17,9 +17,11 @@ public:
     void receiveText(const QString &text);
 
     void accept();
-    /// `isAnswered`: as a gateway that answers the handshake with an error page.
-    void fail(bool isAnswered = false);
-    void closeFromServer();
+    /// With a status, as something that answers the handshake, but not as a socket: 403 is the backend's refusal of
+    /// a session, 502 a gateway's error page.
+    void fail(int status = 0);
+    /// 1001 is a backend that stops, 4001 one that has ended the session.
+    void closeFromServer(int code = 1001);
 
     /// The data of each message with this action that left the app, oldest first; only those with this "state" when
     /// one is given.
