@@ -176,8 +176,11 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     EXPECT_FALSE(watchdog.internetWarning());
     expectRelay();
 
+    // A session that the backend refuses at the handshake ends on this device: nothing tries it again.
     Globals::user.session = "forged";
     Api::connect(Globals::channelId, false);
-    EXPECT_FALSE(connects());
+    ASSERT_TRUE(waitUntil([] { return !Globals::isConnecting; }));
+    EXPECT_FALSE(watchdog.internetWarning());
+    Api::connect(Globals::channelId, false);
     EXPECT_FALSE(Globals::isConnecting);
 }

@@ -1,3 +1,4 @@
+#include "Outcome.h"
 #include "core/auth/AuthenticationManager.h"
 #include "core/util/TimeUtil.h"
 #include "support/TestLog.h"
@@ -149,6 +150,37 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
         EXPECT_EQ(warning(), text);
     }
     EXPECT_EQ(returns, 2);
+}
+
+TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    advance(30);
+    EXPECT_FALSE(watchdog.internetWarning());
+    EXPECT_EQ(socket.connectCount(), 1);
+
+    // Its sockets stay open and its requests are taken, but nothing comes back.
+    socket.relays = false;
+    socket.acceptsConnects = false;
+    backend.hold("friends/get");
+    Outcome<QList<User>> friends;
+    Api::getFriends(friends.onSuccess(), friends.onError());
+    advance(5.9);
+    EXPECT_FALSE(friends.error);
+    advance(0.2);
+    EXPECT_EQ(friends.error, "connection error");
+    backend.release("friends/get");
+    frames();
+    EXPECT_FALSE(friends.value);
+
+    // The socket is given up once a ping goes unanswered, and tried again after the usual waits.
+    EXPECT_TRUE(advanceUntil([&] { return socket.connectCount() == 2; }, 8 + 5 + 3 + 0.1));
+    EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
+    EXPECT_EQ(socket.liveCount(), 1);
+    socket.relays = true;
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen() && !watchdog.internetWarning(); }, 12));
 }
 
 TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)

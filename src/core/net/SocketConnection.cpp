@@ -18,6 +18,9 @@ constexpr qint64 briefMilliseconds = 1000;
 /// How the backend closes the sockets of a session that it has ended, and how it turns one away at the handshake.
 constexpr int sessionEndedCode = 4001;
 constexpr int notSignedInStatus = 403;
+/// The backend answers every ping. A socket that hears nothing for this long after one is taken for dead: a backend
+/// that hangs keeps its connections open.
+constexpr double pingAnswerSeconds = 5;
 } // namespace
 
 SocketConnection::~SocketConnection()
@@ -66,9 +69,11 @@ void SocketConnection::send(const QString &action, const Json &data)
 {
     const QString text = EventData::make(action, data).stringify();
     qInfo().noquote() << "[NetworkAPIManager] sendEvent json:" << text;
-    if (_webSocket)
+    if (_webSocket) {
         _webSocket->send(text);
-    else
+        if (action == "ping" && !Globals::isConnecting && !isInvoking(&SocketConnection::_onPingUnanswered))
+            invoke(&SocketConnection::_onPingUnanswered, pingAnswerSeconds);
+    } else
         open(_channelId, false);
 }
 
@@ -86,6 +91,7 @@ void SocketConnection::setSignedOut(bool isSignedOut)
 void SocketConnection::_dropSocket()
 {
     Globals::isConnecting = false;
+    cancelInvoke(&SocketConnection::_onPingUnanswered);
     if (WebSocket *socket = std::exchange(_webSocket, nullptr)) {
         socket->disconnect(this);
         socket->close();
@@ -112,6 +118,7 @@ void SocketConnection::_onWebSocketOpen()
 void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
+    cancelInvoke(&SocketConnection::_onPingUnanswered);
     EventManager::instance()->eventActionMessage.raise(text);
 }
 
@@ -149,6 +156,14 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
     _isRetryDue = true;
     cancelInvoke(&SocketConnection::_retry);
     invoke(&SocketConnection::_retry, _retries.next());
+}
+
+void SocketConnection::_onPingUnanswered()
+{
+    // Kept, as a failed socket is, so that frames meanwhile start no connect; the retry replaces it.
+    if (_webSocket)
+        _webSocket->disconnect(this);
+    _onWebSocketError("no answer to the ping");
 }
 
 void SocketConnection::_onSessionEnded()

@@ -33,6 +33,7 @@ private:
     void _onWebSocketError(const QString &reason, int status = 0);
     /// The backend has ended this device's session: no retry, the device signs out.
     void _onSessionEnded();
+    void _onPingUnanswered();
     void _retry();
     void _onLasted();
 

@@ -99,7 +99,7 @@ void FakeSocket::_onSent(const QString &text)
 {
     const EventData message(parseJson(text));
     _sent.append(message);
-    if (relays && (message.action == "game" || message.action == "playerState")) {
+    if (relays && (message.action == "game" || message.action == "playerState" || message.action == "ping")) {
         after(0, [this, text] {
             if (isOpen())
                 receiveText(text);

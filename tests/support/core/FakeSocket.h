@@ -4,8 +4,9 @@
 #include "platform/engine/Component.h"
 #include "platform/net/WebSocket.h"
 
-/// The backend's end of the socket. Unless told otherwise it accepts a connect with the next frame, and relays "game"
-/// and "playerState" back to their sender with the next frame, as the backend does.
+/// The backend's end of the socket. Unless told otherwise it accepts a connect with the next frame, and relays "game",
+/// "playerState" and "ping" back to their sender with the next frame, as the backend does. Without `relays`, it is a
+/// backend that has hung.
 class FakeSocket : public Component, public WebSocketClient
 {
 public:
