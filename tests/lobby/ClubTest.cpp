@@ -43,10 +43,17 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     type("codeInputField", "nope\n");
     await("invalidCodeText", 1);
 
+    // No answer is no verdict on the code: it is asked again once the backend is back.
+    backend.drop("channelfilteruser/add");
+    type("codeInputField", "VORENTA\n");
+    advance(0.5);
+    EXPECT_EQ(driver.text("invalidCodeText"), "Zib can’t be reached. We’ll try again as soon as it can.");
+    shot("club-code-unreachable");
     backend.reply("channelfilteruser/add", Json::object());
     foundClub();
-    type("codeInputField", "VORENTA\n");
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("channelfilteruser/add") == 3; }, 3.1));
     advance(1);
+    EXPECT_FALSE(driver.shows("invalidCodeText"));
     EXPECT_EQ(backend.lastBody("channelfilteruser/add"), (Json{{"channelFilter", "vorenta"}}));
     EXPECT_EQ(backend.lastBody("channelevents/subscribe")["channelIds"], "t7,t6,t5,t4,t3,t2,t1");
 

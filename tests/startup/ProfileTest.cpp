@@ -157,10 +157,18 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
     backend.drop("user/set");
     backend.release("user/set");
     settle();
-    EXPECT_TRUE(driver.shows("saveWarning"));
+    EXPECT_TRUE(driver.shows("saveUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("saveWarning"));
     EXPECT_EQ(driver.text("authFullNameInputField"), " Ann Lee ");
     EXPECT_TRUE(canTap("profileContinueButton"));
     shot("profile-not-saved");
+
+    // It is tried again by itself; only a refusal asks the player to look at what they typed.
+    backend.fail("user/set");
+    ASSERT_TRUE(advanceUntil([&] { return backend.count("user/set") == 2; }, 3.1));
+    settle();
+    EXPECT_TRUE(driver.shows("saveWarning"));
+    EXPECT_FALSE(driver.shows("saveUnreachableWarning"));
 }
 
 TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)

@@ -155,14 +155,16 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
     ChannelFilter club;
     club.channelFilter = code.toLower();
     const auto onJoined = [this, club] {
+        _codeRetry.stop();
         Globals::clubFilter = club.channelFilter;
         init();
         // The club's members are people whom the player may know.
         FriendsManager::instance()->showSuggestedFriends();
     };
-    const auto onRefused = [this] {
+    const auto onRefused = [this, code](const QString &error) {
         setIsCheckingCode(false);
-        setIsCodeInvalid(true);
+        if (!_codeRetry.retry(error, [this, code] { onTapEnterCodeInputField(code); }))
+            setIsCodeInvalid(true);
     };
     NetworkAPIManager::addChannelFilterUser(club, {this, onJoined}, {this, onRefused});
 }

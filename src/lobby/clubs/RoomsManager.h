@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/LoadState.h"
+#include "core/net/UnreachableRetry.h"
 #include "core/records/ChannelFilter.h"
 #include "core/records/Room.h"
 #include "lobby/common/LatestReply.h"
@@ -20,6 +21,8 @@ class RoomsManager : public Component, public Published<RoomsManager>
     ZIB_PROPERTY(QString, title, updateRoomTitleText)
     ZIB_PROPERTY(bool, isCheckingCode, setIsCheckingCode, false)
     ZIB_PROPERTY(bool, isCodeInvalid, setIsCodeInvalid, false)
+    /// The code could not be checked: the backend can't be reached, and it is tried again.
+    ZIB_PROPERTY(bool, isCodeUnreachable, setIsCodeUnreachable, false)
 
 public:
     explicit RoomsManager(QObject *parent = nullptr);
@@ -53,4 +56,5 @@ private:
     QString _channelFilterName;
     LatestReply _roomsReply;
     LatestReply _roomReply;
+    UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};
 };
