@@ -171,7 +171,7 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     EXPECT_EQ(time.error, "connection error");
 
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.1));
+    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.55));
     ASSERT_TRUE(waitUntil([] { return !Globals::isLostConnection; }));
     EXPECT_FALSE(watchdog.internetWarning());
     expectRelay();

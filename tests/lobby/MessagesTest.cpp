@@ -1,3 +1,4 @@
+#include "core/net/LoadState.h"
 #include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
@@ -119,7 +120,7 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     backend.reply("users/connected/get", {{"users", {user("cyd")}}});
     socket.acceptsConnects = true;
     ASSERT_TRUE(advanceUntil([this] { return socket.isOpen(); }, 10));
-    advance(1);
+    advance(LoadState::reloadSpread + 0.5);
     EXPECT_FALSE(driver.shows("messageContent/failed"));
     EXPECT_TRUE(driver.showsText("earlier 5"));
     EXPECT_TRUE(driver.showsText("Are you there?"));

@@ -75,7 +75,7 @@ TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
     tapAndSettle("profileSaveButton");
     EXPECT_EQ(driver.text("profileSaveWarning"), "Zib can’t be reached. We’ll try again as soon as it can.");
     backend.fail("user/set", "not a valid name");
-    ASSERT_TRUE(advanceUntil([this] { return backend.count("user/set") == 2; }, 3.1));
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("user/set") == 2; }, 3.55));
     advance(0.5);
     EXPECT_EQ(driver.text("profileSaveWarning"), "That could not be saved. Try again.");
     shot("lobby-profile-refused");

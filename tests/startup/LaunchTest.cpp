@@ -97,7 +97,7 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyWarnsAndTriesAgainLessAndLessOften)
              [this] { backend.fail("user/get", "the database failed"); }}) {
         script();
         const int asked = backend.count("user/get");
-        ASSERT_TRUE(advanceUntil([&] { return backend.count("user/get") > asked; }, 13));
+        ASSERT_TRUE(advanceUntil([&] { return backend.count("user/get") > asked; }, 14.5));
         frames(2);
         EXPECT_TRUE(watchdog.internetWarning());
         EXPECT_EQ(watchdog.warningText(), "Zib is having trouble. Trying again…");
@@ -106,7 +106,7 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyWarnsAndTriesAgainLessAndLessOften)
     EXPECT_TRUE(driver.shows("splashScreenBG"));
 
     backend.reply("user/get", me().getDictionary());
-    EXPECT_TRUE(reachesLobby(21));
+    EXPECT_TRUE(reachesLobby(24));
     EXPECT_FALSE(watchdog.internetWarning());
 }
 

@@ -170,7 +170,7 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     shot("unreachable-" + QString::number(std::get<0>(GetParam())));
 
     backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());
-    ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.1));
+    ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.55));
     EXPECT_TRUE(advanceUntil(isDone, 1));
     EXPECT_FALSE(driver.shows(unreachable));
 }

@@ -165,7 +165,7 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
 
     // It is tried again by itself; only a refusal asks the player to look at what they typed.
     backend.fail("user/set");
-    ASSERT_TRUE(advanceUntil([&] { return backend.count("user/set") == 2; }, 3.1));
+    ASSERT_TRUE(advanceUntil([&] { return backend.count("user/set") == 2; }, 3.55));
     settle();
     EXPECT_TRUE(driver.shows("saveWarning"));
     EXPECT_FALSE(driver.shows("saveUnreachableWarning"));

@@ -4,7 +4,6 @@
 #include "core/net/UnreachableRetry.h"
 #include "core/records/ChannelFilter.h"
 #include "core/records/Room.h"
-#include "lobby/common/LatestReply.h"
 #include "lobby/common/RowModel.h"
 #include "platform/engine/Component.h"
 
@@ -50,11 +49,11 @@ public:
 
 private:
     void showRooms(const ChannelFilter &club);
+    void _loadFirstRooms();
     void _onFirstRooms(const QList<Room> &list);
     void renderRooms(const QList<Room> &list);
 
     QString _channelFilterName;
-    LatestReply _roomsReply;
-    LatestReply _roomReply;
+    bool _areFirstRoomsShown = false;
     UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};
 };

@@ -31,11 +31,11 @@ void UIMessagesController::showMessages(const User &user)
 
 void UIMessagesController::_loadHistory()
 {
-    history->setPhase(LoadState::Loading);
-    QObject *owner = _history.renew();
-    NetworkAPIManager::getMessages({{"fromUserId", _userId}},
-                                   {owner, [this](const QList<Message> &messages) { _showHistory(messages); }},
-                                   {owner, [this] { history->setPhase(LoadState::Failed); }});
+    history->load<QList<Message>>(
+        [userId = _userId](auto onMessages, auto onError) {
+            NetworkAPIManager::getMessages({{"fromUserId", userId}}, onMessages, onError);
+        },
+        [this](const QList<Message> &messages) { _showHistory(messages); });
 }
 
 void UIMessagesController::close()
@@ -138,7 +138,6 @@ void UIMessagesController::_showHistory(const QList<Message> &messages)
             rows.append(bubble);
     }
     bubbles->setRows(rows);
-    history->setPhase(LoadState::Loaded);
 }
 
 void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
