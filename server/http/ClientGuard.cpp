@@ -21,6 +21,15 @@ constexpr qint64 MinBytesPerSecond = 2 * 1024;
 
 const char *const GuardProperty = "clientGuard";
 
+// The server's end of the pair. A socket that it upgrades knows its client by the peer name alone.
+class ServerEnd : public QTcpSocket
+{
+public:
+    using QTcpSocket::QTcpSocket;
+
+    void setClientName(const QString &name) { setPeerName(name); }
+};
+
 QByteArray refusalBytes(const StreamCheck::Refusal &refusal, bool isSocket)
 {
     if (isSocket)
@@ -47,7 +56,7 @@ QTcpSocket *ClientGuard::guard(qintptr clientDescriptor, int patienceMs, QObject
     // Game messages are small, and must not wait for more to fill a packet.
     guard->_client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     guard->_server.setSocketDescriptor(pair[0]);
-    auto *serverEnd = new QTcpSocket(parent);
+    auto *serverEnd = new ServerEnd(parent);
     serverEnd->setSocketDescriptor(pair[1]);
     serverEnd->setProperty(GuardProperty, QVariant::fromValue(static_cast<QObject *>(guard)));
     guard->_serverEnd = serverEnd;
@@ -111,9 +120,16 @@ bool ClientGuard::admits(const QHttpServerRequest &request, bool isHandshake)
     return false;
 }
 
-void ClientGuard::acceptHandshake()
+bool ClientGuard::isSending() const
+{
+    return _client.bytesToWrite() > 0 || _server.bytesAvailable() > 0 || (_serverEnd && _serverEnd->bytesToWrite() > 0);
+}
+
+void ClientGuard::acceptHandshake(const QString &source)
 {
     _isAnswerDue = false;
+    if (_serverEnd)
+        static_cast<ServerEnd *>(_serverEnd.data())->setClientName(source);
     _take(_check.acceptHandshake());
 }
 

@@ -27,9 +27,13 @@ public:
     /// Whether the server read the request as it was framed here. If not, the client is refused, and the request must
     /// not be acted on.
     bool admits(const QHttpServerRequest &request, bool isHandshake);
-    void acceptHandshake();
+    /// The socket that the server makes of its end gives `source` as its peer's name.
+    void acceptHandshake(const QString &source);
+    QHostAddress peer() const { return _client.peerAddress(); }
     /// The server has written the whole answer to the request.
     void answered();
+    /// Whether bytes from the server are still on their way to the client.
+    bool isSending() const;
     /// Whether an admitted request is still to be answered.
     bool isAnswerDue() const { return _isAnswerDue; }
     /// Whether the connection ends with the answer under way.
