@@ -184,3 +184,20 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     Api::connect(Globals::channelId, false);
     EXPECT_FALSE(Globals::isConnecting);
 }
+
+TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signUp());
+    Api::connect("", false);
+    ASSERT_TRUE(connects());
+
+    // Ten sign-ins elsewhere, and this oldest one is ended: its socket is closed as a session's.
+    const ServerProcess::Account ann{
+        .userId = Globals::user.userId, .session = session, .email = "ann@example.org", .password = password};
+    for (int i = 0; i < 10; ++i)
+        server.signInAgain(ann);
+    ASSERT_TRUE(waitUntil([] { return SecretStore::instance()->read().isEmpty(); }));
+    Api::connect("", false);
+    EXPECT_FALSE(Globals::isConnecting);
+    EXPECT_FALSE(watchdog.internetWarning());
+}
