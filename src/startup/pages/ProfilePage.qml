@@ -47,7 +47,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.flow.photoUnreachableWarning
-            text: qsTr("Zib can’t be reached, so this picture isn’t saved yet. We’ll send it as soon as it can.")
+            text: qsTr("Zib can’t be reached, so this picture isn’t saved yet.")
         }
     }
     FormField {
