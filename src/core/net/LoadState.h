@@ -48,7 +48,7 @@ public:
             setPhase(Loaded);
         };
         const auto onError = [this](const QString &error) {
-            qInfo().noquote() << "[LoadState]" << parent()->objectName() << "failed:" << error;
+            qInfo().noquote() << "[LoadState]" << parent()->metaObject()->className() << "failed:" << error;
             setPhase(Failed);
         };
         send(Callback<T>(_reply.get(), onData), Delegate::ErrorDelegate(_reply.get(), onError));

@@ -4,6 +4,7 @@
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/util/SortUtils.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/shell/UILobbyController.h"
@@ -13,6 +14,15 @@ UIMessagesController::UIMessagesController(QObject *parent)
     : Component(parent)
 {
     EventManager::instance()->eventMessage.addListener(this, &UIMessagesController::onEventMessage);
+    EventManager::instance()->eventBackendBack.addListener(this, [this] {
+        for (const auto &[toUserId, waiting] : QHash(_undelivered).asKeyValueRange()) {
+            for (QObject *row : waiting) {
+                auto *bubble = static_cast<Bubble *>(row);
+                if (bubble->delivery() == Bubble::Unsent && bubble->isAwaitingBackend)
+                    _send(toUserId, bubble);
+            }
+        }
+    });
     history->setReload([this] {
         if (isOpen())
             _loadHistory();
@@ -152,6 +162,7 @@ void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
             bubble->deleteLater();
     };
     const auto onError = [bubble](const QString &error) {
+        bubble->isAwaitingBackend = ReplyError::isUnreachable(error);
         // The backend's answer when either of the two has blocked the other. Trying again would never help.
         bubble->setDelivery(error == "you can't write to that user" ? Bubble::Refused : Bubble::Unsent);
     };
