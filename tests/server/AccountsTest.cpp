@@ -139,7 +139,7 @@ TEST_F(Accounts, AUsernameFollowsTheOneRuleUnlessItIsKept)
 {
     const Account ann = server.createAccount("ann");
     for (const QString &username : {QString("<b>ann</b>"), QString("cleo🎓"), QString(61, 'a'), QString("a..b"),
-                                    QString("_ann"), QString("ann lee"), QString()})
+                                    QString("_ann"), QString("ann lee"), QString("alice\n"), QString()})
         EXPECT_TRUE(refuses(ann, "user/set", {{"username", username}, {"name", "Ann"}})) << username;
     get(ann, "user/set", {{"username", "Ann.Lee_2"}, {"name", "Ann"}});
     EXPECT_EQ(userSeenBy(ann, ann)["username"], "Ann.Lee_2");
