@@ -8,8 +8,8 @@ using Cost = Costs::Cost;
 using Table = QHash<QString, Cost>;
 
 // A player's app at its busiest, starting up or playing a game, spends a few hundred units a second. An account may
-// spend a thirtieth of the thread, with room for two seconds of that; a source, which may be a household or a class,
-// a fifth of it. So fifty flooding accounts from fifty sources leave more than a third of the thread to the others.
+// spend a thirtieth of the thread, with a burst of 150 ms of it; a source, which may be a household or a class, a fifth
+// of it. So fifty flooding accounts from fifty sources leave more than a third of the thread to the others.
 const Budget::Rates Rates = {
     .account = {.perSecond = 300, .burst = 1'500},
     .source = {.perSecond = 2'000, .burst = 40'000},

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 /// The price of each endpoint and each kind of socket frame, in tenths of a millisecond of the server's thread, as
-/// measured on a small machine, and what a purse holds. Every route and every frame kind must have its row: the
-/// server does not start while one is missing.
+/// judged with room to spare from what each does, and what a purse holds. Every route and every frame kind must have
+/// its row: the server does not start while one is missing.
 namespace Costs {
 
 struct Cost
