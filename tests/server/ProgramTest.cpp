@@ -70,6 +70,16 @@ TEST_F(ServerProgram, AStopWhileAppsTalkEndsCleanlyEveryTime)
     }
 }
 
+// So that an app can tell a stop from a broken link.
+TEST_F(ServerProgram, AStopTellsEveryAppThatTheServerGoesAway)
+{
+    const Account ann = server.createAccount("ann");
+    TestSocket socket(server, ann, "party");
+    ASSERT_TRUE(server.stop());
+    EXPECT_TRUE(waitUntil([&] { return !socket.isOpen(); }));
+    EXPECT_EQ(socket.closeCode(), QWebSocketProtocol::CloseCodeGoingAway);
+}
+
 TEST_F(ServerProgram, ABadStartIsOneLineAndExitCodeTwo)
 {
     const QString other = server.dataDir() + "-other";
