@@ -137,9 +137,7 @@ void GameFlow::onEventGame(const EventData &event)
 
 void GameFlow::hear(const QString &state, const Json &message)
 {
-    static const QStringList alwaysHeard{"ready",      "start", "reset_to_ready", "play_again", "closeGame",
-                                         "loadedGame", "seen"};
-    if (!_isCloseGame && (isGameInProgress() || alwaysHeard.contains(state)))
+    if (!_isCloseGame && (isGameInProgress() || _alwaysHeard.contains(state)))
         _handlers.value(state).handle(message);
 }
 
@@ -168,9 +166,16 @@ void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoa
 void GameFlow::_onLoadReport(const Json &message)
 {
     const QString uid = Parser::getString(message, "uid");
-    if (_decks.isEmpty() || uid == selfuid() || _taught.contains(uid))
+    if (uid == selfuid() || _taught.contains(uid))
         return;
     _taught.insert(uid);
+    introduceTo(uid);
+}
+
+void GameFlow::introduceTo(const QString &)
+{
+    if (_decks.isEmpty())
+        return;
     Json decks = Json::object();
     for (const Deck *deck : std::as_const(_decks))
         decks[deck->name().toStdString()] = deck->seen();
