@@ -316,6 +316,11 @@ void GameFlow::enableFaceTracking()
 
 void GameFlow::_onUserJoined(const QString &uid)
 {
+    // One who watches the others' game sees the room as it is, with everybody who comes after them, until their own
+    // game starts and lays the tiles out.
+    if (!_isSendEventStartGame && !isGameInProgress()
+        && UIGameInstructionsController::instance()->isWaitingForOtherPlayers())
+        PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
     onUserJoined(uid);
     // Whatever room the game makes for the newcomer, their hub must hear that a game is on, to load it.
     after(2, [this] { sendEventInGame(); });
