@@ -275,13 +275,13 @@ void GameFlow::markInProgress()
 
 void GameFlow::_onStart(const Json &message)
 {
-    _playsAlone = false;
+    setPlaysAlone(false);
     startGame(message);
 }
 
 void GameFlow::beginSinglePlayer()
 {
-    _playsAlone = true;
+    setPlaysAlone(true);
     send("singlePlayer");
     room()->setIsGameStarted(true);
     showFaces();
@@ -329,7 +329,7 @@ void GameFlow::_onUserJoined(const QString &uid)
 void GameFlow::sendEventInGame()
 {
     // A game for one brings no next start that a newcomer could wait for. They are free to pick one together.
-    if (_isSendEventStartGame && !_playsAlone)
+    if (_isSendEventStartGame && !playsAlone())
         hub()->sendEventInGame(rules.game);
 }
 

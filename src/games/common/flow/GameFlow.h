@@ -23,12 +23,12 @@ class GameFlow : public Component
     Q_PROPERTY(FacesController *faces MEMBER faces)
     /// From the start sequence to the end screen. Until then only the handshake and "closeGame" are heard.
     ZIB_PROPERTY(bool, isGameInProgress, setIsGameInProgress)
+    /// The game is in its mode for one, begun when its selector was alone. It ends with the next "start", and the
+    /// scene lays itself out for it by this alone.
+    ZIB_PROPERTY(bool, playsAlone, setPlaysAlone)
 
 public:
     FacesController *faces = nullptr;
-
-    /// The game is in its mode for one, begun when its selector was alone. It ends with the next "start".
-    bool playsAlone() const { return _playsAlone; }
 
 protected:
     struct Rules
@@ -123,7 +123,6 @@ protected:
     void markInProgress();
     /// The game is in progress with this player alone, whose picture fills the screen.
     void beginSinglePlayer();
-    void setPlaysAlone(bool isAlone) { _playsAlone = isAlone; }
     /// Takes the loading splash away, the first time that it is called.
     void hideSplashOnce();
     /// The splash has gone, so nothing covers the waits of a start sequence any more: this start is a replay.
@@ -190,6 +189,5 @@ private:
     QSet<QString> _taught; ///< Those told what has been seen.
     std::optional<qint64> _timeInit;
     bool _activateFaceTrackingOnce = false;
-    bool _playsAlone = false; ///< Whoever has joined since.
     QString _startsAgain;
 };
