@@ -4,6 +4,7 @@
 #include "server/api/SignInThrottle.h"
 #include "server/api/UserRecords.h"
 #include "server/bucket/Bucket.h"
+#include "server/budget/Budget.h"
 #include "server/common/Urls.h"
 #include "server/live/Presence.h"
 #include "server/store/Codes.h"
@@ -23,6 +24,8 @@ struct Backend
     const Urls urls;
     /// The content that comes with the program.
     const QDir shippedContent;
+    /// What each account and each source may spend.
+    Budget &budget;
 
     Sessions sessions{db};
     Codes codes{db, options.dataDir.filePath("outbox.txt")};

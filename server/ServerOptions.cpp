@@ -38,6 +38,14 @@ ServerOptions ServerOptions::parse(int argc, char **argv)
          "Stand behind a TLS reverse proxy at URL; see docs/HOSTING.md. Writes DIR/friends.json, the settings to hand "
          "to friends.",
          "URL"},
+        {"proxy",
+         "Believe the client address that the reverse proxy at IP puts in X-Real-IP; see docs/HOSTING.md. Other "
+         "clients are known by their own address.",
+         "IP"},
+        {"budget",
+         "Let every account and every source spend N times the usual share of the server; 1 by default. A larger "
+         "share lets one of them slow down the others more.",
+         "N", "1"},
         {"video-port", "Serve the video signalling on port N.", "N", "0"},
         {"media-address", "Take picture and sound from other machines at this IP address.", "IP"},
         {"no-video", "Start no video server."},
@@ -58,10 +66,15 @@ ServerOptions ServerOptions::parse(int argc, char **argv)
     options.patienceSeconds = parser.value("patience").toInt();
     if (options.patienceSeconds < 1 || options.patienceSeconds > 3600)
         Program::fail("--patience takes a number of seconds from 1 to 3600.");
+    options.budgetScale = parser.value("budget").toDouble();
+    if (!(options.budgetScale >= 0.01 && options.budgetScale <= 1000))
+        Program::fail("--budget takes a number from 0.01 to 1000.");
     options.hasVideo = !parser.isSet("no-video");
     options.videoPort = portOf(parser, "video-port");
     if (parser.isSet("public-url"))
         options.publicUrl = publicUrlOf(parser.value("public-url"));
+    if (parser.isSet("proxy") && !options.proxy.setAddress(parser.value("proxy")))
+        Program::fail("--proxy takes an IP address.");
     if (parser.isSet("media-address") && !options.mediaAddress.setAddress(parser.value("media-address")))
         Program::fail("--media-address takes an IP address.");
     return options;

@@ -12,6 +12,10 @@ struct ServerOptions
 
     /// Where a TLS reverse proxy makes this server known, without a closing slash. Empty when there is none.
     QString publicUrl;
+    /// The proxy whose "X-Real-IP" is believed; null believes none.
+    QHostAddress proxy;
+    /// What every account and source may spend, as a multiple of the usual.
+    double budgetScale = 1;
     /// How long a client may take over the head of a request, over its body, and between requests.
     int patienceSeconds = 20;
     /// The oldest app that may start; empty lets every one in.

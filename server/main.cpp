@@ -2,6 +2,7 @@
 #include "server/Backend.h"
 #include "server/ClientSettings.h"
 #include "server/api/Api.h"
+#include "server/budget/Costs.h"
 #include "server/common/Secrets.h"
 #include "server/http/HttpServer.h"
 #include "server/live/Relay.h"
@@ -9,12 +10,16 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
+
+// How long a stop waits for the apps to hear of it.
+constexpr int StopMs = 2000;
 
 // Only a listed name gives a path, so no name leads out of the folder.
 QString artPath(const QString &name)
@@ -27,13 +32,13 @@ void addRoutes(HttpServer &http, Backend &backend, Api &api, Relay &relay)
 {
     using Method = QHttpServerRequest::Method;
     for (const Method method : {Method::Get, Method::Post})
-        http.route(method, Urls::ApiPath, std::bind_front(&Api::handle, &api));
+        http.route(method, Urls::ApiPath, {}, std::bind_front(&Api::handle, &api));
     http.routeSocket(
         Urls::SocketPath, [&backend](const QByteArray &cookie) { return backend.sessions.find(cookie).has_value(); },
         std::bind_front(&Relay::accept, &relay));
-    http.route(Method::Post, Urls::BucketPath, [&backend](const QString &, const auto &request, const auto &reply) {
-        backend.bucket.upload(request, reply);
-    });
+    http.route(
+        Method::Post, Urls::BucketPath, "upload",
+        [&backend](const QString &, const auto &request, const auto &reply) { backend.bucket.upload(request, reply); });
     http.routeFiles(Urls::BucketPath, std::bind_front(&Bucket::pathOf, &backend.bucket));
     http.routeFiles(Urls::ClipsPath, std::bind_front(&ContentLibrary::clipPath, &backend.content));
     http.routeFiles(Urls::ArtPath, artPath);
@@ -69,7 +74,10 @@ int main(int argc, char **argv)
         || !db.transaction([&] { keys = Keys::load(db); }))
         Program::fail(QString("Can't open the database in %1.").arg(dataPath));
 
-    HttpServer http;
+    Budget budget(Costs::rates(options.budgetScale));
+    HttpServer http(budget);
+    if (!options.proxy.isNull())
+        http.trustProxyAt(options.proxy);
     const quint16 port = http.listenOnLoopback(options.port, options.patienceSeconds);
     if (port == 0)
         Program::fail(QString("Can't listen on port %1.").arg(options.port));
@@ -81,9 +89,10 @@ int main(int argc, char **argv)
         .keys = keys,
         .urls = {options.publicUrl.isEmpty() ? localOrigin : options.publicUrl},
         .shippedContent = QCoreApplication::applicationDirPath() + "/../share/zib/content",
+        .budget = budget,
     };
     Api api(backend);
-    Relay relay(backend.sessions, backend.presence, backend.relations);
+    Relay relay(backend.sessions, backend.presence, backend.relations, budget);
     addRoutes(http, backend, api, relay);
 
     VideoServer video({
@@ -99,7 +108,20 @@ int main(int argc, char **argv)
     if (!ClientSettings::write(backend, localOrigin, videoUrl))
         Program::fail(QString("Can't write the settings in %1.").arg(dataPath));
 
+    // Sign-ins that went unused for months end, with their sockets.
+    QTimer expiry;
+    QObject::connect(&expiry, &QTimer::timeout, [&] {
+        QStringList ended;
+        if (db.transaction([&] { ended = backend.sessions.expire(); }))
+            backend.presence.endSessions(ended);
+    });
+    expiry.start(60 * 60 * 1000);
+
     std::printf("ready at %s\n", qUtf8Printable(localOrigin));
     std::fflush(stdout);
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    // Apps hear that the server goes away, which they can tell from a broken link.
+    backend.presence.endAll();
+    http.drain(StopMs);
+    return status;
 }

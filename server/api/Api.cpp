@@ -1,5 +1,6 @@
 #include "server/api/Api.h"
 
+#include "platform/base/Program.h"
 #include "server/Backend.h"
 #include "server/http/HttpReply.h"
 
@@ -24,6 +25,19 @@ Api::Api(Backend &backend)
     addMessageEndpoints(*this);
     addChannelEndpoints(*this);
     addContentEndpoints(*this);
+
+    for (const QString &path : Costs::endpoints()) {
+        if (!_routes.contains(path))
+            Program::fail(QString("The price of %1 is for no endpoint.").arg(path));
+    }
+}
+
+void Api::_add(const QString &path, Endpoint endpoint, bool needsSession)
+{
+    const Costs::Cost *cost = Costs::ofEndpoint(path);
+    if (!cost)
+        Program::fail(QString("The endpoint %1 has no price.").arg(path));
+    _routes.insert(path, {endpoint, needsSession, *cost});
 }
 
 void Api::handle(const QString &path, const QHttpServerRequest &request, const HttpReply &http)
@@ -33,14 +47,15 @@ void Api::handle(const QString &path, const QHttpServerRequest &request, const H
         return http.sendFailure(Status::NotFound, "no such endpoint");
 
     Call call;
-    // The proxy in front names the client; without one, every client is on this machine.
-    call.source = QString::fromLatin1(request.value("X-Real-IP"));
+    call.source = http.source();
     if (route.needsSession) {
         const std::optional<Session> session = _backend.sessions.find(request.value("Cookie"));
         if (!session)
             return http.sendFailure(Status::Forbidden, "not signed in");
         call.session = *session;
     }
+    if (const int waitMs = _backend.budget.pay(call.userId(), call.source, route.cost.of(request.body().size())))
+        return http.sendTooMany(waitMs);
 
     // Its size has been bounded before it was read.
     const QByteArray body = request.body();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/Reply.h"
+#include "server/budget/Costs.h"
 #include "server/common/Input.h"
 #include "server/store/Sessions.h"
 
@@ -30,10 +31,11 @@ class Api : public QObject
 public:
     using Endpoint = Reply (*)(Backend &, const Call &);
 
+    /// Fails the program when an endpoint has no price, or a price no endpoint.
     explicit Api(Backend &backend);
 
-    void forAnyone(const QString &path, Endpoint endpoint) { _routes.insert(path, {endpoint, false}); }
-    void forSignedIn(const QString &path, Endpoint endpoint) { _routes.insert(path, {endpoint, true}); }
+    void forAnyone(const QString &path, Endpoint endpoint) { _add(path, endpoint, false); }
+    void forSignedIn(const QString &path, Endpoint endpoint) { _add(path, endpoint, true); }
 
     void handle(const QString &path, const QHttpServerRequest &request, const HttpReply &http);
 
@@ -42,8 +44,10 @@ private:
     {
         Endpoint endpoint = nullptr;
         bool needsSession = true;
+        Costs::Cost cost;
     };
 
+    void _add(const QString &path, Endpoint endpoint, bool needsSession);
     void _run(const Reply::Step &step, const HttpReply &http);
 
     Backend &_backend;

@@ -24,8 +24,9 @@ QString addUser(Backend &backend)
 Reply signedIn(Backend &backend, const QString &userId)
 {
     Json user = backend.users.one(userId, userId);
-    user["session"] = backend.sessions.open(userId);
-    return Reply::success(user);
+    QStringList ended;
+    user["session"] = backend.sessions.open(userId, ended);
+    return Reply::success(user).then([&backend, ended] { backend.presence.endSessions(ended); });
 }
 
 Reply sendCode(Backend &backend, Codes::Purpose purpose, const QString &address)
@@ -140,9 +141,9 @@ Reply resetPassword(Backend &backend, const Call &call)
         const QString userId = userWithEmail(backend, call.text("authId"));
         backend.db.run("UPDATE users SET passwordHash = ? WHERE id = ?", {hash, userId});
         // Whoever knew the old password is shut out.
-        backend.sessions.closeAll(userId);
-        return Reply::success(backend.users.one(userId, userId)).then([&backend, userId] {
-            backend.presence.disconnectUser(userId);
+        const QStringList ended = backend.sessions.closeAll(userId);
+        return Reply::success(backend.users.one(userId, userId)).then([&backend, ended] {
+            backend.presence.endSessions(ended);
         });
     });
 }

@@ -57,19 +57,22 @@ void stream(std::unique_ptr<QFile> source, qint64 end, QTcpSocket *socket, const
 
 } // namespace
 
-HttpReply::HttpReply(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+HttpReply::HttpReply(const QHttpServerRequest &request, QHttpServerResponder &&responder, const QString &source)
     : _responder(std::make_shared<QHttpServerResponder>(std::move(responder)))
     , _socket(_responder->socket())
     , _range(request.value("Range"))
     , _wantsBody(request.method() != QHttpServerRequest::Method::Head)
+    , _source(source)
 {
 }
 
-void HttpReply::send(Status status, const QByteArray &contentType, const QByteArray &body) const
+void HttpReply::send(Status status, const QByteArray &contentType, const QByteArray &body,
+                     const QHttpServerResponder::HeaderList &headers) const
 {
     if (!_socket || !_socket->isOpen())
         return;
     _writeHead(status, body.size(), {{"Content-Type", contentType}});
+    _responder->writeHeaders(headers);
     _responder->writeBody(_wantsBody ? body : QByteArray());
     _written();
 }
@@ -107,6 +110,14 @@ void HttpReply::sendFile(const QString &path) const
 void HttpReply::sendFailure(Status status, const QString &error) const
 {
     send(status, "application/json", toUtf8({{"r", "e"}, {"e", error}}));
+}
+
+void HttpReply::sendTooMany(int waitMs) const
+{
+    const int seconds = (waitMs + 999) / 1000;
+    send(Status::TooManyRequests, "application/json",
+         toUtf8({{"r", "e"}, {"e", QString("too many requests; try again in %1 s").arg(seconds)}}),
+         {{"Retry-After", QByteArray::number(seconds)}});
 }
 
 void HttpReply::_writeHead(Status status, qint64 length, QHttpServerResponder::HeaderList headers) const

@@ -1,5 +1,7 @@
 #include "server/live/Connection.h"
 
+#include "server/budget/Budget.h"
+#include "server/budget/Costs.h"
 #include "server/common/Input.h"
 
 #include <algorithm>
@@ -13,21 +15,20 @@ constexpr double UsualPingSeconds = 8;
 // Two pings missed, and the third is late.
 constexpr double PingsUntilGone = 3;
 
-// One thread serves every app, so each socket has a fair share of its time: a fifth, with room for a burst. Beyond
-// that its frames wait, and are taken a slice at a time, so that others are answered in between. A socket whose
-// waiting frames pile up is closed: no app sends so much.
-constexpr double ShareOfTime = 0.2;
-constexpr qint64 BurstNs = 200'000'000;
+// Frames are taken a slice at a time, so that other sockets are answered in between. Four of the largest frames may
+// wait for their turn: no app sends more before it hears back.
 constexpr qint64 SliceNs = 2'000'000;
-constexpr qint64 MaxWaitingBytes = 1024 * 1024;
+constexpr qint64 MaxWaitingBytes = 4 * MaxMessageBytes;
 
 } // namespace
 
-Connection::Connection(std::unique_ptr<QWebSocket> socket, const Session &session, QObject *parent)
+Connection::Connection(std::unique_ptr<QWebSocket> socket, const Session &session, const QString &source,
+                       Budget &budget, QObject *parent)
     : QObject(parent)
     , session(session)
+    , source(source)
     , _socket(std::move(socket))
-    , _budgetNs(BurstNs)
+    , _budget(budget)
 {
     _socket->setParent(nullptr);
     _socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
@@ -70,44 +71,50 @@ void Connection::end()
         QMetaObject::invokeMethod(this, &Connection::ended, Qt::QueuedConnection);
 }
 
+void Connection::close(QWebSocketProtocol::CloseCode code, const QString &reason)
+{
+    if (!_hasEnded)
+        _socket->close(code, reason);
+    end();
+}
+
 void Connection::_onText(const QString &text)
 {
     if (_hasEnded)
         return;
     _silence.start();
-    _waiting.enqueue(text);
-    _waitingBytes += text.size();
-    if (_waitingBytes > MaxWaitingBytes) {
-        _socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "too many frames");
-        return end();
-    }
+    _waiting.enqueue(text.toUtf8());
+    _waitingBytes += _waiting.last().size();
+    if (_waitingBytes > MaxWaitingBytes)
+        return close(QWebSocketProtocol::CloseCodePolicyViolated, "too many frames");
     if (!_nextTurn.isActive())
         _nextTurn.start(0);
 }
 
 void Connection::_actOnWaiting()
 {
-    const qint64 now = _clock.nsecsElapsed();
-    _budgetNs = std::min(BurstNs, _budgetNs + qint64(double(now - _budgetAtNs) * ShareOfTime));
-    _budgetAtNs = now;
-    while (!_waiting.isEmpty() && !_hasEnded && _budgetNs > 0 && _clock.nsecsElapsed() - now < SliceNs) {
-        const qint64 start = _clock.nsecsElapsed();
-        const QString text = _waiting.dequeue();
-        _waitingBytes -= text.size();
-        _act(text);
-        _budgetNs -= _clock.nsecsElapsed() - start;
+    const qint64 start = _clock.nsecsElapsed();
+    int waitMs = 0;
+    while (!_waiting.isEmpty() && !_hasEnded && _clock.nsecsElapsed() - start < SliceNs) {
+        const QByteArray &utf8 = _waiting.head();
+        const Json message = Input::parseObject(utf8);
+        const Costs::Cost *cost = Costs::ofFrame(Input::text(message, "action"));
+        waitMs = _budget.pay(session.userId, source, (cost ? cost : Costs::ofFrame("other"))->of(utf8.size()));
+        if (waitMs > 0)
+            break;
+        const QByteArray taken = _waiting.dequeue();
+        _waitingBytes -= taken.size();
+        _act(taken, message);
     }
     if (!_waiting.isEmpty() && !_hasEnded)
-        _nextTurn.start(_budgetNs > 0 ? 0 : int(double(-_budgetNs) / ShareOfTime / 1e6) + 1);
+        _nextTurn.start(waitMs);
 }
 
-void Connection::_act(const QString &text)
+void Connection::_act(const QByteArray &utf8, const Json &message)
 {
     // The sender hears why, since a frame dropped in silence looks like one lost on the way.
-    const QByteArray utf8 = text.toUtf8();
     if (!Input::keepsNumbers(utf8))
         return send(frame("error", {{"error", "a number in the frame would not arrive as it was sent"}}));
-    const Json message = Input::parseObject(utf8);
     const Json &data = Input::member(message, "data");
     if (!data.is_object())
         return send(frame("error", {{"error", "the frame is no JSON object with an object as its data"}}));

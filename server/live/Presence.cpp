@@ -92,10 +92,20 @@ void Presence::notify(const QString &userId, const QString &action, const Json &
     }
 }
 
-void Presence::disconnectUser(const QString &userId) const
+void Presence::endSessions(const QStringList &sessionIds)
 {
-    for (Connection *connection : select(_connections, &Session::userId, {userId}))
-        connection->end();
+    // The code that the apps take for a sign-out.
+    const auto signedOut = QWebSocketProtocol::CloseCode(4001);
+    for (Connection *connection : select(_connections, &Session::id, sessionIds)) {
+        connection->close(signedOut, "signed out");
+        remove(connection);
+    }
+}
+
+void Presence::endAll()
+{
+    for (Connection *connection : std::as_const(_connections))
+        connection->close(QWebSocketProtocol::CloseCodeGoingAway, "the server stops");
 }
 
 void Presence::_announce(const QString &userId, const QString &formerChannelId, const char *leavingState) const

@@ -30,7 +30,11 @@ public:
     /// Reaches every device of the user, but the one of the session `exceptSessionId`.
     void notify(const QString &userId, const QString &action, const Json &data,
                 const QString &exceptSessionId = {}) const;
-    void disconnectUser(const QString &userId) const;
+    /// Closes every socket of the sessions, telling each app that it is signed out; their users leave their channels
+    /// at once.
+    void endSessions(const QStringList &sessionIds);
+    /// Closes every socket, telling each app that the server goes away.
+    void endAll();
 
 private:
     void _announce(const QString &userId, const QString &formerChannelId, const char *leavingState) const;

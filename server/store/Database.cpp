@@ -72,11 +72,16 @@ bool Database::open(const QString &path)
     run("PRAGMA foreign_keys = ON");
 
     return !_hasFailed && transaction([this] {
-        if (text("PRAGMA user_version") != "0")
-            return;
-        _runScript(":/store/schema.sql");
-        _runScript(":/store/seed.sql");
-        run("PRAGMA user_version = 1");
+        const QString version = text("PRAGMA user_version");
+        if (version == "0") {
+            _runScript(":/store/schema.sql");
+            _runScript(":/store/seed.sql");
+        } else if (version == "1") {
+            // Sign-ins from before count as used today.
+            run("ALTER TABLE sessions ADD COLUMN usedAt INTEGER NOT NULL DEFAULT 0");
+            run("UPDATE sessions SET usedAt = unixepoch()");
+        }
+        run("PRAGMA user_version = 2");
     });
 }
 

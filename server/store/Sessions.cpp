@@ -3,7 +3,12 @@
 #include "server/common/Secrets.h"
 #include "server/store/Database.h"
 
+#include <QDateTime>
+
 namespace {
+
+// A session's use is written down once a day, not at every request.
+constexpr qint64 UseEverySeconds = 24 * 60 * 60;
 
 QString cookieValue(const QByteArray &cookie, const QByteArray &name)
 {
@@ -15,24 +20,48 @@ QString cookieValue(const QByteArray &cookie, const QByteArray &name)
     return {};
 }
 
+qint64 now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
 } // namespace
 
-QString Sessions::open(const QString &userId)
+QString Sessions::open(const QString &userId, QStringList &ended)
 {
     const QString token = Secrets::token(32);
-    _db.run("INSERT INTO sessions VALUES (?, ?)", {Secrets::digest(token), userId});
+    ended
+        = _close("id IN (SELECT id FROM sessions WHERE userId = ? ORDER BY usedAt DESC, rowid DESC LIMIT -1 OFFSET ?)",
+                 {userId, MaxPerAccount - 1});
+    _db.run("INSERT INTO sessions (id, userId, usedAt) VALUES (?, ?, ?)", {Secrets::digest(token), userId, now()});
     return token;
 }
 
-std::optional<Session> Sessions::find(const QByteArray &cookie) const
+std::optional<Session> Sessions::find(const QByteArray &cookie)
 {
     const Session session{Secrets::digest(cookieValue(cookie, "session")), cookieValue(cookie, "userId")};
-    if (!_db.exists("SELECT 1 FROM sessions WHERE id = ? AND userId = ?", {session.id, session.userId}))
+    const QString usedAt
+        = _db.text("SELECT usedAt FROM sessions WHERE id = ? AND userId = ?", {session.id, session.userId});
+    if (usedAt.isEmpty() || usedAt.toLongLong() < now() - UnusedForSeconds)
         return std::nullopt;
+    if (usedAt.toLongLong() < now() - UseEverySeconds)
+        _db.run("UPDATE sessions SET usedAt = ? WHERE id = ?", {now(), session.id});
     return session;
 }
 
-void Sessions::closeAll(const QString &userId)
+QStringList Sessions::closeAll(const QString &userId)
 {
-    _db.run("DELETE FROM sessions WHERE userId = ?", {userId});
+    return _close("userId = ?", {userId});
+}
+
+QStringList Sessions::expire()
+{
+    return _close("usedAt < ?", {now() - UnusedForSeconds});
+}
+
+QStringList Sessions::_close(const QString &where, const QVariantList &values)
+{
+    const QStringList ids = _db.texts("SELECT id FROM sessions WHERE " + where, values);
+    _db.run("DELETE FROM sessions WHERE " + where, values);
+    return ids;
 }

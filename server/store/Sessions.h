@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,20 +12,30 @@ struct Session
     QString userId;
 };
 
+/// The sign-ins of each account. An account keeps a few, one for each of its devices: a further sign-in ends the one
+/// that was used longest ago. A sign-in that goes unused for months ends too. Whoever ends sessions must also end
+/// their sockets, once the change is stored (`Presence::endSessions`).
 class Sessions
 {
 public:
+    static constexpr int MaxPerAccount = 10;
+    static constexpr qint64 UnusedForSeconds = 90LL * 24 * 60 * 60;
+
     explicit Sessions(Database &db)
         : _db(db)
     {
     }
 
-    /// Gives the new session's token.
-    QString open(const QString &userId);
-    /// The session that a "Cookie" header proves.
-    std::optional<Session> find(const QByteArray &cookie) const;
-    void closeAll(const QString &userId);
+    /// Gives the new session's token, and puts the ids of the sessions that it ends in `ended`.
+    QString open(const QString &userId, QStringList &ended);
+    /// The session that a "Cookie" header proves. Marks it used.
+    std::optional<Session> find(const QByteArray &cookie);
+    /// Gives the ids of those it ended.
+    QStringList closeAll(const QString &userId);
+    QStringList expire();
 
 private:
+    QStringList _close(const QString &where, const QVariantList &values);
+
     Database &_db;
 };

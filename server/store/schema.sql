@@ -22,10 +22,11 @@ CREATE TABLE users (
     ageTimeStamp TEXT
 );
 
--- A session's id is the digest of its token.
+-- A session's id is the digest of its token. It was last used on the day of usedAt, in seconds since 1970.
 CREATE TABLE sessions (
     id TEXT PRIMARY KEY,
-    userId TEXT NOT NULL REFERENCES users
+    userId TEXT NOT NULL REFERENCES users,
+    usedAt INTEGER NOT NULL DEFAULT (unixepoch())
 );
 
 CREATE TABLE codes (

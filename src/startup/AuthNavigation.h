@@ -18,6 +18,8 @@ class AuthNavigation : public Component
     ZIB_PROPERTY(bool, isEmailVerificationShown, showEmailVerification, false)
     ZIB_PROPERTY(bool, isForgotPasswordShown, showForgotPassword, false)
     ZIB_PROPERTY(bool, isNewPasswordShown, showNewPassword, false)
+    /// The backend ended the session that was signed in here; the welcome page says so until the next sign-in.
+    ZIB_PROPERTY(bool, isSessionEndedShown, showSessionEnded, false)
     /// A deployment may leave these addresses out.
     Q_PROPERTY(bool hasLegalPages READ hasLegalPages CONSTANT)
     Q_PROPERTY(bool hasWebsite READ hasWebsite CONSTANT)

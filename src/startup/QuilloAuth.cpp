@@ -90,6 +90,14 @@ void QuilloAuth::disconnect()
     _disconnecting();
 }
 
+void QuilloAuth::endSession()
+{
+    if (!isAuthenticated)
+        return;
+    navigation->showSessionEnded(true);
+    onTapSignOut();
+}
+
 void QuilloAuth::showConnectLoadingScreen(bool isShow, double delay)
 {
     after(delay, [this, isShow] { setIsConnectLoadingScreenShown(isShow); });
@@ -138,6 +146,7 @@ void QuilloAuth::_enterSignedIn()
         return;
     }
     isAuthenticated = true;
+    navigation->showSessionEnded(false);
     showAuthView(false);
     StartupLobby::instance()->showLobbyCanvas(true);
     SplashScreenController::instance()->showCircleSplashScreen();

@@ -101,6 +101,7 @@ public:
     /// Closes the socket, once the last messages have had time to leave.
     void disconnect() override;
     void showConnectLoadingScreen(bool isShow, double delay) override;
+    void endSession() override;
 
     /// Writes the splash's status line in the next frame.
     Task updateSplashScreenStatsText(QString status);

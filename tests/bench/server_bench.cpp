@@ -78,7 +78,7 @@ double median(std::vector<double> values)
 
 Json signInBehindSignUps(int signUps, bool isFromOneSource)
 {
-    ServerProcess server;
+    ServerProcess server(ServerProcess::Video::Off, {"--proxy", "127.0.0.1"});
     const Account ann = newAccount(server, 0);
     const QByteArray signIn = toUtf8({{"authType", "e"},
                                       {"authId", ann.email},
@@ -149,7 +149,7 @@ std::unique_ptr<QTcpSocket> openSocket(const ServerProcess &server, const Accoun
 
 Json answersBehindFlood(int frames)
 {
-    ServerProcess server;
+    ServerProcess server(ServerProcess::Video::Off, {"--proxy", "127.0.0.1"});
     const Account flooder = newAccount(server, 0);
     const Account asker = newAccount(server, 1);
     std::vector<Account> friends;

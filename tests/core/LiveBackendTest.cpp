@@ -171,13 +171,33 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     EXPECT_EQ(time.error, "connection error");
 
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.1));
+    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.55));
     ASSERT_TRUE(waitUntil([] { return !Globals::isLostConnection; }));
     EXPECT_FALSE(watchdog.internetWarning());
     expectRelay();
 
+    // A session that the backend refuses at the handshake ends on this device: nothing tries it again.
     Globals::user.session = "forged";
     Api::connect(Globals::channelId, false);
-    EXPECT_FALSE(connects());
+    ASSERT_TRUE(waitUntil([] { return !Globals::isConnecting; }));
+    EXPECT_FALSE(watchdog.internetWarning());
+    Api::connect(Globals::channelId, false);
     EXPECT_FALSE(Globals::isConnecting);
+}
+
+TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signUp());
+    Api::connect("", false);
+    ASSERT_TRUE(connects());
+
+    // Ten sign-ins elsewhere, and this oldest one is ended: its socket is closed as a session's.
+    const ServerProcess::Account ann{
+        .userId = Globals::user.userId, .session = session, .email = "ann@example.org", .password = password};
+    for (int i = 0; i < 10; ++i)
+        server.signInAgain(ann);
+    ASSERT_TRUE(waitUntil([] { return SecretStore::instance()->read().isEmpty(); }));
+    Api::connect("", false);
+    EXPECT_FALSE(Globals::isConnecting);
+    EXPECT_FALSE(watchdog.internetWarning());
 }

@@ -141,9 +141,10 @@ TEST_F(RestTest, TheEnvelopeDecidesAndTheStatusDoesNot)
         {{200, R"({"r": "s", "data": {"users": 5}})"}, std::nullopt},
         {{200, R"({"r": "s", "data": [1]})"}, std::nullopt},
         {{200, R"({"r": "f", "e": "no such user"})"}, "no such user"},
-        {{200, R"({"e": 5, "data": {"users": []}})"}, ""},
-        {{200, "[]"}, ""},
-        {{502, "<h1>Bad gateway</h1>"}, ""},
+        {{200, R"({"e": 5, "data": {"users": []}})"}, "bad answer"},
+        {{200, "[]"}, "bad answer"},
+        {{502, "<h1>Bad gateway</h1>"}, "bad answer"},
+        {{503, R"({"r": "f", "e": "overloaded"})"}, "bad answer"},
     };
     for (const auto &[response, error] : cases) {
         SCOPED_TRACE(response.body.constData());

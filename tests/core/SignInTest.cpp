@@ -19,6 +19,7 @@ struct Screens : Component, AuthHost, FriendsListHost
         after(delay, [this, isShow] { isOverlayShown = isShow; });
     }
     void disconnect() override { calls << "disconnect"; }
+    void endSession() override { calls << "endSession"; }
     void clearFriendsList() override { calls << "clearFriendsList"; }
 };
 

@@ -1,3 +1,4 @@
+#include "Outcome.h"
 #include "core/auth/AuthenticationManager.h"
 #include "core/util/TimeUtil.h"
 #include "support/TestLog.h"
@@ -64,7 +65,7 @@ TEST_F(SocketTest, PingsOnOneScheduleUntilTheAppCloses)
     EXPECT_EQ(toText(socket.last("ping")), R"({"userId":"me","channelId":"table","interval":8})");
 
     socket.fail();
-    ASSERT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.1));
+    ASSERT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.55));
     socket.clearSent();
     advance(16);
     EXPECT_EQ(socket.count("ping"), 2);
@@ -85,7 +86,7 @@ TEST_F(SocketTest, ReconnectsAtOnceWhenTheServerClosesButNotInATightLoop)
 
     socket.closeFromServer();
     EXPECT_EQ(socket.connectCount(), 2);
-    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.1));
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 3.55));
 }
 
 TEST_F(SocketTest, WarnsWhileTheNetworkIsGoneAndThenReplacesTheSocket)
@@ -123,7 +124,7 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
     advance(0.5);
     EXPECT_EQ(warning(), "No internet connection");
     ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() == 3; }, 5));
-    socket.fail(true);
+    socket.fail(502);
     advance(0.5);
     EXPECT_EQ(warning(), "Zib is having trouble. Trying again…");
     shot("backend-in-trouble");
@@ -151,18 +152,49 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
     EXPECT_EQ(returns, 2);
 }
 
+TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    advance(30);
+    EXPECT_FALSE(watchdog.internetWarning());
+    EXPECT_EQ(socket.connectCount(), 1);
+
+    // Its sockets stay open and its requests are taken, but nothing comes back.
+    socket.relays = false;
+    socket.acceptsConnects = false;
+    backend.hold("friends/get");
+    Outcome<QList<User>> friends;
+    Api::getFriends(friends.onSuccess(), friends.onError());
+    advance(5.9);
+    EXPECT_FALSE(friends.error);
+    advance(0.2);
+    EXPECT_EQ(friends.error, "connection error");
+    backend.release("friends/get");
+    frames();
+    EXPECT_FALSE(friends.value);
+
+    // The socket is given up once a ping goes unanswered, and tried again after the usual waits.
+    EXPECT_TRUE(advanceUntil([&] { return socket.connectCount() == 2; }, 8 + 5 + 3 + 0.1));
+    EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
+    EXPECT_EQ(socket.liveCount(), 1);
+    socket.relays = true;
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen() && !watchdog.internetWarning(); }, 12));
+}
+
 TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
 {
     Globals::user = User();
     backend.drop("config/get");
     backend.drop("time/get");
     Api::getConfig("", {});
-    advance(10);
+    advance(11);
     EXPECT_TRUE(watchdog.internetWarning());
     EXPECT_EQ(backend.count("time/get"), 2); // after 3 and 9 s
 
     backend.reply("time/get", {{"timeInMilliSeconds", 1}});
-    EXPECT_TRUE(advanceUntil([this] { return !watchdog.internetWarning(); }, 12.1));
+    EXPECT_TRUE(advanceUntil([this] { return !watchdog.internetWarning(); }, 14));
     advance(30);
     EXPECT_EQ(backend.count("time/get"), 3);
 }
@@ -174,16 +206,21 @@ TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
     socket.closeFromServer();
     QList<float> tries;
     for (int failure = 0; failure < 7; ++failure) {
-        socket.fail(true);
+        socket.fail(502);
         const int asked = socket.connectCount();
         ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() > asked; }, 40));
         EXPECT_EQ(socket.liveCount(), 1);
         tries << TimeUtil::CurrentTimeFloat();
     }
-    QList<int> waits;
-    for (qsizetype i = 1; i < tries.size(); ++i)
-        waits << qRound(tries[i] - tries[i - 1]);
-    EXPECT_EQ(waits, QList<int>({6, 12, 20, 20, 20, 20}));
+    // Each wait strays a little from its length, so that a party's apps do not all come back at one instant.
+    const double lengths[] = {6, 12, 20, 20, 20, 20};
+    QSet<int> strays;
+    for (qsizetype i = 1; i < tries.size(); ++i) {
+        const double wait = tries[i] - tries[i - 1];
+        EXPECT_NEAR(wait, lengths[i - 1], lengths[i - 1] * Backoff::spread + 0.1) << i;
+        strays << qRound((wait - lengths[i - 1]) * 100);
+    }
+    EXPECT_GT(strays.size(), 1);
 
     // A socket that lasts starts the waits afresh.
     socket.accept();
@@ -193,7 +230,7 @@ TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
     socket.fail();
     const int asked = socket.connectCount();
     ASSERT_TRUE(advanceUntil([&] { return socket.connectCount() > asked; }, 10));
-    EXPECT_EQ(qRound(TimeUtil::CurrentTimeFloat() - lost), 3);
+    EXPECT_NEAR(TimeUtil::CurrentTimeFloat() - lost, 3, 3 * Backoff::spread + 0.1);
 }
 
 TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
@@ -209,7 +246,7 @@ TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
     }
     // Two failures in a row: the second wait is the longer.
     socket.acceptsConnects = true;
-    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 6.1));
+    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 7));
 }
 
 TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)

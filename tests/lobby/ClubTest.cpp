@@ -1,3 +1,4 @@
+#include "lobby/clubs/RoomsManager.h"
 #include "lobby/clubs/UICollegeMenuController.h"
 #include "support/app/AppTest.h"
 
@@ -43,10 +44,17 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     type("codeInputField", "nope\n");
     await("invalidCodeText", 1);
 
+    // No answer is no verdict on the code: it is asked again once the backend is back.
+    backend.drop("channelfilteruser/add");
+    type("codeInputField", "VORENTA\n");
+    advance(0.5);
+    EXPECT_EQ(driver.text("invalidCodeText"), "Zib can’t be reached. We’ll try again as soon as it can.");
+    shot("club-code-unreachable");
     backend.reply("channelfilteruser/add", Json::object());
     foundClub();
-    type("codeInputField", "VORENTA\n");
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("channelfilteruser/add") == 3; }, 3.55));
     advance(1);
+    EXPECT_FALSE(driver.shows("invalidCodeText"));
     EXPECT_EQ(backend.lastBody("channelfilteruser/add"), (Json{{"channelFilter", "vorenta"}}));
     EXPECT_EQ(backend.lastBody("channelevents/subscribe")["channelIds"], "t7,t6,t5,t4,t3,t2,t1");
 
@@ -95,4 +103,30 @@ TEST_F(ClubTest, ALoadingAnimationEndsWithItsRequest)
     backend.fail("channels/get/");
     tapAndSettle("backButtonScrollViewTables");
     EXPECT_FALSE(driver.shows("loading"));
+}
+
+TEST_F(ClubTest, TheFirstRoomsComeOnceTheBackendIsBackAndAnOlderReplyChangesNothing)
+{
+    foundClub();
+    backend.drop("rooms/get");
+    launch();
+    EXPECT_EQ(RoomsManager::instance()->roomsLoad->phase(), LoadState::Failed);
+    EXPECT_FALSE(driver.shows("cafe"));
+
+    // Every list that failed loads again, each app at its own moment within two seconds.
+    backend.reply("rooms/get", {{"rooms", {{{"roomId", "cafe"}, {"roomName", "Café"}}}}});
+    NetworkAPIManager::getTime({}, {});
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, LoadState::reloadSpread + 0.1));
+    EXPECT_FALSE(driver.shows("roomsStatus/failed"));
+
+    // A reload held up by the backend is overtaken by the next; its late answer is dropped.
+    backend.hold("rooms/get");
+    RoomsManager::instance()->loadRooms();
+    RoomsManager::instance()->loadRooms();
+    backend.releaseOne("rooms/get", 1);
+    backend.reply("rooms/get", {{"rooms", {{{"roomId", "library"}, {"roomName", "Library"}}}}});
+    backend.release("rooms/get");
+    advance(0.5);
+    EXPECT_TRUE(driver.shows("cafe"));
+    EXPECT_FALSE(driver.shows("library"));
 }

@@ -1,3 +1,4 @@
+#include "core/net/LoadState.h"
 #include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
@@ -112,17 +113,21 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     EXPECT_TRUE(driver.shows("messageContent/failed")) << "the earlier messages did not load";
     EXPECT_FALSE(driver.shows("messageContent/empty"));
     EXPECT_TRUE(driver.shows("ownMessage"));
+    EXPECT_TRUE(driver.shows("unsent"));
     shot("lobby-conversation-failed");
 
     // It is back, and what did not load loads by itself.
     backend.reply("messages/get", {{"messages", history}});
     backend.reply("users/connected/get", {{"users", {user("cyd")}}});
+    backend.reply("message/send", Json::object());
     socket.acceptsConnects = true;
     ASSERT_TRUE(advanceUntil([this] { return socket.isOpen(); }, 10));
-    advance(1);
+    advance(LoadState::reloadSpread + 0.5);
     EXPECT_FALSE(driver.shows("messageContent/failed"));
     EXPECT_TRUE(driver.showsText("earlier 5"));
     EXPECT_TRUE(driver.showsText("Are you there?"));
+    EXPECT_GE(backend.count("message/send"), 2) << "what could not go is sent once the backend answers";
+    EXPECT_FALSE(driver.shows("unsent"));
     tapAndSettle("onTapCloseUserProfile");
     EXPECT_TRUE(driver.shows("suggestedFriendsScrollRect/cyd"));
 }

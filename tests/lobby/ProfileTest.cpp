@@ -71,8 +71,13 @@ TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
     type("renameFullNameInputField", "Ada 👩‍💻");
     advance(0.6);
     EXPECT_FALSE(driver.shows("renameFullNameInputField/warning"));
+    backend.drop("user/set");
     tapAndSettle("profileSaveButton");
-    EXPECT_TRUE(driver.shows("profileSaveWarning"));
+    EXPECT_EQ(driver.text("profileSaveWarning"), "Zib can’t be reached. We’ll try again as soon as it can.");
+    backend.fail("user/set", "not a valid name");
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("user/set") == 2; }, 3.55));
+    advance(0.5);
+    EXPECT_EQ(driver.text("profileSaveWarning"), "That could not be saved. Try again.");
     shot("lobby-profile-refused");
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
 }

@@ -8,6 +8,12 @@ namespace {
 class BadInput : public ServerTest
 {
 protected:
+    // What is sent here matters, not how often: no share of the server stops it before an endpoint reads it.
+    BadInput()
+        : ServerTest({"--budget", "1000"})
+    {
+    }
+
     // Whatever was sent, the server goes on serving, and no statement of its database has failed.
     void TearDown() override
     {

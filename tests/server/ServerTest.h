@@ -4,9 +4,15 @@
 
 using Account = ServerProcess::Account;
 
+/// A server behind a proxy on this machine, as the hosting guide sets it up: "X-Real-IP" names each test's client.
 class ServerTest : public testing::Test
 {
 protected:
+    explicit ServerTest(const QStringList &moreOptions = {})
+        : server(ServerProcess::Video::Off, QStringList{"--proxy", "127.0.0.1"} + moreOptions)
+    {
+    }
+
     /// The "data" of a call that must succeed.
     Json get(const Account &account, const QString &endpoint, const Json &body = Json::object());
     /// Whether the answer is a failure envelope.

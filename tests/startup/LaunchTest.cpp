@@ -97,7 +97,7 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyWarnsAndTriesAgainLessAndLessOften)
              [this] { backend.fail("user/get", "the database failed"); }}) {
         script();
         const int asked = backend.count("user/get");
-        ASSERT_TRUE(advanceUntil([&] { return backend.count("user/get") > asked; }, 13));
+        ASSERT_TRUE(advanceUntil([&] { return backend.count("user/get") > asked; }, 14.5));
         frames(2);
         EXPECT_TRUE(watchdog.internetWarning());
         EXPECT_EQ(watchdog.warningText(), "Zib is having trouble. Trying again…");
@@ -106,7 +106,7 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyWarnsAndTriesAgainLessAndLessOften)
     EXPECT_TRUE(driver.shows("splashScreenBG"));
 
     backend.reply("user/get", me().getDictionary());
-    EXPECT_TRUE(reachesLobby(21));
+    EXPECT_TRUE(reachesLobby(24));
     EXPECT_FALSE(watchdog.internetWarning());
 }
 
@@ -206,6 +206,55 @@ TEST_F(LaunchTest, SigningOutLeavesTheRoomAndReturnsToTheFirstPage)
     passSplash();
     EXPECT_TRUE(canTap("onTapRegularLogin"));
 }
+
+/// Each way the backend tells a device that its session has ended: the socket closed as that session's, its handshake
+/// refused, or a request refused.
+class SessionEndTest : public LaunchTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SessionEndTest, ASessionEndedOnTheBackendLeavesTheCallAndSaysWhy)
+{
+    saveSession();
+    launch();
+    advance(3);
+    signIn("table");
+    // A backend that stops is no end of the session.
+    socket.closeFromServer(1001);
+    ASSERT_TRUE(advanceUntil([&] { return socket.isOpen(); }, 1));
+    advance(2);
+    hosts.calls.clear();
+
+    switch (GetParam()) {
+    case 0:
+        socket.closeFromServer(4001);
+        break;
+    case 1:
+        socket.acceptsConnects = false;
+        socket.closeFromServer(1001);
+        socket.fail(403);
+        break;
+    default:
+        backend.fail("friends/get", "not signed in");
+        NetworkAPIManager::getFriends({});
+    }
+    frames(2);
+    EXPECT_THAT(hosts.calls, ElementsAre("turnSplashScreenInactive", "leaveToSignOut", "resetToolbarToDefault"));
+    EXPECT_FALSE(auth().isAuthenticated);
+    EXPECT_EQ(secrets.read(), "");
+    passSplash();
+    EXPECT_TRUE(canTap("onTapRegularLogin"));
+    EXPECT_TRUE(driver.shows("sessionEndedNotice"));
+    shot("session-ended");
+
+    // Nothing tries the ended session again, and nothing says that the backend is in trouble.
+    const int sockets = socket.connectCount();
+    advance(60);
+    EXPECT_EQ(socket.connectCount(), sockets);
+    EXPECT_FALSE(watchdog.internetWarning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SessionEndTest, testing::Values(0, 1, 2));
 
 TEST_F(LaunchTest, EachStayInTheForegroundIsReported)
 {

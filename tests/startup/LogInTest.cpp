@@ -99,6 +99,84 @@ TEST_F(LogInTest, AForgottenPasswordIsReplaced)
     shot("password-changed");
 }
 
+/// Each request of the log-in pages, with the backend gone or answering badly.
+class UnreachableLogInTest : public LogInTest, public testing::WithParamInterface<std::tuple<int, bool>>
+{
+protected:
+    /// No answer, or a gateway's error page.
+    void breakOff(const QString &path)
+    {
+        if (std::get<1>(GetParam()))
+            backend.respond(path, {502, "<h1>Bad gateway</h1>"});
+        else
+            backend.drop(path);
+    }
+};
+
+TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
+{
+    QString path;
+    QString refusal;
+    std::function<bool()> isDone;
+    switch (std::get<0>(GetParam())) {
+    case 0: // the SMS code
+        backend.reply("phone/auth", {});
+        askForSmsCode();
+        path = "user/connect", refusal = "verifyCodeLoginWarning";
+        breakOff(path);
+        typeAndSettle("authPhoneLoginVerifyInputField", "111111");
+        isDone = [] { return auth().isAuthenticated; };
+        break;
+    case 1: // the account behind a right code
+        backend.reply("phone/auth", {});
+        askForSmsCode();
+        path = "user/get", refusal = "invalidCodeWarning";
+        breakOff(path);
+        typeAndSettle("authPhoneLoginVerifyInputField", "111111");
+        isDone = [] { return auth().isAuthenticated; };
+        break;
+    case 2: // the e-mail log-in
+        open(UIState::EmailLogin);
+        path = "user/connect", refusal = "incorrectUsernamePasswordWarning";
+        breakOff(path);
+        typeAndSettle("usernameLoginInputField", "me@example.org\nsecret\n");
+        isDone = [] { return auth().isAuthenticated; };
+        break;
+    case 3: // the code for a forgotten password
+        open(UIState::EmailLogin);
+        tapAndSettle("onTapForgotPassword");
+        path = "password/forgot", refusal = "invalidForgotEmailWarning";
+        breakOff(path);
+        typeAndSettle("forgotPasswordEmailInputField", "me@example.org\n");
+        isDone = [this] { return canTap("forgotPasswordCodeInputField"); };
+        break;
+    default: // the new password, with its code
+        open(UIState::EmailLogin);
+        tapAndSettle("onTapForgotPassword");
+        typeAndSettle("forgotPasswordEmailInputField", "me@example.org\n");
+        path = "password/reset", refusal = "invalidForgotCodeWarning";
+        breakOff(path);
+        typeAndSettle("forgotPasswordCodeInputField", "123456\nnew-secret\n");
+        backend.reply("user/connect", completeAccount);
+        isDone = [this] { return canTap("usernameLoginInputField"); };
+    }
+    const int asked = backend.count(path);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(driver.shows(refusal));
+    const QString unreachable = path == "user/connect" && refusal.startsWith("incorrect") ? "logInUnreachableWarning"
+                                                                                          : "backendUnreachableWarning";
+    EXPECT_TRUE(driver.shows(unreachable));
+    EXPECT_EQ(driver.text(unreachable), "Zib can’t be reached. We’ll try again as soon as it can.");
+    shot("unreachable-" + QString::number(std::get<0>(GetParam())));
+
+    backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());
+    ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.55));
+    EXPECT_TRUE(advanceUntil(isDone, 1));
+    EXPECT_FALSE(driver.shows(unreachable));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, UnreachableLogInTest, testing::Combine(testing::Range(0, 5), testing::Bool()));
+
 TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
 {
     backend.reply("phone/auth", {});
@@ -125,7 +203,7 @@ TEST_F(LogInTest, BySmsThroughEveryFailure)
     EXPECT_TRUE(driver.shows("verifyCodeLoginWarning"));
 
     backend.reply("user/connect", completeAccount);
-    backend.drop("user/get");
+    backend.fail("user/get");
     typeAndSettle("authPhoneLoginVerifyInputField", "222222");
     EXPECT_EQ(backend.lastBody("user/connect"),
               Json({{"authType", "p"}, {"authId", "15550100"}, {"authToken", "222222"}}));

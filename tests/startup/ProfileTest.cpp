@@ -157,10 +157,18 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
     backend.drop("user/set");
     backend.release("user/set");
     settle();
-    EXPECT_TRUE(driver.shows("saveWarning"));
+    EXPECT_TRUE(driver.shows("saveUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("saveWarning"));
     EXPECT_EQ(driver.text("authFullNameInputField"), " Ann Lee ");
     EXPECT_TRUE(canTap("profileContinueButton"));
     shot("profile-not-saved");
+
+    // It is tried again by itself; only a refusal asks the player to look at what they typed.
+    backend.fail("user/set");
+    ASSERT_TRUE(advanceUntil([&] { return backend.count("user/set") == 2; }, 3.55));
+    settle();
+    EXPECT_TRUE(driver.shows("saveWarning"));
+    EXPECT_FALSE(driver.shows("saveUnreachableWarning"));
 }
 
 TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)
@@ -184,6 +192,23 @@ TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)
     settle();
     EXPECT_EQ(backend.lastBody("user/set"), Json({{"urlPhoto", "https://photos.example.org/1.jpg"}}));
     EXPECT_EQ(phone.album.pickScales.last(), 0.5);
+
+    // The backend goes away, and the next picture shows but can't be saved: the page says so, and sends it later.
+    QImage second(40, 40, QImage::Format_RGB32);
+    second.fill(Qt::blue);
+    phone.album.willPick(second);
+    backend.drop("content/new");
+    tapAndSettle("onTapProfilePhoto");
+    EXPECT_EQ(driver.find("profileImage")->property("image").value<QImage>(), second);
+    EXPECT_TRUE(driver.shows("photoUnreachableWarning"));
+    EXPECT_FALSE(driver.shows("photoWarning"));
+    shot("photo-not-saved");
+
+    backend.reply("content/new", {{"url", "https://photos.example.org/2.jpg"}});
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("content/new") == 3; }, 3.55));
+    settle();
+    EXPECT_EQ(backend.lastBody("user/set"), Json({{"urlPhoto", "https://photos.example.org/2.jpg"}}));
+    EXPECT_FALSE(driver.shows("photoUnreachableWarning"));
 }
 
 TEST_F(ProfileTest, TheNextPlayerFindsThePagesBlank)

@@ -12,6 +12,8 @@ public:
     virtual void showConnectLoadingScreen(bool isShow, double delay) = 0;
     /// Closes the socket once the sign-out's last messages have left.
     virtual void disconnect() = 0;
+    /// The backend has ended the session: whatever is signed in is left, and the sign-in page says why.
+    virtual void endSession() = 0;
 };
 
 /// `AuthHost::showConnectLoadingScreen`, where there are screens to show it.

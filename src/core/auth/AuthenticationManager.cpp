@@ -87,6 +87,17 @@ void AuthenticationManager::signOut()
         host->disconnect();
 }
 
+void AuthenticationManager::onSessionEnded()
+{
+    if (!Globals::isUserSession())
+        return;
+    qInfo() << "[AuthenticationManager] the backend has ended the session";
+    if (auto *host = AuthHost::instance())
+        host->endSession();
+    else
+        signOut();
+}
+
 void AuthenticationManager::signUpWithEmail(const QString &email, const QString &password, OnUser onSuccess,
                                             OnError onError)
 {

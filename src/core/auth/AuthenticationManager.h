@@ -31,6 +31,9 @@ public:
     /// Connects with the saved session, or anonymously when there is none.
     static void init(OnUser onComplete);
     static void signOut();
+    /// The backend has ended the signed-in session (a sign-out or a new password elsewhere): the screens sign out and
+    /// say why, or, with no screens, the session is dropped.
+    static void onSessionEnded();
 
     void signUpWithEmail(const QString &email, const QString &password, OnUser onSuccess, OnError onError);
     void signInWithEmail(const QString &email, const QString &password, OnUser onSuccess, OnError onError);

@@ -2,13 +2,24 @@
 
 #include "core/events/EventManager.h"
 
+#include <QRandomGenerator>
+
 LoadState::LoadState(QObject *parent)
     : QObject(parent)
 {
+    // Not all at once: every app of a party hears of the return at the same moment.
     EventManager::instance()->eventBackendBack.addListener(this, [this] {
-        if (phase() == Failed)
-            retry();
+        _timer.after(QRandomGenerator::global()->bounded(reloadSpread), [this] {
+            if (phase() == Failed)
+                retry();
+        });
     });
+}
+
+void LoadState::settle()
+{
+    _reply.reset();
+    setPhase(Loaded);
 }
 
 void LoadState::retry()

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "core/net/Delegate.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Properties.h"
 
+#include <QDebug>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
 /// Where a list that the backend fills stands, so that its screen tells a failed load from an empty list.
 ///
-/// One that failed loads again by itself once the backend answers again after it could not be reached.
+/// Every load of such a list goes through `load()`, which sets the phases; one that failed loads again by itself
+/// once the backend answers again after it could not be reached.
 class LoadState : public QObject
 {
     Q_OBJECT
@@ -22,13 +27,39 @@ public:
     ZIB_PROPERTY(Phase, phase, setPhase, Loading)
 
 public:
+    /// Apps that failed together come back at different moments within this, in seconds.
+    static constexpr double reloadSpread = 2;
+
     explicit LoadState(QObject *parent);
 
     /// What loads the list again: "Try again", and the backend's return.
     void setReload(std::function<void()> reload) { _reload = std::move(reload); }
 
+    /// Makes the list's request through `send`, with the callbacks that it is handed: Loading now, then Loaded once
+    /// `onLoaded` has shown the reply, or Failed. A newer load, or `settle()`, drops the reply of the one before.
+    template<class T>
+    void load(const std::function<void(Callback<T>, Delegate::ErrorDelegate)> &send,
+              std::function<void(const T &)> onLoaded)
+    {
+        _reply = std::make_unique<QObject>();
+        setPhase(Loading);
+        const auto onData = [this, onLoaded](const T &data) {
+            onLoaded(data);
+            setPhase(Loaded);
+        };
+        const auto onError = [this](const QString &error) {
+            qInfo().noquote() << "[LoadState]" << parent()->metaObject()->className() << "failed:" << error;
+            setPhase(Failed);
+        };
+        send(Callback<T>(_reply.get(), onData), Delegate::ErrorDelegate(_reply.get(), onError));
+    }
+    /// The list was emptied or filled otherwise: it is loaded, and a load under way is dropped.
+    void settle();
+
     Q_INVOKABLE void retry();
 
 private:
     std::function<void()> _reload;
+    std::unique_ptr<QObject> _reply;
+    Component _timer{this};
 };

@@ -1,13 +1,21 @@
 #include "core/net/RestRequest.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/services/UIWarningController.h"
+#include "platform/engine/Component.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
+
+constexpr double deadlineSeconds = 6;
+const QString notSignedIn = QStringLiteral("not signed in");
 
 /// Works on the text, so that a reply that is cut short, or an error page that quotes the cookie, is covered too.
 QString withoutSession(QString reply)
@@ -52,11 +60,12 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
     if (_bodyLog == BodyLog::OwnLine)
         qInfo().noquote() << "NetworkAPIManager" << _name + ':' << QString::fromUtf8(_request.body);
 
-    HttpClient::instance()->send(_request, [=](const std::optional<HttpResponse> &response) {
+    const QByteArray cookie = _request.headers.value("Cookie");
+    const auto onResponse = [=](const std::optional<HttpResponse> &response) {
         qInfo().noquote() << tag << "response";
         if (!response) {
             UIWarningController::tell(UIWarningController::Backend::Silent);
-            onError("connection error");
+            onError(ReplyError::noAnswer);
             qInfo() << "connection error";
             return;
         }
@@ -69,11 +78,32 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
         UIWarningController::tell(isTroubled ? UIWarningController::Backend::Troubled
                                              : UIWarningController::Backend::Serving);
         if (NetworkAPIManager::isError(reply)) {
-            onError(NetworkAPIManager::getError(reply));
+            // The backend words its refusals; anything else that fails is no answer of its own.
+            const QString refusal = NetworkAPIManager::getError(reply);
+            const QString error = isTroubled || refusal.isEmpty() ? ReplyError::badAnswer : refusal;
+            // Only a refusal of the session that is still signed in ends it; a late one of the last user's does not.
+            if (error == notSignedIn && Globals::isUserSession() && cookie == sessionCookie())
+                AuthenticationManager::onSessionEnded();
+            onError(error);
             qInfo() << "responseObject";
             return;
         }
         const Json data = Parser::getObject(reply, "data");
         onData(data.is_object() ? data : Json());
+    };
+
+    // A backend that takes the request and never answers is told as one that is gone, after a few seconds.
+    auto *deadline = new Component(qApp);
+    const auto once = [deadline = QPointer(deadline), onResponse](const std::optional<HttpResponse> &response) {
+        if (!deadline || deadline->property("answered").toBool())
+            return;
+        deadline->setProperty("answered", true);
+        deadline->deleteLater();
+        onResponse(response);
+    };
+    deadline->after(deadlineSeconds, [tag, once] {
+        qInfo().noquote() << tag << "timed out";
+        once(std::nullopt);
     });
+    HttpClient::instance()->send(_request, once);
 }

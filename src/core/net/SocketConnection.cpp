@@ -1,5 +1,6 @@
 #include "core/net/SocketConnection.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr double connectTimeoutSeconds = 5;
 constexpr double signOutGraceSeconds = 2;
 constexpr qint64 briefMilliseconds = 1000;
+/// How the backend closes the sockets of a session that it has ended, and how it turns one away at the handshake.
+constexpr int sessionEndedCode = 4001;
+constexpr int notSignedInStatus = 403;
+/// The backend answers every ping. A socket that hears nothing for this long after one is taken for dead: a backend
+/// that hangs keeps its connections open.
+constexpr double pingAnswerSeconds = 5;
 } // namespace
 
 SocketConnection::~SocketConnection()
@@ -62,9 +69,11 @@ void SocketConnection::send(const QString &action, const Json &data)
 {
     const QString text = EventData::make(action, data).stringify();
     qInfo().noquote() << "[NetworkAPIManager] sendEvent json:" << text;
-    if (_webSocket)
+    if (_webSocket) {
         _webSocket->send(text);
-    else
+        if (action == "ping" && !Globals::isConnecting && !isInvoking(&SocketConnection::_onPingUnanswered))
+            invoke(&SocketConnection::_onPingUnanswered, pingAnswerSeconds);
+    } else
         open(_channelId, false);
 }
 
@@ -82,6 +91,7 @@ void SocketConnection::setSignedOut(bool isSignedOut)
 void SocketConnection::_dropSocket()
 {
     Globals::isConnecting = false;
+    cancelInvoke(&SocketConnection::_onPingUnanswered);
     if (WebSocket *socket = std::exchange(_webSocket, nullptr)) {
         socket->disconnect(this);
         socket->close();
@@ -108,13 +118,16 @@ void SocketConnection::_onWebSocketOpen()
 void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
+    cancelInvoke(&SocketConnection::_onPingUnanswered);
     EventManager::instance()->eventActionMessage.raise(text);
 }
 
-void SocketConnection::_onWebSocketClosed()
+void SocketConnection::_onWebSocketClosed(int code)
 {
-    qInfo() << "[NetworkAPIManager] onWebSocketClosed";
+    qInfo() << "[NetworkAPIManager] onWebSocketClosed" << code;
     cancelInvoke(&SocketConnection::_onLasted);
+    if (code == sessionEndedCode)
+        return _onSessionEnded();
     if (Globals::isConnecting)
         return _onWebSocketError("closed while connecting");
 
@@ -122,18 +135,19 @@ void SocketConnection::_onWebSocketClosed()
     // A backend that turns every socket away is retried after the growing waits, not in a tight loop.
     const bool isBrief = TimeUtil::MilliSecondsElapsed(_openedAt) < briefMilliseconds;
     if (std::exchange(_wasBrief, isBrief) && isBrief)
-        return _onWebSocketError("closed again at once", true);
+        return _onWebSocketError("closed again at once", code); // as a gateway that answers, but not as a socket
 
     qInfo() << "[NetworkAPIManager] onWebSocketClosed connect";
     open(Globals::channelId, false);
 }
 
-void SocketConnection::_onWebSocketError(const QString &reason, bool isAnswered)
+void SocketConnection::_onWebSocketError(const QString &reason, int status)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketError:" << reason;
     cancelInvoke(&SocketConnection::_onLasted);
-    UIWarningController::tell(isAnswered ? UIWarningController::Backend::Troubled
-                                         : UIWarningController::Backend::Silent);
+    if (status == notSignedInStatus)
+        return _onSessionEnded();
+    UIWarningController::tell(status ? UIWarningController::Backend::Troubled : UIWarningController::Backend::Silent);
     if (auto *warning = UIWarningController::instance())
         warning->showNoWifiSign(true);
     Globals::isLostConnection = true;
@@ -142,6 +156,25 @@ void SocketConnection::_onWebSocketError(const QString &reason, bool isAnswered)
     _isRetryDue = true;
     cancelInvoke(&SocketConnection::_retry);
     invoke(&SocketConnection::_retry, _retries.next());
+}
+
+void SocketConnection::_onPingUnanswered()
+{
+    // Kept, as a failed socket is, so that frames meanwhile start no connect; the retry replaces it.
+    if (_webSocket)
+        _webSocket->disconnect(this);
+    _onWebSocketError("no answer to the ping");
+}
+
+void SocketConnection::_onSessionEnded()
+{
+    // The backend answered: it is not in trouble, and no retry would be let in.
+    UIWarningController::tell(UIWarningController::Backend::Serving);
+    cancelInvoke(&SocketConnection::_retry);
+    _isRetryDue = false;
+    close();
+    Globals::isLostConnection = false;
+    AuthenticationManager::onSessionEnded();
 }
 
 void SocketConnection::_retry()

@@ -29,8 +29,11 @@ private:
     void _dropSocket();
     void _onWebSocketOpen();
     void _onWebSocketMessage(const QString &text);
-    void _onWebSocketClosed();
-    void _onWebSocketError(const QString &reason, bool isAnswered = false);
+    void _onWebSocketClosed(int code);
+    void _onWebSocketError(const QString &reason, int status = 0);
+    /// The backend has ended this device's session: no retry, the device signs out.
+    void _onSessionEnded();
+    void _onPingUnanswered();
     void _retry();
     void _onLasted();
 

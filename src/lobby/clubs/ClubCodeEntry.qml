@@ -59,8 +59,13 @@ ColumnLayout {
     Warning {
         objectName: "invalidCodeText"
         light: true
-        text: entry.rooms.isCodeInvalid ? qsTr("No club has that code") : ""
+        text: {
+            if (entry.rooms.isCodeUnreachable)
+                return qsTr("Zib can’t be reached. We’ll try again as soon as it can.");
+            return entry.rooms.isCodeInvalid ? qsTr("No club has that code") : "";
+        }
 
+        Layout.fillWidth: true
         Layout.leftMargin: 84
     }
 }

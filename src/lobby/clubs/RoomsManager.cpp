@@ -16,7 +16,8 @@ RoomsManager::RoomsManager(QObject *parent)
     : Component(parent)
 {
     Application::instance()->onQuit.addListener(this, &RoomsManager::unsubscribeChannelEvents);
-    roomsLoad->setReload([this] { loadRooms(); });
+    // Until the club's first rooms have come, a reload is that first load again.
+    roomsLoad->setReload([this] { _areFirstRoomsShown ? loadRooms() : _loadFirstRooms(); });
     roomLoad->setReload([this] {
         if (UICollegeMenuController::instance()->isRoomOpen())
             loadRoom(Globals::localRoomId);
@@ -42,13 +43,21 @@ void RoomsManager::showRooms(const ChannelFilter &club)
 {
     Globals::clubFilter = club.channelFilter;
     _channelFilterName = club.channelFilterName;
-    NetworkAPIManager::getRooms(clubScope("roomFilter"), {this, &RoomsManager::_onFirstRooms},
-                                logFailure(this, "[RoomsManager] loadRooms Error:"));
+    _areFirstRoomsShown = false;
+    _loadFirstRooms();
     setIsCheckingCode(false);
+}
+
+void RoomsManager::_loadFirstRooms()
+{
+    roomsLoad->load<QList<Room>>(
+        [](auto onRooms, auto onError) { NetworkAPIManager::getRooms(clubScope("roomFilter"), onRooms, onError); },
+        [this](const QList<Room> &list) { _onFirstRooms(list); });
 }
 
 void RoomsManager::_onFirstRooms(const QList<Room> &list)
 {
+    _areFirstRoomsShown = true;
     UICollegeMenuController *menu = UICollegeMenuController::instance();
     Globals::isShowRooms = !list.isEmpty();
     QuilloRoom::instance()->hideLoadingSplash(2);
@@ -66,18 +75,12 @@ void RoomsManager::_onFirstRooms(const QList<Room> &list)
 
 void RoomsManager::loadRooms()
 {
-    roomsLoad->setPhase(LoadState::Loading);
-    const auto onRooms = [this](const QList<Room> &list) {
-        roomsLoad->setPhase(LoadState::Loaded);
-        if (!list.isEmpty())
-            renderRooms(list);
-    };
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[RoomsManager] loadRooms Error:" << error;
-        roomsLoad->setPhase(LoadState::Failed);
-    };
-    QObject *owner = _roomsReply.renew();
-    NetworkAPIManager::getRooms(clubScope("roomFilter"), {owner, onRooms}, {owner, onError});
+    roomsLoad->load<QList<Room>>(
+        [](auto onRooms, auto onError) { NetworkAPIManager::getRooms(clubScope("roomFilter"), onRooms, onError); },
+        [this](const QList<Room> &list) {
+            if (!list.isEmpty())
+                renderRooms(list);
+        });
 }
 
 void RoomsManager::renderRooms(const QList<Room> &list)
@@ -90,40 +93,34 @@ void RoomsManager::renderRooms(const QList<Room> &list)
     for (const Room &room : list)
         cells.append(new RoomCell(room));
     rooms->setRows(cells);
-    roomsLoad->setPhase(LoadState::Loaded);
     TablesManager::instance()->loadTables();
 }
 
 void RoomsManager::clearRooms()
 {
-    _roomsReply.cancel();
     rooms->clear();
-    roomsLoad->setPhase(LoadState::Loaded);
+    roomsLoad->settle();
 }
 
 void RoomsManager::loadRoom(const QString &roomId)
 {
-    roomLoad->setPhase(LoadState::Loading);
     Globals::localRoomId = roomId;
     const auto onRoom = [this](const Room &room) {
         TablesManager::instance()->showRoomTables(room.channels);
         clearRooms();
         TablesManager::instance()->clearTables();
         subscribeChannelEvents(room.channels);
-        roomLoad->setPhase(LoadState::Loaded);
     };
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[RoomsManager] getRoom Error:" << error;
-        roomLoad->setPhase(LoadState::Failed);
-    };
-    QObject *owner = _roomReply.renew();
-    NetworkAPIManager::getRoom({{"roomId", roomId}}, {owner, onRoom}, {owner, onError});
+    roomLoad->load<Room>(
+        [roomId](auto onLoaded, auto onError) {
+            NetworkAPIManager::getRoom({{"roomId", roomId}}, onLoaded, onError);
+        },
+        onRoom);
 }
 
 void RoomsManager::closeRoom()
 {
-    _roomReply.cancel();
-    roomLoad->setPhase(LoadState::Loaded);
+    roomLoad->settle();
     TablesManager::instance()->clearTableScrollView();
 }
 
@@ -155,14 +152,16 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
     ChannelFilter club;
     club.channelFilter = code.toLower();
     const auto onJoined = [this, club] {
+        _codeRetry.stop();
         Globals::clubFilter = club.channelFilter;
         init();
         // The club's members are people whom the player may know.
         FriendsManager::instance()->showSuggestedFriends();
     };
-    const auto onRefused = [this] {
+    const auto onRefused = [this, code](const QString &error) {
         setIsCheckingCode(false);
-        setIsCodeInvalid(true);
+        if (!_codeRetry.retry(error, [this, code] { onTapEnterCodeInputField(code); }))
+            setIsCodeInvalid(true);
     };
     NetworkAPIManager::addChannelFilterUser(club, {this, onJoined}, {this, onRefused});
 }

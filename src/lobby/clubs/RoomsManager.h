@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/net/LoadState.h"
+#include "core/net/UnreachableRetry.h"
 #include "core/records/ChannelFilter.h"
 #include "core/records/Room.h"
-#include "lobby/common/LatestReply.h"
 #include "lobby/common/RowModel.h"
 #include "platform/engine/Component.h"
 
@@ -20,6 +20,8 @@ class RoomsManager : public Component, public Published<RoomsManager>
     ZIB_PROPERTY(QString, title, updateRoomTitleText)
     ZIB_PROPERTY(bool, isCheckingCode, setIsCheckingCode, false)
     ZIB_PROPERTY(bool, isCodeInvalid, setIsCodeInvalid, false)
+    /// The code could not be checked: the backend can't be reached, and it is tried again.
+    ZIB_PROPERTY(bool, isCodeUnreachable, setIsCodeUnreachable, false)
 
 public:
     explicit RoomsManager(QObject *parent = nullptr);
@@ -47,10 +49,11 @@ public:
 
 private:
     void showRooms(const ChannelFilter &club);
+    void _loadFirstRooms();
     void _onFirstRooms(const QList<Room> &list);
     void renderRooms(const QList<Room> &list);
 
     QString _channelFilterName;
-    LatestReply _roomsReply;
-    LatestReply _roomReply;
+    bool _areFirstRoomsShown = false;
+    UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};
 };

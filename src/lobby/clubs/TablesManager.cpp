@@ -33,22 +33,17 @@ TablesManager::TablesManager(QObject *parent)
 
 void TablesManager::loadTables()
 {
-    load->setPhase(LoadState::Loading);
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[TablesManager] loadTables Error:" << error;
-        load->setPhase(LoadState::Failed);
-    };
-    QObject *owner = _reply.renew();
-    NetworkAPIManager::getChannels(RoomsManager::clubScope("channelFilter"),
-                                   {owner, [this](const QList<Channel> &channels) { _showPreviews(channels); }},
-                                   {owner, onError});
+    load->load<QList<Channel>>(
+        [](auto onChannels, auto onError) {
+            NetworkAPIManager::getChannels(RoomsManager::clubScope("channelFilter"), onChannels, onError);
+        },
+        [this](const QList<Channel> &channels) { _showPreviews(channels); });
 }
 
 void TablesManager::clearTables()
 {
-    _reply.cancel();
     previews->clear();
-    load->setPhase(LoadState::Loaded);
+    load->settle();
 }
 
 void TablesManager::showRoomTables(const QList<Channel> &channels)
@@ -66,7 +61,6 @@ void TablesManager::_showPreviews(const QList<Channel> &channels)
 {
     const QList<Channel> sorted = SortUtils::GetChannelsByWeight(channels);
     previews->setRows(cardsFor(sorted.mid(0, Config::NUM_OF_TABLES)));
-    load->setPhase(LoadState::Loaded);
     if (Globals::isShowRooms)
         RoomsManager::instance()->subscribeChannelEvents(sorted);
 }

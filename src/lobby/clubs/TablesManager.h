@@ -3,7 +3,6 @@
 #include "core/events/EventData.h"
 #include "core/net/LoadState.h"
 #include "lobby/clubs/TableCell.h"
-#include "lobby/common/LatestReply.h"
 #include "lobby/common/RowModel.h"
 #include "platform/engine/Component.h"
 
@@ -39,7 +38,6 @@ private:
     TableCell *_shownTable(const QString &channelId) const;
     Task _joiningTable(QString channelId, QString channelName);
 
-    LatestReply _reply;
     /// The table of each user who is being fetched to be seated. One who leaves meanwhile must not appear after all.
     QHash<QString, QString> _arriving;
     Task _join;

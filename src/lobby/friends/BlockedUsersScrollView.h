@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/net/NetworkAPIManager.h"
-#include "lobby/common/LatestReply.h"
 #include "lobby/friends/UserList.h"
 
 class BlockedUsersScrollView : public UserList
@@ -16,11 +15,7 @@ public:
     void showBlockedUsers()
     {
         clear();
-        QObject *owner = _reply.renew();
-        NetworkAPIManager::getBlocks({owner, [this](const QList<User> &users) { show(users); }},
-                                     {owner, [this] { load->setPhase(LoadState::Failed); }});
+        load->load<QList<User>>([](auto onUsers, auto onError) { NetworkAPIManager::getBlocks(onUsers, onError); },
+                                [this](const QList<User> &users) { show(users); });
     }
-
-private:
-    LatestReply _reply;
 };

@@ -71,11 +71,8 @@ void FriendsManager::showSuggestedFriends()
         users.removeIf([this](const User &user) { return isFriend(user.userId); });
         suggestedFriendsScrollView->show(users);
     };
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] showSuggestedFriends error:" << error;
-        suggestedFriendsScrollView->load->setPhase(LoadState::Failed);
-    };
-    NetworkAPIManager::getConnectedUsers({this, onUsers}, {this, onError});
+    suggestedFriendsScrollView->load->load<QList<User>>(
+        [](auto onLoaded, auto onError) { NetworkAPIManager::getConnectedUsers(onLoaded, onError); }, onUsers);
 }
 
 void FriendsManager::clearFriendsList()

@@ -29,4 +29,6 @@ public:
 
     const QString text;
     const bool isOwn;
+    /// Unsent because the backend could not be reached: it goes by itself once the backend answers.
+    bool isAwaitingBackend = false;
 };

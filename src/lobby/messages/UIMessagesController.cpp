@@ -4,6 +4,7 @@
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/util/SortUtils.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/shell/UILobbyController.h"
@@ -13,6 +14,15 @@ UIMessagesController::UIMessagesController(QObject *parent)
     : Component(parent)
 {
     EventManager::instance()->eventMessage.addListener(this, &UIMessagesController::onEventMessage);
+    EventManager::instance()->eventBackendBack.addListener(this, [this] {
+        for (const auto &[toUserId, waiting] : QHash(_undelivered).asKeyValueRange()) {
+            for (QObject *row : waiting) {
+                auto *bubble = static_cast<Bubble *>(row);
+                if (bubble->delivery() == Bubble::Unsent && bubble->isAwaitingBackend)
+                    _send(toUserId, bubble);
+            }
+        }
+    });
     history->setReload([this] {
         if (isOpen())
             _loadHistory();
@@ -31,11 +41,11 @@ void UIMessagesController::showMessages(const User &user)
 
 void UIMessagesController::_loadHistory()
 {
-    history->setPhase(LoadState::Loading);
-    QObject *owner = _history.renew();
-    NetworkAPIManager::getMessages({{"fromUserId", _userId}},
-                                   {owner, [this](const QList<Message> &messages) { _showHistory(messages); }},
-                                   {owner, [this] { history->setPhase(LoadState::Failed); }});
+    history->load<QList<Message>>(
+        [userId = _userId](auto onMessages, auto onError) {
+            NetworkAPIManager::getMessages({{"fromUserId", userId}}, onMessages, onError);
+        },
+        [this](const QList<Message> &messages) { _showHistory(messages); });
 }
 
 void UIMessagesController::close()
@@ -138,7 +148,6 @@ void UIMessagesController::_showHistory(const QList<Message> &messages)
             rows.append(bubble);
     }
     bubbles->setRows(rows);
-    history->setPhase(LoadState::Loaded);
 }
 
 void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
@@ -153,6 +162,7 @@ void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
             bubble->deleteLater();
     };
     const auto onError = [bubble](const QString &error) {
+        bubble->isAwaitingBackend = ReplyError::isUnreachable(error);
         // The backend's answer when either of the two has blocked the other. Trying again would never help.
         bubble->setDelivery(error == "you can't write to that user" ? Bubble::Refused : Bubble::Unsent);
     };

@@ -4,7 +4,6 @@
 #include "core/net/LoadState.h"
 #include "core/records/Message.h"
 #include "core/records/User.h"
-#include "lobby/common/LatestReply.h"
 #include "lobby/common/RowModel.h"
 #include "lobby/messages/Bubble.h"
 #include "platform/engine/Component.h"
@@ -62,7 +61,6 @@ private:
     /// By addressee, the messages that the backend does not have. They outlive a visit to another card.
     QHash<QString, QList<QObject *>> _undelivered;
     bool _hasUnfetched = false;
-    LatestReply _history;
     TapLock _sendButtonCooldown;
     TapLock _tapButtonOnce;
 };

@@ -140,7 +140,11 @@ ColumnLayout {
         objectName: "profileSaveWarning"
         horizontalAlignment: Text.AlignHCenter
         light: true
-        text: editor.profile.isSaveFailed ? qsTr("That could not be saved. Try again.") : ""
+        text: {
+            if (editor.profile.isUnreachable)
+                return qsTr("Zib can’t be reached. We’ll try again as soon as it can.");
+            return editor.profile.isSaveFailed ? qsTr("That could not be saved. Try again.") : "";
+        }
 
         Layout.fillWidth: true
     }

@@ -85,8 +85,13 @@ void UIProfileController::checkingValidUsername()
     if (!isUsername(_username()))
         return setUsernameCheck(Malformed);
 
-    const auto onAnswer = [this](bool isTaken) { setUsernameCheck(isTaken ? Taken : Acceptable); };
-    NetworkAPIManager::isUserExists({{"username", _username()}}, {_existsReply.renew(), onAnswer});
+    const auto onAnswer = [this](bool isTaken) {
+        _retry.stop();
+        setUsernameCheck(isTaken ? Taken : Acceptable);
+    };
+    const auto onError = [this](const QString &error) { _retry.retry(error, [this] { checkingValidUsername(); }); };
+    QObject *owner = _existsReply.renew();
+    NetworkAPIManager::isUserExists({{"username", _username()}}, {owner, onAnswer}, {owner, onError});
 }
 
 void UIProfileController::editName(const QString &text)
@@ -110,6 +115,7 @@ void UIProfileController::onTapUpdateUsernameAndFullname()
     if (usernameCheck() != Acceptable || !isNameFit())
         return;
     setIsSaveFailed(false);
+    _retry.stop();
     showLoading(true);
     _saveStepsLeft = isImportedPhoto() ? 2 : 1;
 
@@ -144,5 +150,8 @@ void UIProfileController::_onSaveFailed(const QString &error)
 {
     qInfo().noquote() << "[UIProfileController] save error:" << error;
     showLoading(false);
-    setIsSaveFailed(true);
+    // Both steps may fail: the save is tried again once, as a whole.
+    _saveStepsLeft = 0;
+    if (!_retry.retry(error, [this] { onTapUpdateUsernameAndFullname(); }))
+        setIsSaveFailed(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "core/records/User.h"
 #include "lobby/common/LatestReply.h"
 #include "ui/behaviour/Debounce.h"
@@ -30,6 +31,8 @@ public:
     ZIB_PROPERTY(bool, hasDroppedHidden, setHasDroppedHidden, false)
     /// Set when the last save was refused or failed, until the next one.
     ZIB_PROPERTY(bool, isSaveFailed, setIsSaveFailed, false)
+    /// The username could not be checked, or the profile saved: the backend can't be reached, and it is tried again.
+    ZIB_PROPERTY(bool, isUnreachable, setIsUnreachable, false)
     /// Picked and not yet saved; null when there is none.
     ZIB_PROPERTY(QImage, pickedPhoto, setPickedPhoto)
     Q_PROPERTY(bool isImportedPhoto READ isImportedPhoto NOTIFY pickedPhotoChanged)
@@ -60,4 +63,5 @@ private:
     Debounce _typing;
     LatestReply _existsReply;
     int _saveStepsLeft = 0;
+    UnreachableRetry _retry{this, [this](bool isShown) { setIsUnreachable(isShown); }};
 };

@@ -241,12 +241,9 @@ void UILobbyController::onTapShowInvites()
 
 void UILobbyController::_loadInvites()
 {
-    invitesListScrollView->load->setPhase(LoadState::Loading);
-    const auto onError = [this] {
-        qInfo() << "[UILobbyController] error showing invites";
-        invitesListScrollView->load->setPhase(LoadState::Failed);
-    };
-    NetworkAPIManager::getInvites({invitesListScrollView, &InvitesScrollView::initInviteUsers}, {this, onError});
+    invitesListScrollView->load->load<QList<User>>(
+        [](auto onUsers, auto onError) { NetworkAPIManager::getInvites(onUsers, onError); },
+        [this](const QList<User> &users) { invitesListScrollView->initInviteUsers(users); });
 }
 
 void UILobbyController::onTapShowBlocksScrollView()

@@ -11,7 +11,17 @@ namespace {
 /// How long a closing socket waits for the other side to agree.
 constexpr double closeSeconds = 2;
 /// How Qt words a handshake that got an HTTP reply other than the switch to a socket: it tells it no other way.
-constexpr QLatin1StringView handshakeRefused("http status code");
+constexpr QLatin1StringView handshakeRefused("http status code: ");
+
+/// The status of that reply, or 0 for any other failure.
+int answeredStatus(const QString &reason)
+{
+    const qsizetype at = reason.indexOf(handshakeRefused);
+    if (at < 0)
+        return 0;
+    const int status = reason.mid(at + handshakeRefused.size()).section(' ', 0, 0).toInt();
+    return status > 0 ? status : 1;
+}
 
 /// Boils QWebSocket's overlapping signals down to the few reports of WebSocket.
 class QtWebSocket : public WebSocket
@@ -81,11 +91,12 @@ private:
         if (earlier == State::Ended)
             return;
         NetLog::write("socket ended: " + reason);
+        const int code = _socket.closeCode();
         _socket.abort();
         if (earlier == State::Open)
-            Q_EMIT closed();
+            Q_EMIT closed(code);
         else
-            Q_EMIT failed(reason, reason.contains(handshakeRefused));
+            Q_EMIT failed(reason, answeredStatus(reason));
     }
 
     QWebSocket _socket;

@@ -21,9 +21,11 @@ public:
 Q_SIGNALS:
     void opened();
     void messageReceived(const QString &text);
-    void closed();
-    /// `isAnswered` when something on the backend's side answered, but not as a socket: a gateway's error page.
-    void failed(const QString &reason, bool isAnswered = false);
+    /// `code` is the close frame's, or 1006 when the connection broke without one.
+    void closed(int code);
+    /// `status` is the HTTP status of an answer that was not a socket (a refusal, or a gateway's error page); 0 when
+    /// nothing answered.
+    void failed(const QString &reason, int status = 0);
 };
 
 class WebSocketClient : public Published<WebSocketClient>

@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 
 const double AuthFlow::typingPause = Config::INTERVAL_INPUT_CHANGE / 1000.0;
 
@@ -18,7 +19,7 @@ bool AuthFlow::hasProfile(const User &user)
 
 bool AuthFlow::isRefusal(const QString &error)
 {
-    return !error.isEmpty() && error != "connection error";
+    return ReplyError::isRefusal(error);
 }
 
 bool AuthFlow::isSessionRefused(const QString &error)
@@ -40,15 +41,15 @@ void AuthFlow::hideWarnings()
 }
 
 void AuthFlow::askIfTaken(const InputField *field, const char *key, const QString &value,
-                          std::function<void(bool)> onAnswer, std::function<void()> onFailed)
+                          std::function<void(bool)> onAnswer, std::function<void(const QString &)> onFailed)
 {
     const auto onReply = [field, asked = field->text(), onAnswer](bool isTaken) {
         if (field->text() == asked)
             onAnswer(isTaken);
     };
-    const auto onError = [field, asked = field->text(), onFailed] {
+    const auto onError = [field, asked = field->text(), onFailed](const QString &error) {
         if (field->text() == asked && onFailed)
-            onFailed();
+            onFailed(error);
     };
     NetworkAPIManager::isUserExists({{key, value}}, {this, onReply}, {this, onError});
 }

@@ -39,7 +39,7 @@ protected:
     /// Asks whether the field's text is taken, under this key. An answer for text that has changed since is dropped;
     /// so is a failure, which otherwise goes to `onFailed`.
     void askIfTaken(const InputField *field, const char *key, const QString &value, std::function<void(bool)> onAnswer,
-                    std::function<void()> onFailed = {});
+                    std::function<void(const QString &)> onFailed = {});
 
     QuilloAuth *const auth;
 };

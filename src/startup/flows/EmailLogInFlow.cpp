@@ -24,6 +24,7 @@ void EmailLogInFlow::onTapSignInEmail()
 
 void EmailLogInFlow::CheckIfUsernameAndPasswordInputted()
 {
+    _retry.stop();
     hideWarnings();
     for (InputField *field : {usernameLoginInputField, passwordLoginInputField})
         field->showCheck(!field->text().isEmpty());
@@ -40,6 +41,7 @@ void EmailLogInFlow::onPasswordChanged(const QString &address)
 void EmailLogInFlow::onSignInEmailSuccess(const User &user)
 {
     qInfo().noquote() << "Signed in.  userId:" << user.userId;
+    _retry.stop();
     _setPressed(false);
     auth->setUIState(UIState::Authenticated);
 }
@@ -48,11 +50,11 @@ void EmailLogInFlow::onLoginError(const QString &error)
 {
     qInfo().noquote() << "[QuilloAuth] sign-in failed:" << error;
     _setPressed(false);
-    const bool isRefused = isRefusal(error);
+    if (_retry.retry(error, [this] { onTapSignInEmail(); }))
+        return;
     // A refused password is no longer marked as fine; typing brings the mark back.
-    if (isRefused)
-        passwordLoginInputField->showCheck(false);
-    (isRefused ? incorrectUsernamePasswordWarning : logInUnreachableWarning)->show();
+    passwordLoginInputField->showCheck(false);
+    incorrectUsernamePasswordWarning->show();
 }
 
 void EmailLogInFlow::_setPressed(bool isPressed)

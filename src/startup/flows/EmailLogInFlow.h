@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "startup/flows/AuthFlow.h"
 
 class EmailLogInFlow : public AuthFlow
@@ -28,4 +29,5 @@ private:
     void _setPressed(bool isPressed);
 
     bool _pressedEmailSignIn = false;
+    UnreachableRetry _retry{this, logInUnreachableWarning->shower()};
 };

@@ -38,6 +38,7 @@ void EmailSignUpFlow::onTapSignUp()
 
     const auto onSuccess = [this, typed](const User &user) {
         qInfo().noquote() << "Signed up.  userId:" << user.userId;
+        _codeRetry.stop();
         _signedUp = typed;
         onSignUpEmailSuccess();
     };
@@ -79,9 +80,9 @@ void EmailSignUpFlow::checkingForValidEmail()
         authEmailInputField->showCheck(!isTaken);
         _showChecking();
     };
-    const auto onFailed = [this] {
+    const auto onFailed = [this](const QString &error) {
         _isAskingIfTaken = false;
-        _emailRetry.retry([this] { checkingForValidEmail(); });
+        _emailRetry.retry(error, [this] { checkingForValidEmail(); });
         _showChecking();
     };
     askIfTaken(authEmailInputField, "authId", email, onAnswer, onFailed);
@@ -135,7 +136,8 @@ void EmailSignUpFlow::onEmailError(const QString &error)
 {
     qInfo().noquote() << "[QuilloAuth] sign-up failed:" << error;
     auth->showLoadingBox(false);
-    signUpWarning->show();
+    if (!_codeRetry.retry(error, [this] { onTapSignUp(); }))
+        signUpWarning->show();
 }
 
 void EmailSignUpFlow::checkForValidEmailVerificationCode()
@@ -145,13 +147,16 @@ void EmailSignUpFlow::checkForValidEmailVerificationCode()
         return;
 
     const auto onSuccess = [this] {
+        _codeRetry.stop();
         auth->showLoadingBox(false);
         auth->setUIState(UIState::Profile);
         AnalyticsManager::tapButton("checkForValidEmailVerificationCodeSuccess");
     };
-    const auto onError = [this] {
+    const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
         qInfo() << "[QuilloAuth] Error verifying edu email";
+        if (_codeRetry.retry(error, [this] { checkForValidEmailVerificationCode(); }))
+            return;
         verifyEmailErrorWarning->show();
         AnalyticsManager::tapButton("checkForValidEmailVerificationCodeError");
     };

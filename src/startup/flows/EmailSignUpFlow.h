@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "startup/flows/AuthFlow.h"
-#include "startup/forms/UnreachableRetry.h"
 #include "ui/behaviour/Debounce.h"
 
 /// An address and a password, checked while they are typed; for a school address, the code that is sent to it.
@@ -56,5 +56,7 @@ private:
     /// The account that this page has made.
     Credentials _signedUp;
     bool _isAskingIfTaken = false;
-    UnreachableRetry _emailRetry{this, backendUnreachableWarning};
+    UnreachableRetry _emailRetry{this, backendUnreachableWarning->shower()};
+    /// For the account itself and for its code.
+    UnreachableRetry _codeRetry{this, backendUnreachableWarning->shower()};
 };

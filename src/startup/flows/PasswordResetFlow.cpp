@@ -4,14 +4,18 @@
 
 void PasswordResetFlow::onTapSendForgotPasswordCodeToEmail()
 {
-    const auto onError = [this] {
+    const auto onSent = [this] {
+        _retry.stop();
+        auth->setUIState(UIState::ResetPassword);
+    };
+    const auto onError = [this](const QString &error) {
         qInfo() << "[QuilloAuth] onTapSendForgotPasswordCodeToEmail error";
-        invalidForgotEmailWarning->show();
+        if (!_retry.retry(error, [this] { onTapSendForgotPasswordCodeToEmail(); }))
+            invalidForgotEmailWarning->show();
     };
     hideWarnings();
     _forgotPasswordEmail = forgotPasswordEmailInputField->text();
-    NetworkAPIManager::forgotPassword({{"authId", _forgotPasswordEmail}},
-                                      {this, [this] { auth->setUIState(UIState::ResetPassword); }}, {this, onError});
+    NetworkAPIManager::forgotPassword({{"authId", _forgotPasswordEmail}}, {this, onSent}, {this, onError});
 }
 
 void PasswordResetFlow::onTapResetPassword()
@@ -21,12 +25,15 @@ void PasswordResetFlow::onTapResetPassword()
         return shortForgotPasswordWarning->show();
 
     const auto onSuccess = [this] {
+        _retry.stop();
         clear();
         auth->setUIState(UIState::LogIn);
         Q_EMIT passwordChanged(_forgotPasswordEmail);
     };
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[QuilloAuth] onTapResetPassword error:" << error;
+        if (_retry.retry(error, [this] { onTapResetPassword(); }))
+            return;
         (error == "the password is too short" ? shortForgotPasswordWarning : invalidForgotCodeWarning)->show();
     };
     const Json body{
@@ -39,6 +46,7 @@ void PasswordResetFlow::onTapResetPassword()
 
 void PasswordResetFlow::clear()
 {
+    _retry.stop();
     clearFields({forgotPasswordEmailInputField, forgotPasswordCodeInputField, forgotPasswordNewPasswordInputField});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "startup/flows/AuthFlow.h"
 
 /// The two panels of a forgotten password: the address to send a code to, then the code and a new password.
@@ -14,6 +15,8 @@ class PasswordResetFlow : public AuthFlow
     ZIB_FORM_CONTROL(InputField, forgotPasswordNewPasswordInputField)
     ZIB_FORM_CONTROL(FormWarning, invalidForgotCodeWarning)
     ZIB_FORM_CONTROL(FormWarning, shortForgotPasswordWarning)
+    /// On either panel: the backend can't be reached, and the request is made again by itself.
+    ZIB_FORM_CONTROL(FormWarning, backendUnreachableWarning)
 
 public:
     using AuthFlow::AuthFlow;
@@ -29,4 +32,5 @@ Q_SIGNALS:
 
 private:
     QString _forgotPasswordEmail;
+    UnreachableRetry _retry{this, backendUnreachableWarning->shower()};
 };

@@ -56,14 +56,17 @@ void PhoneSignUpFlow::checkForValidCode()
         return;
 
     const auto onSuccess = [this] {
+        number->stopRetry();
         auth->showLoadingBox(false);
         setHasPhone(true);
         auth->setUIState(UIState::Contacts);
         AnalyticsManager::tapButton("checkForValidCodeSuccess");
     };
-    const auto onError = [this] {
+    const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
         qInfo() << "[QuilloAuth] Error verifying phone";
+        if (number->retry(error, [this] { checkForValidCode(); }))
+            return;
         verifyCodeWarning->show();
         AnalyticsManager::tapButton("checkForValidCodeError");
     };

@@ -79,8 +79,8 @@ void ProfileFlow::checkingValidUsername()
         authUsernameInputField->showCheck(!isTaken);
         profileContinueButton->setIsChecking(false);
     };
-    const auto onFailed = [this] {
-        _usernameRetry.retry([this] { checkingValidUsername(); });
+    const auto onFailed = [this](const QString &error) {
+        _usernameRetry.retry(error, [this] { checkingValidUsername(); });
         profileContinueButton->setIsChecking(false);
     };
     askIfTaken(authUsernameInputField, "username", username(), onAnswer, onFailed);
@@ -135,6 +135,7 @@ void ProfileFlow::setUserProfile()
     };
     const auto onSuccess = [this] {
         qInfo() << "setUser: success";
+        _saveRetry.stop();
         setIsSaving(false);
     };
     saveWarning->hide();
@@ -146,8 +147,9 @@ void ProfileFlow::_onSaveFailed(const QString &error)
 {
     qInfo().noquote() << "error:" << error;
     setIsSaving(false);
-    saveWarning->show();
     auth->setUIState(UIState::Profile);
+    if (!_saveRetry.retry(error, [this] { setUserProfile(); }))
+        saveWarning->show();
 }
 
 void ProfileFlow::onPickImage(PhotoAlbum::PickResult reason, const QImage &picture)
@@ -157,11 +159,25 @@ void ProfileFlow::onPickImage(PhotoAlbum::PickResult reason, const QImage &pictu
     if (picture.isNull())
         return;
 
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[QuilloAuth] error setUser onPickImage:" << error;
-        photoWarning->show();
-    };
     setProfileImage(picture);
-    ProfilePhotoUpload::send(picture, {this, [] { qInfo() << "[QuilloAuth] successfully setUser onPickImage"; }},
-                             {this, onError});
+    _photoRetry.stop();
+    _sendPhoto(picture);
+}
+
+void ProfileFlow::_sendPhoto(const QImage &picture)
+{
+    const auto onSaved = [this, picture] {
+        qInfo() << "[QuilloAuth] successfully setUser onPickImage";
+        if (profileImage() == picture)
+            _photoRetry.stop();
+    };
+    const auto onError = [this, picture](const QString &error) {
+        qInfo().noquote() << "[QuilloAuth] error setUser onPickImage:" << error;
+        // Only the picture that shows is worth sending again.
+        if (profileImage() != picture)
+            return;
+        if (!_photoRetry.retry(error, [this, picture] { _sendPhoto(picture); }))
+            photoWarning->show();
+    };
+    ProfilePhotoUpload::send(picture, {this, onSaved}, {this, onError});
 }

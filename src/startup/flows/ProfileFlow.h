@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "platform/base/Names.h"
 #include "platform/base/Usernames.h"
 #include "platform/phone/PhotoAlbum.h"
 #include "startup/flows/AuthFlow.h"
-#include "startup/forms/UnreachableRetry.h"
 #include "ui/behaviour/Debounce.h"
 
 /// The page that completes every new account: a username, a name, an age of at least 13, and perhaps a photo.
@@ -27,7 +27,10 @@ class ProfileFlow : public AuthFlow
     ZIB_FORM_CONTROL(FormWarning, ageWarning)
     ZIB_FORM_CONTROL(FormWarning, ageNumberWarning)
     ZIB_FORM_CONTROL(FormWarning, photoWarning)
+    /// The picture that shows is not saved yet: it is sent again once the backend answers.
+    ZIB_FORM_CONTROL(FormWarning, photoUnreachableWarning)
     ZIB_FORM_CONTROL(FormWarning, saveWarning)
+    ZIB_FORM_CONTROL(FormWarning, saveUnreachableWarning)
     ZIB_FORM_CONTROL(FormButton, profileContinueButton)
     ZIB_PROPERTY(QImage, profileImage, setProfileImage)
     /// The sign-up must not end meanwhile, since a failed save comes back to this page.
@@ -56,8 +59,11 @@ private:
     void setUserProfile();
     void _onSaveFailed(const QString &error);
     void onPickImage(PhotoAlbum::PickResult reason, const QImage &picture);
+    void _sendPhoto(const QImage &picture);
 
     bool _isDropping = false;
     Debounce _usernameCheck{this, typingPause, {this, &ProfileFlow::checkingValidUsername}};
-    UnreachableRetry _usernameRetry{this, backendUnreachableWarning};
+    UnreachableRetry _usernameRetry{this, backendUnreachableWarning->shower()};
+    UnreachableRetry _saveRetry{this, saveUnreachableWarning->shower()};
+    UnreachableRetry _photoRetry{this, photoUnreachableWarning->shower()};
 };

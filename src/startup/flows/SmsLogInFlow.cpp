@@ -47,9 +47,11 @@ void SmsLogInFlow::onTapSendLoginCodeAgain()
 
 void SmsLogInFlow::loadAccount()
 {
-    const auto onError = [this] {
+    const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
         qInfo() << "[QuilloAuth] checkForValidLoginSMSCode error";
+        if (number->retry(error, [this] { loadAccount(); }))
+            return;
         invalidCodeWarning->show();
         verifyPhoneLoginContinueButton->setLit(true);
     };
@@ -67,13 +69,16 @@ void SmsLogInFlow::checkForValidLoginSMSCode()
         return;
 
     const auto onSuccess = [this] {
+        number->stopRetry();
         Globals::isAuthPhone = true;
         auth->phoneSignUp->setHasPhone(true);
         loadAccount();
     };
-    const auto onError = [this] {
+    const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
         qInfo() << "[QuilloAuth] Error verifying phone";
+        if (number->retry(error, [this] { checkForValidLoginSMSCode(); }))
+            return;
         verifyCodeLoginWarning->show();
     };
     auth->showLoadingBox(true);
@@ -82,6 +87,7 @@ void SmsLogInFlow::checkForValidLoginSMSCode()
 
 void SmsLogInFlow::_onAccount(const User &user)
 {
+    number->stopRetry();
     auth->showLoadingBox(false);
     if (hasProfile(user))
         return auth->setUIState(UIState::Authenticated);

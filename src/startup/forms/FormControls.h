@@ -2,6 +2,8 @@
 
 #include "platform/engine/Component.h"
 
+#include <functional>
+
 // The state of the controls on a sign-in page. A flow changes it; FormField, FieldWarning and ContinueButton show it,
 // under the same objectName.
 
@@ -69,6 +71,11 @@ public:
         setIsShown(true);
     }
     void hide() { setIsShown(false); }
+    /// What an UnreachableRetry calls to show and hide this.
+    std::function<void(bool)> shower()
+    {
+        return [this](bool isShown) { isShown ? show() : hide(); };
+    }
 };
 
 class FormButton : public FormControl

@@ -43,7 +43,7 @@ void PhoneNumberEntry::onCodeSent(const QString &phone)
 void PhoneNumberEntry::onCodeNotSent(const QString &error, std::function<void()> request)
 {
     qInfo() << "[QuilloAuth] Error setting phone";
-    if (_retry.retry(std::move(request)))
+    if (_retry.retry(error, std::move(request)))
         return;
     if (error == "the number belongs to another account")
         numberTakenWarning->show();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "startup/forms/FormControls.h"
-#include "startup/forms/UnreachableRetry.h"
 
 /// A country code and a number, as both the sign-up and the SMS log-in ask for them.
 class PhoneNumberEntry : public Component
@@ -17,7 +17,7 @@ class PhoneNumberEntry : public Component
     /// The number has more than digits and the marks that are written between them.
     ZIB_FORM_CONTROL(FormWarning, notANumberWarning)
     ZIB_FORM_CONTROL(FormWarning, numberTakenWarning)
-    /// No code could be asked for: the backend can't be reached.
+    /// No code could be asked for, or the code could not be checked: the backend can't be reached.
     ZIB_FORM_CONTROL(FormWarning, backendUnreachableWarning)
     /// The line above the code field.
     ZIB_PROPERTY(QString, description, setDescription)
@@ -46,6 +46,9 @@ public:
     void onCodeSent(const QString &phone);
     /// Blames the number only when the backend answered; otherwise `request` is made again by itself.
     void onCodeNotSent(const QString &error, std::function<void()> request);
+    /// For a request about the code: false for a refusal, which the flow words; otherwise it is made again.
+    bool retry(const QString &error, std::function<void()> request) { return _retry.retry(error, std::move(request)); }
+    void stopRetry() { _retry.stop(); }
 
 Q_SIGNALS:
     void codeSent();
@@ -54,5 +57,5 @@ private:
     void _describe();
     void _checkNumber();
 
-    UnreachableRetry _retry{this, backendUnreachableWarning};
+    UnreachableRetry _retry{this, backendUnreachableWarning->shower()};
 };

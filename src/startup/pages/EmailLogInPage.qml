@@ -48,7 +48,7 @@ Backdrop {
             }
             FieldWarning {
                 model: page.flow.logInUnreachableWarning
-                text: qsTr("We can’t reach Zib. Check your connection.")
+                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
             }
         }
         ContinueButton {
@@ -92,6 +92,10 @@ Backdrop {
                 model: page.reset.invalidForgotEmailWarning
                 text: qsTr("We couldn’t send a code to that address.")
             }
+            FieldWarning {
+                model: page.reset.backendUnreachableWarning
+                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+            }
         }
         PillButton {
             objectName: "onTapSendForgotPasswordCodeToEmail"
@@ -124,6 +128,10 @@ Backdrop {
             FieldWarning {
                 model: page.reset.invalidForgotCodeWarning
                 text: qsTr("That code isn’t right.")
+            }
+            FieldWarning {
+                model: page.reset.backendUnreachableWarning
+                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
             }
         }
         FormField {

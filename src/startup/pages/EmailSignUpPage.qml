@@ -67,7 +67,7 @@ Item {
         }
         PageWarning {
             model: page.flow.signUpWarning
-            text: qsTr("We couldn’t create your account. Check the address and your connection, and try again.")
+            text: qsTr("We couldn’t create your account. Check the address and try again.")
         }
     }
 
@@ -90,6 +90,10 @@ Item {
             FieldWarning {
                 model: page.flow.verifyEmailErrorWarning
                 text: qsTr("That code isn’t right.")
+            }
+            FieldWarning {
+                model: page.flow.backendUnreachableWarning
+                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
             }
         }
     }

@@ -45,6 +45,10 @@ AuthPage {
             model: page.flow.photoWarning
             text: qsTr("We couldn’t use that picture. Try another.")
         }
+        FieldWarning {
+            model: page.flow.photoUnreachableWarning
+            text: qsTr("Zib can’t be reached, so this picture isn’t saved yet.")
+        }
     }
     FormField {
         checkName: "usernameCheck"
@@ -127,6 +131,11 @@ AuthPage {
             anchors.topMargin: 20
             model: page.flow.saveWarning
             text: qsTr("We couldn’t save your profile. Check your username and name, and try again.")
+        }
+        FieldWarning {
+            anchors.topMargin: 20
+            model: page.flow.saveUnreachableWarning
+            text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
         }
     }
 }

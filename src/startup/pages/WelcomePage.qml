@@ -56,6 +56,12 @@ Item {
         width: parent.width - 2 * x
         spacing: 28
 
+        Warning {
+            objectName: "sessionEndedNotice"
+            text: page.navigation.isSessionEndedShown ? qsTr("You were logged out: your password was changed, or you logged out on another device. Log in again to play.") : ""
+
+            Layout.fillWidth: true
+        }
         PillButton {
             objectName: "onTapRegularSignUp"
             text: qsTr("Sign up")

@@ -94,3 +94,15 @@ TEST_F(NetTest, ASilentServerTimesOutOnTheEnginesClock)
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(status, 0);
 }
+
+TEST_F(NetTest, AHandshakeAnsweredOtherwiseTellsItsStatus)
+{
+    for (const int code : {403, 502}) {
+        const CannedServer server("HTTP/1.1 " + QByteArray::number(code) + " X\r\nContent-Length: 0\r\n\r\n");
+        int status = -1;
+        QObject::connect(webSockets.open(server.url("ws"), {}, 5), &WebSocket::failed, &owner,
+                         [&](const QString &, int answered) { status = answered; });
+        EXPECT_TRUE(waitUntil([&] { return status >= 0; }));
+        EXPECT_EQ(status, code);
+    }
+}

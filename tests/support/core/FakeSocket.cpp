@@ -47,16 +47,16 @@ void FakeSocket::accept()
     Q_EMIT _current->opened();
 }
 
-void FakeSocket::fail(bool isAnswered)
+void FakeSocket::fail(int status)
 {
     ASSERT_TRUE(_current) << "No socket to fail";
-    Q_EMIT std::exchange(_current, nullptr)->failed("scripted failure", isAnswered);
+    Q_EMIT std::exchange(_current, nullptr)->failed("scripted failure", status);
 }
 
-void FakeSocket::closeFromServer()
+void FakeSocket::closeFromServer(int code)
 {
     ASSERT_TRUE(_current) << "No socket to close";
-    Q_EMIT std::exchange(_current, nullptr)->closed();
+    Q_EMIT std::exchange(_current, nullptr)->closed(code);
 }
 
 QList<Json> FakeSocket::sent(const QString &action, const QString &state) const
@@ -99,7 +99,7 @@ void FakeSocket::_onSent(const QString &text)
 {
     const EventData message(parseJson(text));
     _sent.append(message);
-    if (relays && (message.action == "game" || message.action == "playerState")) {
+    if (relays && (message.action == "game" || message.action == "playerState" || message.action == "ping")) {
         after(0, [this, text] {
             if (isOpen())
                 receiveText(text);

@@ -4,8 +4,9 @@
 #include "platform/engine/Component.h"
 #include "platform/net/WebSocket.h"
 
-/// The backend's end of the socket. Unless told otherwise it accepts a connect with the next frame, and relays "game"
-/// and "playerState" back to their sender with the next frame, as the backend does.
+/// The backend's end of the socket. Unless told otherwise it accepts a connect with the next frame, and relays "game",
+/// "playerState" and "ping" back to their sender with the next frame, as the backend does. Without `relays`, it is a
+/// backend that has hung.
 class FakeSocket : public Component, public WebSocketClient
 {
 public:
@@ -17,9 +18,11 @@ public:
     void receiveText(const QString &text);
 
     void accept();
-    /// `isAnswered`: as a gateway that answers the handshake with an error page.
-    void fail(bool isAnswered = false);
-    void closeFromServer();
+    /// With a status, as something that answers the handshake, but not as a socket: 403 is the backend's refusal of
+    /// a session, 502 a gateway's error page.
+    void fail(int status = 0);
+    /// 1001 is a backend that stops, 4001 one that has ended the session.
+    void closeFromServer(int code = 1001);
 
     /// The data of each message with this action that left the app, oldest first; only those with this "state" when
     /// one is given.

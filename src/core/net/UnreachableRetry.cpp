@@ -1,11 +1,11 @@
-#include "startup/forms/UnreachableRetry.h"
+#include "core/net/UnreachableRetry.h"
 
 #include "core/events/EventManager.h"
-#include "core/services/UIWarningController.h"
+#include "core/net/ReplyError.h"
 
-UnreachableRetry::UnreachableRetry(QObject *parent, FormWarning *warning)
+UnreachableRetry::UnreachableRetry(QObject *parent, ShowWarning showWarning)
     : Component(parent)
-    , _warning(warning)
+    , _showWarning(std::move(showWarning))
 {
     EventManager::instance()->eventBackendBack.addListener(this, [this] {
         if (_request)
@@ -13,13 +13,13 @@ UnreachableRetry::UnreachableRetry(QObject *parent, FormWarning *warning)
     });
 }
 
-bool UnreachableRetry::retry(std::function<void()> request)
+bool UnreachableRetry::retry(const QString &error, std::function<void()> request)
 {
-    // The reply has told the watchdog already whether it came from a backend that serves.
-    const UIWarningController *watchdog = UIWarningController::instance();
-    if (!watchdog || watchdog->backend() == UIWarningController::Backend::Serving)
+    if (ReplyError::isRefusal(error)) {
+        stop();
         return false;
-    _warning->show();
+    }
+    _showWarning(true);
     _request = std::move(request);
     cancelInvoke(&UnreachableRetry::_again);
     invoke(&UnreachableRetry::_again, _waits.next());
@@ -28,7 +28,7 @@ bool UnreachableRetry::retry(std::function<void()> request)
 
 void UnreachableRetry::stop()
 {
-    _warning->hide();
+    _showWarning(false);
     _request = {};
     cancelInvoke(&UnreachableRetry::_again);
     _waits.reset();
