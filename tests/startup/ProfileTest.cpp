@@ -40,6 +40,7 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
     QHash<QString, QString> said;
     for (const auto &[field, text, warning] : wrong) {
         fillIn();
+        EXPECT_EQ(driver.text("authUsernameInputField"), "ann") << "shown as it will be saved";
         EXPECT_TRUE(canTap("profileContinueButton"));
         typeAndSettle(field, text);
         EXPECT_FALSE(canTap("profileContinueButton")) << text;

@@ -71,7 +71,10 @@ void UIProfileController::onTapProfilePhoto()
 
 void UIProfileController::checkForValidUsername(const QString &text)
 {
-    setTypedUsername(text);
+    // Shown as it will be saved.
+    setTypedUsername(text.toLower());
+    if (text != typedUsername())
+        Q_EMIT typedUsernameChanged();
     setUsernameCheck(Checking);
     _existsReply.cancel();
     _typing.trigger();

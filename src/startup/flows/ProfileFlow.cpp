@@ -58,6 +58,9 @@ void ProfileFlow::clear()
 
 void ProfileFlow::checkForValidUsername()
 {
+    // Shown as it will be saved.
+    if (const QString &typed = authUsernameInputField->text(); typed != typed.toLower())
+        return authUsernameInputField->setText(typed.toLower()); // which checks it again
     usernameWarning->hide();
     usernameFormWarning->hide();
     authUsernameInputField->showCheck(false);
