@@ -170,6 +170,13 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
     settle();
     EXPECT_TRUE(driver.shows("saveWarning"));
     EXPECT_FALSE(driver.shows("saveUnreachableWarning"));
+
+    // Another player took the name since it was checked.
+    backend.fail("user/set", "the username is taken");
+    tapAndSettle("profileContinueButton");
+    settle();
+    EXPECT_TRUE(driver.shows("usernameWarning"));
+    EXPECT_FALSE(driver.shows("saveWarning") || driver.shows("usernameCheck"));
 }
 
 TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)

@@ -155,6 +155,10 @@ void UIProfileController::_onSaveFailed(const QString &error)
     showLoading(false);
     // Both steps may fail: the save is tried again once, as a whole.
     _saveStepsLeft = 0;
-    if (!_retry.retry(error, [this] { onTapUpdateUsernameAndFullname(); }))
-        setIsSaveFailed(true);
+    if (_retry.retry(error, [this] { onTapUpdateUsernameAndFullname(); }))
+        return;
+    // Someone else took the name between its check and the save.
+    if (error == "the username is taken")
+        return setUsernameCheck(Taken);
+    setIsSaveFailed(true);
 }
