@@ -164,17 +164,32 @@ Reply contactUsers(Backend &backend, const Call &call)
     const Json &phones = Input::member(call.body, "phones");
     if (!phones.is_array() || phones.size() > 5'000)
         return Reply::failure("no list of numbers");
-    Json users = Json::array();
+    QStringList sentKeys;
+    Json keys = Json::array();
     for (const Json &phone : phones) {
-        const QString key = Identifiers::phoneKey(phone.is_string() ? phone.get<QString>() : QString());
-        if (key.isEmpty())
-            continue;
-        Json found = backend.users.where(call.userId(), R"(
-            user.phone IN (?, '1' || ?) AND user.id != viewer.id AND user.username IS NOT NULL AND NOT hasBlock
-            AND (isFriend OR user.id IN (SELECT userId FROM contacts WHERE viewer.phone IN (contacts.phone, '1' || contacts.phone))))",
-                                         {key, key});
-        for (Json &user : found) {
-            user["phone"] = phone;
+        sentKeys.append(Identifiers::phoneKey(phone.is_string() ? phone.get<QString>() : QString()));
+        if (!sentKeys.last().isEmpty()) {
+            keys.push_back(sentKeys.last());
+            keys.push_back("1" + sentKeys.last());
+        }
+    }
+    // One query for the whole list: a query for each number held the server for a second.
+    const Json found = backend.users.where(call.userId(), R"(
+        user.phone IN (SELECT value FROM json_each(?)) AND user.id != viewer.id AND user.username IS NOT NULL
+        AND NOT hasBlock
+        AND (isFriend OR user.id IN (SELECT userId FROM contacts WHERE viewer.phone IN (contacts.phone, '1' || contacts.phone))))",
+                                           {toText(keys)});
+    QHash<QString, Json> byPhone;
+    for (const Json &user : found)
+        byPhone.insert(backend.db.text("SELECT phone FROM users WHERE id = ?", {user["userId"].get<QString>()}), user);
+
+    Json users = Json::array();
+    for (qsizetype i = 0; i < sentKeys.size(); ++i) {
+        for (const QString &stored : {sentKeys[i], "1" + sentKeys[i]}) {
+            if (sentKeys[i].isEmpty() || !byPhone.contains(stored))
+                continue;
+            Json user = byPhone.value(stored);
+            user["phone"] = phones[size_t(i)];
             users.push_back(user);
         }
     }

@@ -85,11 +85,19 @@ ClientGuard::ClientGuard(int patienceMs, QObject *parent)
     _server.setReadBufferSize(MaxWaitingBytes);
     _deadline.setSingleShot(true);
     _window.setInterval(patienceMs);
+    _stall.setSingleShot(true);
+    _stall.setInterval(patienceMs);
 
     connect(&_client, &QTcpSocket::readyRead, this, &ClientGuard::_fromClient);
     connect(&_server, &QLocalSocket::bytesWritten, this, &ClientGuard::_fromClient);
     connect(&_server, &QLocalSocket::readyRead, this, &ClientGuard::_fromServer);
-    connect(&_client, &QTcpSocket::bytesWritten, this, &ClientGuard::_fromServer);
+    connect(&_client, &QTcpSocket::bytesWritten, this, [this] {
+        _stall.stop();
+        _fromServer();
+        // Room for answers again lets the client's next bytes on.
+        if (_client.bytesToWrite() < MaxWaitingBytes && !_isHangingUp)
+            _fromClient();
+    });
     connect(&_client, &QTcpSocket::disconnected, this, &ClientGuard::_close);
     connect(&_client, &QTcpSocket::errorOccurred, this, &ClientGuard::_close);
     // The server has hung up: it has its say, then the client goes too.
@@ -99,6 +107,8 @@ ClientGuard::ClientGuard(int patienceMs, QObject *parent)
     });
     connect(&_deadline, &QTimer::timeout, this, &ClientGuard::_onDeadline);
     connect(&_window, &QTimer::timeout, this, &ClientGuard::_checkRate);
+    // Whoever reads none of an answer for the patience holds its bytes for nothing.
+    connect(&_stall, &QTimer::timeout, this, &ClientGuard::_letGo);
 }
 
 bool ClientGuard::admits(const QHttpServerRequest &request, bool isHandshake)
@@ -154,9 +164,10 @@ void ClientGuard::_fromClient()
             _close();
         return;
     }
-    // While the server answers, what the client sends next waits in its socket.
+    // While the server answers, what the client sends next waits in its socket. So does all that it sends while it
+    // leaves the answers unread: each frame may call for one, such as the pong to a ping.
     while (_check.phase() != Phase::Answering && _server.bytesToWrite() < MaxWaitingBytes
-           && _client.bytesAvailable() > 0 && !_isHangingUp) {
+           && _client.bytesToWrite() < MaxWaitingBytes && _client.bytesAvailable() > 0 && !_isHangingUp) {
         const QByteArray bytes = _client.read(MaxWaitingBytes);
         _windowBytes += bytes.size();
         _take(_check.take(bytes));
@@ -182,6 +193,10 @@ void ClientGuard::_fromServer()
         _client.write(_server.read(MaxWaitingBytes));
         isMoved = true;
     }
+    if (_client.bytesToWrite() == 0)
+        _stall.stop();
+    else if (!_stall.isActive())
+        _stall.start();
     if (!_isHangingUp)
         return _rearm();
     if (isMoved && !_isShutDown)
@@ -264,8 +279,17 @@ void ClientGuard::_rearm()
         _window.start();
 }
 
+void ClientGuard::_letGo()
+{
+    // A plain close would leave the system to deliver what waits, for as long as the client keeps it waiting.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(int(_client.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    _close();
+}
+
 void ClientGuard::_close()
 {
+    _stall.stop();
     _deadline.stop();
     _window.stop();
     _client.disconnect(this);

@@ -11,8 +11,9 @@ class QHttpServerRequest;
 
 /// Stands between one client and the server, which reads the other end of a socket pair. Only what `StreamCheck`
 /// lets pass reaches the server, one request at a time, so that answers leave whole and in order. Each side holds a
-/// bounded amount of the other's bytes. A client that goes silent for the patience, or sends a request slower than a
-/// slow link would, hears 408 and is cut off; one that sits idle between requests is cut off.
+/// bounded amount of the other's bytes, and nothing of the client's goes on while its answers wait unread. A client
+/// that goes silent for the patience, or sends a request slower than a slow link would, hears 408 and is cut off; one
+/// that sits idle between requests, or reads nothing of an answer for the patience, is cut off.
 class ClientGuard : public QObject
 {
 public:
@@ -51,6 +52,8 @@ private:
     /// Nothing more from the client goes on; the server's last bytes go out, then the connection ends.
     void _hangUp();
     void _rearm();
+    /// Ends the connection at once, with whatever waits for the client.
+    void _letGo();
     void _close();
 
     const int _patienceMs;
@@ -62,6 +65,8 @@ private:
     QTimer _deadline;
     /// Each window of patience while a request comes in must bring a slow link's worth of bytes.
     QTimer _window;
+    /// Runs while bytes wait for the client: each patience must see some of them go.
+    QTimer _stall;
     qint64 _windowBytes = 0;
     qint64 _discarded = 0;
     bool _isAnswerDue = false;

@@ -12,4 +12,6 @@ public:
     virtual void activateFaceTrackingElements() = 0;
     /// Ends the game on this device. Also called when none runs.
     virtual void closeGame() = 0;
+    /// A player has gone from a game that has not started: it can't, and the player is told so.
+    virtual void callOffGame() = 0;
 };

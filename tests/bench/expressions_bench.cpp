@@ -1,7 +1,10 @@
 // How well the face is read: frames of straight faces taken for a laugh or an open mouth, and the share of laughing
 // frames seen, also after the face has taught its rest all that calm frames can teach it. Pictures of straight faces
 // named on the command line, or folders of them, are counted too, and each one's weights are written to the error
-// stream.
+// stream. `--people FOLDER` names a folder of people, each a straight face and a smile, with a README.md beside it or
+// in it whose table gives each one's sex, ethnicity and whether the smile shows teeth: they are seen in every light,
+// and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
+// out the rest.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -9,9 +12,12 @@
 #include "support/Testing.h"
 #include "support/face/DrawnFaces.h"
 #include "support/face/GeneratedFaces.h"
+#include "support/face/Lights.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -45,10 +51,9 @@ public:
         _recognizer->setFeatures({Recognizer::Feature::ActionUnits});
     }
 
-    ActionUnits see(const QImage &picture)
-    {
-        return _recognizer->process({picture}).value().faces.value(0).actionUnits;
-    }
+    ActionUnits see(const QImage &picture) { return seeFace(picture).actionUnits; }
+    Face seeFace(const QImage &picture) { return _recognizer->process({picture}).value().faces.value(0); }
+    QRandomGenerator &random() { return _random; }
 
     /// Shows `frames` frames of the face, from `frame` on, and counts them.
     int show(const QImage &picture, Expression expression, int frame, int frames, Figures &figures)
@@ -178,6 +183,99 @@ void showStraightPictures(const QStringList &paths, Viewer &viewer, Figures &fig
     }
 }
 
+struct Person
+{
+    QString id;
+    bool isMan = false;
+    bool isBlack = false;
+    bool showsTeeth = false;
+};
+
+// From the table of the README in the folder or beside it: | id | sex | ethnicity | age | teeth |
+QList<Person> peopleIn(const QDir &folder)
+{
+    QFile readme(folder.filePath("README.md"));
+    if (!readme.exists())
+        readme.setFileName(folder.filePath("../README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        qFatal("No README.md in or beside %s", qPrintable(folder.path()));
+    static const QRegularExpression row(R"(^\|\s*(\d+)\s*\|\s*(\w+)\s*\|\s*([^|]+?)\s*\|[^|]*\|\s*(\w+)\s*\|)");
+    QList<Person> people;
+    for (const QString &line : QString::fromUtf8(readme.readAll()).split('\n')) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch() && QFile::exists(folder.filePath(match.captured(1) + "_smile.jpg")))
+            people.append({match.captured(1), match.captured(2) == "male", match.captured(3).contains("black"),
+                           match.captured(4) == "yes"});
+    }
+    return people;
+}
+
+struct Tally
+{
+    int seen = 0;
+    int of = 0;
+
+    void add(bool isSeen) { seen += isSeen, ++of; }
+};
+
+struct LightFigures
+{
+    int straightLaughs = 0; ///< Straight faces of which any frame read as a laugh or an open mouth
+    int facesLost = 0; ///< Pictures in which most frames found no face
+    std::map<std::string, Tally> smiles; ///< Teeth-showing smiles seen, by group
+};
+
+// Each person rests for two seconds, then smiles for one, in each light, before a recognizer of their own.
+Json seePeople(const QDir &folder, Viewer &viewer)
+{
+    const QList<Person> people = peopleIn(folder);
+    Json byLight = Json::object();
+    for (const Lights::Light &light : Lights::all()) {
+        LightFigures figures;
+        for (const Person &person : people) {
+            const auto picture = [&](const char *kind) {
+                return light.apply(
+                    readStillPicture(folder.filePath(person.id + "_" + kind + ".jpg"), DrawnFaces::size));
+            };
+            viewer.startAgain();
+            // Frames that read a laugh or an open mouth, frames without a face, and the smiles of the first.
+            const auto show = [&](const QImage &still, int from, int frames) {
+                int laughs = 0, lost = 0;
+                QList<float> smiles;
+                for (int frame = from; frame < from + frames; ++frame) {
+                    const Face face = viewer.seeFace(GeneratedFaces::held(still, frame, viewer.random()));
+                    const ActionUnits &units = face.actionUnits;
+                    laughs += Viewer::isLaugh(units) || Viewer::isOpenMouth(units);
+                    lost += face.presence == 0;
+                    smiles.append(std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]));
+                }
+                return std::tuple(laughs, lost, smiles);
+            };
+            const auto [straightLaughs, straightLost, straightSmiles] = show(picture("straight"), 0, 60);
+            const auto [smileLaughs, smileLost, smileSmiles] = show(picture("smile"), 60, 30);
+            figures.straightLaughs += straightLaughs > 0;
+            figures.facesLost += (straightLost > 30) + (smileLost > 15);
+            if (person.showsTeeth) {
+                const bool isSeen = smileLaughs >= 15;
+                for (const char *group :
+                     {"all", person.isMan ? "men" : "women", person.isBlack ? "black" : "not black"})
+                    figures.smiles[group].add(isSeen);
+            }
+            std::cerr << qPrintable(light.name) << " " << qPrintable(person.id) << " straight "
+                      << std::ranges::max(straightSmiles) << " (" << straightLaughs << " laughs, " << straightLost
+                      << " lost) smile " << smileSmiles.value(smileSmiles.size() / 2) << " (" << smileLaughs
+                      << " of 30, " << smileLost << " lost)" << std::endl;
+        }
+        Json smiles = Json::object();
+        for (const auto &[group, tally] : figures.smiles)
+            smiles[group] = std::round(1000.0 * tally.seen / qMax(1, tally.of)) / 10;
+        byLight[light.name.toStdString()] = Json{{"teethSmilesSeenPercent", smiles},
+                                                 {"straightFacesReadAsLaughs", figures.straightLaughs},
+                                                 {"picturesWithNoFace", figures.facesLost}};
+    }
+    return byLight;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,15 +284,26 @@ int main(int argc, char **argv)
     const QGuiApplication qt(argc, argv);
     Viewer viewer;
     Figures figures;
-    showEachLook(viewer, figures);
-    showLongClips(viewer, figures);
-    showTrainedRests(viewer, figures);
-    showStraightPictures(QCoreApplication::arguments().mid(1), viewer, figures);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The people alone, which is quicker.
+    if (!arguments.removeAll("--only-people")) {
+        showEachLook(viewer, figures);
+        showLongClips(viewer, figures);
+        showTrainedRests(viewer, figures);
+    }
+    const qsizetype people = arguments.indexOf("--people");
+    std::optional<QDir> peopleFolder;
+    if (people >= 0 && people + 1 < arguments.size()) {
+        peopleFolder = QDir(arguments.takeAt(people + 1));
+        arguments.removeAt(people);
+    }
+    showStraightPictures(arguments, viewer, figures);
 
     const auto percent = [](int part, int whole) { return std::round(1000.0 * part / qMax(1, whole)) / 10; };
     std::cout << Json{{"falseLaughs", figures.falseLaughs},
                       {"laughsSeenPercent", percent(figures.laughsSeen, figures.laughingFrames)},
                       {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)},
-                      {"cryingFalseLaughs", figures.cryingFalseLaughs}}
+                      {"cryingFalseLaughs", figures.cryingFalseLaughs},
+                      {"byLight", peopleFolder ? seePeople(*peopleFolder, viewer) : Json::object()}}
               << std::endl;
 }

@@ -58,6 +58,45 @@ TEST_P(GameFlowTest, StartsWithoutAPlayerWhoIsNeverReady)
     EXPECT_EQ(room()->uids(), (QStringList{selfuid, "2"}));
 }
 
+TEST_P(GameFlowTest, NoDeviceIsReadyOrStartsForAnother)
+{
+    neverReady = {"2"};
+    gather(3);
+    pick(id);
+    awaitSent("ready");
+    // "3" says that "2" is ready, and then that the picker has started.
+    sayAs("2", "3", "ready", {{"readyuid", "2"}, {"fullName", "Player 2"}});
+    sayAs(selfuid, "3", "start", {{"players", {"3", "2", selfuid}}});
+    advance(5);
+    EXPECT_EQ(socket.count("game", "start"), 0);
+    EXPECT_FALSE(room()->uidsReady.contains("2"));
+    EXPECT_FALSE(room()->isGameStarted());
+
+    // Nor may anybody outside the channel end the game.
+    socket.receive("game",
+                   {{"state", "closeGame"}, {"uid", "3"}, {"userId", "stranger"}, {GetParam().closeNameKey, "X"}});
+    advance(1);
+    EXPECT_NE(gameScene(), nullptr);
+}
+
+TEST_P(GameFlowTest, TellsANewcomerWhatThePartyHasSeen)
+{
+    play(id, 2);
+    advance(5);
+    socket.clearSent();
+    addPlayer("3");
+    say("3", "loadedGame");
+    say("3", "loadedGame");
+    frames(2);
+    const bool keepsDeck = id != "dodgeball" && id != "reactionTime";
+    EXPECT_EQ(socket.count("game", "seen"), keepsDeck ? 1 : 0);
+    if (keepsDeck) {
+        const Json decks = socket.last("game", "seen")["decks"];
+        ASSERT_EQ(decks.size(), 1);
+        EXPECT_TRUE(decks.begin()->is_array());
+    }
+}
+
 TEST_P(GameFlowTest, OnlyThePickerStarts)
 {
     gather(2);

@@ -51,6 +51,30 @@ TEST_F(FaultsParty, APlayerFreezesAndComesBack)
     expectRecovery();
 }
 
+// At the pace of real time, which leaves the video service the time to drop a frozen app before the load times out.
+TEST(FaultsPartyAtPace, ANewcomerFrozenWhileTheGameLoadsIsLeftWaitingByNobody)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(3));
+    Player &late = party.add();
+    late.launch(party.link());
+    ASSERT_TRUE(party[0].waitForPlayers(4));
+    ASSERT_TRUE(party[0].tap("gamesListButton"));
+    ASSERT_TRUE(party[0].tap("gameListContainer/what_am_i"));
+    kill(pid_t(late.pid()), SIGSTOP);
+    for (int player = 0; player < 3; ++player)
+        EXPECT_TRUE(party[player].wait("couldNotLoad", {}, 20)) << player;
+    party[0].shot("frozen-newcomer-others");
+    ASSERT_TRUE(party[0].waitForPlayers(3));
+
+    kill(pid_t(late.pid()), SIGCONT);
+    EXPECT_TRUE(late.wait("couldNotLoad", {}, 15));
+    late.shot("frozen-newcomer-back");
+    EXPECT_TRUE(late.waitGone("gameLoadingSplash", 5));
+    EXPECT_TRUE(late.waitForPlayers(4));
+    EXPECT_TRUE(party.noneShows("instructionsButton"));
+}
+
 TEST_F(FaultsParty, APlayerLeaves)
 {
     ASSERT_TRUE(party.pick("laugh_challenge"));

@@ -111,3 +111,33 @@ TEST(RoomParty, TheCallOutlastsTheServerAndTheBackgroundButNotASignOut)
     EXPECT_TRUE(host.waitForPlayers(1));
     EXPECT_TRUE(hears(host, {}));
 }
+
+TEST(RoomParty, AMutedGuestStaysMutedOverALeaveAndARestart)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(2));
+    Player &host = party[0];
+    Player &guest = party[1];
+    ASSERT_TRUE(guest.perform({{"tone", guest.tone}}));
+    EXPECT_TRUE(hears(host, {guest.tone}));
+    ASSERT_TRUE(guest.tap("microphone"));
+    EXPECT_TRUE(host.wait(guest.uid() + "/micMuted"));
+
+    ASSERT_TRUE(guest.tap("leaveButton"));
+    ASSERT_TRUE(guest.tap("onTapLeaveChannel"));
+    ASSERT_TRUE(host.waitForPlayers(1));
+    ASSERT_TRUE(guest.perform({{"link", party.link()}}));
+    ASSERT_TRUE(party.gather(2));
+    EXPECT_TRUE(host.wait(guest.uid() + "/micMuted"));
+    EXPECT_TRUE(hears(host, {}));
+
+    EXPECT_EQ(guest.quit(), 0);
+    guest.launch(party.link());
+    ASSERT_TRUE(party.gather(2));
+    ASSERT_TRUE(guest.perform({{"tone", guest.tone}}));
+    EXPECT_TRUE(guest.wait("microphone", "Unmute"));
+    EXPECT_TRUE(host.wait(guest.uid() + "/micMuted"));
+    EXPECT_TRUE(hears(host, {}));
+    ASSERT_TRUE(guest.tap("microphone"));
+    EXPECT_TRUE(hears(host, {guest.tone}));
+}

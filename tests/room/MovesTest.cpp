@@ -39,14 +39,34 @@ TEST_F(MovesTest, TheLeaveButtonLeadsToANewChannelAndTheFriendsList)
     EXPECT_FALSE(room()->leaveChannelWarning());
     EXPECT_EQ(socket.sent("status"),
               QList<Json>({{{"state", "leaveChannel"}, {"uid", selfuid}, {"userId", "me"}, {"channelId", home}}}));
-    EXPECT_EQ(socket.count("playerState", "enableMic"), 1);
-    EXPECT_FALSE(channel.isAudioMuted);
     EXPECT_FALSE(driver.shows("2"));
 
     advance(3);
     EXPECT_EQ(channel.joins, QStringList{"home2"});
     EXPECT_EQ(room()->userIdsByUid().keys(), QStringList{selfuid});
     EXPECT_TRUE(fakeLobby.showsFriends);
+}
+
+// A leave lets go of a game's silence, but the player's own choice is theirs: the newcomers of the next channel hear
+// nothing and are told so.
+TEST_F(MovesTest, AMutedPlayerStaysMutedWhereverTheyGo)
+{
+    addPlayer("2");
+    AudioController::instance()->onTapMic();
+    AudioController::instance()->silence(true);
+    room()->onTapLeaveChannel();
+    EXPECT_TRUE(channel.isAudioMuted);
+    EXPECT_FALSE(AudioController::instance()->isSilenced());
+    EXPECT_EQ(socket.count("playerState", "enableMic"), 0);
+
+    advance(3);
+    ASSERT_EQ(channel.joins, QStringList{"home2"});
+    socket.clearSent();
+    addPlayer("3");
+    advance(2);
+    EXPECT_TRUE(channel.isAudioMuted);
+    EXPECT_EQ(socket.count("playerState", "muteMic"), 1);
+    EXPECT_EQ(socket.count("playerState", "enableMic"), 0);
 }
 
 TEST_F(MovesTest, LeavingFromAGameJoinsOneChannelOnly)

@@ -103,6 +103,24 @@ TEST_F(TilesTest, TheMicrophoneButtonMutesAndSaysSo)
     EXPECT_EQ(socket.last("playerState")["state"], "muteMic");
 }
 
+TEST_F(TilesTest, TheMicrophoneIsAsThePlayerLeftItWhenTheAppStarts)
+{
+    enterRoom("MicrophoneButton {}");
+    for (const bool isMuted : {true, false}) {
+        if (isMuted)
+            tap("microphone");
+        // The app starts again.
+        scenes.unloadAll();
+        frames(2);
+        channel.isAudioMuted = !isMuted;
+        enterRoom("MicrophoneButton {}");
+        EXPECT_EQ(channel.isAudioMuted, isMuted);
+        EXPECT_EQ(driver.text("microphone"), isMuted ? "Unmute" : "Mute");
+        if (isMuted)
+            tap("microphone");
+    }
+}
+
 TEST_F(TilesTest, SignsAndButtonsStayWithTheirPlayer)
 {
     enterRoom(R"(import Zib.Ui

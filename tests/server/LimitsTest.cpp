@@ -6,6 +6,11 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 struct Answer
@@ -386,3 +391,63 @@ TEST_F(Limits, ASocketThatFloodsIsSlowedThenClosedWhileOthersAreServed)
 }
 
 } // namespace
+
+// A client that sends on but never reads: a socket's pings each call for a pong, and a file's answer waits whole.
+// The server takes no more of its bytes than its answers can wait for, and lets it go after the patience.
+TEST_F(Limits, AClientThatReadsNothingHoldsLittleAndIsLetGo)
+{
+    constexpr int PatienceSeconds = 2;
+    ServerProcess impatient(ServerProcess::Video::Off, {"--patience", QString::number(PatienceSeconds)});
+    const Account bob = impatient.createAccount("bob");
+    QDir(impatient.dataDir()).mkpath("content/laugh");
+    QFile file(impatient.dataDir() + "/content/laugh/long.webm");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(randomBytes(8 * 1024 * 1024)) > 0);
+    file.close();
+
+    QByteArray pings;
+    for (int i = 0; i < 2000; ++i)
+        pings += QByteArray("\x89\xfd\0\0\0\0", 6) + QByteArray(125, 'p');
+    // With a frame of text in each write, which a rule of silence would take for a sign of life.
+    const QByteArray text = R"({"action":"nothing","data":{}})";
+    pings += QByteArray("\x81") + char(0x80 | text.size()) + QByteArray(4, 0) + text;
+    const struct
+    {
+        const char *client;
+        QByteArray start;
+        QByteArray more;
+    } clients[] = {
+        {"pings", handshake(bob), pings},
+        {"a file", "GET /clips/long.webm HTTP/1.1\r\nHost: x\r\n\r\n", {}},
+    };
+    constexpr qint64 MostBytes = 64 * 1024 * 1024;
+    for (const auto &[client, start, more] : clients) {
+        // A plain socket, since Qt's would read all that comes in order to tell that it closed.
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int smallBuffer = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof smallBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(impatient.port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(socket, start.constData(), size_t(start.size()), 0), start.size());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 written = 0;
+        bool isClosed = false;
+        while (!isClosed && written < MostBytes && clock.elapsed() < 20'000) {
+            pollfd events{socket, short(more.isEmpty() ? POLLRDHUP : POLLOUT | POLLRDHUP), 0};
+            ::poll(&events, 1, 50);
+            isClosed = (events.revents & (POLLERR | POLLHUP | POLLRDHUP)) != 0;
+            if (!isClosed && (events.revents & POLLOUT)) {
+                const ssize_t sent = ::send(socket, more.constData(), size_t(more.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+                isClosed = sent < 0 && errno != EAGAIN;
+                written += qMax(ssize_t(0), sent);
+            }
+        }
+        ::close(socket);
+        EXPECT_LT(written, 16 * 1024 * 1024) << client;
+        EXPECT_TRUE(isClosed) << client;
+        EXPECT_LT(clock.elapsed(), 4 * PatienceSeconds * 1000) << client;
+    }
+}

@@ -120,7 +120,7 @@ void ChannelMoves::leaveChannel(bool isSignOut)
     // And in this one: a player who was muted must not be heard on the way out.
     if (_join->hasEngine())
         VideoChannel::instance()->leave();
-    AudioController::instance()->setMic(true, isSignOut);
+    AudioController::instance()->onLeftChannel(isSignOut);
 }
 
 void ChannelMoves::_announceLeave()

@@ -93,8 +93,9 @@ void RoomPresence::onUserOffline(const QString &uid)
     if (_room->isGameStarted()) {
         _room->setPlayerState(QuilloRoom::playerState::onUserOffline, uid);
     } else {
-        if (_room->isGameLoaded())
-            RoomHub::instance()->closeGame();
+        // Nobody would start the game, and one who is still loading it would wait on its splash for good.
+        if (_room->isGameLoaded() || _room->isGameLoading())
+            RoomHub::instance()->callOffGame();
         _members->remove(uid);
         PlayerLayoutsController::instance()->arrangeSelfieStreams(false);
     }

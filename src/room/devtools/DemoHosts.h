@@ -9,6 +9,7 @@ struct DemoHosts : RoomHub, RoomLobby
 {
     void activateFaceTrackingElements() override { FacePicture::instance()->activate(); }
     void closeGame() override {}
+    void callOffGame() override {}
 
     void updateBackground() override {}
     void updateGameGalleryCards() override {}

@@ -4,12 +4,19 @@
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "platform/engine/KeyValueStore.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
+
+namespace {
+const QString mutedKey = "microphoneMuted";
+}
 
 void AudioController::start()
 {
     EventManager::instance()->eventPlayerState.addListener(this, &AudioController::onEventPlayerState);
+    setMuteAudio(KeyValueStore::instance()->getInt(mutedKey) == 1);
+    _apply();
 }
 
 void AudioController::onTapMic()
@@ -21,18 +28,19 @@ void AudioController::onTapMic()
 void AudioController::setUIState(UIState state)
 {
     setMuteAudio(state == UIState::micOff);
+    KeyValueStore::instance()->setInt(mutedKey, muteAudio() ? 1 : 0);
     _apply();
     _sendState();
 }
 
-void AudioController::setMic(bool isEnable, bool isSignout)
+void AudioController::onLeftChannel(bool isSignOut)
 {
-    if (isSignout) {
+    if (isSignOut) {
         setMuteAudio(false);
-        _apply();
-    } else {
-        setUIState(isEnable ? UIState::micOn : UIState::micOff);
+        KeyValueStore::instance()->deleteKey(mutedKey);
     }
+    setIsSilenced(false);
+    _apply();
 }
 
 void AudioController::silence(bool isSilent)
@@ -76,7 +84,10 @@ void AudioController::onEventPlayerState(const EventData &event)
 
     // Games mute players as part of play, which gets no sign. But no sign may stay on somebody who can be heard.
     const QString state = Parser::getString(event.data, "state");
-    if (state == "enableMic")
+    // A newcomer, who announces themselves, learns that they will not hear this player.
+    if (state == "userJoined" && _isMicOff())
+        _sendState();
+    else if (state == "enableMic")
         tile->setMicMuted(false);
     else if (state == "muteMic" && Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE)
         tile->setMicMuted(true);

@@ -7,7 +7,8 @@ struct EventData;
 /// The player's microphone, and the signs on the tiles of those who have muted theirs.
 ///
 /// The player's own choice and a game's silence are two things: the microphone is open only when neither closes it,
-/// so a game never opens what its player closed, and when the game lets go the player's choice holds again.
+/// so a game never opens what its player closed, and when the game lets go the player's choice holds again. The choice
+/// holds across leaving, joining and starting the app again; only signing out lets go of it.
 class AudioController : public Component, public Published<AudioController>
 {
     Q_OBJECT
@@ -26,8 +27,9 @@ public:
     Q_INVOKABLE void onTapMic();
     /// Sets the player's choice and tells the others what they hear, even when nothing changes.
     void setUIState(UIState state);
-    /// At sign-out the microphone comes back on, and nobody is told.
-    void setMic(bool isEnable, bool isSignout);
+    /// The player has left the channel, and no game keeps them silent any more. At sign-out the microphone comes back
+    /// on too, and nobody is told.
+    void onLeftChannel(bool isSignOut);
     /// A game's silence, on top of the player's choice. The others are told when what they hear changes.
     void silence(bool isSilent);
     void disableAllMicIcons();

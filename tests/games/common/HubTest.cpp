@@ -27,6 +27,41 @@ TEST_F(HubTest, RepeatsThePickAndGivesUpAfterElevenSeconds)
     awaitGone("couldNotLoad", 5);
 }
 
+TEST_F(HubTest, NoDeviceReportsThatAnotherHasLoaded)
+{
+    neverLoaded = {"3"};
+    gather(3);
+    pick("whisper_challenge");
+    advance(2);
+    sayAs("3", "2", "loadedGame", Json::object());
+    advance(3);
+    EXPECT_EQ(socket.count("game", "ready"), 0);
+    await("couldNotLoad", 10);
+}
+
+// Whoever is left of a load that somebody has gone from says so, rather than go back to the room without a word or wait
+// for a start that nobody will send: the loaded, and one who is loading still.
+TEST_F(HubTest, APlayerWhoGoesBeforeTheStartEndsTheLoadWithAWordForAll)
+{
+    gather(4);
+    for (const QString leaver : {"4", "3"}) {
+        const bool hasLoaded = leaver == "4";
+        neverLoaded = {leaver};
+        say("2", "loadGame", {{"game", "whisper_challenge"}});
+        if (hasLoaded) {
+            EXPECT_TRUE(advanceUntil([] { return room()->isGameLoaded(); }, 5));
+        }
+        EXPECT_TRUE(room()->isGameLoaded() == hasLoaded && room()->isGameLoading() != hasLoaded);
+        dropPlayer(leaver);
+        await("couldNotLoad", 1);
+        EXPECT_EQ(gameScene(), nullptr);
+        awaitGone("gameLoadingSplash", 2);
+        advance(50);
+        EXPECT_EQ(socket.count("game", "ready"), 0);
+        awaitGone("couldNotLoad", 5);
+    }
+}
+
 TEST_F(HubTest, GivesUpEvenWhenTheBackendHasGone)
 {
     gather(2);

@@ -144,9 +144,16 @@ TEST_F(WhisperChallengeTest, TheFirstTurnBeginsOnTimeAndTheOwnTileLocksTaps)
 
 TEST_F(WhisperChallengeTest, AnEarlierRoundsPointCountsButTheTurnGoesOn)
 {
-    play("whisper_challenge", 3);
+    gather(3);
+    say("2", "loadGame", {{"game", "whisper_challenge"}});
+    awaitSent("ready");
+    say("2", "start", {{"answer", "First"}, {"players", {"2", selfuid, "3"}}});
+    await("timerText");
+    // The first talker's time runs out here, and only then does their tap arrive.
+    say("2", "next_round");
+    say("2", "next_talker", {{"answer", "Second"}});
     await("performerUIGroup");
-    say("2", "update_points", {{"round", 9}, {"playerCorrectUid", "3"}});
+    say("2", "update_points", {{"round", 1}, {"playerCorrectUid", "3"}});
     say("2", "start", {{"players", Json::array()}});
     advance(5);
     EXPECT_EQ(points(), (QList{0, 0, 1}));

@@ -122,6 +122,26 @@ TEST_F(NosePaintTest, ATurnEndsOnceAndScoresOnce)
     EXPECT_EQ(points(), (QList{50, 100, 0}));
 }
 
+TEST_F(NosePaintTest, OnlyTheDrawerAwardsTheWordAndPassesTheTurn)
+{
+    play("draw", 3);
+    await("performerUIGroup");
+    // "3" awards itself the drawer's points, and a guesser's to "2"; then moves on to the next drawer, which only
+    // the drawer and "2", who would stand in for them, may do.
+    sayAs(selfuid, "3", "update_points", {{"round", 1}, {"playerCorrectUid", "2"}});
+    say("3", "update_points", {{"round", 1}, {"playerCorrectUid", "2"}});
+    say("3", "next_round");
+    say("3", "next_drawer", {{"word", "Cat"}});
+    advance(3);
+    EXPECT_EQ(points(), (QList{0, 0, 0}));
+    EXPECT_TRUE(driver.shows("performerUIGroup"));
+
+    // Nor does the drawer award it to themselves.
+    say(selfuid, "update_points", {{"round", 1}, {"playerCorrectUid", selfuid}});
+    advance(1);
+    EXPECT_EQ(points(), (QList{0, 0, 0}));
+}
+
 TEST_F(NosePaintTest, AResetWipesThePictureAndTheNextTurnsTimerRuns)
 {
     content["draw"] = Json::array();
@@ -135,7 +155,7 @@ TEST_F(NosePaintTest, AResetWipesThePictureAndTheNextTurnsTimerRuns)
     EXPECT_NE(sentPixel(250, 300), pink);
     EXPECT_EQ(socket.count("game", "next_drawer"), 0);
 
-    say("2", "start", {{"word", "Cat"}, {"players", {"77", "2", selfuid}}});
+    say(selfuid, "start", {{"word", "Cat"}, {"players", {"77", "2", selfuid}}});
     await("guesserUIGroup", 5.5);
     EXPECT_TRUE(driver.shows("2/starVideo"));
     advance(45.1);

@@ -90,6 +90,37 @@ TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
     EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
 }
 
+TEST_F(WhatAmITest, NobodyPicksShowsJudgesOrScoresInAnothersPlace)
+{
+    play("what_am_i", 3);
+    sayAs(selfuid, "2", "select_guesser", {{"guesserUid", "2"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("countdown"));
+    select("2");
+
+    // "3" shows an answer, and "2" judges the one on their own head.
+    sayAs("2", "3", "getAnswer", {{"answer", "Taco"}});
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->answer(), "");
+    say("2", "getAnswer", {{"answer", "Kite"}});
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->answer(), "Kite");
+    judge("2", "correct", 0);
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->verdict(), GuesserGame::Open);
+    judge("3", "passed", 0);
+    frames(2);
+    EXPECT_EQ(game<GuesserGame>()->verdict(), GuesserGame::Passed);
+
+    // Only the guesser's device keeps the score.
+    sayAs("2", "3", "endGame", {{"answers", {"Kite"}}, {"correct", {"Kite"}}});
+    advance(1);
+    EXPECT_NE(game<GuesserGame>()->phase(), GuesserGame::Results);
+    say("2", "endGame", {{"answers", {"Kite"}}, {"correct", Json::array()}, {"passed", {"0"}}});
+    advance(1);
+    EXPECT_EQ(title(), "Player 2 got 0 right!");
+}
+
 TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 {
     play("what_am_i", 3);
@@ -133,6 +164,32 @@ TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
     EXPECT_TRUE(ownPicture() != bare);
     EXPECT_EQ(socket.count("game", "getAnswer") + socket.count("game", "start"), 0);
     shot("whatami-alone");
+}
+
+TEST_F(WhatAmITest, APlayerWhoComesBackDrawsNoneOfWhatThePartySawMeanwhile)
+{
+    gather(3);
+    Globals::isReadyToPlay = true;
+    say("2", "in_game", {{"game", "what_am_i"}});
+    awaitSent("loadedGame", 3);
+    const QStringList all = game<UIWhatAmIController>()->defaultFaces();
+    const QStringList seen = all.mid(0, all.size() - 5);
+    say("3", "seen", {{"decks", {{"what_am_i", Json::array()}}}});
+    say("2", "seen", {{"decks", {{"what_am_i", seen}}}});
+
+    say("2", "play_again");
+    say("2", "start");
+    await("playerSelectingGuesser");
+    say("2", "select_guesser", {{"guesserUid", selfuid}});
+    advance(4);
+    for (int object = 0; object < 5; ++object) {
+        judge("2", "passed", object);
+        advance(2.1);
+    }
+    const QStringList drawn = Parser::getStringArray(awaitSent("endGame"), "answers");
+    ASSERT_GE(drawn.size(), 5);
+    for (const QString &object : drawn.mid(0, 5))
+        EXPECT_FALSE(seen.contains(object)) << object.toStdString();
 }
 
 TEST_F(WhatAmITest, TheSelectorIsAskedToPickAtTheHeadOfTheListWhichLeavesTheRulesClear)

@@ -86,6 +86,20 @@ TEST_F(BadJokesTest, ALaughCountsOnceAndOnlyWhileTheJokeIsTold)
     EXPECT_EQ(points(), (QList{2, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(BadJokesTest, OnlyTheTellerPicksAndPassesTheTurn)
+{
+    play("bad_jokes", 3);
+    await("joke01");
+    // "3" is neither the teller nor the one who stands in for them.
+    say("3", "selected_joke");
+    advance(2);
+    EXPECT_TRUE(jokes()->isChoosing());
+    passTurnOf("3");
+    advance(5);
+    EXPECT_EQ(game<UIBadJokesController>()->turnUid(), selfuid);
+    EXPECT_TRUE(driver.shows("joke01"));
+}
+
 TEST_F(BadJokesTest, AJokeIsOfferedAgainOnlyOnceAllHaveBeenInThisGameOrAnEarlierOne)
 {
     play("bad_jokes", 2);

@@ -147,6 +147,19 @@ TEST_F(ReactionTimeTest, IsPlayedAlone)
     EXPECT_TRUE(driver.shows("winner_purple") && driver.shows("winConfetti"));
 }
 
+TEST_F(ReactionTimeTest, ATimeCountsOnlyFromTheReactorsOwnDevice)
+{
+    start(3);
+    await("timer");
+    EXPECT_EQ(openMouth(), 0);
+    // "3" is first to report a time for "2", slower than the one that "2" reports.
+    sayAs("2", "3", "userMouthOpened", {{"uidMouthOpened", "2"}, {"userReactionTime", 12}});
+    report("2", 5);
+    report("3", 12);
+    endRound();
+    EXPECT_EQ(points(), (QList{0, 3, 2}));
+}
+
 TEST_F(ReactionTimeTest, AResetForgetsTheTimes)
 {
     start(6);

@@ -5,6 +5,7 @@
 #include "support/Testing.h"
 #include "support/face/DrawnFaces.h"
 #include "support/face/GeneratedFaces.h"
+#include "support/face/Lights.h"
 
 #include <QDir>
 #include <QQuaternion>
@@ -247,6 +248,26 @@ TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingGrimacingAndCrying)
     }
 }
 
+TEST_F(ExpressionsTest, SeesTheTeethOfALaughUnderAnyLamp)
+{
+    const QList<std::array<float, 3>> lamps{{1.15f, 1, 0.75f}, {1.25f, 0.95f, 0.55f}, {0.9f, 1, 1.2f}};
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        // Where a lamp also dims the face, it may move the lips, which is not what this tells.
+        if (look.light < 1)
+            continue;
+        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        SetUp();
+        const float white = MouthShape::of(see(laughing, 3), CameraImage(laughing)).teeth;
+        ASSERT_GT(white, 0.02) << look.name.toStdString();
+        for (const auto &[red, green, blue] : lamps) {
+            const QImage lit = Lights::tinted(laughing, red, green, blue);
+            SetUp();
+            EXPECT_GT(MouthShape::of(see(lit, 3), CameraImage(lit)).teeth, white / 2)
+                << look.name.toStdString() << " in " << red << " " << green << " " << blue;
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
 {
     GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
@@ -287,7 +308,7 @@ class ShapedMouthTest : public TrackerTest
 protected:
     void SetUp() override
     {
-        TrackerTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TrackerTest::SetUp());
         resting = recognizer->process(image).value().faces.at(0);
     }
 

@@ -22,6 +22,7 @@ struct FakeRoomHub : RoomHub
         Globals::isReadyToPlay = false;
         Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
     }
+    void callOffGame() override { closeGame(); }
 };
 
 struct FakeRoomLobby : RoomLobby

@@ -9,7 +9,8 @@
 UIDodgeballController::UIDodgeballController(QObject *parent)
     : GameFlow({.game = "dodgeball", .loadReportDelay = 0, .holdsLayout = false}, parent)
 {
-    on("fire_ball", &UIDodgeballController::_onFireBall);
+    // Any player throws at any other, and the ball comes from the side of the thrower's own tile.
+    on("fire_ball", anyPlayer(), &UIDodgeballController::_onFireBall);
 }
 
 void UIDodgeballController::start()

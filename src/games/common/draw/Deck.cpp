@@ -24,8 +24,25 @@ void Deck::setCards(QStringList cards)
 {
     cards.removeAll(QString());
     cards.removeDuplicates();
-    if (!cards.isEmpty())
-        _cards = std::move(cards);
+    if (cards.isEmpty())
+        return;
+    _cards = std::move(cards);
+    learnSeen(std::exchange(_learned, {}));
+}
+
+void Deck::learnSeen(const QStringList &cards)
+{
+    // Those of other cards may be of the ones that are still to come.
+    const QStringList seen = _seen();
+    QStringList learned;
+    for (const QString &card : cards) {
+        if (!_cards.contains(card))
+            _learned.append(card);
+        else if (!seen.contains(card))
+            learned.append(card);
+    }
+    if (!learned.isEmpty())
+        _setSeen(learned + seen);
 }
 
 QString Deck::draw(const QStringList &keepOut)

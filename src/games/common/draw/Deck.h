@@ -15,6 +15,7 @@ public:
     }
 
     void setName(const QString &name) { _name = name; }
+    const QString &name() const { return _name; }
     /// Empty texts and repeats are dropped. An empty list leaves the cards as they are: a game needs at least one.
     void setCards(QStringList cards);
     const QStringList &cards() const { return _cards; }
@@ -28,6 +29,11 @@ public:
     QStringList order() const;
     /// Seen on another device, or shown from order().
     void markSeen(const QString &card);
+    /// What has been seen, in the order seen.
+    QStringList seen() const { return _seen(); }
+    /// Seen by the party while this device was not there to see it: each counts as seen before all that this device
+    /// has seen itself. Those that are not among the cards yet are kept for the cards to come.
+    void learnSeen(const QStringList &cards);
 
 private:
     QStringList _seen() const;
@@ -37,4 +43,5 @@ private:
     QString _name;
     QStringList _cards;
     QStringList _seenHere; ///< For a deck without a name.
+    QStringList _learned; ///< Until the cards come.
 };

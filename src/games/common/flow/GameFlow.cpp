@@ -15,9 +15,19 @@ GameFlow::GameFlow(Rules rules, QObject *parent)
     : Component(parent)
     , rules(std::move(rules))
 {
-    on("ready", &GameFlow::_onReady);
-    on("start", &GameFlow::_onStart);
-    on("closeGame", &GameFlow::_onCloseGame);
+    on("ready", named("readyuid"), &GameFlow::_onReady);
+    const Sender selects = selector();
+    on(
+        "start",
+        [this, selects](const QString &sender, const Json &message) {
+            return sender == _startsAgain || selects(sender, message);
+        },
+        &GameFlow::_onStart);
+    // Anybody may end the game for all.
+    on("closeGame", anyPlayer(), &GameFlow::_onCloseGame);
+    // Each device says what it has seen, to each that loads the game after it.
+    on("loadedGame", anyPlayer(), &GameFlow::_onLoadReport);
+    on("seen", anyPlayer(), &GameFlow::_onSeen);
 }
 
 void GameFlow::start()
@@ -80,13 +90,25 @@ bool GameFlow::isOwn(const Json &message)
     return Parser::getString(message, "uid") == selfuid();
 }
 
-bool GameFlow::isSentBy(const Json &message, const QString &uid)
+// Messages
+
+GameFlow::Sender GameFlow::anyPlayer()
 {
-    const QString userId = uid == selfuid() ? Globals::user.userId : room()->userIdsByUid().value(uid);
-    return !userId.isEmpty() && Parser::getString(message, "userId") == userId;
+    return [](const QString &sender, const Json &) { return players().contains(sender); };
 }
 
-// Messages
+GameFlow::Sender GameFlow::named(const char *key)
+{
+    return [key](const QString &sender, const Json &message) { return Parser::getString(message, key) == sender; };
+}
+
+GameFlow::Sender GameFlow::selector()
+{
+    return [](const QString &sender, const Json &) {
+        const QString &selector = hub()->gameSelectorUid();
+        return selector.isEmpty() ? players().contains(sender) : sender == selector;
+    };
+}
 
 Json GameFlow::message(const QString &state, const Json &keys) const
 {
@@ -102,10 +124,23 @@ void GameFlow::send(const QString &state, const Json &keys, GameMessage::Signatu
 
 void GameFlow::onEventGame(const EventData &event)
 {
-    static const QStringList alwaysHeard{"ready", "start", "reset_to_ready", "play_again", "closeGame"};
+    // No handler sees a message that its sender may not send: a device speaks for its own player, and in its own part.
     const QString state = Parser::getString(event.data, "state");
+    const auto handler = _handlers.constFind(state);
+    const std::optional<QString> sender = GameMessage::senderOf(event.data);
+    if (handler == _handlers.cend() || !sender || !handler->sender(*sender, event.data))
+        return;
+    Json message = event.data;
+    message["uid"] = *sender;
+    hear(state, message);
+}
+
+void GameFlow::hear(const QString &state, const Json &message)
+{
+    static const QStringList alwaysHeard{"ready",      "start", "reset_to_ready", "play_again", "closeGame",
+                                         "loadedGame", "seen"};
     if (!_isCloseGame && (isGameInProgress() || alwaysHeard.contains(state)))
-        _handlers.value(state)(event.data);
+        _handlers.value(state).handle(message);
 }
 
 void GameFlow::onEventSetGameState(const EventData &event)
@@ -128,6 +163,27 @@ void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoa
 {
     const auto log = [this] { qInfo().nospace() << '[' << metaObject()->className() << "] loadContent error"; };
     NetworkAPIManager::getContent({{"contentId", contentId}}, {this, onLoaded}, {this, log});
+}
+
+void GameFlow::_onLoadReport(const Json &message)
+{
+    const QString uid = Parser::getString(message, "uid");
+    if (_decks.isEmpty() || uid == selfuid() || _taught.contains(uid))
+        return;
+    _taught.insert(uid);
+    Json decks = Json::object();
+    for (const Deck *deck : std::as_const(_decks))
+        decks[deck->name().toStdString()] = deck->seen();
+    send("seen", {{"decks", decks}});
+}
+
+void GameFlow::_onSeen(const Json &message)
+{
+    if (isOwn(message))
+        return;
+    const Json decks = Parser::getObject(message, "decks");
+    for (Deck *deck : std::as_const(_decks))
+        deck->learnSeen(Parser::getStringArray(decks, deck->name().toUtf8().constData()));
 }
 
 // The handshake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "games/common/draw/Deck.h"
 #include "games/common/hub/GameMessage.h"
 #include "games/common/hub/UIGameInstructionsController.h"
 #include "room/face/objects/FacesController.h"
@@ -12,7 +13,8 @@ class QuilloRoom;
 /// "start", copes with players who come and go, and closes.
 ///
 /// Every device holds the whole state of the game, and moves only on the messages that the backend relays to all.
-/// A game names its own messages with on(), and overrides the steps that it takes differently.
+/// A game names its own messages with on(), each with who may send it, and overrides the steps that it takes
+/// differently.
 class GameFlow : public Component
 {
     Q_OBJECT
@@ -59,27 +61,41 @@ protected:
     static bool isSelector();
     static bool isReady(const QString &uid);
     static bool isOwn(const Json &message);
-    /// Whether the player of that uid sent the message. The backend names the user who sent each frame it relays.
-    static bool isSentBy(const Json &message, const QString &uid);
 
     // Messages
 
-    /// Calls the handler, with the message's data if it takes it, for each message of this state. Replaces any before
-    /// it.
+    /// Who may send a message of some state, asked of the player whose device sent it: the backend names the user
+    /// behind each frame that it relays, whatever the frame itself claims.
+    using Sender = std::function<bool(const QString &sender, const Json &message)>;
+    /// Any player in the channel, this one included.
+    static Sender anyPlayer();
+    /// Only the player whom the message names under that key: each device speaks for its own player alone.
+    static Sender named(const char *key);
+    /// Only the player who picked the game, or who was handed the pick since. A device that came in after that may not
+    /// know who it is, and hears any player until it learns.
+    static Sender selector();
+
+    /// Calls the handler, with the message's data if it takes it, for each message of this state that a player whom
+    /// `sender` admits sent. Its "uid" is then that player's. Replaces any before it.
     template<typename Self, typename... Data>
-    void on(const QString &state, void (Self::*handler)(Data...))
+    void on(const QString &state, Sender sender, void (Self::*handler)(Data...))
     {
-        _handlers[state] = {static_cast<Self *>(this), handler};
+        _handlers[state] = {std::move(sender), {static_cast<Self *>(this), handler}};
     }
     /// Sends "game", "state", the given keys, and who is sending.
     void send(const QString &state, const Json &keys = Json::object(),
               GameMessage::Signature signature = GameMessage::Signature::UserFirst) const;
     /// The same data, for a message that is not quite of that form.
     Json message(const QString &state, const Json &keys = Json::object()) const;
-    virtual void onEventGame(const EventData &event);
+    /// A message that its sender may send. Unless overridden, calls its handler while the game is in progress, and
+    /// the handshake's at any time.
+    virtual void hear(const QString &state, const Json &message);
 
     /// Asks for a list of words, jokes or clips, and hands the reply's object to onLoaded. A failure is logged.
     void loadContent(const QString &contentId, const Callback<Json> &onLoaded);
+    /// What the party has seen of the deck reaches every device that loads the game after this one, so that a player
+    /// who comes or comes back draws none of it either.
+    void keepsDeck(Deck &deck) { _decks.append(&deck); }
 
     // The handshake
 
@@ -92,6 +108,8 @@ protected:
     virtual void onPlayerReady(const QString &, const Json &) {}
     /// Runs on the selector, once all are ready or the time for that is up.
     virtual void sendEventStartGame();
+    /// The next "start" may come from that player too, who has asked for the game again.
+    void expectStartFrom(const QString &uid) { _startsAgain = uid; }
     /// The selector is alone. A game with a mode for that starts it and returns true.
     virtual bool startSinglePlayer() { return false; }
     /// Runs on every device for every "start", also in the middle of a game.
@@ -139,6 +157,13 @@ protected:
     bool _isCloseGame = false;
 
 private:
+    struct Handler
+    {
+        Sender sender;
+        Callback<Json> handle;
+    };
+
+    void onEventGame(const EventData &event);
     void onEventSetGameState(const EventData &event);
     void _onUserJoined(const QString &uid);
     /// Makes a newcomer's hub load this game, once it has begun.
@@ -147,13 +172,18 @@ private:
     void _onReady(const Json &message);
     void _onStart(const Json &message);
     void _onCloseGame(const Json &message);
+    void _onLoadReport(const Json &message);
+    void _onSeen(const Json &message);
     void onLeavingChannel();
     bool _isGathering() const;
     void _requestStart();
     void enableFaceTracking();
 
-    QHash<QString, Callback<Json>> _handlers;
+    QHash<QString, Handler> _handlers;
+    QList<Deck *> _decks;
+    QSet<QString> _taught; ///< Those told what has been seen.
     std::optional<qint64> _timeInit;
     bool _activateFaceTrackingOnce = false;
     bool _playsAlone = false; ///< Whoever has joined since.
+    QString _startsAgain;
 };

@@ -6,9 +6,11 @@
 RoundGame::RoundGame(Rules rules, QObject *parent)
     : GameFlow(std::move(rules), parent)
 {
-    on("next_round", &RoundGame::nextRound);
-    on("play_again", &RoundGame::onPlayAgain);
-    on("reset_to_ready", &RoundGame::resetToReady);
+    on("next_round", anyPlayer(), &RoundGame::nextRound);
+    // Whoever asks for the game again starts it.
+    on("play_again", anyPlayer(), &RoundGame::onPlayAgain);
+    // No device sends it, but any in the channel may.
+    on("reset_to_ready", anyPlayer(), &RoundGame::resetToReady);
 }
 
 void RoundGame::onPlayerReady(const QString &uid, const Json &)
@@ -83,6 +85,7 @@ void RoundGame::onTapPlayAgain()
 void RoundGame::onPlayAgain(const Json &message)
 {
     resetToReady();
+    expectStartFrom(Parser::getString(message, "uid"));
     if (isOwn(message))
         invoke(&RoundGame::sendEventStartGame, 0.1);
 }

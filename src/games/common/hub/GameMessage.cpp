@@ -3,6 +3,7 @@
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/Parser.h"
 #include "room/QuilloRoom.h"
 
 Json GameMessage::sign(Json data, Signature signature)
@@ -13,6 +14,17 @@ Json GameMessage::sign(Json data, Signature signature)
     data["userId"] = Globals::user.userId;
     data["channelId"] = Globals::channelId;
     return data;
+}
+
+std::optional<QString> GameMessage::senderOf(const Json &message)
+{
+    const QString userId = Parser::getString(message, "userId");
+    if (userId.isEmpty())
+        return std::nullopt;
+    if (userId == Globals::user.userId)
+        return QuilloRoom::instance()->selfuid();
+    const QString uid = QuilloRoom::instance()->userIdsByUid().key(userId);
+    return uid.isEmpty() ? std::nullopt : std::optional(uid);
 }
 
 void GameMessage::send(const Json &data)

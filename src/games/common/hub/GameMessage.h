@@ -2,6 +2,8 @@
 
 #include "platform/base/Json.h"
 
+#include <optional>
+
 /// The messages that the hub and the games send. The backend relays each to the whole channel, the sender included,
 /// and a device acts on that copy, never when it sends.
 namespace GameMessage {
@@ -11,6 +13,10 @@ enum class Signature { UserFirst, ChannelFirst };
 
 /// Appends who is sending: "uid", "userId" and "channelId".
 Json sign(Json data, Signature signature = Signature::UserFirst);
+
+/// The uid of the player whose device sent a relayed message, by the user that the backend names in it; none when that
+/// user is not in the channel. Whatever "uid" the message itself claims is only the sender's word.
+std::optional<QString> senderOf(const Json &message);
 
 /// Sends the data as it is, under the action "game".
 void send(const Json &data);

@@ -115,8 +115,12 @@ void GamesController::onEventGame(const EventData &event)
 {
     const QString state = Parser::getString(event.data, "state");
     const QString game = Parser::getString(event.data, "game");
+    // A pick and a load report are each their sender's own, whatever uid they claim.
+    const std::optional<QString> sender = GameMessage::senderOf(event.data);
+    if (!sender)
+        return;
 
-    const bool isOthers = Parser::getString(event.data, "uid") != room()->selfuid();
+    const bool isOthers = *sender != room()->selfuid();
     if (state == "loadGame") {
         if (!Config::GAME_SCENES.contains(game))
             return;
@@ -129,14 +133,14 @@ void GamesController::onEventGame(const EventData &event)
             return;
         }
         // Of two who pick at once, the one whom the backend relayed first is the selector on every device.
-        _gameSelectorUid = Parser::getString(event.data, "uid");
+        _gameSelectorUid = *sender;
         if (!isHost())
             cancelInvoke(&GamesController::sendEventLoadGame);
         for (const QString &uid : room()->otherUserIds())
             room()->hideAddFriendShortcutButton(uid);
         _beginLoading(game);
     } else if (state == "loadedGame") {
-        _onLoadedGame(Parser::getString(event.data, "uid"));
+        _onLoadedGame(*sender);
     } else if (state == "start" || state == "singlePlayer") {
         if (!_scene.isEmpty())
             _session.begin(_scene);
@@ -255,6 +259,14 @@ void GamesController::couldNotLoadGame()
     invoke(&GamesController::_onCouldNotLoadGame, 3);
 }
 
+void GamesController::callOffGame()
+{
+    if (instructions()->isWaitingForOtherPlayers())
+        closeGame();
+    else
+        _onCouldNotLoadGame();
+}
+
 void GamesController::_stopTimeout()
 {
     cancelInvoke(&GamesController::sendEventLoadGame);
@@ -277,7 +289,7 @@ bool GamesController::_isOfThisLoad(const Json &report) const
     // A newcomer who picked a game of their own while this one was on reports only on theirs.
     return hasGame() && Parser::getString(report, "game") == _game
         && Parser::getString(report, "gameSelectorUid") == _gameSelectorUid
-        && players().contains(Parser::getString(report, "uid"));
+        && players().contains(GameMessage::senderOf(report).value_or(QString()));
 }
 
 void GamesController::_onCouldNotLoadGame()

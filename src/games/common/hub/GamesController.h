@@ -52,6 +52,9 @@ public:
     void stopGameTasks();
     /// Ends the game on every device, with the panel that says so.
     void couldNotLoadGame();
+    /// Ends a game that has not started on this device, with the same panel. One who came to watch the others' game
+    /// leaves it without a word.
+    void callOffGame() override;
     void playerClosedGame(const QString &name);
     void hidesplashGameLoaded(bool isGameLoaded);
     void turnSplashScreenInactive() override;

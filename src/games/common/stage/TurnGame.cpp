@@ -12,6 +12,7 @@ constexpr double standInDelay = 5;
 TurnGame::TurnGame(Rules rules, QObject *parent)
     : RoundGame(std::move(rules), parent)
 {
+    on("next_round", turnOrStandIn(), &TurnGame::nextRound);
 }
 
 void TurnGame::sendStart(const Json &keys) const
@@ -72,6 +73,16 @@ bool TurnGame::isMyTurn() const
     return !_playersOrders.isEmpty() && turnUid() == selfuid();
 }
 
+GameFlow::Sender TurnGame::turn() const
+{
+    return [this](const QString &sender, const Json &) { return sender == turnUid(); };
+}
+
+GameFlow::Sender TurnGame::turnOrStandIn() const
+{
+    return [this](const QString &sender, const Json &) { return sender == turnUid() || sender == _standInUid(); };
+}
+
 void TurnGame::advanceTurn()
 {
     _takeNextPlayer();
@@ -85,6 +96,7 @@ void TurnGame::_takeNextPlayer()
         _playersIndex = (_playersIndex + 1) % _playersOrders.size();
         if (players().contains(uid)) {
             setTurnUid(uid);
+            _turns[_round] = uid;
             return;
         }
     }
@@ -121,10 +133,15 @@ void TurnGame::expectTurnToPass()
 
 void TurnGame::_standIn()
 {
+    if (isGameInProgress() && _standInUid() == selfuid())
+        passTurn();
+}
+
+QString TurnGame::_standInUid() const
+{
     const auto standIn
         = std::ranges::find_if(_playersOrders, [this](const QString &uid) { return uid != turnUid() && isReady(uid); });
-    if (isGameInProgress() && standIn != _playersOrders.end() && *standIn == selfuid())
-        passTurn();
+    return standIn == _playersOrders.end() ? QString() : *standIn;
 }
 
 int TurnGame::totalRounds() const
@@ -163,6 +180,7 @@ void TurnGame::resetToReady()
     cancelInvoke(&TurnGame::_standIn);
     RoundGame::resetToReady();
     _playersOrders.clear();
+    _turns.clear();
     setTurnUid({});
 }
 

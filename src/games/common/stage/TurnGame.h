@@ -37,6 +37,12 @@ protected:
     /// Shows the stage, counts down, and begins the first turn. The countdown may stay on for some seconds of it.
     void showStartElements(double countdownLinger = 0);
     bool isMyTurn() const;
+    /// Only the player whose turn it is.
+    Sender turn() const;
+    /// Who had the turn of that round; "" for a round that has not been.
+    QString turnOf(int round) const { return _turns.value(round); }
+    /// The player whose turn it is, or the one who passes it for them when they fall silent or go.
+    Sender turnOrStandIn() const;
     /// Gives the turn to the next of the order who is still here, and the large slot with it.
     void advanceTurn();
     /// Ends the game after its last round. Otherwise waits, shows the round's banner, and begins the turn.
@@ -62,12 +68,15 @@ private:
     void startGame(const Json &message) final;
     void _takeNextPlayer();
     void _standIn();
+    /// The first of the order after whom the turn is not, and who was ready.
+    QString _standInUid() const;
     Task _showStartElements(double countdownLinger);
     Task _startNextRound(double bannerDelay);
     Task _showingWinner();
 
     StageSlots _selfieStreams{this};
     qsizetype _playersIndex = 0; ///< Where in the order the search for the next player begins.
+    QHash<int, QString> _turns; ///< Whose turn each round was.
     Task _sequence;
     Task _banner; ///< The countdown, a round's banner or the winner's.
 };

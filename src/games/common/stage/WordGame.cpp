@@ -7,7 +7,8 @@ WordGame::WordGame(Rules rules, Words words, QObject *parent)
     , _deck(words.contentId)
     , _words(std::move(words))
 {
-    on(_words.nextState, &WordGame::_onNextTurn);
+    on(_words.nextState, turnOrStandIn(), &WordGame::_onNextTurn);
+    keepsDeck(_deck);
     connect(&_timer, &TurnTimer::timedOut, this, [this] {
         showScoreboardTooltips(false);
         expectTurnToPass();
@@ -54,6 +55,15 @@ bool WordGame::acceptsTap(const QString &uid)
 {
     return room()->isGameStarted() && _canTapScoreboards && _pressedButtonOnce.tryLock(6) && isMyTurn()
         && uid != turnUid();
+}
+
+GameFlow::Sender WordGame::turnAwarding() const
+{
+    return [this](const QString &sender, const Json &message) {
+        const int round = Parser::getInt(message, "round");
+        const QString guesser = Parser::getString(message, "playerCorrectUid");
+        return sender == (round == 0 ? turnUid() : turnOf(round)) && guesser != sender && players().contains(guesser);
+    };
 }
 
 void WordGame::passTurnSoon()

@@ -61,6 +61,9 @@ protected:
     void takeWord(const Json &message);
     /// Whether a tap on this player's slot awards the word. Locks taps for six seconds even where it does not.
     bool acceptsTap(const QString &uid);
+    /// Only the player whose turn the message's round was, or is when it names none, who names another player of the
+    /// room as the one who got the word.
+    Sender turnAwarding() const;
     /// On the device whose turn it is, passes the turn a quarter of a second from now.
     void passTurnSoon();
 

@@ -20,8 +20,9 @@ UIWhisperChallengeController::UIWhisperChallengeController(const QString &game, 
     : WordGame({.game = game, .instructions = UIGameInstructionsController::WhisperChallenge},
                {.contentId = contentId, .key = "answer", .nextState = "next_talker", .nextDelay = 2}, parent)
 {
-    on("update_points", &UIWhisperChallengeController::_onUpdatePoints);
-    on("skip_turn", &UIWhisperChallengeController::_onTurnEnd);
+    // The talker says who guessed, or that nobody did.
+    on("update_points", turnAwarding(), &UIWhisperChallengeController::_onUpdatePoints);
+    on("skip_turn", turn(), &UIWhisperChallengeController::_onTurnEnd);
 }
 
 QString UIWhisperChallengeController::wordToUnderlines(const QString &phrase)

@@ -28,6 +28,8 @@ public:
     Phrase draw(const QStringList &keepOut = {});
     /// Another device has shown this answer here.
     void markShown(const QString &answer) { _answers.markSeen(answer); }
+    /// The answers, by which what has been shown is known.
+    Deck &deck() { return _answers; }
 
 private:
     void _onLoaded(const Json &reply);

@@ -18,6 +18,7 @@ void UIGibberishController::start()
     }
     GuesserGame::start();
     _pool.load(_contentId);
+    keepsDeck(_pool.deck());
 }
 
 void UIGibberishController::startGame(const Json &message)

@@ -16,13 +16,22 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
     this->rules.closeNameKey = "closeGameName";
     this->rules.stopsTasksOnClose = true;
 
-    on("addPlayer", &GuesserGame::_onAddPlayer);
-    on("select_guesser", &GuesserGame::_onSelectGuesser);
-    on("getAnswer", &GuesserGame::_onGetAnswer);
-    on("correct", &GuesserGame::_onJudgement);
-    on("passed", &GuesserGame::_onJudgement);
-    on("endGame", &GuesserGame::onEndGame);
-    on("play_again", &GuesserGame::_onPlayAgain);
+    // A newcomer learns who guesses only when the next turn begins, and hears any player until then.
+    const auto guesser = [this](const QString &sender, const Json &) {
+        return _guesserUid.isEmpty() ? players().contains(sender) : sender == _guesserUid;
+    };
+    // Everybody but the guesser judges; a newcomer, who does not know the guesser, hears all.
+    const auto judge
+        = [this](const QString &sender, const Json &) { return sender != _guesserUid && players().contains(sender); };
+    on("addPlayer", anyPlayer(), &GuesserGame::_onAddPlayer);
+    on("select_guesser", selector(), &GuesserGame::_onSelectGuesser);
+    on("getAnswer", guesser, &GuesserGame::_onGetAnswer);
+    on("correct", judge, &GuesserGame::_onJudgement);
+    on("passed", judge, &GuesserGame::_onJudgement);
+    // The guesser's device alone keeps the score.
+    on("endGame", guesser, &GuesserGame::onEndGame);
+    // Whoever asks for another turn selects its guesser.
+    on("play_again", anyPlayer(), &GuesserGame::_onPlayAgain);
     for (const auto changed : {&GuesserGame::isJudgeChanged, &GuesserGame::phaseChanged, &GuesserGame::verdictChanged,
                                &GuesserGame::answerChanged})
         connect(this, changed, this, &GuesserGame::_updateCanJudge);

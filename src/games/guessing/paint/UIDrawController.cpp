@@ -12,7 +12,8 @@ UIDrawController::UIDrawController(QObject *parent)
     : WordGame({.game = "draw", .instructions = UIGameInstructionsController::NosePaint, .stopsTasksOnClose = true},
                {.contentId = Config::DRAW_DEFAULT, .key = "word", .nextState = "next_drawer", .nextDelay = 1.5}, parent)
 {
-    on("update_points", &UIDrawController::_onUpdatePoints);
+    // The drawer says who guessed, and earns points with them.
+    on("update_points", turnAwarding(), &UIDrawController::_onUpdatePoints);
 }
 
 QString UIDrawController::wordToUnderlines(const QString &word)

@@ -5,6 +5,7 @@
 UIWhatAmIController::UIWhatAmIController(QObject *parent)
     : GuesserGame({.game = "what_am_i", .instructions = UIGameInstructionsController::WhatAmI}, {.reveal = 2}, parent)
 {
+    keepsDeck(_objects);
     connect(this, &UIWhatAmIController::defaultFacesChanged, this, [this] { _objects.setCards(defaultFaces()); });
     connect(this, &GuesserGame::verdictChanged, this, [this] {
         if (isGuesser() && verdict() == Passed)
@@ -12,16 +13,17 @@ UIWhatAmIController::UIWhatAmIController(QObject *parent)
     });
 }
 
-void UIWhatAmIController::onEventGame(const EventData &event)
+void UIWhatAmIController::hear(const QString &state, const Json &message)
 {
     // Judgements say that a turn is on, and how much is left of it.
-    if (Parser::getBoolean(event.data, "isGameInProgress") && !room()->isGameStarted() && !_isCloseGame
+    const bool isJudgement = state == "correct" || state == "passed";
+    if (isJudgement && Parser::getBoolean(message, "isGameInProgress") && !room()->isGameStarted() && !_isCloseGame
         && !std::exchange(_joinGameInProgressOnce, true)) {
         // From the answer that this judgement was made on.
-        _currentIndex = Parser::getInt(event.data, "currentIndex");
-        _joinTurn(Parser::getInt(event.data, "time"));
+        _currentIndex = Parser::getInt(message, "currentIndex");
+        _joinTurn(Parser::getInt(message, "time"));
     }
-    GuesserGame::onEventGame(event);
+    GuesserGame::hear(state, message);
 }
 
 void UIWhatAmIController::_joinTurn(int time)

@@ -19,7 +19,7 @@ public:
     Q_INVOKABLE void onTapScreenChangeObject();
 
 private:
-    void onEventGame(const EventData &event) override;
+    void hear(const QString &state, const Json &message) override;
     void beginTurn() override;
     void showNext() override;
     void sendEventEndGame() override;

@@ -25,6 +25,8 @@ public:
     using Component::Component;
 
     void setJokes(const QStringList &jokes);
+    /// The jokes, by which what has been told is known.
+    Deck &deck() { return _jokes; }
     /// A joke is offered once until all have been. These are the ones that a "used_jokes" message names.
     void markUsed(const Json &message);
 

@@ -18,15 +18,18 @@ UIBadJokesController::UIBadJokesController(QObject *parent)
                 .stopsTasksOnClose = true},
                parent)
 {
-    on("used_jokes", &UIBadJokesController::_onUsedJokes);
-    on("selected_joke", &UIBadJokesController::_onSelectedJoke);
-    on("userLaughed", &UIBadJokesController::_onUserLaughed);
-    on("next_host", &UIBadJokesController::_onNextHost);
+    // The teller offers jokes and picks one.
+    on("used_jokes", turn(), &UIBadJokesController::_onUsedJokes);
+    on("selected_joke", turn(), &UIBadJokesController::_onSelectedJoke);
+    // Only the laugher's own device sees the laugh.
+    on("userLaughed", named("uidLaughed"), &UIBadJokesController::_onUserLaughed);
+    on("next_host", turnOrStandIn(), &UIBadJokesController::_onNextHost);
 }
 
 void UIBadJokesController::start()
 {
     TurnGame::start();
+    keepsDeck(jokesController->deck());
     connect(laughDetection, &LaughDetection::userLaughed, this, &UIBadJokesController::onUserLaugh);
     const auto setJokes
         = [this](const Json &reply) { jokesController->setJokes(Parser::getStringArray(reply, "items")); };
@@ -135,8 +138,7 @@ void UIBadJokesController::_onUserLaughed(const Json &message)
     const QString uid = Parser::getString(message, "uidLaughed");
     QStringList remaining = _playersLeft();
     remaining.removeIf([this](const QString &player) { return player == turnUid() || laughers().contains(player); });
-    // Only the laugher's own device sees the laugh.
-    if (!_isLaughPhase() || !isSentBy(message, uid) || !remaining.removeOne(uid))
+    if (!_isLaughPhase() || !remaining.removeOne(uid))
         return;
 
     setLaughers(laughers() + QStringList{uid});

@@ -38,11 +38,15 @@ QStringList addressesIn(const Json &content)
 UILaughChallengeController::UILaughChallengeController(QObject *parent)
     : SyncedGame({.game = "laugh_challenge", .instructions = UIGameInstructionsController::LaughChallenge}, parent)
 {
-    on("videoLoaded", &UILaughChallengeController::_onVideoLoaded);
-    on("userLaughed", &UILaughChallengeController::_onUserLaughed);
-    on("roundOver", &UILaughChallengeController::_onRoundOver);
-    on("startNextRound", &UILaughChallengeController::_onStartNextRound);
-    on("calculateScore", &UILaughChallengeController::stopStartElements);
+    on("videoLoaded", anyPlayer(), &UILaughChallengeController::_onVideoLoaded);
+    // Only the laugher's own device sees the laugh, or the face missing.
+    on("userLaughed", named("uidLaughed"), &UILaughChallengeController::_onUserLaughed);
+    // The selector's clip ends the round.
+    on("roundOver", selector(), &UILaughChallengeController::_onRoundOver);
+    // Every device says so once it has its next clip.
+    on("startNextRound", anyPlayer(), &UILaughChallengeController::_onStartNextRound);
+    on("calculateScore", anyPlayer(), &UILaughChallengeController::stopStartElements);
+    keepsDeck(_clips);
     connect(&_laughDetection, &LaughDetection::userLaughed, this, &UILaughChallengeController::onUserLaughed);
 }
 
@@ -224,8 +228,7 @@ void UILaughChallengeController::onUserLaughed()
 
 void UILaughChallengeController::_onUserLaughed(const Json &message)
 {
-    // Only the laugher's own device sees the laugh, or the face missing.
-    if (const QString uid = Parser::getString(message, "uidLaughed"); isReady(uid) && isSentBy(message, uid))
+    if (const QString uid = Parser::getString(message, "uidLaughed"); isReady(uid))
         _playersLaughed.insert(uid);
 }
 

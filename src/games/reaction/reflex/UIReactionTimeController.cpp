@@ -15,10 +15,11 @@ UIReactionTimeController::UIReactionTimeController(QObject *parent)
         {.game = "reactionTime", .instructions = UIGameInstructionsController::ReactionTime, .holdsLayout = false},
         parent)
 {
-    on("readyAR", &UIReactionTimeController::_onReadyAR);
-    on("userMouthOpened", &UIReactionTimeController::_onUserMouthOpened);
-    on("calculateScore", &UIReactionTimeController::calculateScores);
-    on("roundOver", &UIReactionTimeController::_onRoundOver);
+    on("readyAR", anyPlayer(), &UIReactionTimeController::_onReadyAR);
+    on("userMouthOpened", named("uidMouthOpened"), &UIReactionTimeController::_onUserMouthOpened);
+    // Every device says that the round is over once it has heard all.
+    on("calculateScore", anyPlayer(), &UIReactionTimeController::calculateScores);
+    on("roundOver", anyPlayer(), &UIReactionTimeController::_onRoundOver);
     connect(&_mouthDetection, &MouthDetection::userMouthOpened, this, &UIReactionTimeController::onUserMouthOpened);
 }
 
@@ -54,7 +55,7 @@ Task UIReactionTimeController::_startingGame()
 void UIReactionTimeController::_onReadyAR(const Json &message)
 {
     const qsizetype before = _readyARUids.size();
-    _readyARUids.insert(Parser::getString(message, "readyARUid"));
+    _readyARUids.insert(Parser::getString(message, "uid"));
     if (_readyARUids.size() > before && _readyARUids.size() == room()->uidsReady.size())
         startWaitingToOpenMouth();
 }

@@ -25,7 +25,7 @@ int randomBetween(int lowest, int highest)
 SyncedGame::SyncedGame(Rules rules, QObject *parent)
     : GameTemplateWithLobbyLayout(std::move(rules), parent)
 {
-    on("startTime", &SyncedGame::_onStartTime);
+    on("startTime", selector(), &SyncedGame::_onStartTime);
 }
 
 QDebug SyncedGame::log() const

@@ -12,13 +12,23 @@ constexpr std::array lipsMiddle{76,  184, 74,  73,  72,  11, 302, 303, 304, 408,
 constexpr std::array bareSkin{50, 280, 101, 330, 5, 195};
 // The mouth is looked at in at most this many steps across, so that a near face costs no more than a far one.
 constexpr qreal stepsAcross = 24;
+// A tooth is less red than the skin by at least this much. Pale lips pressed together, as in a cry, are less red too,
+// though not as much.
+constexpr float lessRed = 1.1f;
 
 float luminance(QRgb colour)
 {
     return 0.299f * float(qRed(colour)) + 0.587f * float(qGreen(colour)) + 0.114f * float(qBlue(colour));
 }
 
-// Teeth are paler than the skin around them, in any light, and nearly grey.
+// How much bluer than red, which a lamp's colour scales alike for every surface it lights.
+float blueness(float red, float blue)
+{
+    return blue / qMax(red, 1.0f);
+}
+
+// Teeth are paler than the skin around them, and less red than it: both against the same face in the same light, so
+// that neither a dim room nor a warm lamp, nor the skin's own shade, moves the line between them.
 float teethShown(const Face &face, const CameraImage &image)
 {
     const QTransform toPixels = image.toUpright().inverted();
@@ -28,17 +38,20 @@ float teethShown(const Face &face, const CameraImage &image)
         return inside.contains(at) ? std::optional(image.pixels.pixel(at)) : std::nullopt;
     };
 
-    float skin = 0;
+    float skin = 0, skinRed = 0, skinBlue = 0;
     int skinSamples = 0;
     for (const int vertex : bareSkin) {
         if (const auto colour = colourAt(face.landmarks[vertex])) {
             skin += luminance(*colour);
+            skinRed += float(qRed(*colour));
+            skinBlue += float(qBlue(*colour));
             ++skinSamples;
         }
     }
     if (skinSamples == 0)
         return 0;
     skin /= float(skinSamples);
+    const float skinBlueness = blueness(skinRed, skinBlue);
 
     QPolygonF mouth;
     for (const int vertex : lipsMiddle)
@@ -51,9 +64,8 @@ float teethShown(const Face &face, const CameraImage &image)
             const auto colour = mouth.containsPoint({x, y}, Qt::OddEvenFill) ? colourAt({x, y}) : std::nullopt;
             if (!colour)
                 continue;
-            const int brightest = qMax(qRed(*colour), qMax(qGreen(*colour), qBlue(*colour)));
-            const int darkest = qMin(qRed(*colour), qMin(qGreen(*colour), qBlue(*colour)));
-            teeth += luminance(*colour) > 0.85f * skin && float(brightest - darkest) < 0.35f * float(brightest);
+            teeth += luminance(*colour) > 0.85f * skin
+                && blueness(float(qRed(*colour)), float(qBlue(*colour))) > lessRed * skinBlueness;
         }
     }
     const qreal eyes

@@ -1,0 +1,82 @@
+#include "support/face/Lights.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+// Each channel of each pixel through `change`, then the noise.
+QImage mapped(const QImage &picture, const std::function<float(float value, int channel)> &change, float sigma = 0)
+{
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    std::mt19937 random(7);
+    std::normal_distribution<float> noise(0, sigma > 0 ? sigma : 1);
+    for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(out.bits()), size_t(out.sizeInBytes()) / 4)) {
+        const auto channel = [&](int value, int index) {
+            const float changed = change(float(value), index) + (sigma > 0 ? noise(random) : 0);
+            return int(std::clamp(std::round(changed), 0.0f, 255.0f));
+        };
+        pixel = qRgb(channel(qRed(pixel), 0), channel(qGreen(pixel), 1), channel(qBlue(pixel), 2));
+    }
+    return out;
+}
+
+// The picture shrunk about its middle, as a face further from the camera, on the colour of its corner.
+QImage far(const QImage &picture, qreal scale)
+{
+    QImage out(picture.size(), QImage::Format_RGB32);
+    out.fill(picture.pixel(0, 0));
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF size = QSizeF(picture.size()) * scale;
+    painter.drawImage(
+        QRectF(QPointF((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2), size), picture);
+    return out;
+}
+
+} // namespace
+
+QImage Lights::tinted(const QImage &picture, float red, float green, float blue)
+{
+    const std::array gains{red, green, blue};
+    return mapped(picture, [&](float value, int channel) { return value * gains[size_t(channel)]; });
+}
+
+QImage Lights::dimmed(const QImage &picture, float share, float sigma)
+{
+    return mapped(
+        picture, [&](float value, int) { return value * share; }, sigma);
+}
+
+QList<Lights::Light> Lights::all()
+{
+    return {
+        {"studio", [](const QImage &picture) { return picture; }},
+        {"warm lamp", [](const QImage &picture) { return tinted(picture, 1.15f, 1, 0.75f); }},
+        {"tungsten", [](const QImage &picture) { return tinted(picture, 1.25f, 0.95f, 0.55f); }},
+        {"dim room", [](const QImage &picture) { return dimmed(picture, 0.15f, 10); }},
+        {"very dim", [](const QImage &picture) { return dimmed(picture, 0.05f, 3); }},
+        {"gamma 0.5",
+         [](const QImage &picture) {
+             return mapped(picture, [](float value, int) { return 255 * std::pow(value / 255, 0.5f); });
+         }},
+        {"bright and far", [](const QImage &picture) { return dimmed(far(picture, 0.65), 2.2f, 0); }},
+        {"flat and noisy",
+         [](const QImage &picture) {
+             return mapped(
+                 picture, [](float value, int) { return 128 + (value - 128) * 0.2f; }, 15);
+         }},
+        {"mirrored", [](const QImage &picture) { return picture.mirrored(true, false); }},
+        {"jpeg 92",
+         [](const QImage &picture) {
+             QByteArray bytes;
+             QBuffer buffer(&bytes);
+             buffer.open(QIODevice::WriteOnly);
+             picture.save(&buffer, "JPEG", 92);
+             return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+         }},
+    };
+}

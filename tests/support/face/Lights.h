@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+/// The lights and cameras that a face is seen in at a party, as changes to a picture taken in even white light. Each
+/// adds the same noise to the same picture, so that figures can be compared from one run to the next.
+namespace Lights {
+
+struct Light
+{
+    QString name;
+    std::function<QImage(const QImage &)> apply;
+};
+
+/// Studio light first, then the others.
+QList<Light> all();
+/// Each channel multiplied, as by a lamp of that colour.
+QImage tinted(const QImage &picture, float red, float green, float blue);
+/// So much of the light, and the sensor noise that comes with a dim picture: a normal spread of `sigma` levels.
+QImage dimmed(const QImage &picture, float share, float sigma);
+
+} // namespace Lights
