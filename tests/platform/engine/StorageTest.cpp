@@ -3,6 +3,11 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 TEST(KeyValueStoreTest, AWriteIsOnDiskAtOnce)
 {
     const QTemporaryDir folder, copy;
@@ -31,13 +36,21 @@ TEST(JsonTest, KeepsOrderAndWidthAndRefusesWhatCouldHurt)
 
 TEST(JsonTest, ReadsALongListWhole)
 {
-    // Read in time that grows with the square of its length, this list would take many minutes.
-    QByteArray list = "[";
+    // Read in time that grows with the square of its length, this list would take many minutes: the read gets a
+    // bound of its own, far above what a sound one takes, so that such a fault fails here and says so.
+    constexpr auto Bound = std::chrono::seconds(30);
+    auto list = std::make_shared<QByteArray>("[");
     for (int i = 0; i < 1'000'000; ++i)
-        list += "{},";
-    list.back() = ']';
-    const Json json = parseJson(list);
-    ASSERT_TRUE(json.is_array());
-    EXPECT_EQ(json.size(), 1'000'000u);
-    EXPECT_TRUE(json.back().is_object());
+        *list += "{},";
+    list->back() = ']';
+    auto read = std::make_shared<std::promise<Json>>();
+    std::future<Json> json = read->get_future();
+    // A read that overruns is left to finish on its own; the process ends without waiting for it.
+    std::thread([list, read] { read->set_value(parseJson(*list)); }).detach();
+    ASSERT_EQ(json.wait_for(Bound), std::future_status::ready)
+        << "a list of a million took longer than " << Bound.count() << " s to read";
+    const Json whole = json.get();
+    ASSERT_TRUE(whole.is_array());
+    EXPECT_EQ(whole.size(), 1'000'000u);
+    EXPECT_TRUE(whole.back().is_object());
 }
