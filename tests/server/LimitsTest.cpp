@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <functional>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -17,6 +19,7 @@ struct Answer
 {
     int status = 0;
     QByteArray body;
+    bool isLast = false;
 };
 
 struct Exchange
@@ -33,7 +36,7 @@ struct Exchange
         return statuses;
     }
 
-    /// Each answer read by its length, so that one written into another shows.
+    /// Each whole answer read by its length, or to its last chunk, so that one written into another shows.
     QList<Answer> answers() const
     {
         QList<Answer> answers;
@@ -44,13 +47,33 @@ struct Exchange
             const QByteArray head = received.mid(at, headEnd - at);
             static const QRegularExpression lengthLine("\r\ncontent-length: *(\\d+)",
                                                        QRegularExpression::CaseInsensitiveOption);
-            const qsizetype length = lengthLine.match(QString::fromLatin1(head)).captured(1).toLongLong();
-            answers.append({head.mid(9, 3).toInt(), received.mid(headEnd + 4, length)});
-            at = headEnd + 4 + length;
+            static const QRegularExpression chunkedLine("\r\ntransfer-encoding: *chunked",
+                                                        QRegularExpression::CaseInsensitiveOption);
+            const int status = head.mid(9, 3).toInt();
+            qsizetype end = headEnd + 4 + lengthLine.match(QString::fromLatin1(head)).captured(1).toLongLong();
+            if (chunkedLine.match(QString::fromLatin1(head)).hasMatch()) {
+                const qsizetype last = received.indexOf("\r\n0\r\n\r\n", headEnd + 2);
+                end = last < 0 ? received.size() + 1 : last + 7;
+            }
+            if (end > received.size())
+                break;
+            answers.append({status, received.mid(headEnd + 4, end - headEnd - 4),
+                            head.toLower().contains("\r\nconnection: close")});
+            // What follows a switch of protocols is frames.
+            if (status == 101)
+                break;
+            at = end;
         }
         return answers;
     }
 };
+
+using Until = std::function<bool(const Exchange &)>;
+
+Until answered(int count)
+{
+    return [count](const Exchange &exchange) { return exchange.answers().size() >= count; };
+}
 
 QByteArray randomBytes(qsizetype size)
 {
@@ -62,11 +85,11 @@ QByteArray randomBytes(qsizetype size)
 class Limits : public ServerTest
 {
 protected:
-    /// Sends the bytes, and the reply once the first answer is in, then reads until the server closes or has been
-    /// quiet for a while.
-    Exchange exchange(const QByteArray &bytes, const QByteArray &reply = {})
+    /// Sends the bytes, and the reply once the first answer is in, then reads until the server closes or `until` holds.
+    /// An answer that says the connection ends is read to that end. Either must come within a bound.
+    Exchange exchange(const QByteArray &bytes, const QByteArray &reply = {}, const Until &until = answered(1))
     {
-        constexpr int QuietMs = 1500;
+        constexpr int BoundMs = 10'000;
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.port());
         EXPECT_TRUE(socket.waitForConnected());
@@ -74,18 +97,23 @@ protected:
         clock.start();
         socket.write(bytes);
         Exchange answer;
+        const auto readUntil = [&](const Until &isDone) {
+            while (!answer.isClosed && clock.elapsed() < BoundMs) {
+                const QList<Answer> whole = answer.answers();
+                if (isDone(answer) && (whole.isEmpty() || !whole.back().isLast))
+                    return;
+                if (!socket.waitForReadyRead(int(BoundMs - clock.elapsed())))
+                    answer.isClosed = socket.state() == QAbstractSocket::UnconnectedState;
+                answer.received += socket.readAll();
+            }
+        };
         if (!reply.isEmpty()) {
-            EXPECT_TRUE(socket.waitForReadyRead(QuietMs));
+            readUntil(answered(1));
             socket.write(reply);
         }
-        while (!answer.isClosed) {
-            if (!socket.waitForReadyRead(QuietMs))
-                answer.isClosed = socket.state() == QAbstractSocket::UnconnectedState;
-            const QByteArray more = socket.readAll();
-            answer.received += more;
-            if (more.isEmpty() && !answer.isClosed)
-                break;
-        }
+        readUntil(until);
+        EXPECT_TRUE(answer.isClosed || until(answer))
+            << "no awaited answer within " << BoundMs << " ms: " << answer.received.left(200).data();
         answer.seconds = double(clock.elapsed()) / 1000;
         return answer;
     }
@@ -111,9 +139,9 @@ TEST_F(Limits, AnHttpRequestFramedInDoubtGets400AndTheConnectionCloses)
     const QByteArray chunked = "Transfer-Encoding: chunked\r\n";
     const QByteArray chunks = "14\r\n" + body + "\r\n0\r\n\r\n";
 
-    EXPECT_EQ(exchange(post(length, body)).statuses(), QList<int>({200, 200}));
-    EXPECT_EQ(exchange(post("Content-Length:  20 \r\n", body)).statuses(), QList<int>({200, 200}));
-    EXPECT_EQ(exchange(post(chunked, chunks)).statuses(), QList<int>({200, 200}));
+    EXPECT_EQ(exchange(post(length, body), {}, answered(2)).statuses(), QList<int>({200, 200}));
+    EXPECT_EQ(exchange(post("Content-Length:  20 \r\n", body), {}, answered(2)).statuses(), QList<int>({200, 200}));
+    EXPECT_EQ(exchange(post(chunked, chunks), {}, answered(2)).statuses(), QList<int>({200, 200}));
 
     for (const QByteArray &headers : QByteArrayList{
              "Content-Length: -1\r\n", "Content-Length: 18446744073709551616\r\n", "Content-Length: 20, 0\r\n",
@@ -195,12 +223,14 @@ TEST_F(Limits, AnUnmaskedFrameClosesTheSocket)
 {
     const QByteArray ping = R"({"action":"ping","data":{}})";
     const Exchange masked
-        = exchange(handshake(ann), QByteArray("\x81") + char(0x80 | ping.size()) + QByteArray(4, 0) + ping);
+        = exchange(handshake(ann), QByteArray("\x81") + char(0x80 | ping.size()) + QByteArray(4, 0) + ping,
+                   [&](const Exchange &exchange) { return exchange.received.contains(ping); });
     EXPECT_EQ(masked.statuses(), QList<int>{101});
     EXPECT_TRUE(masked.received.contains(ping));
     EXPECT_FALSE(masked.isClosed);
 
-    const Exchange unmasked = exchange(handshake(ann), QByteArray("\x81") + char(ping.size()) + ping);
+    const Exchange unmasked = exchange(handshake(ann), QByteArray("\x81") + char(ping.size()) + ping,
+                                       [](const Exchange &) { return false; });
     EXPECT_FALSE(unmasked.received.contains(ping));
     EXPECT_TRUE(unmasked.received.endsWith("\x88\x02\x03\xEA")) << unmasked.received.toHex().data();
     EXPECT_TRUE(unmasked.isClosed);
@@ -295,7 +325,7 @@ TEST_F(Limits, AnswersOnOneConnectionGoOutWholeAndInOrder)
         + QByteArray::number(signIn.size()) + "\r\n\r\n" + signIn
         + "GET /clips/long.webm HTTP/1.1\r\nHost: x\r\nRange: bytes=1000-\r\n\r\n"
           "GET /tandor/time/get HTTP/1.1\r\nHost: x\r\n\r\n";
-    const QList<Answer> answers = exchange(requests).answers();
+    const QList<Answer> answers = exchange(requests, {}, answered(5)).answers();
     ASSERT_EQ(answers.size(), 5);
     EXPECT_EQ(answers[0].status, 200);
     EXPECT_TRUE(answers[0].body == clip);
@@ -361,7 +391,7 @@ TEST_F(Limits, ARequestThatEndsTheConnectionIsTheLastAnswered)
         {"GET /tandor/time/get HTTP/1.1\r\n\r\n", {200, 200}, false},
     };
     for (const auto &[request, statuses, isClosed] : cases) {
-        const Exchange answer = exchange(request + time);
+        const Exchange answer = exchange(request + time, {}, answered(int(statuses.size())));
         EXPECT_EQ(answer.statuses(), statuses) << request.data();
         EXPECT_EQ(answer.isClosed, isClosed) << request.data();
     }
@@ -371,7 +401,7 @@ TEST_F(Limits, AnExpectationOfContinueIsAnsweredBeforeTheBody)
 {
     const QByteArray body = R"({"authId":"x@y.org"})";
     const QByteArray head = "POST /tandor/user/exists HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n";
-    const Exchange accepted = exchange(head + "Content-Length: 20\r\n\r\n", body);
+    const Exchange accepted = exchange(head + "Content-Length: 20\r\n\r\n", body, answered(2));
     EXPECT_EQ(accepted.statuses(), QList<int>({100, 200}));
     const Exchange refused = exchange(head + "Content-Length: 99999999\r\n\r\n", body);
     EXPECT_EQ(refused.statuses(), QList<int>{413});
