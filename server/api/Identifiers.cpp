@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -47,13 +49,23 @@ bool isDomain(const QString &domain)
         && !std::all_of(labels.last().begin(), labels.last().end(), isDigit);
 }
 
+// The check of a domain reads it without the characters that show as nothing, but the key would keep them, and make
+// a second account beside the one whose address it reads as.
+bool hasHidden(const QString &text)
+{
+    const QList<uint> points = text.toUcs4();
+    return std::any_of(points.begin(), points.end(),
+                       [](uint c) { return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT); });
+}
+
 } // namespace
 
 QString Identifiers::emailKey(const QString &email)
 {
     const QString address = email.trimmed();
     const qsizetype at = address.indexOf('@');
-    const bool isAddress = at > 0 && isMailbox(address.left(at)) && isDomain(address.mid(at + 1));
+    const bool isAddress
+        = at > 0 && !hasHidden(address) && isMailbox(address.left(at)) && isDomain(address.mid(at + 1));
     return isAddress ? foldedWord(address, 254) : QString();
 }
 

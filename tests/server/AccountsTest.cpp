@@ -37,6 +37,14 @@ TEST_F(Accounts, AddressesAndUsernamesAreUniqueWhateverTheirCase)
     Json again = get(nobody, "user/connect", withEmail("signIn", "Zoë@EXAMPLE.org", "password of zoë"));
     EXPECT_EQ(again["userId"], Json(zoe.userId));
     EXPECT_NE(again["session"], Json(zoe.session));
+
+    // Characters that show as nothing would make a second account whose address reads as hers.
+    for (const char16_t hidden : {u'\u200B', u'\u200C', u'\u2060', u'\uFEFF', u'\u00AD', u'\uFE0F'}) {
+        const QString h(QChar{hidden});
+        for (const QString &address : {"zoë@example.org" + h, "zoë@exam" + h + "ple.org", "zoë" + h + "@example.org"})
+            EXPECT_TRUE(refuses(nobody, "user/connect", withEmail("signUp", address, "another password")))
+                << address.toUcs4().size() << " " << int(hidden);
+    }
 }
 
 TEST_F(Accounts, NobodyGetsInWithoutProof)
