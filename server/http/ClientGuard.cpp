@@ -141,6 +141,7 @@ bool ClientGuard::isSending() const
 void ClientGuard::acceptHandshake(const QString &source, Payer payer)
 {
     _isAnswerDue = false;
+    _isUpgradeDue = true;
     _payer = std::move(payer);
     if (_serverEnd)
         static_cast<ServerEnd *>(_serverEnd.data())->setClientName(source);
@@ -207,8 +208,16 @@ void ClientGuard::_fromServer()
 {
     bool isMoved = false;
     while (_client.bytesToWrite() < MaxWaitingBytes && _server.bytesAvailable() > 0) {
-        _client.write(_server.read(MaxWaitingBytes));
+        const QByteArray bytes = _server.read(MaxWaitingBytes);
+        _client.write(bytes);
         isMoved = true;
+        if (_isUpgradeDue) {
+            _upgradeHead += bytes;
+            _isUpgradeDue = !_upgradeHead.contains("\r\n\r\n");
+            // Frames refused meanwhile are answered once the client knows it speaks to a socket.
+            if (!_isUpgradeDue && _check.phase() == StreamCheck::Phase::Refused)
+                return _refuse();
+        }
     }
     if (_client.bytesToWrite() == 0)
         _stall.stop();
@@ -253,6 +262,9 @@ void ClientGuard::_refuse()
     if (_isHangingUp)
         return;
     const bool isSocket = _check.refusal().code >= 1000;
+    // The answer to the handshake comes first, or the client reads the close as a failed handshake.
+    if (isSocket && _isUpgradeDue && _server.state() == QLocalSocket::ConnectedState)
+        return;
     if (isSocket || !_serverEnd) {
         // Frames from the server may be under way: they end here.
         _server.disconnect(this);

@@ -77,6 +77,9 @@ private:
     QTimer _unpaid;
     qint64 _windowBytes = 0;
     qint64 _discarded = 0;
+    /// From an accepted handshake until the whole of its answer has gone on to the client.
+    bool _isUpgradeDue = false;
+    QByteArray _upgradeHead;
     bool _isAnswerDue = false;
     bool _isHangingUp = false;
     bool _isShutDown = false;

@@ -234,6 +234,13 @@ TEST_F(Limits, AnUnmaskedFrameClosesTheSocket)
     EXPECT_FALSE(unmasked.received.contains(ping));
     EXPECT_TRUE(unmasked.received.endsWith("\x88\x02\x03\xEA")) << unmasked.received.toHex().data();
     EXPECT_TRUE(unmasked.isClosed);
+
+    // Sent with the handshake, it is still refused as a frame, after the handshake's answer.
+    const Exchange together = exchange(handshake(ann) + QByteArray("\x81") + char(ping.size()) + ping, {},
+                                       [](const Exchange &) { return false; });
+    EXPECT_EQ(together.statuses(), QList<int>{101});
+    EXPECT_TRUE(together.received.endsWith("\x88\x02\x03\xEA")) << together.received.toHex().data();
+    EXPECT_TRUE(together.isClosed);
 }
 
 // Each socket takes memory and a share of the thread, and no app needs more than these.
