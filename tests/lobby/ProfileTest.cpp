@@ -66,6 +66,17 @@ TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
     }
     EXPECT_FALSE(driver.canTap("profileSaveButton"));
 
+    // Said while the player types on, it goes once they replace the name with a clean one.
+    type("renameFullNameInputField", "\u202eAda");
+    driver.press("End");
+    driver.press("s");
+    advance(0.6);
+    EXPECT_EQ(driver.text("renameFullNameInputField"), "Adas");
+    EXPECT_EQ(driver.text("renameFullNameInputField/warning"), NameRules::hiddenCharacters());
+    type("renameFullNameInputField", "Bea");
+    advance(0.6);
+    EXPECT_FALSE(driver.shows("renameFullNameInputField/warning"));
+
     backend.fail("user/set", "not a valid name");
     type("renameFullNameInputField", "A");
     type("renameFullNameInputField", "");

@@ -100,8 +100,9 @@ void UIProfileController::checkingValidUsername()
 void UIProfileController::editName(const QString &text)
 {
     const QString readable = Names::withoutHidden(text);
-    // It stays said while the player types on, or they would miss it, until they empty the field.
-    setHasDroppedHidden(readable != text || (hasDroppedHidden() && !readable.isEmpty()));
+    // It stays said while the player types on, or they would miss it, until they empty the field or replace the name.
+    const bool typesOn = !readable.isEmpty() && !Names::replaces(typedName(), readable);
+    setHasDroppedHidden(readable != text || (hasDroppedHidden() && typesOn));
     setTypedName(readable);
     // The field still holds the text as typed, and must hear of the name even when it has not changed.
     if (readable != text)
