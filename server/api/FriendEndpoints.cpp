@@ -5,13 +5,14 @@ namespace {
 
 // "userId" is always the other party, as seen by whoever gets the message.
 void notifyInvite(Backend &backend, const QString &toId, const char *state, const QString &invitingId,
-                  const QString &invitedId)
+                  const QString &invitedId, const QString &exceptSessionId = {})
 {
     backend.presence.notify(toId, "invite",
                             {{"state", state},
                              {"userId", toId == invitingId ? invitedId : invitingId},
                              {"invitingUserId", invitingId},
-                             {"invitedUserId", invitedId}});
+                             {"invitedUserId", invitedId}},
+                            exceptSessionId);
 }
 
 Reply befriend(Backend &backend, const QString &invitingId, const QString &invitedId)
@@ -41,7 +42,11 @@ Reply inviteFriend(Backend &backend, const Call &call)
         return befriend(backend, otherId, userId);
 
     relations.invite(userId, otherId);
-    return Reply::success().then([=, &backend] { notifyInvite(backend, otherId, "inviting", userId, otherId); });
+    // The player's other devices show the request as waiting too.
+    return Reply::success().then([=, &backend] {
+        notifyInvite(backend, otherId, "inviting", userId, otherId);
+        notifyInvite(backend, userId, "invited", userId, otherId, call.session.id);
+    });
 }
 
 Reply answerInvite(Backend &backend, const Call &call)
@@ -60,12 +65,7 @@ Reply answerInvite(Backend &backend, const Call &call)
     backend.relations.separate(invitingId, call.userId());
     // The player's other devices close the request too. Its sender is not told.
     return Reply::success().then([=, &backend] {
-        backend.presence.notify(call.userId(), "invite",
-                                {{"state", "declined"},
-                                 {"userId", invitingId},
-                                 {"invitingUserId", invitingId},
-                                 {"invitedUserId", call.userId()}},
-                                call.session.id);
+        notifyInvite(backend, call.userId(), "declined", invitingId, call.userId(), call.session.id);
     });
 }
 

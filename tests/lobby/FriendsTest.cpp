@@ -287,6 +287,40 @@ TEST_F(FriendsTest, SuggestionsShowWhereARequestStandsAndFollowAClubCode)
     EXPECT_TRUE(driver.shows(strip + "eve")) << "a club member whom the player may know";
 }
 
+TEST_F(FriendsTest, ARequestThatWaitsIsPendingWhereverThePlayerMeetsItsUser)
+{
+    // The backend knows of requests sent before this list was shown, or from another device.
+    const Json waiting = {{"isInvited", true}};
+    backend.reply("users/connected/get", {{"users", {user("cleo", waiting), user("dan")}}});
+    backend.reply("users/get", {{"users", {user("cleo", waiting)}}});
+    backend.replyWith("user/get", [&](const Json &body) {
+        return body["userId"] == "user-4" ? user("user-4", waiting) : user(body["userId"]);
+    });
+    launch();
+    advance(5);
+    const QString strip = "suggestedFriendsScrollRect/";
+    EXPECT_TRUE(driver.shows(strip + "cleo/pending"));
+    EXPECT_TRUE(driver.shows(strip + "dan/addFriendButton"));
+    socket.receive("invite", {{"state", "invited"}, {"userId", "dan"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows(strip + "dan/pending")) << "asked from the player's other device";
+
+    type("searchUserField", "cleo");
+    advance(1);
+    EXPECT_TRUE(driver.shows("cleo/pending"));
+    EXPECT_FALSE(driver.shows("cleo/addFriendButton"));
+
+    addPlayer("4");
+    addPlayer("5");
+    advance(2);
+    tapAndSettle("friendsList/close");
+    EXPECT_TRUE(driver.shows("4/pending")) << "on the tile";
+    EXPECT_TRUE(driver.shows("5/addFriendButton"));
+    socket.receive("invite", {{"state", "invited"}, {"userId", "user-5"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("5/pending"));
+}
+
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTile)
 {
     setFriends({aFriend("user-2"), aFriend("user-3")});

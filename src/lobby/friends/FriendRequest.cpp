@@ -6,10 +6,18 @@
 FriendRequest::FriendRequest(QObject *parent)
     : Component(parent)
 {
-    connect(this, &FriendRequest::userIdChanged, this, [this] { _offer(true, false); });
+    connect(this, &FriendRequest::userIdChanged, this, [this] {
+        _offer(true, false);
+        _learnRequest();
+    });
     EventManager::instance()->eventInvite.addListener(this, [this](const EventData &event) {
-        if (Parser::getString(event.data, "state") == "friend" && Parser::getString(event.data, "userId") == userId())
+        const QString state = Parser::getString(event.data, "state");
+        if (Parser::getString(event.data, "userId") != userId())
+            return;
+        if (state == "friend")
             _offer(false, false);
+        else if (state == "invited" && isOffered()) // from the player's other device
+            _offer(false, true);
     });
 }
 
@@ -21,6 +29,17 @@ void FriendRequest::onTapInviteFriend()
         _offer(true, false);
     };
     NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {}, {this, onError});
+}
+
+void FriendRequest::_learnRequest()
+{
+    if (userId().isEmpty())
+        return;
+    const auto onUser = [this](const User &user) {
+        if (user.userId == userId() && user.isInvited && isOffered())
+            _offer(false, true);
+    };
+    NetworkAPIManager::getUser({{"userId", userId()}}, {_reply.renew(), onUser});
 }
 
 void FriendRequest::_offer(bool isOffered, bool isPending)

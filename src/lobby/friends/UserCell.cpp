@@ -26,6 +26,9 @@ void UserCell::init(const User &user, const QList<User> &merged)
     _user = user;
     _merged = merged;
     _isHere = _isIn(Globals::channelId);
+    // The backend knows of a request sent from another device, or before the list was last shown.
+    if (user.isInvited && _request == Add)
+        _request = Pending;
     Q_EMIT changed();
 }
 
@@ -198,6 +201,8 @@ void UserCell::onEventInvite(const EventData &event)
         _setIsInvite(true);
     else if (state == "declined" && names("userId"))
         _setIsInvite(false);
+    else if (state == "invited" && names("userId")) // The player asked from another device.
+        showRequested();
     else if (state == "inviting" && names("invitedUserId"))
         _setRequest(Add);
     else if (state == "unfriend" && names("userId"))
