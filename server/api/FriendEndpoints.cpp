@@ -98,9 +98,11 @@ Reply addBlock(Backend &backend, const Call &call)
     if (otherId == userId || backend.users.one(userId, otherId).is_null())
         return Reply::failure("you can't block that user");
     backend.relations.block(userId, otherId);
-    // The message names the row that its receiver must drop, which is the blocker's.
+    // The message names the row that its receiver must drop: the blocker's, and on the blocker's other devices the
+    // blocked player's, whose request or suggestion ends there too.
     return Reply::success().then([=, &backend] {
         backend.presence.notify(otherId, "block", {{"blockUserId", userId}});
+        backend.presence.notify(userId, "block", {{"blockUserId", otherId}}, call.session.id);
     });
 }
 

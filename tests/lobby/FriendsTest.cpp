@@ -258,6 +258,12 @@ TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
     shot("lobby-request-gone");
     tapAndSettle("onTapHideInvite");
     EXPECT_FALSE(driver.shows("userInvite"));
+
+    // Ended by a block on another device, from the list.
+    backend.reply("invites/get", {{"users", {user("dan")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("dan/acceptInviteButton");
+    EXPECT_TRUE(driver.shows("inviteGone"));
 }
 
 TEST_F(FriendsTest, SuggestionsShowWhereARequestStandsAndFollowAClubCode)

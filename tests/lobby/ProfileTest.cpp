@@ -94,6 +94,16 @@ TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
 }
 
+TEST_F(OwnProfileTest, ARenameAndAPhotoFromAnotherDeviceShowWhenTheProfileOpens)
+{
+    driver.press("Escape");
+    advance(0.7);
+    backend.reply("user/get", user("me", {{"name", "Alireza"}, {"urlPhoto", "http://127.0.0.1:1/new.jpg"}}));
+    tapAndSettle("profileButton");
+    EXPECT_EQ(driver.text("profileName"), "Hi Alireza!");
+    EXPECT_EQ(driver.find("profileImage")->property("url").toString(), "http://127.0.0.1:1/new.jpg");
+}
+
 TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)
 {
     notifications.deviceToken.clear();

@@ -162,6 +162,12 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
                     {"invitingUserId", ann.userId},
                     {"invitedUserId", bob.userId}}));
     EXPECT_TRUE(annSocket.take("invite").empty()) << "a refusal is not told to its sender";
+
+    // A block from a waiting request ends it on the other devices too.
+    get(cy, "friend/invite", {{"invitedUserId", bob.userId}});
+    get(bob, "block/add", {{"blockUserId", cy.userId}});
+    EXPECT_EQ(phoneSocket.take("block"), Json::array({{{"blockUserId", cy.userId}}}));
+    EXPECT_TRUE(bobSocket.take("block").empty());
 }
 
 TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)

@@ -229,6 +229,9 @@ void UserCell::_setRequest(Offer request)
 
 void UserCell::_answerInvite(bool isAccept)
 {
-    FriendsManager::instance()->answerInvite(userId(), isAccept);
+    // The row goes at once; the popup says so if the request had ended already.
+    UILobbyController *lobby = UILobbyController::instance();
+    FriendsManager::instance()->answerInvite(
+        userId(), isAccept, {lobby, [lobby, userId = userId()] { lobby->userInvite->showGone(userId); }});
     Q_EMIT disposed();
 }

@@ -32,6 +32,24 @@ void UIProfileController::fillInProfile()
     setUrlPhoto(Globals::user.urlPhoto);
 }
 
+void UIProfileController::reloadProfile()
+{
+    fillInProfile();
+    const auto onUser = [this](const User &user) {
+        Globals::user.name = user.name;
+        Globals::user.username = user.username;
+        Globals::user.urlPhoto = user.urlPhoto;
+        fillInProfile();
+    };
+    _fetchOwn(_ownReply.renew(), onUser);
+}
+
+void UIProfileController::_fetchOwn(QObject *owner, const std::function<void(const User &)> &onUser)
+{
+    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {owner, onUser},
+                               logFailure(owner, "[UIProfileController] getUser error:"));
+}
+
 void UIProfileController::onTapShowEditProfileGroup(bool isShow)
 {
     setIsEditing(isShow);
@@ -48,8 +66,7 @@ void UIProfileController::showUsernameAndFullName()
         if (!hasTyped)
             _fillFields(user);
     };
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {this, onUser},
-                               logFailure(this, "[UIProfileController] getUser error:"));
+    _fetchOwn(this, onUser);
 }
 
 void UIProfileController::_fillFields(const User &user)
@@ -120,6 +137,7 @@ void UIProfileController::onTapUpdateUsernameAndFullname()
         return;
     setIsSaveFailed(false);
     _retry.stop();
+    _ownReply.cancel(); // a reload sent before the save would bring back what it replaces
     showLoading(true);
     _saveStepsLeft = isImportedPhoto() ? 2 : 1;
 
