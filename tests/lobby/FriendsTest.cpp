@@ -115,6 +115,54 @@ TEST_F(FriendsTest, ARemovedOrBlockedFriendGoesAtOnceAndComesBackIfThatFails)
     }
 }
 
+TEST_F(FriendsTest, AFriendActionThatCantReachTheBackendSaysSoAndARefusalSaysWhy)
+{
+    setFriends({aFriend("ada"), aFriend("ben")});
+    backend.reply("users/get", {{"users", {user("cleo")}}});
+    launch();
+    advance(5);
+    const QString unreachable = "Zib can’t be reached. Try again soon.";
+    const auto said = [this] {
+        advance(0.5);
+        shot("lobby-friend-action-failed");
+        const QString text = driver.shows("actionFailure") ? driver.text("actionFailure") : QString();
+        advance(3.5); // the notice leaves by itself
+        return text;
+    };
+
+    backend.drop("user/wave");
+    tapAndSettle("ada/waveButton");
+    EXPECT_EQ(said(), unreachable) << "wave";
+    backend.fail("user/wave", "not your friend");
+    tapAndSettle("ada/waveButton");
+    EXPECT_EQ(said(), "Your wave didn’t go.");
+
+    for (const auto &[button, endpoint] :
+         {std::pair{"onTapRemoveFriend", "friend/remove"}, {"onTapBlockUser", "block/add"}}) {
+        backend.drop(endpoint);
+        tapAndSettle("ada/profilePhoto");
+        tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+        tapAndSettle(button);
+        EXPECT_EQ(said(), unreachable) << endpoint;
+        EXPECT_EQ(rows(), (QStringList{"Ada", "Ben"})) << endpoint;
+    }
+
+    backend.drop("friend/invite");
+    type("searchUserField", "cleo");
+    advance(1);
+    tapAndSettle("cleo/addFriendButton");
+    EXPECT_EQ(said(), unreachable) << "add";
+    EXPECT_TRUE(driver.shows("cleo/addFriendButton")) << "offered again";
+    type("searchUserField", "");
+    advance(1);
+
+    backend.drop("invite/set");
+    backend.reply("invites/get", {{"users", {user("dan")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("dan/acceptInviteButton");
+    EXPECT_EQ(said(), unreachable) << "accept";
+}
+
 TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
 {
     launch();

@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "lobby/common/SayFailure.h"
 
 FriendRequest::FriendRequest(QObject *parent)
     : Component(parent)
@@ -24,11 +25,10 @@ FriendRequest::FriendRequest(QObject *parent)
 void FriendRequest::onTapInviteFriend()
 {
     _offer(false, true);
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[AddFriendButton] inviteFriend error:" << error;
-        _offer(true, false);
-    };
-    NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {}, {this, onError});
+    NetworkAPIManager::inviteFriend(
+        {{"invitedUserId", userId()}}, {},
+        sayFailure(this, "[AddFriendButton] inviteFriend error:", tr("You can’t ask this player to be friends."),
+                   [this] { _offer(true, false); }));
 }
 
 void FriendRequest::_learnRequest()

@@ -6,7 +6,7 @@
 #include "core/services/AnalyticsManager.h"
 #include "games/common/hub/GamesController.h"
 #include "lobby/clubs/UICollegeMenuController.h"
-#include "lobby/common/LogFailure.h"
+#include "lobby/common/SayFailure.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/shell/UILobbyController.h"
 #include "platform/phone/Haptics.h"
@@ -96,11 +96,10 @@ void UserCell::onTapInviteFriend()
     Haptics::heavy();
     _setRequest(Pending);
     FriendsManager::instance()->showRequested(userId());
-    NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {},
-                                    {this, [this](const QString &error) {
-                                         qInfo().noquote() << "[UserCell] inviteFriend error:" << error;
-                                         _setRequest(Add);
-                                     }});
+    NetworkAPIManager::inviteFriend(
+        {{"invitedUserId", userId()}}, {},
+        sayFailure(this, "[UserCell] inviteFriend error:", tr("You can’t ask this player to be friends."),
+                   [this] { _setRequest(Add); }));
 }
 
 void UserCell::onTapJoinFriend()
@@ -131,9 +130,10 @@ void UserCell::onTapWaveFriend()
         const QString message = Globals::user.name + " said hey to " + user.name + "!";
         NetworkAPIManager::sendMessage({{"toUserId", user.userId}, {"message", message}},
                                        {lobby, [lobby, user] { lobby->ontTapOpenUserProfile(user); }},
-                                       logFailure(lobby, "[UserCell] wave message error:"));
+                                       sayFailure(lobby, "[UserCell] wave message error:", tr("Your wave didn’t go.")));
     };
-    QuilloRoom::instance()->waveFriend(userId(), {lobby, sayHey}, logFailure(lobby, "[UserCell] wave error:"));
+    QuilloRoom::instance()->waveFriend(userId(), {lobby, sayHey},
+                                       sayFailure(lobby, "[UserCell] wave error:", tr("Your wave didn’t go.")));
 }
 
 void UserCell::onTapAcceptInvite()
@@ -151,7 +151,9 @@ void UserCell::onTapDeclineInvite()
 void UserCell::onTapUnblockUser()
 {
     Haptics::medium();
-    NetworkAPIManager::removeBlock(userId(), {}, logFailure(FriendsManager::instance(), "[UserCell] unblock error:"));
+    NetworkAPIManager::removeBlock(
+        userId(), {},
+        sayFailure(FriendsManager::instance(), "[UserCell] unblock error:", tr("This player is no longer blocked.")));
     Q_EMIT disposed();
 }
 
