@@ -97,6 +97,21 @@ TEST_P(GameFlowTest, TellsANewcomerWhatThePartyHasSeen)
     }
 }
 
+// Two who come at once: the one whose game has loaded first sees the other come too.
+TEST_P(GameFlowTest, OneWhoWatchesTheOthersGameSeesEveryoneWhoComesAfter)
+{
+    gather(3);
+    Globals::isReadyToPlay = true;
+    neverLoaded = {"2", "3"};
+    say("2", "in_game", {{"game", id}});
+    awaitSent("loadedGame", 3);
+    advance(1);
+    addPlayer("4");
+    advance(4);
+    for (const QString uid : {"2", "3", "4"})
+        EXPECT_TRUE(driver.shows(uid)) << uid.toStdString();
+}
+
 TEST_P(GameFlowTest, OnlyThePickerStarts)
 {
     gather(2);

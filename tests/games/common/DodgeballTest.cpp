@@ -78,7 +78,9 @@ TEST_F(DodgeballTest, AButtonFiresAtThePlayerUnderItTwiceASecond)
     advance(2);
     shot("dodge-4");
     const QImage screen = window.grabWindow().scaled(Window::canvasSize);
-    for (const QString &uid : room()->otherUserIds()) {
+    // One who came after the start is told that they are in from the next game, and their device drops every ball.
+    EXPECT_FALSE(driver.shows("7/onTapLeftFire"));
+    for (const QString uid : {"3", "6"}) {
         const QRectF button = driver.rect(uid + "/onTapLeftFire");
         EXPECT_EQ(screen.pixel(int(button.left()) - 85, int(button.top()) - 300), colourOf(uid).rgb());
         tap(uid + "/onTapLeftFire");

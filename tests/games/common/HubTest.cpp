@@ -151,6 +151,7 @@ TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)
     }
     EXPECT_EQ(analytics.events.count("loadGame"), 1);
     EXPECT_EQ(socket.count("game", "ready"), 0);
+    EXPECT_FALSE(hub()->isJoystickExit()) << "The others' game is not the newcomer's to end.";
     EXPECT_TRUE(driver.shows("waitingForOtherPlayersText"));
     shot("hub-waiting");
 
@@ -158,6 +159,7 @@ TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)
     say("2", "start", {{"answer", "Hi"}, {"players", {"2", selfuid}}});
     await("guesserUIGroup", 7);
     EXPECT_FALSE(driver.shows("waitingForOtherPlayersText"));
+    EXPECT_TRUE(hub()->isJoystickExit());
 }
 
 TEST_F(HubTest, AFailedLoadEndsOnlyTheGameThatFailed)

@@ -192,6 +192,43 @@ TEST_F(WhatAmITest, APlayerWhoComesBackDrawsNoneOfWhatThePartySawMeanwhile)
         EXPECT_FALSE(seen.contains(object)) << object.toStdString();
 }
 
+// One who comes back missed the handshake, where the players learn each other's names.
+TEST_F(WhatAmITest, APlayerWhoComesBackIsToldWhoIsThereAndReadsTheirNames)
+{
+    play("what_am_i", 2);
+    socket.clearSent();
+    addPlayer("3");
+    say("3", "loadedGame");
+    frames();
+    EXPECT_EQ(socket.count("game", "addPlayer"), 1);
+    EXPECT_EQ(Parser::getString(socket.last("game", "addPlayer"), "fullName"), "Me Myself");
+    hub()->closeGame();
+    dropPlayer("2");
+    dropPlayer("3");
+    advance(2);
+
+    addPlayer("2");
+    addPlayer("3");
+    advance(2);
+    Globals::isReadyToPlay = true;
+    say("2", "in_game", {{"game", "what_am_i"}});
+    awaitSent("loadedGame", 3);
+    for (const QString uid : {"2", "3"})
+        say(uid, "addPlayer", {{"fullName", "Player " + uid}, {"username", "player" + uid}});
+    say("2", "play_again");
+    say("2", "start");
+    await("playerSelectingGuesser");
+    EXPECT_EQ(driver.text("playerSelectingGuesser"), "Player 2 is selecting the guesser");
+    say("2", "select_guesser", {{"guesserUid", "3"}});
+    advance(4);
+    say("3", "endGame", {{"answers", {"Taco"}}, {"correct", {"Taco"}}});
+    await("scoreboard");
+    EXPECT_EQ(title(), "Player 3 got 1 right!");
+    advance(1);
+    shot("whatami-back-results");
+    EXPECT_TRUE(driver.shows("playAgainButton"));
+}
+
 TEST_F(WhatAmITest, TheSelectorIsAskedToPickAtTheHeadOfTheListWhichLeavesTheRulesClear)
 {
     play("what_am_i", 6);

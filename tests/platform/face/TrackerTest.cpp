@@ -268,6 +268,31 @@ TEST_F(ExpressionsTest, SeesTheTeethOfALaughUnderAnyLamp)
     }
 }
 
+TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnAStraightOne)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QImage(const QImage &)> light;
+    };
+    const QList<Case> lights{
+        {"dim room", [](const QImage &picture) { return Lights::dimmed(picture, 0.15f, 2); }},
+        {"very dim", [](const QImage &picture) { return Lights::dimmed(picture, 0.05f, 1); }},
+        {"flat", [](const QImage &picture) { return Lights::flattened(picture, 0.2f, 2); }},
+    };
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        for (const auto &[name, light] : lights) {
+            SCOPED_TRACE(look.name.toStdString() + " in " + name);
+            SetUp();
+            const QImage neutral = light(GeneratedFaces::picture(look, Expression::Neutral));
+            EXPECT_GT(see(neutral, 3).presence, 0);
+            EXPECT_EQ(laughsIn(neutral, 10), 0);
+            SetUp();
+            EXPECT_GT(see(light(GeneratedFaces::picture(look, Expression::Laughing)), 3).presence, 0);
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
 {
     GeneratedFaces::Look look = GeneratedFaces::looks().value(1);

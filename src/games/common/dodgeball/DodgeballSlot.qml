@@ -42,6 +42,8 @@ GameSlot {
     }
 
     ThrowButtons {
+        // Nobody throws at one whose device would drop the ball.
+        visible: !Array.from(buttons.game.newcomers).includes(slot.uid)
         // Clear of the sign of a muted microphone.
         x: Math.max(90, (slot.width - width) / 2)
         // Above the toolbar, a low tile has only the eyes to cover.

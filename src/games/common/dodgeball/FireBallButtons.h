@@ -10,9 +10,13 @@ class FireBallButtons : public QObject
     QML_ELEMENT
     /// The player whom they lie over.
     ZIB_PROPERTY(QString, uid, setUid)
+    /// The game of the scene, which is made before its slots.
+    Q_PROPERTY(UIDodgeballController *game READ game CONSTANT)
 
 public:
     using QObject::QObject;
+
+    UIDodgeballController *game() const { return UIDodgeballController::instance(); }
 
     Q_INVOKABLE void onTapLeftFire() { _fire("left"); }
     Q_INVOKABLE void onTapRightFire() { _fire("right"); }

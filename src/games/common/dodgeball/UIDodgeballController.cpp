@@ -47,6 +47,12 @@ void UIDodgeballController::_onFireBall(const Json &message)
         FireBall::instance()->fireBall(Parser::getString(message, "origin"));
 }
 
+void UIDodgeballController::onUserJoined(const QString &uid)
+{
+    if (isGameInProgress())
+        setNewcomers(newcomers() + QStringList{uid});
+}
+
 void UIDodgeballController::onUserOffline(const QString &uid)
 {
     room()->removeUserOfflineProperties(uid);

@@ -10,6 +10,8 @@ class UIDodgeballController : public GameFlow, public Published<UIDodgeballContr
     Q_OBJECT
     QML_ELEMENT
     ZIB_SCENE_OBJECT(DodgeballPlayerLayouts, layouts)
+    /// Those who came after the start. Their devices, which got no start, drop every ball, so nobody throws at them.
+    ZIB_PROPERTY(QStringList, newcomers, setNewcomers)
 
 public:
     explicit UIDodgeballController(QObject *parent = nullptr);
@@ -22,6 +24,7 @@ private:
     void start() override;
     void sendEventReady() override;
     void startGame(const Json &message) override;
+    void onUserJoined(const QString &uid) override;
     void onUserOffline(const QString &uid) override;
     void setGameStateEventGameClosed() override;
     void onCloseGame(const QString &name) override;

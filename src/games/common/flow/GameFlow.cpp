@@ -137,9 +137,7 @@ void GameFlow::onEventGame(const EventData &event)
 
 void GameFlow::hear(const QString &state, const Json &message)
 {
-    static const QStringList alwaysHeard{"ready",      "start", "reset_to_ready", "play_again", "closeGame",
-                                         "loadedGame", "seen"};
-    if (!_isCloseGame && (isGameInProgress() || alwaysHeard.contains(state)))
+    if (!_isCloseGame && (isGameInProgress() || _alwaysHeard.contains(state)))
         _handlers.value(state).handle(message);
 }
 
@@ -168,9 +166,16 @@ void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoa
 void GameFlow::_onLoadReport(const Json &message)
 {
     const QString uid = Parser::getString(message, "uid");
-    if (_decks.isEmpty() || uid == selfuid() || _taught.contains(uid))
+    if (uid == selfuid() || _taught.contains(uid))
         return;
     _taught.insert(uid);
+    introduceTo(uid);
+}
+
+void GameFlow::introduceTo(const QString &)
+{
+    if (_decks.isEmpty())
+        return;
     Json decks = Json::object();
     for (const Deck *deck : std::as_const(_decks))
         decks[deck->name().toStdString()] = deck->seen();
@@ -270,13 +275,13 @@ void GameFlow::markInProgress()
 
 void GameFlow::_onStart(const Json &message)
 {
-    _playsAlone = false;
+    setPlaysAlone(false);
     startGame(message);
 }
 
 void GameFlow::beginSinglePlayer()
 {
-    _playsAlone = true;
+    setPlaysAlone(true);
     send("singlePlayer");
     room()->setIsGameStarted(true);
     showFaces();
@@ -311,6 +316,11 @@ void GameFlow::enableFaceTracking()
 
 void GameFlow::_onUserJoined(const QString &uid)
 {
+    // One who watches the others' game sees the room as it is, with everybody who comes after them, until their own
+    // game starts and lays the tiles out.
+    if (!_isSendEventStartGame && !isGameInProgress()
+        && UIGameInstructionsController::instance()->isWaitingForOtherPlayers())
+        PlayerLayoutsController::instance()->arrangeSelfieStreams(true);
     onUserJoined(uid);
     // Whatever room the game makes for the newcomer, their hub must hear that a game is on, to load it.
     after(2, [this] { sendEventInGame(); });
@@ -319,7 +329,7 @@ void GameFlow::_onUserJoined(const QString &uid)
 void GameFlow::sendEventInGame()
 {
     // A game for one brings no next start that a newcomer could wait for. They are free to pick one together.
-    if (_isSendEventStartGame && !_playsAlone)
+    if (_isSendEventStartGame && !playsAlone())
         hub()->sendEventInGame(rules.game);
 }
 

@@ -23,12 +23,12 @@ class GameFlow : public Component
     Q_PROPERTY(FacesController *faces MEMBER faces)
     /// From the start sequence to the end screen. Until then only the handshake and "closeGame" are heard.
     ZIB_PROPERTY(bool, isGameInProgress, setIsGameInProgress)
+    /// The game is in its mode for one, begun when its selector was alone. It ends with the next "start", and the
+    /// scene lays itself out for it by this alone.
+    ZIB_PROPERTY(bool, playsAlone, setPlaysAlone)
 
 public:
     FacesController *faces = nullptr;
-
-    /// The game is in its mode for one, begun when its selector was alone. It ends with the next "start".
-    bool playsAlone() const { return _playsAlone; }
 
 protected:
     struct Rules
@@ -88,8 +88,10 @@ protected:
     /// The same data, for a message that is not quite of that form.
     Json message(const QString &state, const Json &keys = Json::object()) const;
     /// A message that its sender may send. Unless overridden, calls its handler while the game is in progress, and
-    /// the handshake's at any time.
+    /// the handshake's and those named by hearAlways() at any time.
     virtual void hear(const QString &state, const Json &message);
+    /// Messages of this state are heard also while no game is in progress, as by one who waits for the next.
+    void hearAlways(const QString &state) { _alwaysHeard.insert(state); }
 
     /// Asks for a list of words, jokes or clips, and hands the reply's object to onLoaded. A failure is logged.
     void loadContent(const QString &contentId, const Callback<Json> &onLoaded);
@@ -121,7 +123,6 @@ protected:
     void markInProgress();
     /// The game is in progress with this player alone, whose picture fills the screen.
     void beginSinglePlayer();
-    void setPlaysAlone(bool isAlone) { _playsAlone = isAlone; }
     /// Takes the loading splash away, the first time that it is called.
     void hideSplashOnce();
     /// The splash has gone, so nothing covers the waits of a start sequence any more: this start is a replay.
@@ -134,6 +135,9 @@ protected:
 
     /// Makes room for a newcomer, whose hub is then told of the game.
     virtual void onUserJoined(const QString &) {}
+    /// Another device has loaded the game after this one did, as a newcomer does, or one who comes back: tells it,
+    /// once, what it has missed. Unless overridden, what the party has seen of the decks.
+    virtual void introduceTo(const QString &uid);
     /// The game must remove the player from the room, which does not do so itself once a game has started.
     virtual void onUserOffline(const QString &uid) = 0;
 
@@ -181,9 +185,9 @@ private:
 
     QHash<QString, Handler> _handlers;
     QList<Deck *> _decks;
+    QSet<QString> _alwaysHeard{"ready", "start", "reset_to_ready", "play_again", "closeGame", "loadedGame", "seen"};
     QSet<QString> _taught; ///< Those told what has been seen.
     std::optional<qint64> _timeInit;
     bool _activateFaceTrackingOnce = false;
-    bool _playsAlone = false; ///< Whoever has joined since.
     QString _startsAgain;
 };

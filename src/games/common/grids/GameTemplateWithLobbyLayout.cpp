@@ -19,7 +19,6 @@ bool GameTemplateWithLobbyLayout::startSinglePlayer()
 {
     hideSplashOnce();
     setPlaysAlone(true);
-    setIsSinglePlayerLayout(true);
     room()->setIsGameStarted(true);
     showFaces();
     markInProgress();
@@ -56,7 +55,6 @@ void GameTemplateWithLobbyLayout::onUserJoined(const QString &uid)
     RoundGame::onUserJoined(uid);
     // The newcomer makes it a game of company, which they join at its next start.
     setPlaysAlone(false);
-    setIsSinglePlayerLayout(false);
     _layOutAgain();
 }
 

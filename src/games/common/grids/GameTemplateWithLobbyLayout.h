@@ -10,8 +10,6 @@ class GameTemplateWithLobbyLayout : public RoundGame, public Published<GameTempl
     Q_OBJECT
     QML_ELEMENT
     ZIB_SCENE_OBJECT(GamePlayerLayouts, layouts)
-    /// The player plays alone, and the scene may lay itself out for that.
-    ZIB_PROPERTY(bool, isSinglePlayerLayout, setIsSinglePlayerLayout)
 
 public:
     explicit GameTemplateWithLobbyLayout(QObject *parent = nullptr);

@@ -49,6 +49,10 @@ void GamesController::start()
 {
     EventManager::instance()->eventGame.addListener(this, &GamesController::onEventGame);
     EventManager::instance()->eventPlayerState.addListener(this, &GamesController::onEventPlayerState);
+    connect(room(), &QuilloRoom::isGameStartedChanged, this, [this] {
+        if (room()->isGameStarted() && !_scene.isEmpty())
+            setIsJoystickExit(true);
+    });
     Application::instance()->onQuit.addListener(this, [this] {
         if (Globals::isPlayingGame)
             _session.report(_loadedGamePlaysAlone());
@@ -225,7 +229,8 @@ void GamesController::_onLoadedGame(const QString &uid)
     if (isOwn) {
         room()->setIsGameLoading(false);
         room()->setIsGameLoaded(true);
-        setIsJoystickExit(true);
+        // One who watches the others' game has no end of it to offer, until their own starts.
+        setIsJoystickExit(!instructions()->isWaitingForOtherPlayers());
     }
     if (uidsLoaded.size() >= players().size() && room()->isGameLoaded() && !room()->isGameStarted()) {
         _stopTimeout();

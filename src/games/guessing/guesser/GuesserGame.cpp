@@ -24,6 +24,8 @@ GuesserGame::GuesserGame(Rules rules, Judging judging, QObject *parent)
     const auto judge
         = [this](const QString &sender, const Json &) { return sender != _guesserUid && players().contains(sender); };
     on("addPlayer", anyPlayer(), &GuesserGame::_onAddPlayer);
+    // One who comes in while a turn is over learns who is there before the next.
+    hearAlways("addPlayer");
     on("select_guesser", selector(), &GuesserGame::_onSelectGuesser);
     on("getAnswer", guesser, &GuesserGame::_onGetAnswer);
     on("correct", judge, &GuesserGame::_onJudgement);
@@ -58,6 +60,13 @@ void GuesserGame::onPlayerReady(const QString &uid, const Json &message)
     const QString selector = Parser::getString(message, "gameSelectorUid");
     if (_candidates.add(uid, message) && !selector.isEmpty())
         hub()->passSelection(selector);
+}
+
+void GuesserGame::introduceTo(const QString &uid)
+{
+    GameFlow::introduceTo(uid);
+    // One who missed the handshake would know nobody's name, and find nobody to pick or to play again with.
+    send("addPlayer", Candidates::ownProfile(), GameMessage::Signature::ChannelFirst);
 }
 
 void GuesserGame::_onAddPlayer(const Json &message)

@@ -96,6 +96,7 @@ private:
     void sendEventReady() override;
     void onPlayerReady(const QString &uid, const Json &message) override;
     void onUserJoined(const QString &uid) override;
+    void introduceTo(const QString &uid) override;
     void onUserOffline(const QString &uid) override;
 
     void _onAddPlayer(const Json &message);

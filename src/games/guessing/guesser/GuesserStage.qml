@@ -19,7 +19,7 @@ Item {
     default property alias singlePlayer: singlePlayer.data
 
     readonly property bool isTurn: game.phase === GuesserGame.Turn
-    readonly property bool isAlone: game.phase === GuesserGame.SinglePlayer
+    readonly property bool isAlone: game.playsAlone
     readonly property bool isJudged: game.verdict !== GuesserGame.Open
     readonly property bool isCorrect: game.verdict === GuesserGame.Correct
 

@@ -104,7 +104,7 @@ WordStage {
         height: screen.stage.panel.height
         lineName: "singlePlayerWordToDraw"
         text: nosePaint.singlePlayerWordToDraw
-        visible: nosePaint.isSinglePlayerUIShown
+        visible: nosePaint.playsAlone
 
         IconButton {
             objectName: "onTapRefreshWord"

@@ -29,7 +29,6 @@ QString UIDrawController::wordToUnderlines(const QString &word)
 Task UIDrawController::_startingGame(QStringList order, Json message)
 {
     cancelInvoke(&UIDrawController::hidingSplashScreen);
-    showSinglePlayerUI(false);
     _timer.stop();
     turnOffUI();
     co_await nextFrame();
@@ -114,7 +113,7 @@ void UIDrawController::turnOffUI()
 {
     WordGame::turnOffUI();
     // However a turn ends, its painting must not stay in the picture.
-    if (!isSinglePlayerUIShown())
+    if (!playsAlone())
         _stopDrawing();
 }
 
@@ -138,7 +137,6 @@ bool UIDrawController::startSinglePlayer()
 void UIDrawController::hidingSplashScreen()
 {
     draw->enableDrawElements(true);
-    showSinglePlayerUI(true);
     showTapAnywhereTip(true);
     raiseGameStarted();
     hideSplashOnce();

@@ -11,7 +11,6 @@ class UIDrawController : public WordGame, public Published<UIDrawController>
     QML_ELEMENT
     ZIB_SCENE_OBJECT(Draw, draw)
     ZIB_PROPERTY(bool, isTapAnywhereTipShown, showTapAnywhereTip)
-    ZIB_PROPERTY(bool, isSinglePlayerUIShown, showSinglePlayerUI)
     ZIB_PROPERTY(QString, singlePlayerWordToDraw, setSinglePlayerWordToDraw)
 
 public:
