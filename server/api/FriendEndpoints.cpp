@@ -86,8 +86,10 @@ Reply removeFriend(Backend &backend, const Call &call)
     if (!backend.relations.areFriends(userId, otherId))
         return Reply::failure("not your friend");
     backend.relations.separate(userId, otherId);
+    // The remover's other devices end it too, and offer the other as a friend again.
     return Reply::success().then([=, &backend] {
         backend.presence.notify(otherId, "invite", {{"state", "unfriend"}, {"userId", userId}});
+        backend.presence.notify(userId, "invite", {{"state", "unfriend"}, {"userId", otherId}}, call.session.id);
     });
 }
 

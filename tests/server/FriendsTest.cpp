@@ -168,6 +168,12 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
     get(bob, "block/add", {{"blockUserId", cy.userId}});
     EXPECT_EQ(phoneSocket.take("block"), Json::array({{{"blockUserId", cy.userId}}}));
     EXPECT_TRUE(bobSocket.take("block").empty());
+
+    server.makeFriends(ann, bob);
+    bobSocket.take("invite");
+    get(bob, "friend/remove", {{"friendUserId", ann.userId}});
+    EXPECT_EQ(phoneSocket.take("invite").back(), Json({{"state", "unfriend"}, {"userId", ann.userId}}));
+    EXPECT_TRUE(bobSocket.take("invite").empty());
 }
 
 TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)
