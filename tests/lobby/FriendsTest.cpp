@@ -363,6 +363,9 @@ TEST_F(FriendsTest, ARequestThatWaitsIsPendingWhereverThePlayerMeetsItsUser)
     advance(1);
     EXPECT_TRUE(driver.shows("cleo/pending"));
     EXPECT_FALSE(driver.shows("cleo/addFriendButton"));
+    socket.receive("block", {{"blockUserId", "cleo"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("cleo")) << "a blocked player is not found";
 
     addPlayer("4");
     addPlayer("5");
