@@ -5,13 +5,14 @@ namespace {
 
 // "userId" is always the other party, as seen by whoever gets the message.
 void notifyInvite(Backend &backend, const QString &toId, const char *state, const QString &invitingId,
-                  const QString &invitedId)
+                  const QString &invitedId, const QString &exceptSessionId = {})
 {
     backend.presence.notify(toId, "invite",
                             {{"state", state},
                              {"userId", toId == invitingId ? invitedId : invitingId},
                              {"invitingUserId", invitingId},
-                             {"invitedUserId", invitedId}});
+                             {"invitedUserId", invitedId}},
+                            exceptSessionId);
 }
 
 Reply befriend(Backend &backend, const QString &invitingId, const QString &invitedId)
@@ -41,7 +42,11 @@ Reply inviteFriend(Backend &backend, const Call &call)
         return befriend(backend, otherId, userId);
 
     relations.invite(userId, otherId);
-    return Reply::success().then([=, &backend] { notifyInvite(backend, otherId, "inviting", userId, otherId); });
+    // The player's other devices show the request as waiting too.
+    return Reply::success().then([=, &backend] {
+        notifyInvite(backend, otherId, "inviting", userId, otherId);
+        notifyInvite(backend, userId, "invited", userId, otherId, call.session.id);
+    });
 }
 
 Reply answerInvite(Backend &backend, const Call &call)
@@ -60,12 +65,7 @@ Reply answerInvite(Backend &backend, const Call &call)
     backend.relations.separate(invitingId, call.userId());
     // The player's other devices close the request too. Its sender is not told.
     return Reply::success().then([=, &backend] {
-        backend.presence.notify(call.userId(), "invite",
-                                {{"state", "declined"},
-                                 {"userId", invitingId},
-                                 {"invitingUserId", invitingId},
-                                 {"invitedUserId", call.userId()}},
-                                call.session.id);
+        notifyInvite(backend, call.userId(), "declined", invitingId, call.userId(), call.session.id);
     });
 }
 
@@ -86,8 +86,10 @@ Reply removeFriend(Backend &backend, const Call &call)
     if (!backend.relations.areFriends(userId, otherId))
         return Reply::failure("not your friend");
     backend.relations.separate(userId, otherId);
+    // The remover's other devices end it too, and offer the other as a friend again.
     return Reply::success().then([=, &backend] {
         backend.presence.notify(otherId, "invite", {{"state", "unfriend"}, {"userId", userId}});
+        backend.presence.notify(userId, "invite", {{"state", "unfriend"}, {"userId", otherId}}, call.session.id);
     });
 }
 
@@ -98,9 +100,11 @@ Reply addBlock(Backend &backend, const Call &call)
     if (otherId == userId || backend.users.one(userId, otherId).is_null())
         return Reply::failure("you can't block that user");
     backend.relations.block(userId, otherId);
-    // The message names the row that its receiver must drop, which is the blocker's.
+    // The message names the row that its receiver must drop: the blocker's, and on the blocker's other devices the
+    // blocked player's, whose request or suggestion ends there too.
     return Reply::success().then([=, &backend] {
         backend.presence.notify(otherId, "block", {{"blockUserId", userId}});
+        backend.presence.notify(userId, "block", {{"blockUserId", otherId}}, call.session.id);
     });
 }
 

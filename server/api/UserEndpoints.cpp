@@ -59,7 +59,6 @@ Reply suggestUsers(Backend &backend, const Call &call)
                 WHERE me.userId = viewer.id
             UNION SELECT userId FROM contacts WHERE viewer.phone IN (contacts.phone, '1' || contacts.phone))
         AND user.id != viewer.id AND user.username IS NOT NULL AND NOT isFriend AND NOT hasBlock
-        AND user.id NOT IN (SELECT otherId FROM invitations WHERE userId = viewer.id)
         ORDER BY friendCount DESC, user.usernameKey LIMIT 20)");
     return Reply::success({{"users", users}});
 }

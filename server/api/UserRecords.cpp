@@ -11,6 +11,7 @@ const QString Select = QStringLiteral(R"(
         (SELECT count(*) FROM messages WHERE toId = viewer.id AND fromId = user.id AND NOT isRead) AS unreadCount,
         EXISTS (SELECT 1 FROM friends WHERE userId = user.id AND otherId = viewer.id) AS isFriend,
         EXISTS (SELECT 1 FROM invitations WHERE userId = user.id AND otherId = viewer.id) AS isInviting,
+        EXISTS (SELECT 1 FROM invitations WHERE userId = viewer.id AND otherId = user.id) AS isInvited,
         EXISTS (SELECT 1 FROM blocks WHERE (userId = user.id AND otherId = viewer.id)
                                         OR (userId = viewer.id AND otherId = user.id)) AS hasBlock
     FROM users AS viewer, users AS user
@@ -54,6 +55,7 @@ Json UserRecords::_record(const QString &viewerId, const Database::Row &row) con
         {"messages", row.number("unreadCount")},
         {"isFriend", row.flag("isFriend")},
         {"isInvite", row.flag("isInviting")},
+        {"isInvited", row.flag("isInvited")}, // the viewer's request waits for this user's answer
         {"isOnline", !channelId.isEmpty() && !row.flag("hasBlock")},
     };
     if (isSelf || row.flag("isFriend"))

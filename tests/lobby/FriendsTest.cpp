@@ -115,6 +115,54 @@ TEST_F(FriendsTest, ARemovedOrBlockedFriendGoesAtOnceAndComesBackIfThatFails)
     }
 }
 
+TEST_F(FriendsTest, AFriendActionThatCantReachTheBackendSaysSoAndARefusalSaysWhy)
+{
+    setFriends({aFriend("ada"), aFriend("ben")});
+    backend.reply("users/get", {{"users", {user("cleo")}}});
+    launch();
+    advance(5);
+    const QString unreachable = "Zib can’t be reached. Try again soon.";
+    const auto said = [this] {
+        advance(0.5);
+        shot("lobby-friend-action-failed");
+        const QString text = driver.shows("actionFailure") ? driver.text("actionFailure") : QString();
+        advance(3.5); // the notice leaves by itself
+        return text;
+    };
+
+    backend.drop("user/wave");
+    tapAndSettle("ada/waveButton");
+    EXPECT_EQ(said(), unreachable) << "wave";
+    backend.fail("user/wave", "not your friend");
+    tapAndSettle("ada/waveButton");
+    EXPECT_EQ(said(), "Your wave didn’t go.");
+
+    for (const auto &[button, endpoint] :
+         {std::pair{"onTapRemoveFriend", "friend/remove"}, {"onTapBlockUser", "block/add"}}) {
+        backend.drop(endpoint);
+        tapAndSettle("ada/profilePhoto");
+        tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+        tapAndSettle(button);
+        EXPECT_EQ(said(), unreachable) << endpoint;
+        EXPECT_EQ(rows(), (QStringList{"Ada", "Ben"})) << endpoint;
+    }
+
+    backend.drop("friend/invite");
+    type("searchUserField", "cleo");
+    advance(1);
+    tapAndSettle("cleo/addFriendButton");
+    EXPECT_EQ(said(), unreachable) << "add";
+    EXPECT_TRUE(driver.shows("cleo/addFriendButton")) << "offered again";
+    type("searchUserField", "");
+    advance(1);
+
+    backend.drop("invite/set");
+    backend.reply("invites/get", {{"users", {user("dan")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("dan/acceptInviteButton");
+    EXPECT_EQ(said(), unreachable) << "accept";
+}
+
 TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
 {
     launch();
@@ -258,6 +306,12 @@ TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
     shot("lobby-request-gone");
     tapAndSettle("onTapHideInvite");
     EXPECT_FALSE(driver.shows("userInvite"));
+
+    // Ended by a block on another device, from the list.
+    backend.reply("invites/get", {{"users", {user("dan")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("dan/acceptInviteButton");
+    EXPECT_TRUE(driver.shows("inviteGone"));
 }
 
 TEST_F(FriendsTest, SuggestionsShowWhereARequestStandsAndFollowAClubCode)
@@ -285,6 +339,43 @@ TEST_F(FriendsTest, SuggestionsShowWhereARequestStandsAndFollowAClubCode)
     type("codeInputField", "vorenta\n");
     advance(1);
     EXPECT_TRUE(driver.shows(strip + "eve")) << "a club member whom the player may know";
+}
+
+TEST_F(FriendsTest, ARequestThatWaitsIsPendingWhereverThePlayerMeetsItsUser)
+{
+    // The backend knows of requests sent before this list was shown, or from another device.
+    const Json waiting = {{"isInvited", true}};
+    backend.reply("users/connected/get", {{"users", {user("cleo", waiting), user("dan")}}});
+    backend.reply("users/get", {{"users", {user("cleo", waiting)}}});
+    backend.replyWith("user/get", [&](const Json &body) {
+        return body["userId"] == "user-4" ? user("user-4", waiting) : user(body["userId"]);
+    });
+    launch();
+    advance(5);
+    const QString strip = "suggestedFriendsScrollRect/";
+    EXPECT_TRUE(driver.shows(strip + "cleo/pending"));
+    EXPECT_TRUE(driver.shows(strip + "dan/addFriendButton"));
+    socket.receive("invite", {{"state", "invited"}, {"userId", "dan"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows(strip + "dan/pending")) << "asked from the player's other device";
+
+    type("searchUserField", "cleo");
+    advance(1);
+    EXPECT_TRUE(driver.shows("cleo/pending"));
+    EXPECT_FALSE(driver.shows("cleo/addFriendButton"));
+    socket.receive("block", {{"blockUserId", "cleo"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("cleo")) << "a blocked player is not found";
+
+    addPlayer("4");
+    addPlayer("5");
+    advance(2);
+    tapAndSettle("friendsList/close");
+    EXPECT_TRUE(driver.shows("4/pending")) << "on the tile";
+    EXPECT_TRUE(driver.shows("5/addFriendButton"));
+    socket.receive("invite", {{"state", "invited"}, {"userId", "user-5"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("5/pending"));
 }
 
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTile)

@@ -66,6 +66,17 @@ TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
     }
     EXPECT_FALSE(driver.canTap("profileSaveButton"));
 
+    // Said while the player types on, it goes once they replace the name with a clean one.
+    type("renameFullNameInputField", "\u202eAda");
+    driver.press("End");
+    driver.press("s");
+    advance(0.6);
+    EXPECT_EQ(driver.text("renameFullNameInputField"), "Adas");
+    EXPECT_EQ(driver.text("renameFullNameInputField/warning"), NameRules::hiddenCharacters());
+    type("renameFullNameInputField", "Bea");
+    advance(0.6);
+    EXPECT_FALSE(driver.shows("renameFullNameInputField/warning"));
+
     backend.fail("user/set", "not a valid name");
     type("renameFullNameInputField", "A");
     type("renameFullNameInputField", "");
@@ -81,6 +92,16 @@ TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
     EXPECT_EQ(driver.text("profileSaveWarning"), "That could not be saved. Try again.");
     shot("lobby-profile-refused");
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
+}
+
+TEST_F(OwnProfileTest, ARenameAndAPhotoFromAnotherDeviceShowWhenTheProfileOpens)
+{
+    driver.press("Escape");
+    advance(0.7);
+    backend.reply("user/get", user("me", {{"name", "Alireza"}, {"urlPhoto", "http://127.0.0.1:1/new.jpg"}}));
+    tapAndSettle("profileButton");
+    EXPECT_EQ(driver.text("profileName"), "Hi Alireza!");
+    EXPECT_EQ(driver.find("profileImage")->property("url").toString(), "http://127.0.0.1:1/new.jpg");
 }
 
 TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)

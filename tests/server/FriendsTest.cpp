@@ -32,6 +32,8 @@ TEST_F(Friends, AnInvitationIsToldAcceptedAndUndone)
     EXPECT_EQ(bobSocket.take("invite"), invite("inviting", ann));
     EXPECT_EQ(usernames(bob, "invites/get"), QStringList{"ann"});
     EXPECT_EQ(userSeenBy(bob, ann)["isInvite"], true);
+    EXPECT_EQ(userSeenBy(ann, bob)["isInvited"], true) << "the sender sees that the request waits";
+    EXPECT_EQ(userSeenBy(bob, ann)["isInvited"], false);
     EXPECT_TRUE(refuses(ann, "invite/set", {{"invitingUserId", bob.userId}, {"isAcceptInvite", true}}));
     EXPECT_FALSE(userSeenBy(bob, ann).contains("channelId"));
     EXPECT_TRUE(refuses(bob, "channel/get", {{"userId", ann.userId}}));
@@ -125,6 +127,10 @@ TEST_F(Friends, SearchIsLiteralAndSuggestionsGiveAwayNoNumber)
     server.makeFriends(ann, bob);
     server.makeFriends(bob, cy);
     EXPECT_EQ(usernames(ann, "users/connected/get"), QStringList{"cy_b"});
+    get(ann, "friend/invite", {{"invitedUserId", cy.userId}});
+    const Json suggested = get(ann, "users/connected/get")["users"];
+    EXPECT_EQ(pluck(suggested, "username"), QStringList{"cy_b"}) << "still suggested, as asked";
+    EXPECT_EQ(suggested[0]["isInvited"], true);
 }
 
 } // namespace
@@ -139,6 +145,15 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
     EXPECT_TRUE(bobSocket.take("message").empty()) << "the device that sent it has it";
     EXPECT_EQ(annSocket.take("message").size(), 1u);
 
+    const Account cy = server.createAccount("cy");
+    get(bob, "friend/invite", {{"invitedUserId", cy.userId}});
+    EXPECT_EQ(phoneSocket.take("invite"),
+              Json::array({{{"state", "invited"},
+                            {"userId", cy.userId},
+                            {"invitingUserId", bob.userId},
+                            {"invitedUserId", cy.userId}}}));
+    EXPECT_TRUE(bobSocket.take("invite").empty()) << "the device that asked knows";
+
     get(ann, "friend/invite", {{"invitedUserId", bob.userId}});
     get(bob, "invite/set", {{"invitingUserId", ann.userId}, {"isAcceptInvite", false}});
     EXPECT_EQ(phoneSocket.take("invite").back(),
@@ -147,6 +162,18 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
                     {"invitingUserId", ann.userId},
                     {"invitedUserId", bob.userId}}));
     EXPECT_TRUE(annSocket.take("invite").empty()) << "a refusal is not told to its sender";
+
+    // A block from a waiting request ends it on the other devices too.
+    get(cy, "friend/invite", {{"invitedUserId", bob.userId}});
+    get(bob, "block/add", {{"blockUserId", cy.userId}});
+    EXPECT_EQ(phoneSocket.take("block"), Json::array({{{"blockUserId", cy.userId}}}));
+    EXPECT_TRUE(bobSocket.take("block").empty());
+
+    server.makeFriends(ann, bob);
+    bobSocket.take("invite");
+    get(bob, "friend/remove", {{"friendUserId", ann.userId}});
+    EXPECT_EQ(phoneSocket.take("invite").back(), Json({{"state", "unfriend"}, {"userId", ann.userId}}));
+    EXPECT_TRUE(bobSocket.take("invite").empty());
 }
 
 TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)

@@ -78,6 +78,15 @@ TEST_F(ProfileTest, HiddenCharactersAreTakenOutOfANameAsTheyComeAndThatIsSaid)
         EXPECT_TRUE(canTap("profileContinueButton"));
     }
     shot("profile-hidden-characters");
+
+    // Said while the player types on, it goes once they replace the name with a clean one.
+    driver.press("End");
+    driver.press("s");
+    settle();
+    EXPECT_EQ(driver.text("authFullNameInputField"), "Ann Lees");
+    EXPECT_TRUE(driver.shows("fullNameHiddenWarning"));
+    typeAndSettle("authFullNameInputField", "Bea Lee");
+    EXPECT_FALSE(driver.shows("fullNameHiddenWarning"));
 }
 
 TEST_F(ProfileTest, APlayerQuickerThanTheSlideKeepsTheFieldThatTheyChose)

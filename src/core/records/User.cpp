@@ -27,6 +27,7 @@ void fields(auto &self, auto field)
     field("isFriend", self.isFriend);
     field("isOnline", self.isOnline);
     field("isInvite", self.isInvite);
+    field("isInvited", self.isInvited);
     field("about", self.about);
     field("link", self.link);
     field("appVersioniOS", self.appVersioniOS);
@@ -62,8 +63,8 @@ QString User::toLogText() const
 bool User::isEqual(const User &userIn) const
 {
     const auto shown = [](const User &user) {
-        return std::tie(user.userId, user.channelId, user.isOnline, user.isFriend, user.name, user.username,
-                        user.urlPhoto);
+        return std::tie(user.userId, user.channelId, user.isOnline, user.isFriend, user.isInvited, user.name,
+                        user.username, user.urlPhoto);
     };
     return shown(*this) == shown(userIn);
 }

@@ -26,7 +26,8 @@ struct User : Record<User>
     bool isFriend = false;
     bool isOnline = false;
     bool hasFocus = false; ///< Has the app in the foreground. Known from presence messages; never part of the JSON.
-    bool isInvite = false;
+    bool isInvite = false; ///< This user's request waits for the player's answer.
+    bool isInvited = false; ///< The player's request waits for this user's answer.
     QString about;
     QString link;
     int age = 0;

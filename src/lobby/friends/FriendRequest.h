@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/common/LatestReply.h"
 #include "platform/engine/Component.h"
 
 /// What the add-friend button on a video tile does.
@@ -21,4 +22,8 @@ public:
 
 private:
     void _offer(bool isOffered, bool isPending);
+    /// Asks the backend whether a request to the user waits already, sent before or from another device.
+    void _learnRequest();
+
+    LatestReply _reply;
 };

@@ -9,6 +9,7 @@
 #include "core/util/SortUtils.h"
 #include "games/common/hub/GamesController.h"
 #include "lobby/common/LogFailure.h"
+#include "lobby/common/SayFailure.h"
 #include "lobby/links/ShareManager.h"
 #include "lobby/shell/UILobbyController.h"
 #include "platform/engine/Application.h"
@@ -110,10 +111,11 @@ void FriendsManager::answerInvite(const QString &userId, bool isAccept, const Ca
         showFriends();
         GamesController::instance()->hideAddFriendButtonAfterUserInvite(userId);
     };
-    const auto onError = [onGone](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] setInvite error:" << error;
+    const auto onError = [this, onGone](const QString &error) {
         if (error == "no such invitation" && onGone)
             onGone();
+        else
+            sayFailure(this, "[FriendsManager] setInvite error:", tr("That request can’t be answered."))(error);
     };
     NetworkAPIManager::setInvite({{"invitingUserId", userId}, {"isAcceptInvite", isAccept}}, {this, onAnswered},
                                  {this, onError});
@@ -121,14 +123,15 @@ void FriendsManager::answerInvite(const QString &userId, bool isAccept, const Ca
 
 void FriendsManager::removeFriend(const QString &userId)
 {
-    const auto [onSuccess, onError]
-        = _withdraw(userId, [userId] { EventManager::instance()->eventRemoveFriend.raise(userId); });
+    const auto [onSuccess, onError] = _withdraw(userId, tr("You can’t remove this friend."), [userId] {
+        EventManager::instance()->eventRemoveFriend.raise(userId);
+    });
     NetworkAPIManager::removeFriend({{"friendUserId", userId}}, onSuccess, onError);
 }
 
 void FriendsManager::blockUser(const QString &userId)
 {
-    const auto [onSuccess, onError] = _withdraw(userId);
+    const auto [onSuccess, onError] = _withdraw(userId, tr("You can’t block this player."));
     EventManager::instance()->eventBlock.raise(EventData::local({{"blockUserId", userId}}));
     NetworkAPIManager::addBlock(userId, onSuccess, onError);
 }
@@ -271,7 +274,7 @@ void FriendsManager::_drop(const QString &userId)
         refreshFriends();
 }
 
-std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QString &userId,
+std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QString &userId, const QString &refusal,
                                                                        std::function<void()> onDone)
 {
     _withdrawn.insert(userId);
@@ -283,12 +286,11 @@ std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QSt
         if (onDone)
             onDone();
     };
-    const auto restore = [this, userId](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] the friend stays:" << error;
+    const auto restore = [this, userId] {
         _withdrawn.remove(userId);
         refreshFriends();
     };
-    return {{this, confirm}, {this, restore}};
+    return {{this, confirm}, sayFailure(this, "[FriendsManager] the friend stays:", refusal, restore)};
 }
 
 void FriendsManager::_showContactUsers()

@@ -84,7 +84,8 @@ private:
     void onEventStatus(const EventData &event);
     void _endFriendship(const QString &userId);
     void _drop(const QString &userId);
-    std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, std::function<void()> onDone = {});
+    std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, const QString &refusal,
+                                                           std::function<void()> onDone = {});
     void _inviteTeamMember(int index);
     void _showContactUsers();
     User *getUserByUserId(const QString &userId);

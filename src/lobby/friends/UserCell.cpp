@@ -6,7 +6,7 @@
 #include "core/services/AnalyticsManager.h"
 #include "games/common/hub/GamesController.h"
 #include "lobby/clubs/UICollegeMenuController.h"
-#include "lobby/common/LogFailure.h"
+#include "lobby/common/SayFailure.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/shell/UILobbyController.h"
 #include "platform/phone/Haptics.h"
@@ -26,6 +26,9 @@ void UserCell::init(const User &user, const QList<User> &merged)
     _user = user;
     _merged = merged;
     _isHere = _isIn(Globals::channelId);
+    // The backend knows of a request sent from another device, or before the list was last shown.
+    if (user.isInvited && _request == Add)
+        _request = Pending;
     Q_EMIT changed();
 }
 
@@ -93,11 +96,10 @@ void UserCell::onTapInviteFriend()
     Haptics::heavy();
     _setRequest(Pending);
     FriendsManager::instance()->showRequested(userId());
-    NetworkAPIManager::inviteFriend({{"invitedUserId", userId()}}, {},
-                                    {this, [this](const QString &error) {
-                                         qInfo().noquote() << "[UserCell] inviteFriend error:" << error;
-                                         _setRequest(Add);
-                                     }});
+    NetworkAPIManager::inviteFriend(
+        {{"invitedUserId", userId()}}, {},
+        sayFailure(this, "[UserCell] inviteFriend error:", tr("You can’t ask this player to be friends."),
+                   [this] { _setRequest(Add); }));
 }
 
 void UserCell::onTapJoinFriend()
@@ -128,9 +130,10 @@ void UserCell::onTapWaveFriend()
         const QString message = Globals::user.name + " said hey to " + user.name + "!";
         NetworkAPIManager::sendMessage({{"toUserId", user.userId}, {"message", message}},
                                        {lobby, [lobby, user] { lobby->ontTapOpenUserProfile(user); }},
-                                       logFailure(lobby, "[UserCell] wave message error:"));
+                                       sayFailure(lobby, "[UserCell] wave message error:", tr("Your wave didn’t go.")));
     };
-    QuilloRoom::instance()->waveFriend(userId(), {lobby, sayHey}, logFailure(lobby, "[UserCell] wave error:"));
+    QuilloRoom::instance()->waveFriend(userId(), {lobby, sayHey},
+                                       sayFailure(lobby, "[UserCell] wave error:", tr("Your wave didn’t go.")));
 }
 
 void UserCell::onTapAcceptInvite()
@@ -148,7 +151,9 @@ void UserCell::onTapDeclineInvite()
 void UserCell::onTapUnblockUser()
 {
     Haptics::medium();
-    NetworkAPIManager::removeBlock(userId(), {}, logFailure(FriendsManager::instance(), "[UserCell] unblock error:"));
+    NetworkAPIManager::removeBlock(
+        userId(), {},
+        sayFailure(FriendsManager::instance(), "[UserCell] unblock error:", tr("This player is no longer blocked.")));
     Q_EMIT disposed();
 }
 
@@ -198,6 +203,8 @@ void UserCell::onEventInvite(const EventData &event)
         _setIsInvite(true);
     else if (state == "declined" && names("userId"))
         _setIsInvite(false);
+    else if (state == "invited" && names("userId")) // The player asked from another device.
+        showRequested();
     else if (state == "inviting" && names("invitedUserId"))
         _setRequest(Add);
     else if (state == "unfriend" && names("userId"))
@@ -224,6 +231,9 @@ void UserCell::_setRequest(Offer request)
 
 void UserCell::_answerInvite(bool isAccept)
 {
-    FriendsManager::instance()->answerInvite(userId(), isAccept);
+    // The row goes at once; the popup says so if the request had ended already.
+    UILobbyController *lobby = UILobbyController::instance();
+    FriendsManager::instance()->answerInvite(
+        userId(), isAccept, {lobby, [lobby, userId = userId()] { lobby->userInvite->showGone(userId); }});
     Q_EMIT disposed();
 }

@@ -26,14 +26,19 @@ void UserInvite::close(const QString &userId)
     }
 }
 
+void UserInvite::showGone(const QString &userId)
+{
+    if (userId != _userId || !isShown())
+        init(userId);
+    setIsGone(true);
+    setIsShown(true);
+}
+
 void UserInvite::_answer(bool isAccept)
 {
     setIsShown(false);
-    const auto sayGone = [this] {
-        setIsGone(true);
-        setIsShown(true);
-    };
     if (!isGone())
-        FriendsManager::instance()->answerInvite(_userId, isAccept, {_reply.renew(), sayGone});
+        FriendsManager::instance()->answerInvite(_userId, isAccept,
+                                                 {_reply.renew(), [this, userId = _userId] { showGone(userId); }});
     Q_EMIT answered();
 }

@@ -23,6 +23,9 @@ public:
     void init(const QString &userId);
     /// The request from this user has been answered on another device.
     void close(const QString &userId);
+    /// Says that the request from this user had ended, by an answer or a block on another device, when the player
+    /// answered it, from the popup or from the list.
+    void showGone(const QString &userId);
 
     Q_INVOKABLE void onTapAcceptInvite() { _answer(true); }
     Q_INVOKABLE void onTapDeclineInvite() { _answer(false); }

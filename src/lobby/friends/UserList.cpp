@@ -17,8 +17,9 @@ UserList::UserList(UserCell::Mode mode, QObject *parent)
             cell->onEventInvite(event);
     });
     bus->eventRemoveFriend.addListener(this, &UserList::remove);
-    // A block ends a request and a suggestion, on both sides. The blocked list and the search keep their rows.
-    if (mode == UserCell::Mode::Invitation || mode == UserCell::Mode::Suggestion) {
+    // A block ends a request, a suggestion and a search's row, on both sides, as the backend's search leaves out
+    // whoever is blocked. The blocked list keeps its rows.
+    if (mode == UserCell::Mode::Invitation || mode == UserCell::Mode::Suggestion || mode == UserCell::Mode::Search) {
         bus->eventBlock.addListener(
             this, [this](const EventData &event) { remove(Parser::getString(event.data, "blockUserId")); });
     }

@@ -20,6 +20,10 @@ Sheet {
     open: lobby.isProfileShown
     panelHeight: 1164
 
+    onOpenChanged: {
+        if (open)
+            own.reloadProfile();
+    }
     onDismissed: {
         own.onTapShowEditProfileGroup(false);
         lobby.onTapHideProfile();

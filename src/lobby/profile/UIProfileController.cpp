@@ -32,6 +32,24 @@ void UIProfileController::fillInProfile()
     setUrlPhoto(Globals::user.urlPhoto);
 }
 
+void UIProfileController::reloadProfile()
+{
+    fillInProfile();
+    const auto onUser = [this](const User &user) {
+        Globals::user.name = user.name;
+        Globals::user.username = user.username;
+        Globals::user.urlPhoto = user.urlPhoto;
+        fillInProfile();
+    };
+    _fetchOwn(_ownReply.renew(), onUser);
+}
+
+void UIProfileController::_fetchOwn(QObject *owner, const std::function<void(const User &)> &onUser)
+{
+    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {owner, onUser},
+                               logFailure(owner, "[UIProfileController] getUser error:"));
+}
+
 void UIProfileController::onTapShowEditProfileGroup(bool isShow)
 {
     setIsEditing(isShow);
@@ -48,8 +66,7 @@ void UIProfileController::showUsernameAndFullName()
         if (!hasTyped)
             _fillFields(user);
     };
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {this, onUser},
-                               logFailure(this, "[UIProfileController] getUser error:"));
+    _fetchOwn(this, onUser);
 }
 
 void UIProfileController::_fillFields(const User &user)
@@ -100,8 +117,9 @@ void UIProfileController::checkingValidUsername()
 void UIProfileController::editName(const QString &text)
 {
     const QString readable = Names::withoutHidden(text);
-    // It stays said while the player types on, or they would miss it, until they empty the field.
-    setHasDroppedHidden(readable != text || (hasDroppedHidden() && !readable.isEmpty()));
+    // It stays said while the player types on, or they would miss it, until they empty the field or replace the name.
+    const bool typesOn = !readable.isEmpty() && !Names::replaces(typedName(), readable);
+    setHasDroppedHidden(readable != text || (hasDroppedHidden() && typesOn));
     setTypedName(readable);
     // The field still holds the text as typed, and must hear of the name even when it has not changed.
     if (readable != text)
@@ -119,6 +137,7 @@ void UIProfileController::onTapUpdateUsernameAndFullname()
         return;
     setIsSaveFailed(false);
     _retry.stop();
+    _ownReply.cancel(); // a reload sent before the save would bring back what it replaces
     showLoading(true);
     _saveStepsLeft = isImportedPhoto() ? 2 : 1;
 

@@ -44,6 +44,9 @@ public:
     bool isNameFit() const;
 
     void fillInProfile();
+    /// Shows the profile as the backend has it: the player may have renamed themselves or picked a new photo on another
+    /// device. The sheet asks as it comes into view.
+    Q_INVOKABLE void reloadProfile();
 
     Q_INVOKABLE void onTapShowEditProfileGroup(bool isShow);
     Q_INVOKABLE void onTapProfilePhoto();
@@ -55,6 +58,8 @@ public:
 private:
     void showUsernameAndFullName();
     void _fillFields(const User &user);
+    /// The player's own record from the backend, for `onUser`.
+    void _fetchOwn(QObject *owner, const std::function<void(const User &)> &onUser);
     void checkingValidUsername();
     QString _username() const { return _typedUsername.toLower(); }
     void _onSaveStepDone();
@@ -62,6 +67,7 @@ private:
 
     Debounce _typing;
     LatestReply _existsReply;
+    LatestReply _ownReply;
     int _saveStepsLeft = 0;
     UnreachableRetry _retry{this, [this](bool isShown) { setIsUnreachable(isShown); }};
 };

@@ -178,6 +178,25 @@ Item {
     MessageBanner {
         messages: messagesController
     }
+    // Below the warning that the backend can't be reached, which may show with it.
+    Item {
+        y: 300
+        width: parent.width
+
+        Toast {
+            id: actionFailure
+
+            objectName: "actionFailure"
+
+            Connections {
+                function onActionFailed(text: string) {
+                    actionFailure.show(text);
+                }
+
+                target: lobbyController
+            }
+        }
+    }
     LoadingOverlay {
         objectName: "loadingBoxOverlayCanvas"
         text: lobbyController.loadingBoxText

@@ -113,6 +113,8 @@ Q_SIGNALS:
     void lutBarDismissed();
     /// The scene answers by replacing the whole overlay, which ends its pending replies too.
     void accountForgotten();
+    /// A friend action did not go through; `text` says why.
+    void actionFailed(const QString &text);
 
 private:
     void start() override;

@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype MaxLength = 200;
@@ -156,4 +158,18 @@ QString Names::withoutHidden(const QString &name)
     if (kept.size() == chars.size())
         return name;
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
+}
+
+bool Names::replaces(const QString &before, const QString &after)
+{
+    qsizetype kept = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (kept < shorter && before[kept] == after[kept])
+        ++kept;
+    qsizetype keptAtEnd = 0;
+    while (keptAtEnd < shorter - kept && before[before.size() - 1 - keptAtEnd] == after[after.size() - 1 - keptAtEnd])
+        ++keptAtEnd;
+    const qsizetype takenAway = before.size() - kept - keptAtEnd;
+    const bool onlyOneCharacter = before.sliced(kept, takenAway).toUcs4().size() <= 1;
+    return !before.isEmpty() && (!onlyOneCharacter || takenAway == before.size());
 }

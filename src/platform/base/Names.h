@@ -15,4 +15,8 @@ bool isFit(const QString &name);
 /// so that none of them turns the rest of the name around while it is being written.
 QString withoutHidden(const QString &name);
 
+/// True when `after` replaces `before` rather than goes on from it: the edit took away a selection or the whole text,
+/// not one character typed or erased. A notice about what was taken out of the old name has nothing to say of the new.
+bool replaces(const QString &before, const QString &after);
+
 } // namespace Names

@@ -100,9 +100,10 @@ void ProfileFlow::checkForValidFullName()
         fullNameHiddenWarning->show();
         return;
     }
-    // It stays said while the player types on, or they would miss it, until they empty the field.
-    if (name.isEmpty() && !_isDropping)
+    // It stays said while the player types on, or they would miss it, until they empty the field or replace the name.
+    if ((name.isEmpty() || Names::replaces(_lastFullName, name)) && !_isDropping)
         fullNameHiddenWarning->hide();
+    _lastFullName = name;
     fullNameWarning->setIsShown(!name.isEmpty() && !IsFullName(name) && !fullNameHiddenWarning->isShown());
     authFullNameInputField->showCheck(IsFullName(name));
 }

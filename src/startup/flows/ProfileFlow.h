@@ -62,6 +62,7 @@ private:
     void _sendPhoto(const QImage &picture);
 
     bool _isDropping = false;
+    QString _lastFullName; // as the field held it, to tell a name replaced from one typed on
     Debounce _usernameCheck{this, typingPause, {this, &ProfileFlow::checkingValidUsername}};
     UnreachableRetry _usernameRetry{this, backendUnreachableWarning->shower()};
     UnreachableRetry _saveRetry{this, saveUnreachableWarning->shower()};
