@@ -34,7 +34,11 @@ void addRoutes(HttpServer &http, Backend &backend, Api &api, Relay &relay)
     for (const Method method : {Method::Get, Method::Post})
         http.route(method, Urls::ApiPath, {}, std::bind_front(&Api::handle, &api));
     http.routeSocket(
-        Urls::SocketPath, [&backend](const QByteArray &cookie) { return backend.sessions.find(cookie).has_value(); },
+        Urls::SocketPath,
+        [&backend](const QByteArray &cookie) {
+            const std::optional<Session> session = backend.sessions.find(cookie);
+            return session ? session->userId : QString();
+        },
         std::bind_front(&Relay::accept, &relay));
     http.route(
         Method::Post, Urls::BucketPath, "upload",

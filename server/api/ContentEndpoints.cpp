@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int MaxUploadsUnderWay = 10;
+
 Reply getContent(Backend &backend, const Call &call)
 {
     const std::optional<Json> items = backend.content.items(call.text("contentId"));
@@ -15,6 +17,10 @@ Reply newContent(Backend &backend, const Call &call)
 {
     if (call.text("bucket") != Bucket::Name || call.text("extension") != "jpg")
         return Reply::failure("only profile photos can be uploaded");
+    // An app uploads one photo at a time.
+    if (backend.db.text("SELECT count(*) FROM uploads WHERE userId = ? AND NOT isStored", {call.userId()}).toInt()
+        >= MaxUploadsUnderWay)
+        return Reply::failure("too many uploads under way");
     return Reply::success({{"url", backend.urls.photo(backend.bucket.reserve(call.userId()))}});
 }
 

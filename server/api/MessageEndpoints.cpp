@@ -6,6 +6,7 @@
 namespace {
 
 constexpr qsizetype MaxMessageLength = 10'000;
+constexpr qsizetype MessagesADay = 1'000;
 
 Json messagesWhere(Backend &backend, const char *clause, const QVariantList &values)
 {
@@ -39,6 +40,15 @@ Reply sendMessage(Backend &backend, const Call &call)
         return Reply::failure("you can't write to that user");
     if (!Input::member(call.body, "message").is_string() || call.text("message").size() > MaxMessageLength)
         return Reply::failure("not a valid message");
+    // What one account may write to the disk in a day: a thousand of the longest messages.
+    const QString since = QDateTime::currentDateTimeUtc().addDays(-1).toString(Qt::ISODateWithMs);
+    const qint64 writtenToday = backend.db
+                                    .text("SELECT coalesce(sum(length(message)), 0) FROM messages "
+                                          "WHERE fromId = ? AND timestamp > ?",
+                                          {call.userId(), since})
+                                    .toLongLong();
+    if (writtenToday + call.text("message").size() > MaxMessageLength * MessagesADay)
+        return Reply::failure("you have written too much today; try again tomorrow");
 
     // The app sorts by this text, which this form keeps in the order of time.
     const QString timestamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);

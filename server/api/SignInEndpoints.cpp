@@ -44,10 +44,11 @@ Reply withNewPassword(Backend &backend, const Call &call, const QString &address
     if (password.size() < MinPasswordLength)
         return Reply::failure("the password is too short");
     SignInThrottle &throttle = backend.newPasswords;
-    if (!throttle.begin(call.source))
-        return Reply::failure("too many new passwords at once; try again in a minute");
+    // A slot is taken only once the wait is over, for as long as the hash runs.
     return Reply::later(
         throttle.waitMs(address, call.source), [&throttle, password, address, next, source = call.source] {
+            if (!throttle.begin(source))
+                return Reply::failure("too many new passwords at once; try again in a minute");
             return Reply::after([password] { return Secrets::hashPassword(password); },
                                 [&throttle, address, source, next](const QString &hash) {
                                     throttle.end(address, source, /*isRight=*/false);
@@ -73,10 +74,10 @@ Reply signUpWithEmail(Backend &backend, const Call &call)
 
 Reply signInWithEmail(Backend &backend, const QString &email, const QString &password, const QString &source)
 {
-    if (!backend.signIns.begin(source))
-        return Reply::failure("too many sign-ins at once; try again in a minute");
     const QString address = storedEmailKey(email);
     return Reply::later(backend.signIns.waitMs(address, source), [&backend, address, password, source] {
+        if (!backend.signIns.begin(source))
+            return Reply::failure("too many sign-ins at once; try again in a minute");
         const QString hash = backend.db.text("SELECT passwordHash FROM users WHERE emailKey = ?", {address});
         return Reply::after(
             [password, hash] { return Secrets::isPassword(password, hash); },

@@ -38,7 +38,9 @@ bool SignInThrottle::begin(const QString &source)
 int SignInThrottle::waitMs(const QString &address, const QString &source)
 {
     _forgetOld();
-    return qMax(_waitMsAfter(addressKey(address)), _waitMsAfter(sourceKey(source)));
+    // Whoever guesses the password slows down others' tries, but not the owner's on a device that they used before.
+    const bool isKnown = _knownSources.contains(address + ' ' + source);
+    return qMax(isKnown ? 0 : _waitMsAfter(addressKey(address)), _waitMsAfter(sourceKey(source)));
 }
 
 void SignInThrottle::end(const QString &address, const QString &source, bool isRight)
@@ -48,6 +50,8 @@ void SignInThrottle::end(const QString &address, const QString &source, bool isR
         _underway.remove(source);
     if (isRight) {
         _failures.remove(addressKey(address));
+        if (_knownSources.size() < MaxKeys)
+            _knownSources.insert(address + ' ' + source);
         return;
     }
     for (const QString &key : {addressKey(address), sourceKey(source)}) {

@@ -3,13 +3,15 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <limits>
 
 /// Slows down the guessing of passwords. After a few wrong ones for an address, or from a source, each further try
 /// waits longer before it is checked, up to half a minute. A try is never refused for the address alone, so whoever
-/// guesses keeps no owner out: the owner only waits.
+/// guesses keeps no owner out: the owner only waits, and not at all from a source that has signed in to the address
+/// before.
 /// Sign-ups are slowed by the same rule, every one counting as a wrong try: each makes a password hash, which takes
 /// a worker and 64 MB for a while.
 class SignInThrottle
@@ -40,6 +42,8 @@ private:
     /// When each failure came, by "address:" or "source:" and its text.
     QHash<QString, QList<qint64>> _failures;
     QHash<QString, int> _underway;
+    /// "address source" of every right try.
+    QSet<QString> _knownSources;
     int _underwayInAll = 0;
     qint64 _lastForgotten = 0;
 };

@@ -7,9 +7,26 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype MaxTimeStampLength = 64;
+// An address book larger than any phone's.
+constexpr std::size_t MaxContacts = 5'000;
+// The devices of one player, with room for those replaced.
+constexpr int MaxPushRegistrations = 10;
+constexpr qsizetype MaxPushTokenLength = 4096;
+
+// The push services issue tokens of letters, digits and a few signs, and the app names one of two services, or none.
+bool isPushRegistration(const QString &type, const QString &token)
+{
+    static const QString signs = QStringLiteral(":_-.");
+    const auto isTokenCharacter
+        = [](QChar c) { return c.unicode() < 0x80 && (c.isLetterOrNumber() || signs.contains(c)); };
+    return QStringList{"ios", "android", ""}.contains(type) && !token.isEmpty() && token.size() <= MaxPushTokenLength
+        && std::all_of(token.begin(), token.end(), isTokenCharacter);
+}
 
 Reply getUser(Backend &backend, const Call &call)
 {
@@ -144,8 +161,8 @@ Reply setUser(Backend &backend, const Call &call)
 Reply setContacts(Backend &backend, const Call &call)
 {
     const Json &contacts = Input::member(call.body, "contacts");
-    if (!contacts.is_array())
-        return Reply::failure("no list of contacts");
+    if (!contacts.is_array() || contacts.size() > MaxContacts)
+        return Reply::failure(QString("no list of at most %1 contacts").arg(MaxContacts));
     Json phones = Json::array();
     for (const Json &contact : contacts)
         phones.push_back(Identifiers::phoneKey(Input::text(contact, "p")));
@@ -162,7 +179,7 @@ Reply setContacts(Backend &backend, const Call &call)
 Reply contactUsers(Backend &backend, const Call &call)
 {
     const Json &phones = Input::member(call.body, "phones");
-    if (!phones.is_array() || phones.size() > 5'000)
+    if (!phones.is_array() || phones.size() > MaxContacts)
         return Reply::failure("no list of numbers");
     QStringList sentKeys;
     Json keys = Json::array();
@@ -199,8 +216,8 @@ Reply contactUsers(Backend &backend, const Call &call)
 // Registrations are kept, though this server has no push service to deliver through.
 Reply addNotification(Backend &backend, const Call &call)
 {
-    if (call.text("token").isEmpty())
-        return Reply::failure("no device token");
+    if (!isPushRegistration(call.text("type"), call.text("token")))
+        return Reply::failure("no device token of a push service");
     // A token is known to whoever saw it pass, so it names the device only for the account that has it already.
     if (backend.db.exists("SELECT 1 FROM pushRegistrations WHERE token = ? AND userId != ?",
                           {call.text("token"), call.userId()}))
@@ -208,6 +225,10 @@ Reply addNotification(Backend &backend, const Call &call)
     const QString arn = Secrets::token();
     backend.db.run("INSERT OR REPLACE INTO pushRegistrations VALUES (?, ?, ?, ?)",
                    {arn, call.userId(), call.text("type"), call.text("token")});
+    // A device that was replaced never says so: the oldest registrations make room.
+    backend.db.run("DELETE FROM pushRegistrations WHERE rowid IN (SELECT rowid FROM pushRegistrations WHERE userId = ? "
+                   "ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                   {call.userId(), MaxPushRegistrations});
     return Reply::success({{"arn", arn}});
 }
 

@@ -11,7 +11,7 @@ using Table = QHash<QString, Cost>;
 // spend a thirtieth of the thread, with room for two seconds of that; a source, which may be a household or a class,
 // a fifth of it. So fifty flooding accounts from fifty sources leave more than a third of the thread to the others.
 const Budget::Rates Rates = {
-    .account = {.perSecond = 300, .burst = 6'000},
+    .account = {.perSecond = 300, .burst = 1'500},
     .source = {.perSecond = 2'000, .burst = 40'000},
 };
 
@@ -70,6 +70,8 @@ const Table Requests = {
     {"files", {5}},
     {"upload", {50, 2}},
     {"handshake", {20}},
+    // What comes on a socket, before any of it is read as frames: paid by the account too.
+    {"socket bytes", {0, 24}},
 };
 
 const Table Frames = {

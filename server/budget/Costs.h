@@ -25,7 +25,8 @@ Budget::Rates rates(double scale = 1);
 const Cost *ofEndpoint(const QString &path);
 QStringList endpoints();
 
-/// Other requests, such as "files" and "upload", and the socket's "handshake". Paid by the source.
+/// Other requests, such as "files" and "upload", and the socket's "handshake", paid by the source; and the "socket
+/// bytes" that come after, paid by the account too.
 const Cost *ofRequest(const QString &kind);
 QStringList requests();
 

@@ -10,7 +10,8 @@
 namespace {
 
 // What one side may have waiting for the other before reading from it stops.
-constexpr qint64 MaxWaitingBytes = 256 * 1024;
+constexpr qint64 MaxWaitingBytes = 64 * 1024;
+constexpr qint64 SocketPieceBytes = 4 * 1024;
 // Time for a refused client to read why, and how much more of its request is read meanwhile, so that the answer is not
 // lost to a reset.
 constexpr int RefusalMs = 2000;
@@ -87,6 +88,8 @@ ClientGuard::ClientGuard(int patienceMs, QObject *parent)
     _window.setInterval(patienceMs);
     _stall.setSingleShot(true);
     _stall.setInterval(patienceMs);
+    _unpaid.setSingleShot(true);
+    connect(&_unpaid, &QTimer::timeout, this, &ClientGuard::_fromClient);
 
     connect(&_client, &QTcpSocket::readyRead, this, &ClientGuard::_fromClient);
     connect(&_server, &QLocalSocket::bytesWritten, this, &ClientGuard::_fromClient);
@@ -135,9 +138,10 @@ bool ClientGuard::isSending() const
     return _client.bytesToWrite() > 0 || _server.bytesAvailable() > 0 || (_serverEnd && _serverEnd->bytesToWrite() > 0);
 }
 
-void ClientGuard::acceptHandshake(const QString &source)
+void ClientGuard::acceptHandshake(const QString &source, Payer payer)
 {
     _isAnswerDue = false;
+    _payer = std::move(payer);
     if (_serverEnd)
         static_cast<ServerEnd *>(_serverEnd.data())->setClientName(source);
     _take(_check.acceptHandshake());
@@ -167,7 +171,20 @@ void ClientGuard::_fromClient()
     // While the server answers, what the client sends next waits in its socket. So does all that it sends while it
     // leaves the answers unread: each frame may call for one, such as the pong to a ping.
     while (_check.phase() != Phase::Answering && _server.bytesToWrite() < MaxWaitingBytes
-           && _client.bytesToWrite() < MaxWaitingBytes && _client.bytesAvailable() > 0 && !_isHangingUp) {
+           && _client.bytesToWrite() < MaxWaitingBytes && _client.bytesAvailable() > 0 && !_isHangingUp
+           && !_unpaid.isActive()) {
+        if (_payer) {
+            // A socket's bytes go on a piece at a time, each paid for, with other clients' between.
+            const qint64 piece = qMin(_client.bytesAvailable(), SocketPieceBytes);
+            if (const int waitMs = _payer(piece)) {
+                _unpaid.start(waitMs);
+                break;
+            }
+            _take(_check.take(_client.read(piece)));
+            if (_client.bytesAvailable() > 0)
+                QMetaObject::invokeMethod(this, &ClientGuard::_fromClient, Qt::QueuedConnection);
+            break;
+        }
         const QByteArray bytes = _client.read(MaxWaitingBytes);
         _windowBytes += bytes.size();
         _take(_check.take(bytes));
@@ -289,6 +306,7 @@ void ClientGuard::_letGo()
 
 void ClientGuard::_close()
 {
+    _unpaid.stop();
     _stall.stop();
     _deadline.stop();
     _window.stop();

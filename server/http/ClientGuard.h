@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
+
 class QHttpServerRequest;
 
 /// Stands between one client and the server, which reads the other end of a socket pair. Only what `StreamCheck`
@@ -28,8 +30,11 @@ public:
     /// Whether the server read the request as it was framed here. If not, the client is refused, and the request must
     /// not be acted on.
     bool admits(const QHttpServerRequest &request, bool isHandshake);
-    /// The socket that the server makes of its end gives `source` as its peer's name.
-    void acceptHandshake(const QString &source);
+    /// Gives the milliseconds to wait before the bytes are paid for, or 0 once they are.
+    using Payer = std::function<int(qint64 bytes)>;
+    /// The socket that the server makes of its end gives `source` as its peer's name. No byte from the client goes on
+    /// before it is paid for.
+    void acceptHandshake(const QString &source, Payer payer);
     QHostAddress peer() const { return _client.peerAddress(); }
     /// The server has written the whole answer to the request.
     void answered();
@@ -67,6 +72,9 @@ private:
     QTimer _window;
     /// Runs while bytes wait for the client: each patience must see some of them go.
     QTimer _stall;
+    Payer _payer;
+    /// Until the client's next bytes can be paid for.
+    QTimer _unpaid;
     qint64 _windowBytes = 0;
     qint64 _discarded = 0;
     bool _isAnswerDue = false;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 ChunkBytes = 256 * 1024;
+constexpr qint64 ChunkBytes = 64 * 1024;
 
 struct ByteRange
 {

@@ -105,11 +105,15 @@ bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     if (isHandshake) {
         if (!_pays("handshake", source, request, socket))
             return true;
-        const bool isAccepted = path == _socketPath && _socketGate(request.value("Cookie"));
-        // Qt completes the handshake; the guard checks the frames that follow.
-        if (isAccepted)
-            guard->acceptHandshake(source);
-        return isAccepted;
+        const QString accountId = path == _socketPath ? _socketGate(request.value("Cookie")) : QString();
+        if (accountId.isEmpty())
+            return false;
+        // Qt completes the handshake; the guard checks the frames that follow, and has every byte of them paid for.
+        const Costs::Cost bytes = *Costs::ofRequest("socket bytes");
+        guard->acceptHandshake(source, [this, accountId, source, bytes](qint64 count) {
+            return _budget.pay(accountId, source, bytes.of(count));
+        });
+        return true;
     }
 
     for (const Route &route : std::as_const(_routes)) {

@@ -24,8 +24,8 @@ public:
 
     /// The name is what follows the route's prefix in the path, decoded.
     using Handler = std::function<void(const QString &name, const QHttpServerRequest &, const HttpReply &)>;
-    /// Decides by the "Cookie" header of the handshake.
-    using SocketGate = std::function<bool(const QByteArray &cookie)>;
+    /// Decides by the "Cookie" header of the handshake: the account that it proves, or empty for none.
+    using SocketGate = std::function<QString(const QByteArray &cookie)>;
     using SocketHandler = std::function<void(std::unique_ptr<QWebSocket>, const QString &source)>;
 
     /// Gives the port, or 0 when it can't be had. A client that is silent for `patienceSeconds`, or that sends a

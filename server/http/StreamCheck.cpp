@@ -33,6 +33,18 @@ bool isFieldValue(const QByteArray &text)
     return std::none_of(text.begin(), text.end(), [](char c) { return (uchar(c) < 0x20 && c != '\t') || c == 0x7F; });
 }
 
+// Only spaces and tabs surround a field's value; any other control character is part of it, and refused.
+QByteArray withoutBlanks(const QByteArray &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 bool isDigits(const QByteArray &text, int maxDigits)
 {
     return !text.isEmpty() && text.size() <= maxDigits
@@ -156,11 +168,11 @@ void StreamCheck::_judgeHead()
         return _refuse(431, "Request Header Fields Too Large", "the head of the request is too large");
 
     _request = {};
-    QByteArrayList lengths, encodings, upgrades, connections, expectations;
+    QByteArrayList lengths, encodings, upgrades, connections, expectations, keys;
     for (const QByteArray &line : std::as_const(lines)) {
         const qsizetype colon = line.indexOf(':');
         const QByteArray name = line.left(colon).toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
+        const QByteArray value = withoutBlanks(line.mid(colon + 1));
         // That includes a line folded onto the one before, and a blank before the colon.
         if (colon < 0 || !isToken(name) || !isFieldValue(value))
             return _refuseMalformed();
@@ -175,11 +187,14 @@ void StreamCheck::_judgeHead()
             connections.append(value.toLower());
         else if (name == "expect")
             expectations.append(value.toLower());
+        else if (name == "sec-websocket-key")
+            keys.append(value);
     }
+    const bool isOld = requestLine[2] == "HTTP/1.0";
 
     // One way to tell where the body ends, said once and plainly, or none.
     if (lengths.size() + encodings.size() > 1 || (lengths.size() == 1 && !isDigits(lengths[0], MaxLengthDigits))
-        || (encodings.size() == 1 && encodings[0] != "chunked"))
+        || (encodings.size() == 1 && (encodings[0] != "chunked" || isOld)))
         return _refuseMalformed();
     _maxBodyBytes
         = requestLine[1].startsWith(Urls::BucketPath.toLatin1()) ? BodyLimits::UploadBytes : BodyLimits::OtherBytes;
@@ -195,13 +210,13 @@ void StreamCheck::_judgeHead()
         return _refuseMalformed();
     const QByteArray connection = connections.value(0);
     _request.isHandshake = upgrades.value(0) == "websocket" && connection.contains("upgrade");
-    if (_request.isHandshake && (requestLine[0] != "GET" || hasBody))
+    // Such a handshake is answered, as a request that can't be taken; the server would close it in silence.
+    if (_request.isHandshake && (requestLine[0] != "GET" || hasBody || isOld || keys.size() != 1))
         return _refuseMalformed();
 
     QByteArrayList options = connection.split(',');
     for (QByteArray &option : options)
         option = option.trimmed();
-    const bool isOld = requestLine[2] == "HTTP/1.0";
     _request.isLast = options.contains("close") || (isOld && !options.contains("keep-alive"));
     // An old client knows no interim answer.
     _isContinueDue = hasBody && !isOld && expectations.contains("100-continue");

@@ -17,7 +17,7 @@ constexpr double PingsUntilGone = 3;
 
 // Frames are taken a slice at a time, so that other sockets are answered in between. Four of the largest frames may
 // wait for their turn: no app sends more before it hears back.
-constexpr qint64 SliceNs = 2'000'000;
+constexpr qint64 SliceNs = 500'000;
 constexpr qint64 MaxWaitingBytes = 4 * MaxMessageBytes;
 
 } // namespace

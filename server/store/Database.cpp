@@ -82,6 +82,8 @@ bool Database::open(const QString &path)
             run("UPDATE sessions SET usedAt = unixepoch()");
         }
         run("PRAGMA user_version = 2");
+        // For the bound on what one account writes in a day.
+        run("CREATE INDEX IF NOT EXISTS messagesBySender ON messages (fromId, timestamp)");
     });
 }
 

@@ -1,13 +1,22 @@
-// What one hostile client costs everybody else on the backend: a sign-in behind 300 sign-ups, and others' answers
-// behind one socket's 100,000 frames. The figures are the others' waits, and the server's memory.
+// What one hostile client costs everybody else on the backend: a sign-in behind 300 sign-ups, others' answers behind
+// one socket's 100,000 frames, and a calm player's worst answers beside each of six attacks: pings and answers left
+// unread, the look-up of an address book in a loop, one account on 40 sockets, 50 flooding accounts, and one account
+// writing to the disk. The figures are the others' waits, and the server's memory.
 
 #include "bench/Require.h"
 #include "support/ServerProcess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,6 +50,7 @@ Account newAccount(ServerProcess &server, int number)
 {
     Account account;
     account.email = QString("player%1@example.org").arg(number);
+    account.password = "password of " + account.email;
     const auto answer = server.http("POST", "/tandor/user/connect", {from(10'000 + number).trimmed()},
                                     toUtf8(signUpBody(account.email)));
     const Json user = parseJson(answer.body)["data"];
@@ -117,11 +127,11 @@ Json signInBehindSignUps(int signUps, bool isFromOneSource)
             {"serverPeakMb", std::round(peakMb(server))}};
 }
 
-QByteArray handshake(const Account &account)
+QByteArray handshake(const Account &account, int source = 0)
 {
     return "GET /quillo HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
-           "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nCookie: "
-        + account.cookie() + "\r\n\r\n";
+           "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n"
+        + from(source) + "Cookie: " + account.cookie() + "\r\n\r\n";
 }
 
 /// A text frame as a client sends it, masked with a key of zeros.
@@ -132,12 +142,13 @@ QByteArray frame(const Json &message)
 }
 
 /// Opens an app's socket on this thread, and joins a channel.
-std::unique_ptr<QTcpSocket> openSocket(const ServerProcess &server, const Account &account, const QString &channelId)
+std::unique_ptr<QTcpSocket> openSocket(const ServerProcess &server, const Account &account, const QString &channelId,
+                                       int source = 0)
 {
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(QHostAddress::LocalHost, server.port());
     require(testing::AssertionResult(socket->waitForConnected()) << "no connection for the socket");
-    socket->write(handshake(account));
+    socket->write(handshake(account, source));
     QByteArray answer;
     while (!answer.contains("\r\n\r\n") && socket->waitForReadyRead(10'000))
         answer += socket->readAll();
@@ -232,12 +243,327 @@ Json answersBehindFlood(int frames)
     };
 }
 
+/// A client's plain socket, which reads only what it is told to: Qt's reads all that comes.
+class RawClient
+{
+public:
+    RawClient(quint16 port, bool readsNothing)
+        : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0))
+    {
+        if (readsNothing) {
+            const int small = 4096;
+            setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(_socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        pollfd events{_socket, POLLOUT, 0};
+        ::poll(&events, 1, 5000);
+    }
+    RawClient(const RawClient &) = delete;
+    RawClient &operator=(const RawClient &) = delete;
+    ~RawClient() { ::close(_socket); }
+
+    /// Whatever the system takes of the bytes without waiting; false once the server has closed.
+    bool send(QByteArray &pending)
+    {
+        const ssize_t sent = ::send(_socket, pending.constData(), size_t(pending.size()), MSG_NOSIGNAL);
+        if (sent > 0)
+            pending.remove(0, sent);
+        return sent >= 0 || errno == EAGAIN;
+    }
+    /// Waits until the socket can take more, or for `ms`.
+    void waitToSend(int ms)
+    {
+        pollfd events{_socket, POLLOUT, 0};
+        ::poll(&events, 1, ms);
+    }
+    bool drain()
+    {
+        char bytes[65536];
+        ssize_t read = 0;
+        while ((read = ::recv(_socket, bytes, sizeof bytes, 0)) > 0) {}
+        return read != 0;
+    }
+
+private:
+    int _socket;
+};
+
+double rssMb(qint64 processId)
+{
+    QFile status(QString("/proc/%1/status").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+/// A player who only plays: their socket's ping and their calls are what every attack must leave quick.
+struct CalmPlayer
+{
+    CalmPlayer(ServerProcess &server, int number)
+        : server(server)
+        , account(newAccount(server, number))
+        , socket(openSocket(server, account, "calm", 9'999))
+    {
+    }
+
+    double pingMs()
+    {
+        return msOf([&] {
+            socket->write(frame({{"action", "ping"}, {"data", Json::object()}}));
+            QByteArray answer;
+            while (!answer.contains("\"ping\"") && socket->waitForReadyRead(10'000))
+                answer += socket->readAll();
+            require(testing::AssertionResult(answer.contains("\"ping\"")) << "the calm player's ping went unanswered");
+        });
+    }
+
+    double callMs()
+    {
+        return msOf([&] {
+            const auto answer
+                = server.http("POST", "/tandor/user/get", {"Cookie: " + account.cookie(), from(9'999).trimmed()},
+                              toUtf8({{"userId", account.userId}}));
+            require(testing::AssertionResult(answer.status == 200)
+                    << "the calm player's call failed: " << answer.body.data());
+        });
+    }
+
+    ServerProcess &server;
+    const Account account;
+    std::unique_ptr<QTcpSocket> socket;
+};
+
+using Attack = std::function<void(const std::atomic<bool> &isOver)>;
+
+/// The calm player's worst answers, and the server's largest memory, while the attack goes on.
+Json beside(ServerProcess &server, CalmPlayer &calm, const Attack &attack, int seconds = 10)
+{
+    std::atomic<bool> isOver = false;
+    std::atomic<double> peakMb = rssMb(server.processId());
+    std::thread sampler([&] {
+        while (!isOver) {
+            peakMb = std::max(peakMb.load(), rssMb(server.processId()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::thread attacker([&] { attack(isOver); });
+    std::vector<double> pings;
+    std::vector<double> calls;
+    QElapsedTimer clock;
+    clock.start();
+    const auto stop = [&] {
+        isOver = true;
+        attacker.join();
+        sampler.join();
+    };
+    try {
+        while (clock.elapsed() < seconds * 1000) {
+            pings.push_back(calm.pingMs());
+            calls.push_back(calm.callMs());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+    stop();
+    return {
+        {"worstPingMs", std::round(std::ranges::max(pings))},
+        {"worstCallMs", std::round(std::ranges::max(calls))},
+        {"medianCallMs", std::round(median(calls) * 10) / 10},
+        {"serverPeakMb", std::round(peakMb.load())},
+    };
+}
+
+/// Each socket floods with frames from the list in turn, reading all that comes, until the attack is over or the
+/// server has closed them all. Gives the number of sockets closed.
+int flood(quint16 port, const std::vector<QByteArray> &handshakes, const QByteArrayList &frames,
+          const std::atomic<bool> &isOver)
+{
+    std::vector<std::unique_ptr<RawClient>> clients;
+    std::vector<QByteArray> pending;
+    for (const QByteArray &start : handshakes) {
+        clients.push_back(std::make_unique<RawClient>(port, false));
+        pending.push_back(start);
+    }
+    QByteArray burst;
+    for (int i = 0; i < 200; ++i)
+        burst += frames[i % frames.size()];
+    std::vector<bool> isOpen(clients.size(), true);
+    while (!isOver && std::ranges::find(isOpen, true) != isOpen.end()) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (!isOpen[i])
+                continue;
+            if (pending[i].isEmpty())
+                pending[i] = burst;
+            isOpen[i] = clients[i]->send(pending[i]) && clients[i]->drain();
+        }
+        clients.front()->waitToSend(1);
+    }
+    return int(std::ranges::count(isOpen, false));
+}
+
+QByteArray updateFrame(const char *channelId)
+{
+    return frame({{"action", "update"}, {"data", {{"channelId", channelId}}}});
+}
+
+/// A server of its own for each attack, so that none sees the memory of another.
+struct Arena
+{
+    Arena()
+        : server(ServerProcess::Video::Off, {"--proxy", "127.0.0.1", "--patience", "5"})
+        , calm(server, 0)
+        , attacker(newAccount(server, 1))
+        , victim(newAccount(server, 2))
+    {
+        server.makeFriends(attacker, victim);
+    }
+
+    ServerProcess server;
+    CalmPlayer calm;
+    const Account attacker;
+    const Account victim;
+};
+
+Json attacks()
+{
+    Json figures;
+    auto arena = std::make_unique<Arena>();
+    figures["quiet"] = beside(
+        arena->server, arena->calm, [](const std::atomic<bool> &) {}, 3);
+
+    arena = std::make_unique<Arena>();
+    QByteArray pings;
+    for (int i = 0; i < 2000; ++i)
+        pings += QByteArray("\x89\xfd\0\0\0\0", 6) + QByteArray(125, 'p');
+    pings += frame({{"action", "nothing"}, {"data", Json::object()}});
+    figures["pingsUnreadOn20Sockets"] = beside(arena->server, arena->calm, [&](const std::atomic<bool> &isOver) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        std::vector<QByteArray> pending;
+        for (int i = 0; i < 20; ++i) {
+            clients.push_back(std::make_unique<RawClient>(arena->server.port(), true));
+            pending.push_back(handshake(arena->attacker, 1));
+        }
+        while (!isOver) {
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                if (pending[i].isEmpty())
+                    pending[i] = pings;
+                clients[i]->send(pending[i]);
+            }
+            clients.front()->waitToSend(1);
+        }
+    });
+
+    arena = std::make_unique<Arena>();
+    QDir(arena->server.dataDir()).mkpath("content/laugh");
+    QFile clip(arena->server.dataDir() + "/content/laugh/long.webm");
+    require(testing::AssertionResult(clip.open(QIODevice::WriteOnly) && clip.write(QByteArray(8 << 20, 'c')) > 0)
+            << "no clip");
+    clip.close();
+    figures["answersUnreadBy200Clients"] = beside(arena->server, arena->calm, [&](const std::atomic<bool> &isOver) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < 200; ++i) {
+            clients.push_back(std::make_unique<RawClient>(arena->server.port(), true));
+            QByteArray get = "GET /clips/long.webm HTTP/1.1\r\nHost: x\r\n" + from(2) + "\r\n";
+            clients.back()->send(get);
+        }
+        while (!isOver)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+
+    arena = std::make_unique<Arena>();
+    QStringList numbers;
+    for (int i = 0; i < 5000; ++i)
+        numbers.append(QString("+1 555 %1").arg(i, 7, 10, QChar('0')));
+    const QByteArray lookUp = toUtf8({{"phones", Json(numbers)}});
+    std::atomic<int> lookUpsRefused = 0;
+    figures["lookUpLoopOn2Connections"] = beside(arena->server, arena->calm, [&](const std::atomic<bool> &isOver) {
+        const auto loop = [&] {
+            while (!isOver) {
+                const auto answer
+                    = arena->server.http("POST", "/tandor/contacts/users",
+                                         {"Cookie: " + arena->attacker.cookie(), from(3).trimmed()}, lookUp);
+                lookUpsRefused += answer.status == 429 ? 1 : 0;
+            }
+        };
+        std::thread second(loop);
+        loop();
+        second.join();
+    });
+    figures["lookUpLoopOn2Connections"]["refused"] = lookUpsRefused.load();
+
+    arena = std::make_unique<Arena>();
+    std::vector<QByteArray> fortySockets;
+    for (int signIn = 0; signIn < 10; ++signIn) {
+        const Account again = arena->server.signInAgain(arena->attacker);
+        for (int socket = 0; socket < 4; ++socket)
+            fortySockets.push_back(handshake(again, 4));
+    }
+    std::atomic<int> closed = 0;
+    figures["oneAccountOn40Sockets"] = beside(arena->server, arena->calm, [&](const std::atomic<bool> &isOver) {
+        closed = flood(arena->server.port(), fortySockets, {updateFrame("f0"), updateFrame("f1")}, isOver);
+    });
+    figures["oneAccountOn40Sockets"]["socketsClosed"] = closed.load();
+
+    arena = std::make_unique<Arena>();
+    std::vector<QByteArray> fiftyAccounts;
+    for (int i = 0; i < 50; ++i)
+        fiftyAccounts.push_back(handshake(newAccount(arena->server, 100 + i), 100 + i));
+    figures["fiftyFloodingAccounts"] = beside(arena->server, arena->calm, [&](const std::atomic<bool> &isOver) {
+        closed = flood(arena->server.port(), fiftyAccounts, {updateFrame("g0"), updateFrame("g1")}, isOver);
+    });
+    figures["fiftyFloodingAccounts"]["socketsClosed"] = closed.load();
+
+    arena = std::make_unique<Arena>();
+    const auto storedMb = [&] {
+        qint64 bytes = 0;
+        for (const char *name : {"zib.sqlite", "zib.sqlite-wal"})
+            bytes += QFileInfo(arena->server.dataDir() + "/" + QString(name)).size();
+        return double(bytes) / (1 << 20);
+    };
+    const double storedBefore = storedMb();
+    std::atomic<int> stored = 0;
+    const QByteArray message = toUtf8({{"toUserId", arena->victim.userId}, {"message", QString(10'000, 'm')}});
+    figures["diskWriterOn8Connections"] = beside(
+        arena->server, arena->calm,
+        [&](const std::atomic<bool> &isOver) {
+            std::vector<std::thread> writers;
+            for (int i = 0; i < 8; ++i) {
+                writers.emplace_back([&] {
+                    while (!isOver) {
+                        const auto answer
+                            = arena->server.http("POST", "/tandor/message/send",
+                                                 {"Cookie: " + arena->attacker.cookie(), from(5).trimmed()}, message);
+                        stored += answer.status == 200 ? 1 : 0;
+                    }
+                });
+            }
+            for (std::thread &writer : writers)
+                writer.join();
+        },
+        20);
+    figures["diskWriterOn8Connections"]["messagesStored"] = stored.load();
+    figures["diskWriterOn8Connections"]["storedMbMore"] = std::round((storedMb() - storedBefore) * 10) / 10;
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 try {
     const QCoreApplication application(argc, argv);
     Json figures;
+    figures["calmPlayerBesideEachAttack"] = attacks();
+    std::cerr << figures << std::endl;
     figures["signInBehind300SignUpsFromOneSource"] = signInBehindSignUps(300, true);
     std::cerr << figures << std::endl;
     figures["signInBehind300SignUpsFrom300Sources"] = signInBehindSignUps(300, false);

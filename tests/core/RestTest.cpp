@@ -145,6 +145,7 @@ TEST_F(RestTest, TheEnvelopeDecidesAndTheStatusDoesNot)
         {{200, "[]"}, "bad answer"},
         {{502, "<h1>Bad gateway</h1>"}, "bad answer"},
         {{503, R"({"r": "f", "e": "overloaded"})"}, "bad answer"},
+        {{429, R"({"r": "e", "e": "too many requests; try again in 3 s"})"}, "busy"},
     };
     for (const auto &[response, error] : cases) {
         SCOPED_TRACE(response.body.constData());

@@ -169,3 +169,29 @@ TEST_F(MessagesTest, WhatThePlayerWroteOnAnotherDeviceShowsInTheOpenConversation
     EXPECT_FALSE(driver.showsText("For Ben"));
     EXPECT_FALSE(driver.shows("dropDownNotification"));
 }
+
+TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
+{
+    launch();
+    QList<Json> history;
+    for (int i = 1; i <= 60; ++i)
+        history << message(i % 2 ? "ada" : "me", QString("line %1 of a chat long enough to scroll").arg(i),
+                           QString("%1").arg(i, 3, 10, QChar('0')));
+    backend.reply("messages/get", {{"messages", history}});
+    tapAndSettle("ada/profilePhoto");
+    advance(1);
+    backend.drop("message/send");
+    type("messageInputField", "Are you there?\n");
+    advance(1);
+    EXPECT_EQ(backend.count("message/send"), 1);
+    EXPECT_TRUE(advanceUntil([this] { return bool(driver.canTap("unsent")); }, 0.5));
+    shot("lobby-conversation-unsent");
+
+    // Reading back, the player is left where they are when a message comes.
+    drag("messageContent", {0, 1500}, 0.3);
+    advance(1);
+    const double readingAt = driver.find("messageContent")->property("contentY").toDouble();
+    socket.receive("message", message("ada", "Still there?", "100"));
+    advance(1);
+    EXPECT_EQ(driver.find("messageContent")->property("contentY").toDouble(), readingAt);
+}

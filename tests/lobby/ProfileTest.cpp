@@ -38,6 +38,7 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
     shot("lobby-profile-edit");
 
     ASSERT_TRUE(canSaveAs("New.Me"));
+    EXPECT_EQ(driver.text("renameUsernameInputField"), "new.me") << "shown as it will be saved";
     tapAndSettle("profileSaveButton");
     EXPECT_EQ(backend.lastBody("user/set")["username"], "new.me");
     EXPECT_EQ(driver.text("profileUsername"), "@new.me");

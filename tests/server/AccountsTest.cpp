@@ -139,7 +139,7 @@ TEST_F(Accounts, AUsernameFollowsTheOneRuleUnlessItIsKept)
 {
     const Account ann = server.createAccount("ann");
     for (const QString &username : {QString("<b>ann</b>"), QString("cleo🎓"), QString(61, 'a'), QString("a..b"),
-                                    QString("_ann"), QString("ann lee"), QString()})
+                                    QString("_ann"), QString("ann lee"), QString("alice\n"), QString()})
         EXPECT_TRUE(refuses(ann, "user/set", {{"username", username}, {"name", "Ann"}})) << username;
     get(ann, "user/set", {{"username", "Ann.Lee_2"}, {"name", "Ann"}});
     EXPECT_EQ(userSeenBy(ann, ann)["username"], "Ann.Lee_2");
@@ -257,6 +257,7 @@ TEST_F(Accounts, WrongPasswordsSlowDownWithoutLockingTheOwnerOut)
         return Try{parseJson(answer.body)["r"] == "s", clock.elapsed()};
     };
 
+    EXPECT_TRUE(signIn(ann, ann.password, "203.0.113.20").isIn) << "the owner's own device";
     QList<qint64> waits;
     for (int i = 0; i < 7; ++i) {
         const Try wrong = signIn(ann, "wrong password", "198.51.100.1");
@@ -273,6 +274,12 @@ TEST_F(Accounts, WrongPasswordsSlowDownWithoutLockingTheOwnerOut)
     EXPECT_TRUE(owner.isIn);
     EXPECT_GE(owner.ms, 3900);
     EXPECT_LT(signIn(ann, ann.password, "203.0.113.9").ms, 1000) << "the owner's success ends the slowing down";
+
+    for (int i = 0; i < 7; ++i)
+        signIn(ann, "wrong password", "198.51.100.3");
+    const Try ownDevice = signIn(ann, ann.password, "203.0.113.20");
+    EXPECT_TRUE(ownDevice.isIn);
+    EXPECT_LT(ownDevice.ms, 1000) << "a device that signed in before is not slowed by others' guesses";
 }
 
 TEST_F(Accounts, SignUpsAreSlowedAndBoundedAndNeverHoldUpASignIn)
@@ -332,6 +339,47 @@ TEST_F(Accounts, SignUpsAreSlowedAndBoundedAndNeverHoldUpASignIn)
     }
     EXPECT_LT(waits[0], 1000);
     EXPECT_GE(waits[11], 1900) << "each sign-up past the tenth waits twice as long as the one before";
+}
+
+// Eight sources, each past its free sign-ups, start two more each: their waits hold none of the hashes' slots.
+TEST_F(Accounts, ASignUpThatWaitsOutItsSlowingDownKeepsNobodyOut)
+{
+    int number = 0;
+    const auto signUps = [&](int each, int sources) {
+        std::list<QTcpSocket> clients;
+        for (int source = 0; source < sources; ++source) {
+            for (int i = 0; i < each; ++i) {
+                const QByteArray body
+                    = toUtf8(withEmail("signUp", QString("s%1@example.org").arg(++number), "long enough"));
+                QTcpSocket &client = clients.emplace_back();
+                client.connectToHost(QHostAddress::LocalHost, server.port());
+                EXPECT_TRUE(client.waitForConnected());
+                client.write("POST /tandor/user/connect HTTP/1.1\r\nHost: x\r\nX-Real-IP: 198.51.100."
+                             + QByteArray::number(source) + "\r\nContent-Length: " + QByteArray::number(body.size())
+                             + "\r\n\r\n" + body);
+                client.waitForBytesWritten();
+            }
+        }
+        return clients;
+    };
+    const auto answerOf = [](QTcpSocket &client) {
+        QByteArray answer = client.readAll();
+        while (!answer.contains("\"r\":") && client.waitForReadyRead(30'000))
+            answer += client.readAll();
+        return answer;
+    };
+    for (int round = 0; round < 10; ++round) {
+        for (QTcpSocket &client : signUps(1, 8))
+            EXPECT_TRUE(answerOf(client).contains("\"r\":\"s\"")) << round;
+    }
+    std::list<QTcpSocket> waiting = signUps(2, 8);
+    {
+        const QByteArray body = toUtf8(withEmail("signUp", "newcomer@example.org", "long enough"));
+        const auto answer = server.http("POST", "/tandor/user/connect", {"X-Real-IP: 192.0.2.77"}, body);
+        EXPECT_EQ(parseJson(answer.body)["r"], "s") << answer.body.data();
+    }
+    for (QTcpSocket &client : waiting)
+        answerOf(client);
 }
 
 } // namespace

@@ -57,3 +57,38 @@ TEST_F(Budget, WhoeverSpendsTheirShareWaitsWhileOthersAreServed)
 }
 
 } // namespace
+
+namespace {
+
+// Only the proxy that the hosting guide sets up may name the client; whatever else a client writes there, it is
+// known by its own address.
+TEST_F(Budget, OnlyTheProxyNamesTheSource)
+{
+    ServerProcess withoutProxy(ServerProcess::Video::Off, {"--budget", "0.05"});
+    int number = 0;
+    const auto fresh = [&number] {
+        ++number;
+        return "198.51." + QByteArray::number(number / 250) + '.' + QByteArray::number(number % 250);
+    };
+    const struct
+    {
+        const char *client;
+        ServerProcess &server;
+        std::function<QByteArray()> source;
+        bool isEverRefused;
+    } clients[] = {
+        {"fresh addresses, without a proxy", withoutProxy, fresh, true},
+        {"fresh addresses, through the proxy", server, fresh, false},
+        {"words, through the proxy", server, [&number] { return "x" + QByteArray::number(++number); }, true},
+        {"a long address, through the proxy", server, [] { return QByteArray(5000, 'a'); }, true},
+    };
+    for (const auto &[client, server, source, isEverRefused] : clients) {
+        int status = 0;
+        for (int i = 0; i < 400 && status != 429; ++i)
+            status = server.http("POST", "/tandor/user/exists", {"X-Real-IP: " + source()}, R"({"authId":"a@b.org"})")
+                         .status;
+        EXPECT_EQ(status == 429, isEverRefused) << client;
+    }
+}
+
+} // namespace

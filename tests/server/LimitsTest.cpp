@@ -120,7 +120,8 @@ TEST_F(Limits, AnHttpRequestFramedInDoubtGets400AndTheConnectionCloses)
              "Content-Length: 20x\r\n", "Content-Length: 20\r\nContent-Length: 0\r\n",
              "Content-Length: 20\r\nContent-Length: 20\r\n", "Content-Length : 20\r\n", "X-A: 1\r\n 2\r\n" + length,
              "X-A: 1\n" + length, length + chunked, "Transfer-Encoding: xchunked\r\n",
-             "Transfer-Encoding: gzip, chunked\r\n", "Transfer-Encoding: chunked\r\n" + chunked}) {
+             "Transfer-Encoding: gzip, chunked\r\n", "Transfer-Encoding: chunked\r\n" + chunked,
+             "Transfer-Encoding:\vchunked\r\n", "Transfer-Encoding: chunked\f\r\n"}) {
         const Exchange answer = exchange(post(headers, body));
         EXPECT_EQ(answer.statuses(), QList<int>{400}) << headers.data();
         EXPECT_TRUE(answer.isClosed) << headers.data();
@@ -135,6 +136,20 @@ TEST_F(Limits, AnHttpRequestFramedInDoubtGets400AndTheConnectionCloses)
         EXPECT_TRUE(answer.isClosed) << content.data();
     }
     EXPECT_EQ(exchange(post("Content-Length: 99999999\r\n", body)).statuses(), QList<int>{413});
+
+    // An old client knows no chunks, and no socket; nor is there a socket without its key.
+    const QByteArray socket = "GET /quillo HTTP/1.1\r\nHost: x\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+                              "Sec-WebSocket-Version: 13\r\nCookie: "
+        + ann.cookie() + "\r\n";
+    const QByteArray key = "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n";
+    for (const QByteArray &request : QByteArrayList{"POST /tandor/user/exists HTTP/1.0\r\nConnection: keep-alive\r\n"
+                                                        + chunked + "\r\n" + chunks + next,
+                                                    QByteArray(socket).replace("HTTP/1.1", "HTTP/1.0") + key + "\r\n",
+                                                    socket + "\r\n", socket + key + key + "\r\n"}) {
+        const Exchange answer = exchange(request);
+        EXPECT_EQ(answer.statuses(), QList<int>{400}) << request.data();
+        EXPECT_TRUE(answer.isClosed) << request.data();
+    }
 }
 
 TEST_F(Limits, AHeadThatNeverEndsIsCutOffEarly)
@@ -191,20 +206,35 @@ TEST_F(Limits, AnUnmaskedFrameClosesTheSocket)
     EXPECT_TRUE(unmasked.isClosed);
 }
 
-TEST_F(Limits, ASessionKeepsOnlyItsNewestSockets)
+// Each socket takes memory and a share of the thread, and no app needs more than these.
+TEST_F(Limits, ASessionAndAnAccountKeepOnlyTheirNewestSockets)
 {
-    std::list<TestSocket> sockets;
-    for (int i = 0; i < 8; ++i)
-        sockets.emplace_back(server, ann);
-    const auto whichAreOpen = [&] {
-        QList<bool> open;
-        for (const TestSocket &socket : sockets)
-            open.append(socket.isOpen());
-        return open;
+    const QList<Account> signIns = {ann, server.signInAgain(ann), server.signInAgain(ann), server.signInAgain(ann)};
+    const struct
+    {
+        const char *owner;
+        QList<Account> devices;
+        int sockets;
+        int kept;
+    } owners[] = {
+        {"a session", {ann}, 8, 4},
+        {"an account", signIns, 12, 8},
     };
-    EXPECT_TRUE(waitUntil([&] {
-        return whichAreOpen() == QList<bool>({false, false, false, false, true, true, true, true});
-    }));
+    for (const auto &[owner, devices, count, kept] : owners) {
+        std::list<TestSocket> sockets;
+        for (int i = 0; i < count; ++i)
+            sockets.emplace_back(server, devices[i % devices.size()]);
+        QList<bool> expected(count, false);
+        for (int i = count - kept; i < count; ++i)
+            expected[i] = true;
+        const auto whichAreOpen = [&] {
+            QList<bool> open;
+            for (const TestSocket &socket : sockets)
+                open.append(socket.isOpen());
+            return open;
+        };
+        EXPECT_TRUE(waitUntil([&] { return whichAreOpen() == expected; })) << owner;
+    }
 }
 
 TEST_F(Limits, AHeadThatTheServerWouldReadOtherwiseIsRefused)
@@ -372,7 +402,8 @@ TEST_F(Limits, TheHostingGuideSetsTheProxyToTheServersLimits)
     }
 }
 
-TEST_F(Limits, ASocketThatFloodsIsSlowedThenClosedWhileOthersAreServed)
+// Its bytes wait in its own connection for its share, so nothing of it piles up in the server.
+TEST_F(Limits, ASocketThatFloodsIsSlowedWhileOthersAreServed)
 {
     const Account bob = server.createAccount("bob");
     const Account cy = server.createAccount("cy");
@@ -383,7 +414,6 @@ TEST_F(Limits, ASocketThatFloodsIsSlowedThenClosedWhileOthersAreServed)
     constexpr int frames = 50'000;
     for (int i = 0; i < frames; ++i)
         flooder.send("update", {{"channelId", i % 2 ? "c1" : "c0"}});
-    EXPECT_TRUE(waitUntil([&] { return !flooder.isOpen(); })) << "the flooding socket stays open";
     EXPECT_EQ(userSeenBy(cy, cy)["channelId"], "party");
     other.send("game", {{"still", "here"}});
     EXPECT_EQ(other.waitFor("game").size(), 1);
@@ -397,7 +427,9 @@ TEST_F(Limits, ASocketThatFloodsIsSlowedThenClosedWhileOthersAreServed)
 TEST_F(Limits, AClientThatReadsNothingHoldsLittleAndIsLetGo)
 {
     constexpr int PatienceSeconds = 2;
-    ServerProcess impatient(ServerProcess::Video::Off, {"--patience", QString::number(PatienceSeconds)});
+    // A share large enough that the pings are held up by their unread pongs alone.
+    ServerProcess impatient(ServerProcess::Video::Off,
+                            {"--patience", QString::number(PatienceSeconds), "--budget", "1000"});
     const Account bob = impatient.createAccount("bob");
     QDir(impatient.dataDir()).mkpath("content/laugh");
     QFile file(impatient.dataDir() + "/content/laugh/long.webm");

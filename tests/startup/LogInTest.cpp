@@ -100,16 +100,20 @@ TEST_F(LogInTest, AForgottenPasswordIsReplaced)
 }
 
 /// Each request of the log-in pages, with the backend gone or answering badly.
-class UnreachableLogInTest : public LogInTest, public testing::WithParamInterface<std::tuple<int, bool>>
+class UnreachableLogInTest : public LogInTest, public testing::WithParamInterface<std::tuple<int, int>>
 {
 protected:
-    /// No answer, or a gateway's error page.
+    /// No answer, a gateway's error page, or the backend asking this network to wait.
     void breakOff(const QString &path)
     {
-        if (std::get<1>(GetParam()))
-            backend.respond(path, {502, "<h1>Bad gateway</h1>"});
-        else
-            backend.drop(path);
+        switch (std::get<1>(GetParam())) {
+        case 0:
+            return backend.drop(path);
+        case 1:
+            return backend.respond(path, {502, "<h1>Bad gateway</h1>"});
+        default:
+            backend.respond(path, {429, R"({"r": "e", "e": "too many requests; try again in 3 s"})"});
+        }
     }
 };
 
@@ -175,7 +179,7 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     EXPECT_FALSE(driver.shows(unreachable));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, UnreachableLogInTest, testing::Combine(testing::Range(0, 5), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Pages, UnreachableLogInTest, testing::Combine(testing::Range(0, 5), testing::Range(0, 3)));
 
 TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
 {

@@ -40,6 +40,7 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
     QHash<QString, QString> said;
     for (const auto &[field, text, warning] : wrong) {
         fillIn();
+        EXPECT_EQ(driver.text("authUsernameInputField"), "ann") << "shown as it will be saved";
         EXPECT_TRUE(canTap("profileContinueButton"));
         typeAndSettle(field, text);
         EXPECT_FALSE(canTap("profileContinueButton")) << text;
@@ -169,6 +170,13 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
     settle();
     EXPECT_TRUE(driver.shows("saveWarning"));
     EXPECT_FALSE(driver.shows("saveUnreachableWarning"));
+
+    // Another player took the name since it was checked.
+    backend.fail("user/set", "the username is taken");
+    tapAndSettle("profileContinueButton");
+    settle();
+    EXPECT_TRUE(driver.shows("usernameWarning"));
+    EXPECT_FALSE(driver.shows("saveWarning") || driver.shows("usernameCheck"));
 }
 
 TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)

@@ -11,10 +11,13 @@ namespace ReplyError {
 inline const QString noAnswer = QStringLiteral("connection error");
 /// Something answered, but not as the backend does: a gateway's error page, or the backend failing.
 inline const QString badAnswer = QStringLiteral("bad answer");
+/// The backend is serving, but has given this device or its network its share for now. It is nobody's mistake, and
+/// the request goes again after a wait.
+inline const QString busy = QStringLiteral("busy");
 
 inline bool isUnreachable(const QString &error)
 {
-    return error.isEmpty() || error == noAnswer || error == badAnswer;
+    return error.isEmpty() || error == noAnswer || error == badAnswer || error == busy;
 }
 
 inline bool isRefusal(const QString &error)

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double deadlineSeconds = 6;
 const QString notSignedIn = QStringLiteral("not signed in");
+/// The backend answers so once a client has spent its share; the envelope says how long to wait.
+constexpr int TooManyRequests = 429;
 
 /// Works on the text, so that a reply that is cut short, or an error page that quotes the cookie, is covered too.
 QString withoutSession(QString reply)
@@ -80,7 +82,9 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
         if (NetworkAPIManager::isError(reply)) {
             // The backend words its refusals; anything else that fails is no answer of its own.
             const QString refusal = NetworkAPIManager::getError(reply);
-            const QString error = isTroubled || refusal.isEmpty() ? ReplyError::badAnswer : refusal;
+            const QString error = response->status == TooManyRequests ? ReplyError::busy
+                : isTroubled || refusal.isEmpty()                     ? ReplyError::badAnswer
+                                                                      : refusal;
             // Only a refusal of the session that is still signed in ends it; a late one of the last user's does not.
             if (error == notSignedIn && Globals::isUserSession() && cookie == sessionCookie())
                 AuthenticationManager::onSessionEnded();

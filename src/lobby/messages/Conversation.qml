@@ -8,6 +8,9 @@ ScrollList {
     id: view
 
     required property UIMessagesController messages
+    // Rows get their real heights only as they are made, so the end moves after each jump to it: it is followed
+    // until the player drags away to read back, and again once they are back at the end, or write.
+    property bool isFollowingEnd: true
 
     objectName: "messageContent"
     model: messages.bubbles
@@ -24,7 +27,14 @@ ScrollList {
         width: view.width
         height: bubble.height + (isUnsent ? retry.height : 0)
 
-        onIsUnsentChanged: showEnd.start()
+        Component.onCompleted: {
+            if (cell.isOwn && cell.delivery === Bubble.Sending)
+                view.isFollowingEnd = true;
+        }
+        onIsUnsentChanged: {
+            view.isFollowingEnd = true;
+            showEnd.start();
+        }
 
         // Not a Plate: a long message would make that a picture of many screens' height.
         Rectangle {
@@ -81,8 +91,16 @@ ScrollList {
         }
     }
 
-    onCountChanged: showEnd.start()
-    onHeightChanged: showEnd.start()
+    // A restart, as the jump itself makes rows and moves the end again, inside the timer's own call.
+    function follow() {
+        if (isFollowingEnd)
+            showEnd.restart();
+    }
+
+    onContentHeightChanged: follow()
+    onCountChanged: follow()
+    onHeightChanged: follow()
+    onMovementEnded: isFollowingEnd = atYEnd
 
     // Not at once: the new bubble has no height yet.
     Timer {

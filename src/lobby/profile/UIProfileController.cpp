@@ -71,7 +71,10 @@ void UIProfileController::onTapProfilePhoto()
 
 void UIProfileController::checkForValidUsername(const QString &text)
 {
-    setTypedUsername(text);
+    // Shown as it will be saved.
+    setTypedUsername(text.toLower());
+    if (text != typedUsername())
+        Q_EMIT typedUsernameChanged();
     setUsernameCheck(Checking);
     _existsReply.cancel();
     _typing.trigger();
@@ -152,6 +155,10 @@ void UIProfileController::_onSaveFailed(const QString &error)
     showLoading(false);
     // Both steps may fail: the save is tried again once, as a whole.
     _saveStepsLeft = 0;
-    if (!_retry.retry(error, [this] { onTapUpdateUsernameAndFullname(); }))
-        setIsSaveFailed(true);
+    if (_retry.retry(error, [this] { onTapUpdateUsernameAndFullname(); }))
+        return;
+    // Someone else took the name between its check and the save.
+    if (error == "the username is taken")
+        return setUsernameCheck(Taken);
+    setIsSaveFailed(true);
 }

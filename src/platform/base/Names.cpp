@@ -5,7 +5,13 @@
 namespace {
 
 constexpr qsizetype MaxLength = 200;
+/// Enough for the stacked vowels and tones of any script; more only piles marks over their letter.
+constexpr int MaxMarksInARow = 8;
+constexpr char32_t ZeroWidthNonJoiner = 0x200C;
 constexpr char32_t ZeroWidthJoiner = 0x200D;
+constexpr char32_t TextPresentation = 0xFE0E;
+constexpr char32_t ObjectReplacement = 0xFFFC;
+constexpr uint8_t ViramaClass = 9;
 constexpr char32_t EmojiPresentation = 0xFE0F;
 constexpr char32_t FirstSkinTone = 0x1F3FB;
 constexpr char32_t LastSkinTone = 0x1F3FF;
@@ -38,31 +44,82 @@ bool isIgnorable(char32_t c)
 
 bool isRefused(char32_t c)
 {
-    if (isIgnorable(c))
+    if (isIgnorable(c) || c == ObjectReplacement)
         return true;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
     case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
         return true;
+    case QChar::Separator_Space:
+        // Only the plain space: the others look like it, or like nothing, and make two names look alike.
+        return c != ' ';
     default:
         return QChar::isNonCharacter(c);
     }
 }
 
+bool isVirama(char32_t c)
+{
+    return u_getCombiningClass(UChar32(c)) == ViramaClass;
+}
+
+int joiningType(char32_t c)
+{
+    return u_getIntPropertyValue(UChar32(c), UCHAR_JOINING_TYPE);
+}
+
+/// The letter on this side of `i`, past the marks that do not break a join.
+int joiningTypeBeside(const QList<uint> &chars, qsizetype i, qsizetype step)
+{
+    for (i += step; i >= 0 && i < chars.size(); i += step) {
+        if (const int type = joiningType(chars[i]); type != U_JT_TRANSPARENT)
+            return type;
+    }
+    return U_JT_NON_JOINING;
+}
+
+/// The rules of the internationalised domain names for the two joiners. A non-joiner keeps two letters that would
+/// join apart, as Persian writes it inside names; either joiner may follow a virama, to pick a conjunct's form.
+bool isJoinerInItsPlace(const QList<uint> &chars, qsizetype i, bool isEnd)
+{
+    if (i > 0 && isVirama(chars[i - 1]))
+        return true;
+    if (chars[i] != ZeroWidthNonJoiner)
+        return false;
+    const int before = joiningTypeBeside(chars, i, -1);
+    const int after = isEnd ? U_JT_DUAL_JOINING : joiningTypeBeside(chars, i, 1);
+    return (before == U_JT_LEFT_JOINING || before == U_JT_DUAL_JOINING)
+        && (after == U_JT_RIGHT_JOINING || after == U_JT_DUAL_JOINING);
+}
+
+/// A variation selector picks the look of the character before it: the colour of an emoji, or the form of an
+/// ideograph. After any other character it does nothing that shows.
+bool selectsVariationAt(const QList<uint> &chars, qsizetype i)
+{
+    if (i == 0 || !u_hasBinaryProperty(UChar32(chars[i]), UCHAR_VARIATION_SELECTOR))
+        return false;
+    const auto before = UChar32(chars[i - 1]);
+    if (chars[i] == EmojiPresentation || chars[i] == TextPresentation)
+        return u_hasBinaryProperty(before, UCHAR_EMOJI);
+    return u_hasBinaryProperty(before, UCHAR_IDEOGRAPHIC) || u_hasBinaryProperty(before, UCHAR_MATH);
+}
+
 // Whether the character at `i` is one that a name must not hold, in its place: a joiner between two pictographs
-// makes one picture of them, as in a family, and a variation selector picks the look of the character before it, as
-// the red of a heart, once.
-bool isHiddenAt(const QList<uint> &chars, qsizetype i)
+// makes one picture of them, as in a family, and the joiners of a script and the variation selectors have their own
+// places. `isEnd` takes the name for unfinished, as it is while it is typed.
+bool isHiddenAt(const QList<uint> &chars, qsizetype i, bool isEnd = false)
 {
     const char32_t c = chars[i];
     const bool joinsPictographs = c == ZeroWidthJoiner && i > 0 && i + 1 < chars.size() && endsPictograph(chars[i - 1])
         && isPictograph(chars[i + 1]);
-    const bool selectsVariation = u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR) && i > 0
-        && !isRefused(chars[i - 1]) && !showsNothing(chars[i - 1]);
-    return isRefused(c) && !joinsPictographs && !selectsVariation;
+    const bool isJoiner = c == ZeroWidthJoiner || c == ZeroWidthNonJoiner;
+    return isRefused(c) && !joinsPictographs && !(isJoiner && isJoinerInItsPlace(chars, i, isEnd))
+        && !selectsVariationAt(chars, i);
 }
 
 } // namespace
@@ -73,8 +130,12 @@ bool Names::isFit(const QString &name)
         return false;
     const QList<uint> chars = name.toUcs4();
     bool showsSomething = false;
+    int marks = 0;
     for (qsizetype i = 0; i < chars.size(); ++i) {
         if (isHiddenAt(chars, i))
+            return false;
+        marks = QChar::isMark(chars[i]) ? marks + 1 : 0;
+        if (marks > MaxMarksInARow)
             return false;
         showsSomething = showsSomething || !showsNothing(chars[i]);
     }
@@ -86,10 +147,10 @@ QString Names::withoutHidden(const QString &name)
     const QList<uint> chars = name.toUcs4();
     QList<uint> kept;
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        // A joiner just typed after a pictograph waits for the one that it will join.
-        const bool mayJoin
-            = chars[i] == ZeroWidthJoiner && i > 0 && i + 1 == chars.size() && endsPictograph(chars[i - 1]);
-        if (mayJoin || !isHiddenAt(chars, i))
+        // A joiner just typed waits for what it will join.
+        const bool isLast = i + 1 == chars.size();
+        const bool mayJoin = chars[i] == ZeroWidthJoiner && i > 0 && isLast && endsPictograph(chars[i - 1]);
+        if (mayJoin || !isHiddenAt(chars, i, isLast))
             kept.append(chars[i]);
     }
     if (kept.size() == chars.size())

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr auto MatchUsernamePattern = "^(?=.{1,15}$)(?![_.])(?!.*[_.]{2})[a-zA-Z0-9._]+(?<![_.])$";
+// \z, since $ also matches before a closing line feed.
+constexpr auto MatchUsernamePattern = R"(^(?=.{1,15}\z)(?![_.])(?!.*[_.]{2})[a-zA-Z0-9._]+(?<![_.])\z)";
 
 } // namespace
 

@@ -58,6 +58,9 @@ void ProfileFlow::clear()
 
 void ProfileFlow::checkForValidUsername()
 {
+    // Shown as it will be saved.
+    if (const QString &typed = authUsernameInputField->text(); typed != typed.toLower())
+        return authUsernameInputField->setText(typed.toLower()); // which checks it again
     usernameWarning->hide();
     usernameFormWarning->hide();
     authUsernameInputField->showCheck(false);
@@ -143,13 +146,23 @@ void ProfileFlow::setUserProfile()
     NetworkAPIManager::setUser(body, {this, onSuccess}, {this, &ProfileFlow::_onSaveFailed});
 }
 
+namespace {
+const QString usernameTaken = QStringLiteral("the username is taken");
+} // namespace
+
 void ProfileFlow::_onSaveFailed(const QString &error)
 {
     qInfo().noquote() << "error:" << error;
     setIsSaving(false);
     auth->setUIState(UIState::Profile);
-    if (!_saveRetry.retry(error, [this] { setUserProfile(); }))
-        saveWarning->show();
+    if (_saveRetry.retry(error, [this] { setUserProfile(); }))
+        return;
+    // Someone else took the name between its check and the save.
+    if (error == usernameTaken) {
+        authUsernameInputField->showCheck(false);
+        return usernameWarning->show();
+    }
+    saveWarning->show();
 }
 
 void ProfileFlow::onPickImage(PhotoAlbum::PickResult reason, const QImage &picture)

@@ -268,6 +268,31 @@ TEST_F(ExpressionsTest, SeesTheTeethOfALaughUnderAnyLamp)
     }
 }
 
+TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnAStraightOne)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QImage(const QImage &)> light;
+    };
+    const QList<Case> lights{
+        {"dim room", [](const QImage &picture) { return Lights::dimmed(picture, 0.15f, 2); }},
+        {"very dim", [](const QImage &picture) { return Lights::dimmed(picture, 0.05f, 1); }},
+        {"flat", [](const QImage &picture) { return Lights::flattened(picture, 0.2f, 2); }},
+    };
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        for (const auto &[name, light] : lights) {
+            SCOPED_TRACE(look.name.toStdString() + " in " + name);
+            SetUp();
+            const QImage neutral = light(GeneratedFaces::picture(look, Expression::Neutral));
+            EXPECT_GT(see(neutral, 3).presence, 0);
+            EXPECT_EQ(laughsIn(neutral, 10), 0);
+            SetUp();
+            EXPECT_GT(see(light(GeneratedFaces::picture(look, Expression::Laughing)), 3).presence, 0);
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
 {
     GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
@@ -452,5 +477,39 @@ TEST_F(ShapedMouthTest, NoRunOfCalmFramesTeachesTheRestToMissASmileOrAnOpenMouth
             EXPECT_GT(jawOf(reader, opening), ExpressionDetector::usualMouthOpenThreshold)
                 << name << ": parted " << opening.parted;
         }
+    }
+}
+
+TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveMinutesOfCalmFrames)
+{
+    // Each smile reads under the line against the average rest, so that only the rest learned can keep it over.
+    struct Case
+    {
+        const char *name;
+        std::function<Face(int frame)> faceAt;
+        Face smile;
+    };
+    const Face narrow = shaped(-0.03f, -0.01f);
+    const QList<Case> cases{
+        // Corners a little up most of the time, as while waiting, are no rest.
+        {"half smiles on and off", [&](int frame) { return frame % 150 < 120 ? shaped(0.04f, 0.02f) : narrow; },
+         shaped(0.06f, 0.05f)},
+        {"other half smiles", [&](int frame) { return frame % 150 < 120 ? shaped(0.03f, 0.03f) : narrow; },
+         shaped(0.09f, 0.04f)},
+        // No rest is wider than the widest straight face, so that a smile wider still is seen.
+        {"a mouth held far wider", [&](int) { return shaped(0.25f, -0.03f); }, shaped(0.25f, 0.04f)},
+        // A smile held is no rest.
+        {"the smile held", [&](int) { return shaped(0.06f, 0.05f); }, shaped(0.06f, 0.05f)},
+    };
+    for (const auto &[name, faceAt, smile] : cases) {
+        ExpressionReader reader;
+        smileAfter(reader, narrow, minute);
+        ExpressionReader learned = reader;
+        ExpressionReader fresh;
+        ASSERT_GT(smileAfter(learned, smile, 1), ExpressionDetector::usualLaughThreshold) << name;
+        ASSERT_LT(smileAfter(fresh, smile, 1), ExpressionDetector::usualLaughThreshold) << name;
+        for (int frame = 0; frame < 5 * minute; ++frame)
+            reader.read(faceAt(frame), image);
+        EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << name;
     }
 }

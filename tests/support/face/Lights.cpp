@@ -51,6 +51,12 @@ QImage Lights::dimmed(const QImage &picture, float share, float sigma)
         picture, [&](float value, int) { return value * share; }, sigma);
 }
 
+QImage Lights::flattened(const QImage &picture, float contrast, float sigma)
+{
+    return mapped(
+        picture, [&](float value, int) { return 128 + (value - 128) * contrast; }, sigma);
+}
+
 QList<Lights::Light> Lights::all()
 {
     return {

@@ -22,5 +22,7 @@ QList<Light> all();
 QImage tinted(const QImage &picture, float red, float green, float blue);
 /// So much of the light, and the sensor noise that comes with a dim picture: a normal spread of `sigma` levels.
 QImage dimmed(const QImage &picture, float share, float sigma);
+/// The contrast about the middle grey multiplied by `contrast`, as by a cheap camera against the light, with noise.
+QImage flattened(const QImage &picture, float contrast, float sigma);
 
 } // namespace Lights

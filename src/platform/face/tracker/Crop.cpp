@@ -4,6 +4,73 @@
 
 #include <QtMath>
 
+#include <array>
+#include <vector>
+
+namespace {
+
+// The share of the picture that may be darker than its black, or brighter than its white: a glint, or a dark hole.
+constexpr float outlying = 0.01f;
+// A well-lit face spans more than half of the levels from black to white.
+constexpr float wellLitSpan = 0.5f * 255;
+// As much as a room at a twentieth of the light needs.
+constexpr float mostGain = 20;
+
+// The darkest and brightest levels of the patch, of any channel, leaving out the outlying ones and what lies outside
+// the picture. They are taken from the means of small blocks, so that a dim picture's noise does not pass for
+// contrast.
+std::pair<int, int> levelsOf(const QImage &patch, const QTransform &toPicture, const QRect &picture)
+{
+    constexpr int block = 4;
+    std::array<int, 256> lows{}, highs{};
+    int count = 0;
+    for (int top = 0; top + block <= patch.height(); top += block) {
+        for (int left = 0; left + block <= patch.width(); left += block) {
+            if (!picture.contains(toPicture.map(QPointF(left + block / 2.0, top + block / 2.0)).toPoint()))
+                continue;
+            std::array<int, 3> sums{};
+            for (int y = top; y < top + block; ++y) {
+                for (const QRgb pixel :
+                     std::span(reinterpret_cast<const QRgb *>(patch.constScanLine(y)) + left, block)) {
+                    sums[0] += qRed(pixel);
+                    sums[1] += qGreen(pixel);
+                    sums[2] += qBlue(pixel);
+                }
+            }
+            ++lows[size_t(std::ranges::min(sums) / (block * block))];
+            ++highs[size_t(std::ranges::max(sums) / (block * block))];
+            ++count;
+        }
+    }
+    const int skipped = int(outlying * float(count));
+    int darkest = 0, below = lows[0];
+    while (darkest < 255 && below <= skipped)
+        below += lows[size_t(++darkest)];
+    int brightest = 255, above = highs[255];
+    while (brightest > darkest && above <= skipped)
+        above += highs[size_t(--brightest)];
+    return {darkest, brightest};
+}
+
+// Each value the mean of the 3 x 3 around it, along one axis and then the other.
+void smooth(std::span<float> patch, int side)
+{
+    std::vector<float> copy(patch.begin(), patch.end());
+    for (const auto &[along, across] : {std::pair(3, 3 * side), std::pair(3 * side, 3)}) {
+        std::ranges::copy(patch, copy.begin());
+        for (int line = 0; line < side; ++line) {
+            for (int i = 1; i + 1 < side; ++i) {
+                const size_t at = size_t(line) * size_t(across) + size_t(i) * size_t(along);
+                for (size_t channel = 0; channel < 3; ++channel)
+                    patch[at + channel]
+                        = (copy[at + channel - along] + copy[at + channel] + copy[at + channel + along]) / 3;
+            }
+        }
+    }
+}
+
+} // namespace
+
 Crop Crop::around(const QList<QPointF> &points, const QLineF &level)
 {
     const qreal angle = angleOf(level);
@@ -49,14 +116,25 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
-    warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32),
-             image.toUpright() * fromPatch(side).inverted());
+    const QTransform toPatch = image.toUpright() * fromPatch(side).inverted();
+    warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32), toPatch);
 
-    const float step = (1 - black) / 255;
+    // A patch that spans less than a well-lit face is stretched to span as much, as the models were taught on
+    // well-lit faces: a dim room or a flat camera then shows them the face a studio would. Its black is lowered as
+    // much, so that a well-lit patch stays as it is. No more than so much, or a plain wall's noise would become a
+    // picture.
+    const auto [darkest, brightest] = levelsOf(pixels, toPatch.inverted(), image.pixels.rect());
+    const float gain = std::clamp(wellLitSpan / float(qMax(1, brightest - darkest)), 1.0f, mostGain);
+    const float low = float(darkest) - float(darkest) / gain;
+    const float step = (1 - black) / 255 * gain;
     float *out = patch.data();
+    const auto level = [&](int value) { return qMin(1.0f, black + step * qMax(0.0f, float(value) - low)); };
     for (const QRgb pixel : std::span(reinterpret_cast<const QRgb *>(pixels.constBits()), size_t(side) * side)) {
-        *out++ = black + step * float(qRed(pixel));
-        *out++ = black + step * float(qGreen(pixel));
-        *out++ = black + step * float(qBlue(pixel));
+        *out++ = level(qRed(pixel));
+        *out++ = level(qGreen(pixel));
+        *out++ = level(qBlue(pixel));
     }
+    // The noise is gained as much. Averaged with its neighbours, a pixel shows a third of it.
+    for (float passes = gain; passes > 2; passes /= 3)
+        smooth(patch, side);
 }

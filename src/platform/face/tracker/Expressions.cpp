@@ -117,7 +117,11 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
-    const bool isCalm = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth;
+    // Corners that begin to rise against the rest are a half smile, however calm the rest of the face: a player who
+    // smiles a little on and off while waiting would otherwise teach the rest a smile.
+    const auto isLevel = [&](int side) { return liftOf(now, side) - liftOf(_rest.shape(), side) < liftRange.begins; };
+    const bool isCalm
+        = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
     if (isFacingCamera && isCalm && isAtRest)
         _rest.learn(now);
