@@ -229,3 +229,18 @@ TEST_P(GameFlowTest, OpensWithoutTheVideoService)
     room()->closingGame();
     expectClosed();
 }
+
+TEST_P(GameFlowTest, AGameForOneGoesOnWhenANewcomerComesAndGoes)
+{
+    if (!GetParam().playsAlone)
+        return;
+    play(id, 1);
+    channel.joins.clear();
+    addPlayer("2");
+    advance(3);
+    dropPlayer("2");
+    advance(5);
+    EXPECT_NE(gameScene(), nullptr);
+    EXPECT_TRUE(room()->isGameStarted());
+    EXPECT_EQ(channel.joins, QStringList{}) << "The player stays in their channel.";
+}

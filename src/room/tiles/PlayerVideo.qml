@@ -2,7 +2,8 @@ import QtQuick
 import Zib.Room
 import Zib.Ui
 
-// The live picture of one player, the own included, cropped to fill. Any scene may have any number of these.
+// The live picture of one player, the own included, cropped to fill, with their mute sign: every tile that shows a
+// player is one of these, so none can leave out why they can't be heard. Any scene may have any number of these.
 Item {
     id: video
 
@@ -11,7 +12,6 @@ Item {
     property alias topShare: picture.topShare
     // The least share of the picture's height that shows; a narrower picture stands on a blur of itself.
     property alias minimumShownShare: picture.minimumShownShare
-    property bool showsMicSign: true
     // How much of the lower edge something else covers.
     property real bottomInset: 0
 
@@ -90,7 +90,7 @@ Item {
         height: width
         color: Theme.glass
         radius: width / 2
-        visible: video.showsMicSign && video.tile.micMuted
+        visible: video.tile.micMuted
 
         Accessible.name: qsTr("Muted")
         Accessible.role: Accessible.Indicator

@@ -236,3 +236,14 @@ TEST_F(GibberishTest, ClosesWhenTheNextSelectorDropsBeforeSelecting)
     advance(2);
     EXPECT_EQ(gameScene(), nullptr);
 }
+
+TEST_F(GibberishTest, AMutedGuesserWearsTheMuteSignOnTheStage)
+{
+    gather(3);
+    receiveFrom("2", "playerState", {{"state", "muteMic"}});
+    start("regularGibberish");
+    select("2");
+    EXPECT_TRUE(driver.shows("starVideo/micMuted"));
+    EXPECT_FALSE(driver.shows("3/micMuted"));
+    shot("gibberish-muted-guesser");
+}

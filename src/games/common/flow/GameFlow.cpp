@@ -75,6 +75,11 @@ QStringList GameFlow::players()
     return GamesController::players();
 }
 
+bool GameFlow::isLeftAlone() const
+{
+    return !playsAlone() && players().size() < 2;
+}
+
 bool GameFlow::isSelector()
 {
     return hub()->isHost();

@@ -57,6 +57,8 @@ protected:
     static QString selfuid();
     /// The uids of the channel.
     static QStringList players();
+    /// Whether a game for several has nobody left to play with. A game for one goes on whoever comes and goes.
+    bool isLeftAlone() const;
     /// Whether this device's player picked the game.
     static bool isSelector();
     static bool isReady(const QString &uid);

@@ -29,7 +29,8 @@ bool RoundGame::dropPlayer(const QString &uid)
     const bool wasReady = isReady(uid);
     room()->removeUserOfflineProperties(uid);
     _points.remove(uid);
-    return !wasReady && players().size() > 1;
+    // One who never played leaves the game as it was, whoever is left.
+    return !wasReady;
 }
 
 int RoundGame::totalRounds() const

@@ -66,7 +66,7 @@ void GameTemplateWithLobbyLayout::onUserOffline(const QString &uid)
     }
     resetToReady();
     closeNow();
-    if (players().size() < 2)
+    if (isLeftAlone())
         room()->onTapLeaveChannel();
 }
 

@@ -79,7 +79,6 @@ Item {
                 objectName: slot.index === 0 ? "starVideo" : "video"
                 anchors.fill: parent
                 radius: slot.index === 0 ? 44 : 32
-                showsMicSign: false
                 topShare: slot.index === 0 ? stage.starTopShare : 0.5
                 uid: slot.uid
             }

@@ -337,7 +337,7 @@ void GuesserGame::onUserOffline(const QString &uid)
 
     // Nobody else could pick a guesser.
     const bool wasSelecting = (phase() == Waiting || phase() == Selecting) && uid == hub()->gameSelectorUid();
-    if (uid == _guesserUid || wasSelecting || players().size() < 2 || (wasCandidate && !outlastsCandidate()))
+    if (uid == _guesserUid || wasSelecting || isLeftAlone() || (wasCandidate && !outlastsCandidate()))
         closeSoon();
     else if (_selfieStreams.isArranged())
         _selfieStreams.repositionSelfieMasks(_guesserUid);
