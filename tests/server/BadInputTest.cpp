@@ -179,6 +179,57 @@ TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
     }
 }
 
+// Each endpoint takes the keys that it reads, each in its shape, and refuses anything else before it stores a thing.
+TEST_F(BadInput, AnEndpointRefusesAKeyThatItDoesNotReadOrInAnotherShape)
+{
+    const Account bob = server.createAccount("bob");
+    const QString bobId = bob.userId;
+    const auto with = [](Json body, const char *key, const Json &value) {
+        body[key] = value;
+        return body;
+    };
+    struct Case
+    {
+        const char *endpoint;
+        Json body;
+        const char *fault;
+    };
+    const Json message = {{"toUserId", bobId}, {"message", "hi"}};
+    const Json contacts = {{"contacts", Json::array({{{"n", "Bob"}, {"p", "15550100"}}})}};
+    const QList<Case> cases = {
+        {"message/send", with(message, "evil", 1), "unknown key: evil"},
+        {"message/send", {{"toUserId", bobId}}, "missing key: message"},
+        {"message/send", with(message, "message", 5), "message must be a text"},
+        {"friend/invite", {{"invitedUserId", bobId}, {"evil", 1}}, "unknown key: evil"},
+        {"block/add", {{"blockUserId", bobId}, {"evil", 1}}, "unknown key: evil"},
+        {"channelfilteruser/add", {{"channelFilter", "vorenta"}, {"evil", 1}}, "unknown key: evil"},
+        {"content/new", {{"bucket", "contentugc"}, {"extension", "jpg"}, {"evil", 1}}, "unknown key: evil"},
+        {"notification/add", {{"type", ""}, {"token", "abc"}, {"evil", 1}}, "unknown key: evil"},
+        {"phone/set", {{"phone", "+15550199"}, {"evil", 1}}, "unknown key: evil"},
+        {"user/set", {{"name", "Anne"}, {"evil", 1}}, "unknown key: evil"},
+        {"user/set", {{"age", 20.5}}, "age must be a text or a whole number"},
+        {"contacts/set", with(contacts, "evil", 1), "unknown key: evil"},
+        {"contacts/set", {{"contacts", Json::array({"15550100"})}}, "contacts must be a list of objects"},
+        {"contacts/set", {{"contacts", Json::array({{{"phone", "15550100"}}})}}, "contacts[0]: unknown key: phone"},
+        {"contacts/set", {{"contacts", Json::array({{{"n", "Bob"}}})}}, "contacts[0]: missing key: p"},
+        {"contacts/set", {{"contacts", Json::array({{{"p", 15550100}}})}}, "contacts[0]: p must be a text"},
+        {"contacts/users", {{"phones", Json::array({15550100})}}, "phones must be a list of texts"},
+        {"invite/set", {{"invitingUserId", bobId}, {"isAcceptInvite", "yes"}}, "isAcceptInvite must be true or false"},
+        {"user/get", {{"userId", bobId}, {"evil", 1}}, "unknown key: evil"},
+        {"user/exists", {{"username", "bob"}, {"evil", 1}}, "unknown key: evil"},
+    };
+    for (const Case &each : cases) {
+        const Json reply = server.call(ann, each.endpoint, each.body);
+        EXPECT_EQ(reply, Json({{"r", "e"}, {"e", each.fault}})) << each.endpoint << " " << each.body;
+    }
+    // Nothing of it was stored or told.
+    EXPECT_EQ(userSeenBy(bob, ann)["messages"], 0);
+    EXPECT_TRUE(get(bob, "invites/get")["users"].empty());
+    EXPECT_TRUE(get(ann, "blocks/get")["users"].empty());
+    EXPECT_TRUE(get(ann, "channelfilteruser/get")["channelFilters"].empty());
+    EXPECT_EQ(userSeenBy(ann, ann)["name"], "Ann");
+}
+
 TEST_F(BadInput, DamagedHttpNeverBringsItDown)
 {
     const QByteArray host = " HTTP/1.1\r\nHost: x\r\nCookie: " + ann.cookie() + "\r\n";
