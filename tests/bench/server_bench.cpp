@@ -164,6 +164,7 @@ Json relayedFrames(int frames)
 {
     ServerProcess server(ServerProcess::Video::Off, {"--proxy", "127.0.0.1", "--budget", "1000"});
     std::vector<Account> players;
+    players.reserve(6);
     for (int i = 0; i < 6; ++i)
         players.push_back(newAccount(server, 100 + i));
     std::vector<std::unique_ptr<QTcpSocket>> others;
