@@ -181,8 +181,11 @@ TEST_F(Relay, TheVeryNextFrameFollowsEveryBlockMoveAndEnd)
         EXPECT_EQ(hearers({&annSocket}), "ann<ann cy<ann");
         EXPECT_EQ(pluck(again.take("game"), "userId"), QStringList({bob.userId, ann.userId}));
     }
+    // A socket that ended keeps no seat, not even in the memory that the next socket takes.
     bobSocket.reset();
+    TestSocket elsewhere(server, server.createAccount("dan"), "u");
     EXPECT_EQ(hearers({&annSocket}), "ann<ann cy<ann");
+    EXPECT_TRUE(elsewhere.take("game").empty());
 }
 
 TEST_F(Relay, NumbersArriveAsSentOrTheSenderLearnsWhy)
