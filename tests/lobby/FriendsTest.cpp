@@ -1,4 +1,6 @@
+#include "core/net/NetworkAPIManager.h"
 #include "lobby/friends/FriendsManager.h"
+#include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -113,6 +115,59 @@ TEST_F(FriendsTest, ARemovedOrBlockedFriendGoesAtOnceAndComesBackIfThatFails)
         advance(1);
         EXPECT_EQ(rows(), (QStringList{"Ben", "Ada"})) << button;
     }
+}
+
+TEST_F(FriendsTest, TheFriendsAndTheSearchLoadAgainOnceTheBackendIsBackWhateverHappenedMeanwhile)
+{
+    const auto backendBack = [this](const std::function<bool()> &shown) {
+        NetworkAPIManager::getTime({}, {});
+        return advanceUntil(shown, LoadState::reloadSpread + 0.5);
+    };
+    backend.drop("friends/get");
+    launch();
+    advance(5);
+    const LoadState *friends = FriendsManager::instance()->friendScrollView->load;
+    const LoadState *search = FriendsManager::instance()->searchResults->load;
+    ASSERT_EQ(friends->phase(), LoadState::Failed);
+    tapAndSettle("friendsListButton");
+    EXPECT_TRUE(driver.shows("friendsListContent/failed"));
+
+    // A block redraws the list that failed; it has still not loaded.
+    backend.reply("invites/get", {{"users", {user("cleo")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("cleo/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    tapAndSettle("onTapBlockUser");
+    UILobbyController::instance()->onTapHideInvites();
+    advance(1);
+    EXPECT_EQ(friends->phase(), LoadState::Failed) << "the failure is forgotten";
+    setFriends({aFriend("ada")});
+    EXPECT_TRUE(backendBack([] { return rows() == QStringList{"Ada"}; }));
+
+    // A reload for a new friend fails beside the rows shown; the friend comes with the backend.
+    backend.drop("friends/get");
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ben"}});
+    advance(1);
+    EXPECT_EQ(friends->phase(), LoadState::Failed);
+    setFriends({aFriend("ada"), aFriend("ben")});
+    EXPECT_TRUE(backendBack([] { return rows() == (QStringList{"Ada", "Ben"}); }));
+
+    // A search's reply that a newer search replaced, or an emptied field, changes nothing.
+    backend.hold("users/get");
+    type("searchUserField", "cleo");
+    advance(1);
+    EXPECT_EQ(search->phase(), LoadState::Loading);
+    type("searchUserField", "");
+    backend.release("users/get");
+    advance(1);
+    EXPECT_EQ(search->phase(), LoadState::Loaded);
+    EXPECT_EQ(FriendsManager::instance()->searchResults->rows->rowCount(), 0);
+    backend.drop("users/get");
+    type("searchUserField", "dan");
+    advance(1);
+    EXPECT_TRUE(driver.shows("searchListContainer/failed"));
+    backend.reply("users/get", {{"users", {user("dan")}}});
+    EXPECT_TRUE(backendBack([this] { return driver.shows("searchListContainer/dan"); }));
 }
 
 TEST_F(FriendsTest, AFriendActionThatCantReachTheBackendSaysSoAndARefusalSaysWhy)

@@ -43,7 +43,7 @@ FriendsManager::FriendsManager(QObject *parent)
         if (hasFocus && std::exchange(_selectedInputField, false))
             Q_EMIT searchFieldDeselected();
     });
-    friendScrollView->load->setReload([this] { loadFriends(); });
+    friendScrollView->load->setReload([this] { _fetch(); });
     suggestedFriendsScrollView->load->setReload([this] { showSuggestedFriends(); });
 }
 
@@ -79,7 +79,9 @@ void FriendsManager::showSuggestedFriends()
 void FriendsManager::clearFriendsList()
 {
     _users.clear();
+    _onShown.clear();
     friendScrollView->clear();
+    friendScrollView->load->reset();
 }
 
 bool FriendsManager::isFriend(const QString &userId) const
@@ -206,23 +208,17 @@ void FriendsManager::onTapInviteTeamZib()
 
 void FriendsManager::_fetch(std::function<void()> onShown)
 {
-    const auto onUsers = [this, onShown, fetch = ++_newestFetch](const QList<User> &users) {
-        if (fetch > _shownFetch) {
-            _shownFetch = fetch;
-            _users = users;
-            refreshFriends();
-        }
-        if (onShown)
-            onShown();
+    // What waits for a load that failed, or that a newer one replaced, follows the newest one.
+    if (onShown)
+        _onShown.append(std::move(onShown));
+    const auto onUsers = [this](const QList<User> &users) {
+        _users = users;
+        refreshFriends();
+        for (const auto &shown : std::exchange(_onShown, {}))
+            shown();
     };
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] getFriends error:" << error;
-        if (friendScrollView->load->phase() == LoadState::Loading)
-            friendScrollView->load->setPhase(LoadState::Failed);
-    };
-    if (friendScrollView->load->phase() == LoadState::Failed)
-        friendScrollView->load->setPhase(LoadState::Loading);
-    NetworkAPIManager::getFriends({this, onUsers}, {this, onError});
+    friendScrollView->load->load<QList<User>>(
+        [](auto onLoaded, auto onError) { NetworkAPIManager::getFriends(onLoaded, onError); }, onUsers);
 }
 
 void FriendsManager::_onFullLoad()
@@ -280,7 +276,9 @@ std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QSt
     _withdrawn.insert(userId);
     refreshFriends();
     const auto confirm = [this, userId, onDone] {
-        _shownFetch = _newestFetch; // A list that was asked for earlier may still have this friend.
+        // A list that was asked for earlier may still have this friend.
+        if (friendScrollView->load->phase() == LoadState::Loading)
+            _fetch();
         _drop(userId);
         _withdrawn.remove(userId);
         if (onDone)

@@ -93,7 +93,7 @@ private:
     QList<User> _users;
     /// Friends whose removal or block the backend has yet to confirm. They stay in `_users`, unseen.
     QSet<QString> _withdrawn;
-    int _newestFetch = 0;
-    int _shownFetch = 0;
+    /// What follows the friends' next load: the panel slides up after the first.
+    QList<std::function<void()>> _onShown;
     bool _selectedInputField = false;
 };

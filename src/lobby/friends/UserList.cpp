@@ -36,7 +36,6 @@ void UserList::show(const QList<User> &users)
 void UserList::clear()
 {
     rows->clear();
-    load->setPhase(LoadState::Loading);
 }
 
 void UserList::showRows(const QList<Row> &wanted)
@@ -56,7 +55,6 @@ void UserList::showRows(const QList<Row> &wanted)
         cells.append(cell);
     }
     rows->setRows(cells);
-    load->setPhase(LoadState::Loaded);
 }
 
 void UserList::remove(const QString &userId)

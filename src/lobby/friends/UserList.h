@@ -18,12 +18,11 @@ public:
     UserList(UserCell::Mode mode, QObject *parent);
 
     RowModel *const rows = new RowModel(this);
-    /// Its owner says what loads it again.
+    /// Its owner loads it through this, and says what loads it again. Showing rows leaves it as it stands.
     LoadState *const load = new LoadState(this);
 
     /// One row for each user.
     void show(const QList<User> &users);
-    /// Empties the list for a load that has begun.
     void clear();
     void remove(const QString &userId);
     void showRequested(const QString &userId);
