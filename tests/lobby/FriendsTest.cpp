@@ -218,6 +218,69 @@ TEST_F(FriendsTest, AFriendActionThatCantReachTheBackendSaysSoAndARefusalSaysWhy
     EXPECT_EQ(said(), unreachable) << "accept";
 }
 
+TEST_F(FriendsTest, AnActionThatTheBackendDidNotTakeLeavesEveryListAsItWas)
+{
+    backend.reply("users/connected/get", {{"users", {user("ben"), user("cleo")}}});
+    launch();
+    advance(5);
+    const auto said = [this] {
+        advance(0.5);
+        const QString text = driver.shows("actionFailure") ? driver.text("actionFailure") : QString();
+        advance(3.5); // the notice leaves by itself
+        return text;
+    };
+    const QString unreachable = "Zib can’t be reached. Try again soon.";
+
+    // Accept and Decline in the list, and a block of the request's sender, who is suggested too.
+    backend.reply("invites/get", {{"users", {user("dan"), user("ben")}}});
+    tapAndSettle("onTapShowInvites");
+    backend.drop("invite/set");
+    for (const char *button : {"dan/acceptInviteButton", "dan/declineInviteButton"}) {
+        tapAndSettle(button);
+        EXPECT_EQ(said(), unreachable) << button;
+        EXPECT_TRUE(driver.shows("dan/acceptInviteButton")) << button;
+    }
+    backend.drop("block/add");
+    tapAndSettle("invitesList/ben/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    tapAndSettle("onTapBlockUser");
+    EXPECT_EQ(said(), unreachable) << "block a request's sender";
+    EXPECT_TRUE(driver.shows("invitesList/ben/acceptInviteButton"));
+    EXPECT_EQ(FriendsManager::instance()->suggestedFriendsScrollView->rows->rowCount(), 2) << "the suggestion too";
+    backend.fail("invite/set", "neither accepted nor declined");
+    tapAndSettle("dan/acceptInviteButton");
+    EXPECT_EQ(said(), "That request can’t be answered.");
+    EXPECT_TRUE(driver.shows("dan/acceptInviteButton")) << "a refusal leaves the request too";
+    UILobbyController::instance()->onTapHideInvites();
+    advance(1);
+
+    // The popup of a request comes back.
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "finn"}});
+    advance(1);
+    backend.drop("invite/set");
+    tapAndSettle("onTapAcceptInvite");
+    EXPECT_EQ(said(), unreachable) << "the popup";
+    EXPECT_TRUE(driver.shows("onTapAcceptInvite"));
+    EXPECT_EQ(driver.text("userInvite/fullName"), "Finn");
+    UILobbyController::instance()->onTapHideInvite();
+    advance(1);
+
+    // Unblock: back when the backend can't be reached, gone when it had no such block.
+    backend.reply("blocks/get", {{"users", {user("gus")}}});
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapShowBlocksScrollView");
+    backend.drop("block/remove");
+    tapAndSettle("gus/unblockButton");
+    EXPECT_EQ(said(), unreachable) << "unblock";
+    EXPECT_TRUE(driver.shows("gus/unblockButton"));
+    backend.fail("block/remove", "you haven't blocked that user");
+    tapAndSettle("gus/unblockButton");
+    EXPECT_EQ(said(), "This player is no longer blocked.");
+    EXPECT_FALSE(driver.shows("gus"));
+    shot("lobby-unblock-refused");
+}
+
 TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
 {
     launch();

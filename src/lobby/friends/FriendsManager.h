@@ -49,8 +49,14 @@ public:
     void countUnreadMessage(const QString &userId);
     void clearUnreadMessages(const QString &userId);
 
-    /// `onGone` hears when the request was no longer there to answer: it was answered on another device.
-    void answerInvite(const QString &userId, bool isAccept, const Callback<> &onGone = {});
+    /// What the tap showed at once follows the backend's answer.
+    struct Answer
+    {
+        Callback<> done; ///< The answer went.
+        Callback<> gone; ///< The request was no longer there to answer: it was answered on another device.
+        std::function<void()> undo; ///< It did not go: what the tap showed is taken back.
+    };
+    void answerInvite(const QString &userId, bool isAccept, const Answer &answer);
     /// Both take the friend off the list at once, and put them back if the backend refuses.
     void removeFriend(const QString &userId);
     void blockUser(const QString &userId);
@@ -85,7 +91,8 @@ private:
     void _endFriendship(const QString &userId);
     void _drop(const QString &userId);
     std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, const QString &refusal,
-                                                           std::function<void()> onDone = {});
+                                                           std::function<void()> onDone = {},
+                                                           std::function<void()> onUndone = {});
     void _inviteTeamMember(int index);
     void _showContactUsers();
     User *getUserByUserId(const QString &userId);

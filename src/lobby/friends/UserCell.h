@@ -72,6 +72,10 @@ Q_SIGNALS:
     void changed();
     /// The row has done its job and asks its list to drop it.
     void disposed();
+    /// The row leaves its list at once for an action that the backend has yet to take: `disposed()` once it is
+    /// taken, `restored()` when it is not, which puts the row back where it stood.
+    void withdrawn();
+    void restored();
 
 private:
     /// Whether the row offers to answer the user's request. A suggestion shows it as a search does.

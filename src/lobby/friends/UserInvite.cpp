@@ -37,8 +37,15 @@ void UserInvite::showGone(const QString &userId)
 void UserInvite::_answer(bool isAccept)
 {
     setIsShown(false);
-    if (!isGone())
+    if (!isGone()) {
+        // The popup comes back if the answer did not go, unless another has taken its place.
+        QObject *reply = _reply.renew();
+        const auto undo = [this, userId = _userId] {
+            if (!isShown())
+                init(userId);
+        };
         FriendsManager::instance()->answerInvite(_userId, isAccept,
-                                                 {_reply.renew(), [this, userId = _userId] { showGone(userId); }});
+                                                 {{}, {reply, [this, userId = _userId] { showGone(userId); }}, undo});
+    }
     Q_EMIT answered();
 }

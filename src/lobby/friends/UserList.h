@@ -37,5 +37,10 @@ protected:
     void showRows(const QList<Row> &wanted);
 
 private:
+    void _restore(UserCell *cell);
+    void _withdraw(const QString &userId);
+    void _putBack(const QString &userId);
+    QList<UserCell *> _withdrawnCells() const;
+
     const UserCell::Mode _mode;
 };
