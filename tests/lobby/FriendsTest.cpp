@@ -231,6 +231,17 @@ TEST_F(FriendsTest, AnActionThatTheBackendDidNotTakeLeavesEveryListAsItWas)
     };
     const QString unreachable = "Zib can’t be reached. Try again soon.";
 
+    // Add from the search: every row of that player offers it again.
+    backend.reply("users/get", {{"users", {user("ben")}}});
+    backend.drop("friend/invite");
+    type("searchUserField", "ben");
+    advance(1);
+    tapAndSettle("searchListContainer/ben/addFriendButton");
+    EXPECT_EQ(said(), unreachable) << "add";
+    type("searchUserField", "");
+    advance(1);
+    EXPECT_TRUE(driver.shows("suggestedFriendsScrollRect/ben/addFriendButton")) << "the suggestion of the same player";
+
     // Accept and Decline in the list, and a block of the request's sender, who is suggested too.
     backend.reply("invites/get", {{"users", {user("dan"), user("ben")}}});
     tapAndSettle("onTapShowInvites");

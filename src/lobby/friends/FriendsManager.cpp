@@ -202,10 +202,10 @@ void FriendsManager::onTapAddFacebookFriends()
     AuthenticationManager::instance()->onTapInviteFacebookFriend();
 }
 
-void FriendsManager::showRequested(const QString &userId)
+void FriendsManager::showRequested(const QString &userId, bool isRequested)
 {
-    suggestedFriendsScrollView->showRequested(userId);
-    searchResults->showRequested(userId);
+    suggestedFriendsScrollView->showRequested(userId, isRequested);
+    searchResults->showRequested(userId, isRequested);
 }
 
 void FriendsManager::onTapInviteTeamZib()

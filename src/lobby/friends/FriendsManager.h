@@ -74,8 +74,8 @@ public:
     Q_INVOKABLE bool hasFacebook() const;
     Q_INVOKABLE void onTapAddFacebookFriends();
     Q_INVOKABLE void onTapInviteTeamZib();
-    /// Every row of that user in the panel shows the player's request as sent.
-    void showRequested(const QString &userId);
+    /// Every row of that user in the panel shows the player's request as sent, or as not sent after all.
+    void showRequested(const QString &userId, bool isRequested = true);
 
 Q_SIGNALS:
     void searchFieldDeselected();

@@ -98,8 +98,10 @@ void UserCell::onTapInviteFriend()
     FriendsManager::instance()->showRequested(userId());
     NetworkAPIManager::inviteFriend(
         {{"invitedUserId", userId()}}, {},
-        sayFailure(this, "[UserCell] inviteFriend error:", tr("You can’t ask this player to be friends."),
-                   [this] { _setRequest(Add); }));
+        sayFailure(this, "[UserCell] inviteFriend error:", tr("You can’t ask this player to be friends."), [this] {
+            _setRequest(Add);
+            FriendsManager::instance()->showRequested(userId(), false);
+        }));
 }
 
 void UserCell::onTapJoinFriend()
@@ -219,10 +221,10 @@ void UserCell::onEventInvite(const EventData &event)
         Q_EMIT disposed();
 }
 
-void UserCell::showRequested()
+void UserCell::showRequested(bool isRequested)
 {
-    if (_request == Add)
-        _setRequest(Pending);
+    if (_request == (isRequested ? Add : Pending))
+        _setRequest(isRequested ? Pending : Add);
 }
 
 void UserCell::_setIsInvite(bool isInvite)

@@ -65,8 +65,8 @@ public:
 
     void onEventStatus(const StatusNotice &notice);
     void onEventInvite(const EventData &event);
-    /// The player has asked this user to be friends, from another row.
-    void showRequested();
+    /// The player has asked this user to be friends, from another row, or that request did not go.
+    void showRequested(bool isRequested = true);
 
 Q_SIGNALS:
     void changed();

@@ -110,10 +110,10 @@ QList<UserCell *> UserList::_withdrawnCells() const
     return cells;
 }
 
-void UserList::showRequested(const QString &userId)
+void UserList::showRequested(const QString &userId, bool isRequested)
 {
     for (UserCell *cell : rows->cells<UserCell>()) {
         if (cell->userId() == userId)
-            cell->showRequested();
+            cell->showRequested(isRequested);
     }
 }

@@ -25,7 +25,7 @@ public:
     void show(const QList<User> &users);
     void clear();
     void remove(const QString &userId);
-    void showRequested(const QString &userId);
+    void showRequested(const QString &userId, bool isRequested);
 
 protected:
     struct Row
