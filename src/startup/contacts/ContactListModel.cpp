@@ -38,7 +38,7 @@ int ContactListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(_contacts.size());
 }
 
-void ContactListModel::findUsers()
+void ContactListModel::findUsers(const std::function<void(const QString &error)> &onFailed)
 {
     // The backend takes up to 5,000 numbers at a time; a longer address book leaves the rest to be invited.
     QStringList phones;
@@ -55,9 +55,12 @@ void ContactListModel::findUsers()
         if (lookup == _lookups)
             _onUsers(data);
     };
-    NetworkAPIManager::getContactUsers(
-        phones, {this, onFound},
-        {this, [](const QString &error) { qInfo().noquote() << "[ContactListModel] contact users error:" << error; }});
+    const auto onError = [this, lookup, onFailed](const QString &error) {
+        qInfo().noquote() << "[ContactListModel] contact users error:" << error;
+        if (lookup == _lookups && onFailed)
+            onFailed(error);
+    };
+    NetworkAPIManager::getContactUsers(phones, {this, onFound}, {this, onError});
 }
 
 void ContactListModel::_onUsers(const Json &data)

@@ -22,7 +22,8 @@ public:
     void append(const QList<Contact> &contacts);
     /// Asks the backend which numbers of the rows belong to players whom the player knows already: friends, and those
     /// who have the player's number. A contact with one of them is not invited by SMS; `usersFound` names the players.
-    void findUsers();
+    /// `onFailed` hears why the newest look-up failed.
+    void findUsers(const std::function<void(const QString &error)> &onFailed = {});
     /// The objects, by their "userId", that stand for the players found; a contact hands its player's to its row. From
     /// then on a player found who has none here, as after a friendship ends, is invited again.
     void setUserRows(const QList<QObject *> &rows);
