@@ -72,7 +72,7 @@ AuthPage {
         PageWarning {
             horizontalAlignment: Text.AlignHCenter
             model: page.flow.contactsUnreachableWarning
-            text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+            text: Unreachable.triedAgain
         },
         PageWarning {
             horizontalAlignment: Text.AlignHCenter
