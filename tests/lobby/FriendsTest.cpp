@@ -605,3 +605,21 @@ TEST_F(FriendsTest, AContactWhoIsOnZibIsNotInvitedFromTheSearch)
     EXPECT_FALSE(driver.shows(found + "Ada Lee/inviteButton")) << "a friend";
     EXPECT_TRUE(driver.shows(found + "Ada Moss/inviteButton"));
 }
+
+TEST_F(FriendsTest, ContactsOnZibAreFoundOnceTheBackendIsBack)
+{
+    phone.addressBook.entries = {{"Ada", "Lee", {"+1 202 555 0100"}}};
+    backend.drop("contacts/users");
+    setFriends({aFriend("ada")});
+    launch();
+    advance(5);
+    tapAndSettle("showContactsButton");
+    advance(1);
+    EXPECT_TRUE(driver.shows("Ada Lee/inviteButton")) << "who is on Zib is not known yet";
+    backend.replyWith("contacts/users", [](const Json &body) {
+        return Json{{"users", {user("ada", {{"isFriend", true}, {"phone", body["phones"][0]}})}}};
+    });
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("Ada Lee/waveButton"); }, 1));
+    EXPECT_EQ(backend.count("contacts/users"), 2);
+}

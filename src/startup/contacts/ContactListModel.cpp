@@ -1,9 +1,20 @@
 #include "startup/contacts/ContactListModel.h"
 
+#include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
+#include "core/net/ReplyError.h"
 #include "core/services/AnalyticsManager.h"
 #include "startup/StartupHosts.h"
+
+ContactListModel::ContactListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    EventManager::instance()->eventBackendBack.addListener(this, [this] {
+        if (std::exchange(_isLookUpWaiting, false))
+            findUsers();
+    });
+}
 
 void ContactListModel::init(const QList<Contact> &contacts)
 {
@@ -11,6 +22,7 @@ void ContactListModel::init(const QList<Contact> &contacts)
     _contacts = contacts;
     _userIds.clear();
     ++_lookups;
+    _isLookUpWaiting = false;
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -57,8 +69,12 @@ void ContactListModel::findUsers(const std::function<void(const QString &error)>
     };
     const auto onError = [this, lookup, onFailed](const QString &error) {
         qInfo().noquote() << "[ContactListModel] contact users error:" << error;
-        if (lookup == _lookups && onFailed)
+        if (lookup != _lookups)
+            return;
+        if (onFailed)
             onFailed(error);
+        else
+            _isLookUpWaiting = ReplyError::isUnreachable(error);
     };
     NetworkAPIManager::getContactUsers(phones, {this, onFound}, {this, onError});
 }
