@@ -130,3 +130,20 @@ TEST_F(ClubTest, TheFirstRoomsComeOnceTheBackendIsBackAndAnOlderReplyChangesNoth
     EXPECT_TRUE(driver.shows("cafe"));
     EXPECT_FALSE(driver.shows("library"));
 }
+
+TEST_F(ClubTest, AClubThatDidNotLoadSaysSoAndItsRoomsComeWithTheBackend)
+{
+    // The player's club, which the first rooms follow.
+    foundClub();
+    backend.drop("channelfilteruser/get");
+    launch();
+    advance(1);
+    EXPECT_EQ(RoomsManager::instance()->roomsLoad->phase(), LoadState::Failed) << "not loading for ever";
+    EXPECT_FALSE(driver.shows("cafe"));
+
+    foundClub();
+    NetworkAPIManager::getTime({}, {});
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, LoadState::reloadSpread + 0.5));
+    EXPECT_EQ(Globals::clubFilter, "vorenta");
+    EXPECT_EQ(RoomsManager::instance()->roomsLoad->phase(), LoadState::Loaded);
+}

@@ -44,9 +44,11 @@ public:
     {
         _reply = std::make_unique<QObject>();
         setPhase(Loading);
-        const auto onData = [this, onLoaded](const T &data) {
+        // What the reply shows may begin the next load, as the player's club begins its first rooms.
+        const auto onData = [this, onLoaded, load = ++_loads](const T &data) {
             onLoaded(data);
-            setPhase(Loaded);
+            if (load == _loads)
+                setPhase(Loaded);
         };
         const auto onError = [this](const QString &error) {
             qInfo().noquote() << "[LoadState]" << parent()->metaObject()->className() << "failed:" << error;
@@ -68,6 +70,7 @@ private:
     void setPhase(Phase phase);
 
     Phase _phase = Loading;
+    int _loads = 0;
     std::function<void()> _reload;
     std::unique_ptr<QObject> _reply;
     Component _timer{this};
