@@ -623,3 +623,17 @@ TEST_F(FriendsTest, ContactsOnZibAreFoundOnceTheBackendIsBack)
     EXPECT_TRUE(advanceUntil([this] { return driver.shows("Ada Lee/waveButton"); }, 1));
     EXPECT_EQ(backend.count("contacts/users"), 2);
 }
+
+TEST_F(FriendsTest, ARequestWhoseSenderDidNotLoadNamesThemOnceTheBackendIsBack)
+{
+    launch();
+    advance(5);
+    backend.drop("user/get");
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "ada"}});
+    advance(1);
+    ASSERT_TRUE(driver.shows("onTapAcceptInvite"));
+    EXPECT_EQ(driver.text("userInvite/fullName"), "");
+    backend.replyWith("user/get", [](const Json &body) { return user(body["userId"]); });
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([this] { return driver.text("userInvite/fullName") == "Ada"; }, 1));
+}
