@@ -637,3 +637,15 @@ TEST_F(FriendsTest, ARequestWhoseSenderDidNotLoadNamesThemOnceTheBackendIsBack)
     NetworkAPIManager::getTime({}, {});
     EXPECT_TRUE(advanceUntil([this] { return driver.text("userInvite/fullName") == "Ada"; }, 1));
 }
+
+TEST_F(FriendsTest, ANewFriendShowsThoughTheirRecordDidNotLoad)
+{
+    setFriends({aFriend("ada")});
+    launch();
+    advance(5);
+    backend.drop("user/get");
+    setFriends({aFriend("ada"), aFriend("ben")});
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ben"}});
+    advance(1);
+    EXPECT_EQ(rows(), (QStringList{"Ada", "Ben"}));
+}
