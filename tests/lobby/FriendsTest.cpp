@@ -123,6 +123,11 @@ TEST_F(FriendsTest, TheFriendsAndTheSearchLoadAgainOnceTheBackendIsBackWhateverH
         NetworkAPIManager::getTime({}, {});
         return advanceUntil(shown, LoadState::reloadSpread + 0.5);
     };
+    // Any reply brings the backend back, and a list that failed loads again at a random instant, to fail again as its
+    // path is still dropped: the failure is awaited, not looked at a fixed time later.
+    const auto failed = [this](const LoadState *load) {
+        return advanceUntil([load] { return load->phase() == LoadState::Failed; }, 1);
+    };
     backend.drop("friends/get");
     launch();
     advance(5);
@@ -140,15 +145,14 @@ TEST_F(FriendsTest, TheFriendsAndTheSearchLoadAgainOnceTheBackendIsBackWhateverH
     tapAndSettle("onTapBlockUser");
     UILobbyController::instance()->onTapHideInvites();
     advance(1);
-    EXPECT_EQ(friends->phase(), LoadState::Failed) << "the failure is forgotten";
+    EXPECT_TRUE(failed(friends)) << "the failure is forgotten";
     setFriends({aFriend("ada")});
     EXPECT_TRUE(backendBack([] { return rows() == QStringList{"Ada"}; }));
 
     // A reload for a new friend fails beside the rows shown; the friend comes with the backend.
     backend.drop("friends/get");
     socket.receive("invite", {{"state", "friend"}, {"userId", "ben"}});
-    advance(1);
-    EXPECT_EQ(friends->phase(), LoadState::Failed);
+    EXPECT_TRUE(failed(friends));
     setFriends({aFriend("ada"), aFriend("ben")});
     EXPECT_TRUE(backendBack([] { return rows() == (QStringList{"Ada", "Ben"}); }));
 
@@ -164,8 +168,7 @@ TEST_F(FriendsTest, TheFriendsAndTheSearchLoadAgainOnceTheBackendIsBackWhateverH
     EXPECT_EQ(FriendsManager::instance()->searchResults->rows->rowCount(), 0);
     backend.drop("users/get");
     type("searchUserField", "dan");
-    advance(1);
-    EXPECT_TRUE(driver.shows("searchListContainer/failed"));
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("searchListContainer/failed"); }, 1));
     backend.reply("users/get", {{"users", {user("dan")}}});
     EXPECT_TRUE(backendBack([this] { return driver.shows("searchListContainer/dan"); }));
 }
