@@ -138,12 +138,14 @@ TEST_F(ClubTest, AClubThatDidNotLoadSaysSoAndItsRoomsComeWithTheBackend)
     backend.drop("channelfilteruser/get");
     launch();
     advance(1);
-    EXPECT_EQ(RoomsManager::instance()->roomsLoad->phase(), LoadState::Failed) << "not loading for ever";
+    // The replies of the launch bring the backend back, and the club loads again at a random instant, to fail again.
+    const LoadState *rooms = RoomsManager::instance()->roomsLoad;
+    EXPECT_TRUE(advanceUntil([rooms] { return rooms->phase() == LoadState::Failed; }, 1)) << "not loading for ever";
     EXPECT_FALSE(driver.shows("cafe"));
 
     foundClub();
     NetworkAPIManager::getTime({}, {});
     ASSERT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, LoadState::reloadSpread + 0.5));
     EXPECT_EQ(Globals::clubFilter, "vorenta");
-    EXPECT_EQ(RoomsManager::instance()->roomsLoad->phase(), LoadState::Loaded);
+    EXPECT_EQ(rooms->phase(), LoadState::Loaded);
 }

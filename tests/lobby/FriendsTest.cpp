@@ -135,6 +135,7 @@ TEST_F(FriendsTest, TheFriendsAndTheSearchLoadAgainOnceTheBackendIsBackWhateverH
     const LoadState *search = FriendsManager::instance()->searchResults->load;
     ASSERT_EQ(friends->phase(), LoadState::Failed);
     tapAndSettle("friendsListButton");
+    EXPECT_TRUE(failed(friends));
     EXPECT_TRUE(driver.shows("friendsListContent/failed"));
 
     // A block redraws the list that failed; it has still not loaded.
