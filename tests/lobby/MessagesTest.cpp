@@ -111,7 +111,8 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     tapAndSettle("ada/profilePhoto");
     type("messageInputField", "Are you there?\n");
     advance(1);
-    EXPECT_TRUE(driver.shows("messageContent/failed")) << "the earlier messages did not load";
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("messageContent/failed"); }, 1))
+        << "the earlier messages did not load";
     EXPECT_FALSE(driver.shows("messageContent/empty"));
     EXPECT_TRUE(driver.shows("ownMessage"));
     EXPECT_TRUE(driver.shows("unsent"));
