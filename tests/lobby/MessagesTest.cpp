@@ -1,4 +1,5 @@
 #include "core/net/LoadState.h"
+#include "core/net/NetworkAPIManager.h"
 #include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
@@ -110,7 +111,8 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     tapAndSettle("ada/profilePhoto");
     type("messageInputField", "Are you there?\n");
     advance(1);
-    EXPECT_TRUE(driver.shows("messageContent/failed")) << "the earlier messages did not load";
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("messageContent/failed"); }, 1))
+        << "the earlier messages did not load";
     EXPECT_FALSE(driver.shows("messageContent/empty"));
     EXPECT_TRUE(driver.shows("ownMessage"));
     EXPECT_TRUE(driver.shows("unsent"));
@@ -194,4 +196,34 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     socket.receive("message", message("ada", "Still there?", "100"));
     advance(1);
     EXPECT_EQ(driver.find("messageContent")->property("contentY").toDouble(), readingAt);
+}
+
+TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
+{
+    launch();
+    // Rows of many heights: the list guesses those it has not made yet, and finds the end further on.
+    QList<Json> history;
+    for (int i = 1; i <= 200; ++i) {
+        const QString words = QString("word ").repeated(1 + (i * 37) % 90);
+        history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
+    }
+    backend.reply("messages/get", {{"messages", history}});
+    tapAndSettle("ada/profilePhoto");
+    advance(1);
+    backend.drop("message/send");
+    type("messageInputField", "Are you there?\n");
+    // It fails at once; the end moves as the rows that come into view take their heights.
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") == 1; }, 1));
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("unsent"); }, 2)) << "\"Not sent\" is out of view";
+    shot("lobby-conversation-unsent-long");
+
+    const QRectF view = driver.rect("messageContent");
+    const QRectF word = driver.rect("unsent");
+    EXPECT_TRUE(view.contains(word)) << "\"Not sent\" at " << word.y() << " to " << word.bottom() << ", the view "
+                                     << view.y() << " to " << view.bottom();
+
+    // Once the backend answers, it goes by itself.
+    backend.reply("message/send", Json::object());
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([this] { return backend.count("message/send") == 2 && !driver.shows("unsent"); }, 1));
 }

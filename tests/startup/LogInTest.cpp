@@ -1,4 +1,5 @@
 #include "startup/StartupTest.h"
+#include "ui/text/Unreachable.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     const QString unreachable = path == "user/connect" && refusal.startsWith("incorrect") ? "logInUnreachableWarning"
                                                                                           : "backendUnreachableWarning";
     EXPECT_TRUE(driver.shows(unreachable));
-    EXPECT_EQ(driver.text(unreachable), "Zib can’t be reached. We’ll try again as soon as it can.");
+    EXPECT_EQ(driver.text(unreachable), Unreachable::triedAgain());
     shot("unreachable-" + QString::number(std::get<0>(GetParam())));
 
     backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());

@@ -1,4 +1,5 @@
 #include "startup/StartupTest.h"
+#include "ui/text/Unreachable.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ TEST_F(SignUpTest, AnUnreachableBackendIsSaidSoAndAskedAgainOnceItAnswers)
     backend.drop("user/exists");
     fillIn("ann@example.org");
     EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain()) << "worded as on every page";
     EXPECT_FALSE(driver.shows("validEmailWarning") || driver.shows("emailExistsWarning"));
     EXPECT_FALSE(canTap("signUpContinueButton"));
     shot("email-unreachable");
@@ -187,6 +189,7 @@ TEST_F(SignUpTest, AnUnreachableBackendIsSaidSoAndAskedAgainOnceItAnswers)
     backend.drop("phone/set");
     tapAndSettle("phoneNumberContinueButton");
     EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain());
     EXPECT_FALSE(driver.shows("codeNotSentWarning"));
     shot("phone-unreachable");
     backend.reply("phone/set", {});

@@ -17,7 +17,12 @@ RoomsManager::RoomsManager(QObject *parent)
 {
     Application::instance()->onQuit.addListener(this, &RoomsManager::unsubscribeChannelEvents);
     // Until the club's first rooms have come, a reload is that first load again.
-    roomsLoad->setReload([this] { _areFirstRoomsShown ? loadRooms() : _loadFirstRooms(); });
+    roomsLoad->setReload([this] {
+        if (!_isClubKnown)
+            init();
+        else
+            _areFirstRoomsShown ? loadRooms() : _loadFirstRooms();
+    });
     roomLoad->setReload([this] {
         if (UICollegeMenuController::instance()->isRoomOpen())
             loadRoom(Globals::localRoomId);
@@ -31,18 +36,20 @@ Json RoomsManager::clubScope(const char *key)
 
 void RoomsManager::init()
 {
-    const auto onClubs = [this](const QList<ChannelFilter> &clubs) { showRooms(clubs.value(0)); };
-    const auto onError = [this] {
-        qInfo() << "[RoomsManager] init error";
-        setIsCheckingCode(false);
+    // The rooms follow the player's club: its failure is theirs, and is loaded again as they are.
+    const auto onClubs = [this](const QList<ChannelFilter> &clubs) {
+        _isClubKnown = true;
+        showRooms(clubs.value(0));
     };
-    NetworkAPIManager::getChannelFiltersByUserId({this, onClubs}, {this, onError});
+    roomsLoad->load<QList<ChannelFilter>>(
+        [](auto onLoaded, auto onError) { NetworkAPIManager::getChannelFiltersByUserId(onLoaded, onError); }, onClubs);
 }
 
 void RoomsManager::showRooms(const ChannelFilter &club)
 {
     Globals::clubFilter = club.channelFilter;
     _channelFilterName = club.channelFilterName;
+    _isClubKnown = true;
     _areFirstRoomsShown = false;
     _loadFirstRooms();
     setIsCheckingCode(false);

@@ -55,5 +55,7 @@ private:
 
     QString _channelFilterName;
     bool _areFirstRoomsShown = false;
+    /// The player's club has come from the backend, so a reload of the rooms need not ask for it again.
+    bool _isClubKnown = false;
     UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};
 };

@@ -142,7 +142,7 @@ ColumnLayout {
         light: true
         text: {
             if (editor.profile.isUnreachable)
-                return qsTr("Zib can’t be reached. We’ll try again as soon as it can.");
+                return Unreachable.triedAgain;
             return editor.profile.isSaveFailed ? qsTr("That could not be saved. Try again.") : "";
         }
 

@@ -294,6 +294,8 @@ void UILobbyController::onEventInvite(const EventData &event)
             if (!FriendsManager::instance()->isSearching())
                 FriendsManager::instance()->loadFriendsAfterAcceptInvite();
         };
-        NetworkAPIManager::getUser({{"userId", userId}}, {this, reload});
+        // The friends list loads whether or not the new friend's record came.
+        NetworkAPIManager::getUser({{"userId", userId}}, {this, reload},
+                                   {this, [reload](const QString &) { reload(); }});
     }
 }

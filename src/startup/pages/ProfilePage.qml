@@ -67,7 +67,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.flow.backendUnreachableWarning
-            text: qsTr("Zib can’t be reached. We’ll check as soon as it can.")
+            text: Unreachable.triedAgain
         }
     }
     FormField {
@@ -135,7 +135,7 @@ AuthPage {
         FieldWarning {
             anchors.topMargin: 20
             model: page.flow.saveUnreachableWarning
-            text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+            text: Unreachable.triedAgain
         }
     }
 }
