@@ -152,6 +152,26 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
     EXPECT_EQ(returns, 2);
 }
 
+TEST_F(SocketTest, AWarningSaysWhatItSaidUntilItHasFadedAway)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    socket.fail();
+    advance(0.5);
+    socket.acceptsConnects = true;
+
+    QStringList said;
+    for (double waited = 0; waited < 8 && (!socket.isOpen() || driver.shows("internetWarning")); waited += 0.05) {
+        if (driver.shows("internetWarning") && said.value(said.size() - 1) != driver.text("internetWarning"))
+            said.append(driver.text("internetWarning"));
+        advance(0.05);
+    }
+    EXPECT_TRUE(socket.isOpen());
+    EXPECT_EQ(said, QStringList{"No internet connection"});
+}
+
 TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
 {
     load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
