@@ -186,6 +186,10 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     EXPECT_EQ(backend.count("message/send"), 1);
     EXPECT_TRUE(advanceUntil([this] { return bool(driver.canTap("unsent")); }, 0.5));
     shot("lobby-conversation-unsent");
+    // The backend is heard from again, and the message goes.
+    backend.reply("message/send", Json::object());
+    socket.receive("ping", Json::object());
+    EXPECT_TRUE(advanceUntil([this] { return !driver.shows("unsent"); }, 1));
 
     // Reading back, the player is left where they are when a message comes.
     drag("messageContent", {0, 1500}, 0.3);
