@@ -73,9 +73,13 @@ TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)
 
     tapAndSettle("ada/profilePhoto");
     shot("lobby-unsent");
+    const Json first = backend.lastBody("message/send");
+    EXPECT_EQ(first["message"], "Hello?");
     backend.reply("message/send", Json::object());
     tapAndSettle("unsent");
-    EXPECT_EQ(backend.lastBody("message/send"), (Json{{"toUserId", "ada"}, {"message", "Hello?"}}));
+    // Under the same id: the backend may have taken the first without answering, and keeps one.
+    EXPECT_EQ(backend.lastBody("message/send"), first);
+    EXPECT_EQ(first.value("clientId", "").size(), 36);
     EXPECT_FALSE(driver.shows("unsent"));
 }
 

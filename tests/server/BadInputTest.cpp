@@ -111,7 +111,7 @@ TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
                                    "block/remove blockUserId",
                                    "blocks/get",
                                    "user/wave wavedUserId",
-                                   "message/send toUserId message",
+                                   "message/send toUserId message clientId",
                                    "messages/get fromUserId",
                                    "channel/new",
                                    "channel/get userId",
