@@ -137,7 +137,7 @@ Reply resetPassword(Backend &backend, const Call &call)
 {
     const QString address = storedEmailKey(call.text("authId"));
     return withNewPassword(backend, call, address, [&backend, call, address](const QString &hash) {
-        if (!backend.codes.redeem(Codes::ResetPassword, address, call.text("emailCode")))
+        if (!backend.codes.redeem(Codes::ResetPassword, address, call.text("emailCode"), call.text("authToken")))
             return Reply::failure("wrong code");
         const QString userId = userWithEmail(backend, call.text("authId"));
         backend.db.run("UPDATE users SET passwordHash = ? WHERE id = ?", {hash, userId});

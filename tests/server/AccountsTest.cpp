@@ -216,6 +216,9 @@ TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
     EXPECT_TRUE(refuses(nobody, "password/reset", reset("a new password", "wrong")));
     EXPECT_TRUE(refuses(nobody, "password/reset", reset("short", code)));
     get(nobody, "password/reset", reset("a new password", code));
+    // The app heard no answer, and asks again: the code is still right, for that password only.
+    get(nobody, "password/reset", reset("a new password", code));
+    EXPECT_TRUE(refuses(nobody, "password/reset", reset("another password", code)));
 
     EXPECT_TRUE(waitUntil([&] { return !socket.isOpen(); }));
     EXPECT_TRUE(refuses(ann, "friends/get", Json::object()));
