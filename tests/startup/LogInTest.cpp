@@ -209,8 +209,12 @@ TEST_F(LogInTest, BySmsThroughEveryFailure)
     backend.reply("user/connect", completeAccount);
     backend.fail("user/get");
     typeAndSettle("authPhoneLoginVerifyInputField", "222222");
+    // The attempt lets the backend take the same code again from this app, when its first answer was lost.
     EXPECT_EQ(backend.lastBody("user/connect"),
-              Json({{"authType", "p"}, {"authId", "15550100"}, {"authToken", "222222"}}));
+              Json({{"authType", "p"},
+                    {"authId", "15550100"},
+                    {"authToken", "222222"},
+                    {"attemptId", NetworkAPIManager::attemptId()}}));
     EXPECT_TRUE(driver.shows("invalidCodeWarning"));
     shot("sms-code");
 
