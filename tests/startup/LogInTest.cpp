@@ -174,7 +174,11 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     shot("unreachable-" + QString::number(std::get<0>(GetParam())));
 
     backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());
+    backend.hold(path);
     ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.55));
+    advance(1);
+    EXPECT_TRUE(driver.shows(unreachable)) << "still said while the page asks again";
+    backend.release(path);
     EXPECT_TRUE(advanceUntil(isDone, 1));
     EXPECT_FALSE(driver.shows(unreachable));
 }
