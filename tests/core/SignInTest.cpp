@@ -66,7 +66,9 @@ TEST_F(SignInTest, EmailSavesTheSessionAndAFailureLeavesItSaved)
     backend.fail("user/connect", "wrong code");
     auth.connectPhone("555", "hunter22", outcome.onSuccess(), outcome.onError());
     frames();
-    EXPECT_EQ(connectBody(), R"({"authType":"p","authId":"555","authToken":"hunter22"})");
+    EXPECT_EQ(connectBody(),
+              QString(R"({"authType":"p","authId":"555","authToken":"hunter22","attemptId":"%1"})")
+                  .arg(NetworkAPIManager::attemptId()));
     EXPECT_EQ(outcome.error, "wrong code");
     EXPECT_FALSE(auth.isAuthenticated());
 

@@ -15,6 +15,21 @@ struct FriendsTest : AppTest
             names.append(cell->fullName().replace('\n', '+'));
         return names;
     }
+
+    /// How far into its label, in units of the canvas, a name's first ink lies.
+    double indentOf(const QString &label)
+    {
+        const QImage shown = window.grabWindow();
+        const double scale = double(shown.width()) / Window::canvasSize.width();
+        const QRect area = driver.rect(label).toRect();
+        for (int x = area.left(); x < area.right(); ++x) {
+            for (int y = area.top(); y < area.bottom(); y += 2) {
+                if (shown.pixelColor(QPointF(QPointF(x, y) * scale).toPoint()).lightness() < 100)
+                    return x - area.left();
+            }
+        }
+        return area.width();
+    }
 };
 
 } // namespace
@@ -315,6 +330,34 @@ TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
     EXPECT_EQ(backend.lastBody("invite/set"), (Json{{"invitingUserId", "ben"}, {"isAcceptInvite", false}}));
     EXPECT_TRUE(driver.shows("invitesList/empty"));
     shot("lobby-requests-empty");
+}
+
+TEST_F(FriendsTest, ANameInAnyScriptStartsBesideItsPhoto)
+{
+    const QString persian = QString::fromUtf8("علی‌رضا محمدی‌نژاد");
+    const QString hebrew = QString::fromUtf8("נועה");
+    Json ali = aFriend("ali");
+    ali["name"] = persian.toStdString();
+    setFriends({ali});
+    backend.reply("invites/get", {{"users", {user("noa", {{"name", hebrew.toStdString()}})}}});
+    backend.reply("users/get", {{"users", {user("sara", {{"name", persian.toStdString()}})}}});
+    launch();
+    advance(5);
+
+    const auto expectBeside = [this](const QString &label) { EXPECT_LT(indentOf(label), 12) << label.toStdString(); };
+    expectBeside("ali/fullName");
+    shot("lobby-friends-right-to-left");
+    tapAndSettle("ali/profilePhoto");
+    expectBeside("friendProfile/fullName");
+    tapAndSettle("onTapCloseUserProfile");
+
+    tapAndSettle("onTapShowInvites");
+    expectBeside("invitesList/noa/fullName");
+    tapAndSettle("invitesList/close");
+    type("searchUserField", "sara");
+    advance(1);
+    expectBeside("sara/fullName");
+    shot("lobby-search-right-to-left");
 }
 
 TEST_F(FriendsTest, SigningOutLeavesNothingOfTheAccount)

@@ -74,9 +74,13 @@ TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)
 
     tapAndSettle("ada/profilePhoto");
     shot("lobby-unsent");
+    const Json first = backend.lastBody("message/send");
+    EXPECT_EQ(first["message"], "Hello?");
     backend.reply("message/send", Json::object());
     tapAndSettle("unsent");
-    EXPECT_EQ(backend.lastBody("message/send"), (Json{{"toUserId", "ada"}, {"message", "Hello?"}}));
+    // Under the same id: the backend may have taken the first without answering, and keeps one.
+    EXPECT_EQ(backend.lastBody("message/send"), first);
+    EXPECT_EQ(first.value("clientId", "").size(), 36);
     EXPECT_FALSE(driver.shows("unsent"));
 }
 
@@ -188,6 +192,10 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     EXPECT_EQ(backend.count("message/send"), 1);
     EXPECT_TRUE(advanceUntil([this] { return bool(driver.canTap("unsent")); }, 0.5));
     shot("lobby-conversation-unsent");
+    // The backend is heard from again, and the message goes.
+    backend.reply("message/send", Json::object());
+    socket.receive("ping", Json::object());
+    EXPECT_TRUE(advanceUntil([this] { return !driver.shows("unsent"); }, 1));
 
     // Reading back, the player is left where they are when a message comes.
     drag("messageContent", {0, 1500}, 0.3);

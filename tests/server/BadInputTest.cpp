@@ -85,11 +85,11 @@ TEST_F(BadInput, ABadFrameIsDroppedAndAnOversizedOneClosesOnlyItsSocket)
 TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
 {
     // An endpoint, then the keys that it reads.
-    const QStringList endpoints = {"user/connect authType authAction authId authToken",
+    const QStringList endpoints = {"user/connect authType authAction authId authToken attemptId",
                                    "user/exists authId username",
                                    "password/forgot authId",
                                    "email/request authId",
-                                   "email/verify authId emailCode",
+                                   "email/verify authId emailCode attemptId",
                                    "phone/auth phone",
                                    "phone/set phone",
                                    "phone/verify phoneCode",
@@ -111,7 +111,7 @@ TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
                                    "block/remove blockUserId",
                                    "blocks/get",
                                    "user/wave wavedUserId",
-                                   "message/send toUserId message",
+                                   "message/send toUserId message clientId",
                                    "messages/get fromUserId",
                                    "channel/new",
                                    "channel/get userId",

@@ -90,6 +90,19 @@ TEST_F(Friends, MessagesArriveCountAsUnreadAndStayBetweenTheTwo)
         get(ann, "friend/invite", {{"invitedUserId", staffId}});
 }
 
+TEST_F(Friends, AMessageSentAgainUnderItsIdIsKeptOnce)
+{
+    // The first sending was taken, but its answer was lost: the app sends it again.
+    for (const char *clientId : {"m-1", "m-1", "m-2"})
+        get(ann, "message/send", {{"toUserId", bob.userId}, {"message", "ok"}, {"clientId", clientId}});
+    get(bob, "message/send", {{"toUserId", ann.userId}, {"message", "ok"}, {"clientId", "m-1"}});
+    EXPECT_EQ(bobSocket.take("message").size(), 2);
+    const Json conversation = get(ann, "messages/get", {{"fromUserId", bob.userId}})["messages"];
+    EXPECT_EQ(pluck(conversation, "message"), QStringList({"ok", "ok", "ok"})) << "one of each id, of each sender";
+    EXPECT_TRUE(
+        refuses(ann, "message/send", {{"toUserId", bob.userId}, {"message", "ok"}, {"clientId", QString(65, 'x')}}));
+}
+
 TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
 {
     server.makeFriends(ann, bob);

@@ -175,7 +175,11 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     shot("unreachable-" + QString::number(std::get<0>(GetParam())));
 
     backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());
+    backend.hold(path);
     ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.55));
+    advance(1);
+    EXPECT_TRUE(driver.shows(unreachable)) << "still said while the page asks again";
+    backend.release(path);
     EXPECT_TRUE(advanceUntil(isDone, 1));
     EXPECT_FALSE(driver.shows(unreachable));
 }
@@ -210,8 +214,12 @@ TEST_F(LogInTest, BySmsThroughEveryFailure)
     backend.reply("user/connect", completeAccount);
     backend.fail("user/get");
     typeAndSettle("authPhoneLoginVerifyInputField", "222222");
+    // The attempt lets the backend take the same code again from this app, when its first answer was lost.
     EXPECT_EQ(backend.lastBody("user/connect"),
-              Json({{"authType", "p"}, {"authId", "15550100"}, {"authToken", "222222"}}));
+              Json({{"authType", "p"},
+                    {"authId", "15550100"},
+                    {"authToken", "222222"},
+                    {"attemptId", NetworkAPIManager::attemptId()}}));
     EXPECT_TRUE(driver.shows("invalidCodeWarning"));
     shot("sms-code");
 

@@ -106,7 +106,9 @@ TEST_F(SignUpTest, ASchoolAddressIsVerifiedWithACode)
 
     backend.reply("email/verify", {});
     typeAndSettle("emailVerificationInputField", "2222");
-    EXPECT_EQ(backend.lastBody("email/verify"), Json({{"authId", "ann@college.edu"}, {"emailCode", "2222"}}));
+    EXPECT_EQ(
+        backend.lastBody("email/verify"),
+        Json({{"authId", "ann@college.edu"}, {"emailCode", "2222"}, {"attemptId", NetworkAPIManager::attemptId()}}));
     EXPECT_TRUE(canTap("authUsernameInputField"));
 }
 

@@ -131,8 +131,11 @@ void AuthenticationManager::connectPhone(const QString &phone, const QString &ph
                                          OnError onError)
 {
     qInfo().noquote() << "[AuthenticationManager] connectPhone phone:" << phone;
-    _connect({{"authType", Constants::AUTHTYPE_PHONE}, {"authId", phone}, {"authToken", phoneCode}}, onSuccess,
-             onError);
+    _connect({{"authType", Constants::AUTHTYPE_PHONE},
+              {"authId", phone},
+              {"authToken", phoneCode},
+              {"attemptId", NetworkAPIManager::attemptId()}},
+             onSuccess, onError);
 }
 
 void AuthenticationManager::initFB()

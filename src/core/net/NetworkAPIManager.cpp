@@ -4,6 +4,7 @@
 #include "core/net/SocketConnection.h"
 
 #include <QDebug>
+#include <QUuid>
 
 NetworkAPIManager *NetworkAPIManager::instance()
 {
@@ -58,4 +59,10 @@ Json NetworkAPIManager::getData(const Json &reply)
         return reply["data"];
     qInfo() << "[NetworkAPIManager] error";
     return {};
+}
+
+QString NetworkAPIManager::attemptId()
+{
+    static const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return id;
 }

@@ -29,6 +29,9 @@ public:
     static QString getUrlS3Bucket(const QString &bucket);
     static bool isError(const Json &reply);
     static QString getError(const Json &reply);
+    /// The same on every request of this run, and known to no other device: a one-time code sent again with it, after
+    /// an answer was lost, is known by the backend as the same asking and taken again.
+    static QString attemptId();
     static Json getData(const Json &reply);
 
     // The storage.

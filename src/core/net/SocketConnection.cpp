@@ -119,6 +119,11 @@ void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
     cancelInvoke(&SocketConnection::_onPingUnanswered);
+    // A frame is the backend answering: after a freeze shorter than the ping's patience, no socket opens to say so. A
+    // bad answer to a request is left for the next request to clear.
+    if (auto *watchdog = UIWarningController::instance();
+        watchdog && watchdog->backend() == UIWarningController::Backend::Silent)
+        watchdog->reportBackend(UIWarningController::Backend::Serving);
     EventManager::instance()->eventActionMessage.raise(text);
 }
 

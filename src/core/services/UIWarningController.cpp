@@ -65,7 +65,11 @@ void UIWarningController::_showWarning()
 {
     // No reply at all is told as a lost connection; a backend that answers, but badly, as its own trouble.
     const bool isSilent = !_isNetworkReachable || _backend == Backend::Silent;
-    _setInternetWarning(isSilent || _backend == Backend::Troubled || _isHeld);
+    const bool isShown = isSilent || _backend == Backend::Troubled || _isHeld;
+    _setInternetWarning(isShown);
+    // A warning that goes says what it said while it fades: "trouble" would flash as the backend came back.
+    if (!isShown)
+        return;
     _setIsBackendTroubled(!isSilent);
     _setWarningText(isSilent ? tr("No internet connection") : tr("Zib is having trouble. Trying again…"));
 }

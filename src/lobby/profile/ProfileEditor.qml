@@ -66,6 +66,14 @@ ColumnLayout {
         }
     }
 
+    Warning {
+        objectName: "photoWarning"
+        horizontalAlignment: Text.AlignHCenter
+        light: true
+        text: editor.profile.isPhotoRefused ? NameRules.unusablePicture : ""
+
+        Layout.fillWidth: true
+    }
     SectionTitle {
         leftPadding: 44
         text: qsTr("Username")

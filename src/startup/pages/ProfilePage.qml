@@ -43,7 +43,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.flow.photoWarning
-            text: qsTr("We couldn’t use that picture. Try another.")
+            text: NameRules.unusablePicture
         }
         FieldWarning {
             model: page.flow.photoUnreachableWarning

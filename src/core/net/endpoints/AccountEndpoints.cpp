@@ -39,7 +39,7 @@ void NetworkAPIManager::verifyEmail(const QString &authId, const QString &emailC
 {
     RestRequest::post(__func__, "email/verify")
         .anonymous()
-        .body({{"authId", authId}, {"emailCode", emailCode}})
+        .body({{"authId", authId}, {"emailCode", emailCode}, {"attemptId", attemptId()}})
         .send(asDone(onSuccess), onError);
 }
 
@@ -67,7 +67,9 @@ void NetworkAPIManager::setPhone(const QString &phone, Delegate::BooleanDelegate
 
 void NetworkAPIManager::verifyPhone(const QString &phoneCode, Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "phone/verify").body({{"phoneCode", phoneCode}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "phone/verify")
+        .body({{"phoneCode", phoneCode}, {"attemptId", attemptId()}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::authPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError)
