@@ -236,6 +236,16 @@ void QuilloRoom::resizeRectSmallWindow(bool isSmallWindow)
     _framePush->resizeRectSmallWindow(isSmallWindow);
 }
 
+void QuilloRoom::holdPictureSize(bool isHeld)
+{
+    _framePush->holdSize(isHeld);
+}
+
+bool QuilloRoom::isPictureSizeHeld() const
+{
+    return _framePush->isSizeHeld();
+}
+
 QVariantMap QuilloRoom::_hostSurfaces() const
 {
     QVariantMap tiles;

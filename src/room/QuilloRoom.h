@@ -114,6 +114,9 @@ public:
     // Both send a smaller picture, and only while Config::IS_RESIZE_RECTS is set.
     void resizeRectPushFrame(bool isResizePushFramesInGame);
     void resizeRectSmallWindow(bool isSmallWindow);
+    /// A game that has started sizes the picture for its stage; it lets go as it ends.
+    void holdPictureSize(bool isHeld);
+    bool isPictureSizeHeld() const;
 
 Q_SIGNALS:
     void selfuidChanged();

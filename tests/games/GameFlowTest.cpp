@@ -9,7 +9,7 @@ struct GameFlowTest : AllGamesTest
         awaitGone("gameLoadingSplash", 1);
         EXPECT_FALSE(room()->isGameStarted() || room()->isGameLoaded() || room()->isGameLoading());
         EXPECT_FALSE(Globals::isPlayingGame || AudioController::instance()->isSilenced());
-        EXPECT_TRUE(Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE && Config::IS_RESIZE_RECT_PUSH_FRAME);
+        EXPECT_FALSE(PlayerLayoutsController::instance()->isHeldByGame() || room()->isPictureSizeHeld());
         EXPECT_FALSE(AudioController::instance()->muteAudio());
         EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot().mid(1), room()->otherUserIds());
     }

@@ -107,7 +107,7 @@ TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
         addPlayer(uid);
     states.clear();
     Globals::isPlayingGame = true;
-    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+    PlayerLayoutsController::instance()->setIsHeldByGame(true);
     room()->setIsGameLoaded(true);
 
     room()->setIsGameStarted(true);

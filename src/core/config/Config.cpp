@@ -37,7 +37,7 @@ const QMap<QString, QStringList> GAME_LIST = {
 
 void resetSwitches()
 {
-    IS_ANALYTICS = IS_RESIZE_RECT_PUSH_FRAME = REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
+    IS_ANALYTICS = true;
     IS_DEBUG = IS_RESIZE_RECTS = IS_NEW_FACES = false;
 }
 

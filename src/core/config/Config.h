@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-/// The build's constants, the two switches that games flip, and the settings of the deployment.
+/// The build's constants and the settings of the deployment.
 namespace Config {
 
 inline const QString VERSION_APP = QStringLiteral("0.0.2");
@@ -23,10 +23,6 @@ inline bool IS_ANALYTICS = true;
 inline bool IS_DEBUG = false;
 inline bool IS_RESIZE_RECTS = false;
 inline bool IS_NEW_FACES = false;
-
-// Switches that the hub and the games change while the app runs.
-inline bool IS_RESIZE_RECT_PUSH_FRAME = true;
-inline bool REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
 
 /// How long typing must rest before it is checked, in milliseconds.
 inline constexpr qint64 INTERVAL_INPUT_CHANGE = 350;

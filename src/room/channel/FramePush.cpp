@@ -77,7 +77,7 @@ void FramePush::resizeRectPushFrame(bool isResizePushFramesInGame)
 {
     if (isResizePushFramesInGame)
         _resize(1);
-    else if (Config::IS_RESIZE_RECT_PUSH_FRAME)
+    else if (!_isSizeHeld)
         _resize(_room->uids().size() > 3 ? 3 : 2.5);
 }
 

@@ -18,6 +18,9 @@ public:
 
     void resizeRectPushFrame(bool isResizePushFramesInGame);
     void resizeRectSmallWindow(bool isSmallWindow);
+    /// While held, a change of company leaves the picture's size as the game set it.
+    void holdSize(bool isHeld) { _isSizeHeld = isHeld; }
+    bool isSizeHeld() const { return _isSizeHeld; }
 
 protected:
     void start() override;
@@ -30,4 +33,5 @@ private:
 
     QuilloRoom *_room;
     QSize _captureSize; ///< Invalid while the picture goes out as it is.
+    bool _isSizeHeld = false;
 };

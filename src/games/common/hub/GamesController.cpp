@@ -371,7 +371,7 @@ void GamesController::onTapCloseEndGameWarning()
 void GamesController::closeGame()
 {
     Globals::isReadyToPlay = false;
-    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
+    PlayerLayoutsController::instance()->setIsHeldByGame(false);
     setIsJoystickExit(false);
     const bool wasAlone = _loadedGamePlaysAlone();
     _unloadScene();
