@@ -31,6 +31,9 @@ class QuilloRoom : public Component, public Published<QuilloRoom>, public Startu
     ZIB_PROPERTY(bool, isGameLoading, setIsGameLoading, false)
     ZIB_PROPERTY(bool, isGameLoaded, setIsGameLoaded, false)
     ZIB_PROPERTY(bool, isGameStarted, setIsGameStarted, false)
+    /// The player takes part in the next game: they picked one, or came to play by a link or a friend's Join. Until
+    /// the hub closes a game.
+    ZIB_PROPERTY(bool, isReadyToPlay, setIsReadyToPlay, false)
     /// The own picture goes out to the channel. Decided anew whenever somebody comes or goes.
     ZIB_PROPERTY(bool, isSendFrame, setIsSendFrame, false)
 

@@ -8,7 +8,7 @@ struct GameFlowTest : AllGamesTest
         EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
         awaitGone("gameLoadingSplash", 1);
         EXPECT_FALSE(room()->isGameStarted() || room()->isGameLoaded() || room()->isGameLoading());
-        EXPECT_FALSE(Globals::isPlayingGame || AudioController::instance()->isSilenced());
+        EXPECT_FALSE(hub()->isPlayingGame() || AudioController::instance()->isSilenced());
         EXPECT_FALSE(PlayerLayoutsController::instance()->isHeldByGame() || room()->isPictureSizeHeld());
         EXPECT_FALSE(AudioController::instance()->muteAudio());
         EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot().mid(1), room()->otherUserIds());
@@ -101,7 +101,7 @@ TEST_P(GameFlowTest, TellsANewcomerWhatThePartyHasSeen)
 TEST_P(GameFlowTest, OneWhoWatchesTheOthersGameSeesEveryoneWhoComesAfter)
 {
     gather(3);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     neverLoaded = {"2", "3"};
     say("2", "in_game", {{"game", id}});
     awaitSent("loadedGame", 3);

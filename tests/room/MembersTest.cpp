@@ -106,7 +106,7 @@ TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
     for (const char *uid : {"2", "3", "4"})
         addPlayer(uid);
     states.clear();
-    Globals::isPlayingGame = true;
+    fakeHub.isPlaying = true;
     PlayerLayoutsController::instance()->setIsHeldByGame(true);
     room()->setIsGameLoaded(true);
 
@@ -115,12 +115,12 @@ TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
     EXPECT_EQ(states, QStringList{"onUserOffline 2"});
     EXPECT_TRUE(room()->uids().contains("2")) << "the game removes its players";
     room()->removeUserOfflineProperties("2");
-    EXPECT_TRUE(Globals::isPlayingGame);
+    EXPECT_TRUE(fakeHub.isPlaying);
 
     room()->setIsGameStarted(false);
     dropPlayer("3");
     EXPECT_EQ(states.size(), 1);
-    EXPECT_FALSE(Globals::isPlayingGame);
+    EXPECT_FALSE(fakeHub.isPlaying);
     EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot(), QStringList({selfuid, "4"}));
 }
 

@@ -13,7 +13,7 @@ void reset()
     fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
     counterSkipPushFrames = 0;
     isPushFrame = isShowingFriendsList = true;
-    isSkipPushFrame = isReadyToPlay = isPlayingGame = isAuthPhone = false;
+    isSkipPushFrame = isAuthPhone = false;
     isLostConnection = isConnecting = cantConnectVideoChannel = false;
     isFriendListRefreshed = isShowingCollegeMenu = isShowRooms = isJoinedRoom = false;
 }

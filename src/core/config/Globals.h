@@ -18,8 +18,6 @@ inline int counterSkipPushFrames = 0;
 inline bool isSkipPushFrame = false;
 inline bool isPushFrame = true;
 
-inline bool isReadyToPlay = false; ///< The player may take part in the next game.
-inline bool isPlayingGame = false; ///< A game is loaded on this device.
 inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 
 inline bool isLostConnection = false; ///< A reconnect is due; only a socket that opens clears it.

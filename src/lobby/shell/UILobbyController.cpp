@@ -14,6 +14,7 @@
 #include "lobby/profile/UISettingsController.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
+#include "room/RoomHub.h"
 #include "startup/QuilloAuth.h"
 
 namespace {
@@ -197,7 +198,8 @@ void UILobbyController::updateBackground()
     setCanLeave(Globals::isJoinedRoom || hasCompany());
     // The room that the player came to has come in under the sheet that start-up put up. Company that comes to the
     // player's own room leaves it be, for the player may be busy in it.
-    if (hasCompany() && Globals::isReadyToPlay && std::exchange(_isSlidUpByItself, false) && isFriendsListOpen())
+    if (hasCompany() && QuilloRoom::instance()->isReadyToPlay() && std::exchange(_isSlidUpByItself, false)
+        && isFriendsListOpen())
         HideFriendsList();
 }
 
@@ -205,7 +207,7 @@ bool UILobbyController::_isAmongOthers()
 {
     const QuilloRoom *room = QuilloRoom::instance();
     const bool isJoiningByLink = !Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c").isEmpty();
-    return isJoiningByLink || Globals::isReadyToPlay || Globals::isJoinedRoom || Globals::isPlayingGame || hasCompany()
+    return isJoiningByLink || room->isReadyToPlay() || Globals::isJoinedRoom || RoomHub::isGameOn() || hasCompany()
         || room->isGameLoading() || room->isGameLoaded();
 }
 

@@ -98,7 +98,7 @@ void ChannelJoin::joinLater(const QString &channelId, double delay)
 {
     cancelPending();
     Globals::channelId = channelId;
-    Globals::isReadyToPlay = true;
+    _room->setIsReadyToPlay(true);
     invoke(&ChannelJoin::joiningChannel, delay);
 }
 
@@ -118,7 +118,7 @@ void ChannelJoin::autoJoinChannel()
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
         // Whoever comes by a link comes to play, as one who joins a friend: a game that is on loads for them.
-        Globals::isReadyToPlay = true;
+        _room->setIsReadyToPlay(true);
         _connectAndJoin(invited);
         // Those who sat down at a table from the club see its name; whoever came by a link sees it too.
         const auto showName = [this, invited](const QString &name) {

@@ -65,7 +65,7 @@ void ChannelMoves::joinPublicRoom(const QString &channelId, const QString &roomN
     if (channelId.isEmpty() || !_join->isOpen())
         return;
 
-    if (Globals::isPlayingGame)
+    if (RoomHub::isGameOn())
         leavingChannel();
     else
         leaveChannel(false);

@@ -102,7 +102,7 @@ void RoomPresence::onUserOffline(const QString &uid)
     RoomLobby::instance()->updateBackground();
     _framePush->checkSendFrames(false);
 
-    if (!Globals::isPlayingGame)
+    if (!RoomHub::isGameOn())
         _room->removeUserOfflineProperties(uid);
     RoomLobby::instance()->updateGameGalleryCards();
 }

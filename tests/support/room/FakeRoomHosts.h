@@ -19,12 +19,15 @@ struct FakeRoomHub : RoomHub
         room->setIsGameLoading(false);
         room->setIsGameLoaded(false);
         room->setIsGameStarted(false);
-        Globals::isPlayingGame = false;
-        Globals::isReadyToPlay = false;
+        room->setIsReadyToPlay(false);
+        isPlaying = false;
         if (auto *layouts = PlayerLayoutsController::instance())
             layouts->setIsHeldByGame(false);
     }
     void callOffGame() override { closeGame(); }
+    bool isPlayingGame() const override { return isPlaying; }
+
+    bool isPlaying = false;
 };
 
 struct FakeRoomLobby : RoomLobby

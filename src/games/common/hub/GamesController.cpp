@@ -54,7 +54,7 @@ void GamesController::start()
             setIsJoystickExit(true);
     });
     Application::instance()->onQuit.addListener(this, [this] {
-        if (Globals::isPlayingGame)
+        if (_isPlayingGame)
             _session.report(_loadedGamePlaysAlone());
     });
 }
@@ -97,7 +97,7 @@ void GamesController::onTapSelectGame(const QString &game)
 
     resetPlayersState(true);
     _game = game;
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     _gameSelectorUid = room()->selfuid();
     invokeRepeating(&GamesController::sendEventLoadGame, 0, 4);
     GameLobby::instance()->HideGamesList();
@@ -167,7 +167,7 @@ void GamesController::_giveWayToRunningGame()
     // This player came in while the others played, and picked before hearing of it. Theirs is the game, from its
     // next start.
     closeGame();
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
 }
 
 void GamesController::_giveWayToPick(const QString &name, const QString &game)
@@ -187,7 +187,7 @@ void GamesController::_beginLoading(const QString &game)
 
     loadGame(game);
     invoke(&GamesController::_onNeverStarted, longestWaitForStart);
-    Globals::isPlayingGame = true;
+    _isPlayingGame = true;
     _timeInit = TimeUtil::Current();
     setTimeoutCountdownText(QString::number(Config::TIMEOUT_READY));
     if (!room()->isSendFrame())
@@ -196,7 +196,7 @@ void GamesController::_beginLoading(const QString &game)
 
 void GamesController::_joinLate(const QString &game)
 {
-    if (hasGame() || !_scene.isEmpty() || !Globals::isReadyToPlay || !Config::GAME_SCENES.contains(game))
+    if (hasGame() || !_scene.isEmpty() || !room()->isReadyToPlay() || !Config::GAME_SCENES.contains(game))
         return;
     loadGame(game);
     GameLobby::instance()->HideGamesListOnGameStart();
@@ -370,7 +370,7 @@ void GamesController::onTapCloseEndGameWarning()
 
 void GamesController::closeGame()
 {
-    Globals::isReadyToPlay = false;
+    room()->setIsReadyToPlay(false);
     PlayerLayoutsController::instance()->setIsHeldByGame(false);
     setIsJoystickExit(false);
     const bool wasAlone = _loadedGamePlaysAlone();
@@ -386,7 +386,7 @@ void GamesController::closeGame()
     instructions()->loadGameInstructions(UIGameInstructionsController::NoGame);
 
     _session.report(wasAlone);
-    Globals::isPlayingGame = false;
+    _isPlayingGame = false;
     Globals::isPushFrame = true;
 }
 
@@ -432,14 +432,14 @@ void GamesController::showAddFriendButtons()
 
 void GamesController::hideAddFriendButtonAfterUserInvite(const QString &userId)
 {
-    if (!Globals::isPlayingGame)
+    if (!_isPlayingGame)
         room()->hideAddFriendShortcutButton(room()->userIdsByUid().key(userId));
 }
 
 void GamesController::showAddFriendButtonAfterFriendshipEnds(const QString &userId)
 {
     const QString uid = room()->userIdsByUid().key(userId);
-    if (!Globals::isPlayingGame && !uid.isEmpty())
+    if (!_isPlayingGame && !uid.isEmpty())
         _offerFriendship(uid, userId);
 }
 
