@@ -131,9 +131,9 @@ TEST_F(MembersTest, FramesGoOutInCompany)
     frames(2);
     EXPECT_EQ(framesPushedIn(30), 30);
 
-    Globals::isSkipPushFrame = true;
+    Config::IS_SKIP_PUSH_FRAMES = true;
     EXPECT_EQ(framesPushedIn(27), 3);
-    Globals::isSkipPushFrame = false;
+    Config::IS_SKIP_PUSH_FRAMES = false;
 
     Config::IS_RESIZE_RECTS = true;
     room()->resizeRectSmallWindow(true);

@@ -38,7 +38,7 @@ const QMap<QString, QStringList> GAME_LIST = {
 void resetSwitches()
 {
     IS_ANALYTICS = true;
-    IS_DEBUG = IS_RESIZE_RECTS = IS_NEW_FACES = false;
+    IS_DEBUG = IS_RESIZE_RECTS = IS_NEW_FACES = IS_SKIP_PUSH_FRAMES = false;
 }
 
 } // namespace Config

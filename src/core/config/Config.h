@@ -23,6 +23,7 @@ inline bool IS_ANALYTICS = true;
 inline bool IS_DEBUG = false;
 inline bool IS_RESIZE_RECTS = false;
 inline bool IS_NEW_FACES = false;
+inline bool IS_SKIP_PUSH_FRAMES = false; ///< Spares a slow device by sending fewer frames.
 
 /// How long typing must rest before it is checked, in milliseconds.
 inline constexpr qint64 INTERVAL_INPUT_CHANGE = 350;

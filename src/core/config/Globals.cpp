@@ -11,9 +11,8 @@ void reset()
 {
     user = {};
     fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
-    counterSkipPushFrames = 0;
-    isPushFrame = isShowingFriendsList = true;
-    isSkipPushFrame = isAuthPhone = false;
+    isShowingFriendsList = true;
+    isAuthPhone = false;
     isLostConnection = isConnecting = cantConnectVideoChannel = false;
     isFriendListRefreshed = isShowingCollegeMenu = isShowRooms = isJoinedRoom = false;
 }

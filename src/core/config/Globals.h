@@ -14,10 +14,6 @@ inline QString phone; ///< The number that a code was last sent to.
 inline QString urlDeepLink; ///< The last invitation link opened.
 inline QString clubFilter; ///< The club code that scopes rooms, tables, events and games.
 
-inline int counterSkipPushFrames = 0;
-inline bool isSkipPushFrame = false;
-inline bool isPushFrame = true;
-
 inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 
 inline bool isLostConnection = false; ///< A reconnect is due; only a socket that opens clears it.

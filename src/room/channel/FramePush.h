@@ -27,6 +27,8 @@ protected:
 
 private:
     void _pushFrame();
+    /// After each frame that goes out, so many may be left out to spare a slow device.
+    bool _skipsFrame();
     Task _checkingSendFrames(bool isJoin);
     Task _enablingPushFrames();
     void _resize(double divisor);
@@ -34,4 +36,5 @@ private:
     QuilloRoom *_room;
     QSize _captureSize; ///< Invalid while the picture goes out as it is.
     bool _isSizeHeld = false;
+    int _skippedFrames = 0; ///< Since the last frame that went out.
 };

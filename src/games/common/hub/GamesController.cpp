@@ -387,7 +387,6 @@ void GamesController::closeGame()
 
     _session.report(wasAlone);
     _isPlayingGame = false;
-    Globals::isPushFrame = true;
 }
 
 void GamesController::stopGameTasks()
