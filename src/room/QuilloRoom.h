@@ -114,7 +114,7 @@ public:
     void EnableVideo(bool pauseVideo);
     /// Makes sure that the camera is open for a game, and arranges the tiles a second later unless it has started.
     void enablePushFrames();
-    // Both send a smaller picture, and only while Config::IS_RESIZE_RECTS is set.
+    // Both send a smaller picture, and only while Config::deployment().IS_RESIZE_RECTS is set.
     void resizeRectPushFrame(bool isResizePushFramesInGame);
     void resizeRectSmallWindow(bool isSmallWindow);
     /// A game that has started sizes the picture for its stage; it lets go as it ends.

@@ -53,7 +53,8 @@ protected:
                 written += file.readAll();
         }
         EXPECT_TRUE(written.contains("connectUser") && written.contains("user/connect: 200"));
-        for (const QString &secret : http.secrets + QStringList{password, session, Config::ACCESS_SECRET_AWS_S3_UGC})
+        for (const QString &secret :
+             http.secrets + QStringList{password, session, Config::deployment().ACCESS_SECRET_AWS_S3_UGC})
             EXPECT_FALSE(written.contains(secret)) << secret;
         CoreTest::TearDown();
     }
@@ -110,12 +111,12 @@ TEST_F(LiveBackendTest, SignsUpUploadsAPhotoAndRestoresAfterARestart)
     ProfilePhotoUpload::send(photo, stored.onSuccess(), stored.onError());
     ASSERT_TRUE(succeeds(stored)) << stored.error.value_or("");
 
-    Config::ACCESS_SECRET_AWS_S3_UGC.prepend("wrong");
+    redeploy([](auto &deployment) { deployment.ACCESS_SECRET_AWS_S3_UGC.prepend("wrong"); });
     Outcome<User> refused;
     ProfilePhotoUpload::send(photo, refused.onSuccess(), refused.onError());
     EXPECT_FALSE(succeeds(refused));
     EXPECT_TRUE(refused.error.value_or("").startsWith("403"));
-    Config::ACCESS_SECRET_AWS_S3_UGC.remove(0, 5);
+    redeploy([](auto &deployment) { deployment.ACCESS_SECRET_AWS_S3_UGC.remove(0, 5); });
 
     ASSERT_TRUE(server.restart());
     Globals::reset();

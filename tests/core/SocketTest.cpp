@@ -97,7 +97,7 @@ TEST_F(SocketTest, WarnsWhileTheNetworkIsGoneAndThenReplacesTheSocket)
     advance(1.5);
     EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
     EXPECT_FALSE(driver.shows("noWifi"));
-    Config::IS_DEBUG = true;
+    redeploy([](auto &deployment) { deployment.IS_DEBUG = true; });
     advance(3);
     EXPECT_TRUE(driver.shows("noWifi"));
     shot("no-internet");

@@ -228,7 +228,7 @@ TEST_F(ShellTest, TheFriendsSheetGivesWayToARoomJoinedByLinkAndToAGame)
 
 TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
 {
-    Config::IS_DEBUG = true;
+    redeploy([](auto &deployment) { deployment.IS_DEBUG = true; });
     launch();
     EXPECT_EQ(driver.text("frameTime"), "33.3 ms (30 fps)");
     shot("lobby-debug");

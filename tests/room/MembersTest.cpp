@@ -131,11 +131,11 @@ TEST_F(MembersTest, FramesGoOutInCompany)
     frames(2);
     EXPECT_EQ(framesPushedIn(30), 30);
 
-    Config::IS_SKIP_PUSH_FRAMES = true;
+    redeploy([](auto &deployment) { deployment.IS_SKIP_PUSH_FRAMES = true; });
     EXPECT_EQ(framesPushedIn(27), 3);
-    Config::IS_SKIP_PUSH_FRAMES = false;
+    redeploy([](auto &deployment) { deployment.IS_SKIP_PUSH_FRAMES = false; });
 
-    Config::IS_RESIZE_RECTS = true;
+    redeploy([](auto &deployment) { deployment.IS_RESIZE_RECTS = true; });
     room()->resizeRectSmallWindow(true);
     frames();
     EXPECT_EQ(channel.lastFrame.size(), QSize(93, 166));

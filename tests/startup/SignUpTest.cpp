@@ -16,7 +16,9 @@ protected:
 
 TEST_F(SignUpTest, BothFieldsAreCheckedOnceTheTypingRests)
 {
-    Config::URL_WEBSITE = Config::URL_TERMS = Config::URL_PRIVACY = "https://zib.example.org";
+    redeploy([](auto &deployment) {
+        deployment.URL_WEBSITE = deployment.URL_TERMS = deployment.URL_PRIVACY = "https://zib.example.org";
+    });
     open();
     tapAndSettle("onTapRegularSignUp");
     shot("sign-up");

@@ -151,7 +151,7 @@ void AuthenticationManager::connectFB(OnUser onSuccess, OnError onError)
 
 void AuthenticationManager::onTapInviteFacebookFriend()
 {
-    FacebookLogin::instance()->shareLink(Config::URL_WEBSITE, "Play video chat games with me!");
+    FacebookLogin::instance()->shareLink(Config::deployment().URL_WEBSITE, "Play video chat games with me!");
 }
 
 void AuthenticationManager::connectApple(OnUser onSuccess, OnError onError)

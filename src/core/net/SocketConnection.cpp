@@ -39,7 +39,7 @@ void SocketConnection::open(QString channelId, bool isReconnect)
         close();
 
     Globals::isConnecting = true;
-    _webSocket = WebSocketClient::instance()->open(Config::URL_WEBSOCKET_QUILLO,
+    _webSocket = WebSocketClient::instance()->open(Config::deployment().URL_WEBSOCKET_QUILLO,
                                                    {{"Cookie", RestRequest::sessionCookie()}}, connectTimeoutSeconds);
     connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
     connect(_webSocket, &WebSocket::messageReceived, this, &SocketConnection::_onWebSocketMessage);

@@ -31,7 +31,7 @@ void UIWarningController::checkForInternet()
 
 void UIWarningController::showNoWifiSign(bool isShow)
 {
-    if (Config::IS_DEBUG)
+    if (Config::deployment().IS_DEBUG)
         setNoWifi(isShow);
 }
 

@@ -300,13 +300,13 @@ void FriendsManager::_showContactUsers()
 
 void FriendsManager::_inviteTeamMember(int index)
 {
-    if (index >= Config::USERIDS_TEAM_ZIB.size())
+    if (index >= Config::deployment().USERIDS_TEAM_ZIB.size())
         return;
     const auto onError = [this](const QString &error) {
         qInfo().noquote() << "[FriendsManager] onTapInviteTeamZib error:" << error;
         setIsTeamZibInvited(false);
     };
-    NetworkAPIManager::inviteFriend({{"invitedUserId", Config::USERIDS_TEAM_ZIB[index]}},
+    NetworkAPIManager::inviteFriend({{"invitedUserId", Config::deployment().USERIDS_TEAM_ZIB[index]}},
                                     {this, [this, index] { _inviteTeamMember(index + 1); }}, {this, onError});
 }
 

@@ -60,7 +60,7 @@ void UIRatingsController::activateRatingsPrompt()
 
 void UIRatingsController::onTapGoToAppStore()
 {
-    Application::openUrl(QUrl(Config::URL_WEBSITE));
+    Application::openUrl(QUrl(Config::deployment().URL_WEBSITE));
     onTapCloseRatings();
 }
 

@@ -27,7 +27,8 @@ void ChannelJoin::loadEngine()
     if (std::exchange(_hasEngine, true))
         qInfo() << "Engine exists. Please unload it first!";
     else
-        VideoChannel::instance()->createEngine(QUrl(Config::URL_VIDEO_CHANNEL), Config::API_VIDEO_CHANNEL);
+        VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL),
+                                               Config::deployment().API_VIDEO_CHANNEL);
 }
 
 void ChannelJoin::unloadEngine()

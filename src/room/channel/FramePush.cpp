@@ -26,7 +26,7 @@ void FramePush::start()
 
 bool FramePush::_skipsFrame()
 {
-    const int skipped = Config::IS_SKIP_PUSH_FRAMES ? Config::SKIP_FRAMES_UI : Config::SKIP_FRAMES_DEVICE;
+    const int skipped = Config::deployment().IS_SKIP_PUSH_FRAMES ? Config::SKIP_FRAMES_UI : Config::SKIP_FRAMES_DEVICE;
     return std::exchange(_skippedFrames, _skippedFrames >= skipped ? 0 : _skippedFrames + 1) > 0;
 }
 
@@ -80,7 +80,7 @@ void FramePush::resizeRectSmallWindow(bool isSmallWindow)
 
 void FramePush::_resize(double divisor)
 {
-    if (!Config::IS_RESIZE_RECTS)
+    if (!Config::deployment().IS_RESIZE_RECTS)
         return;
     const QSizeF size = PlayerLayoutsController::instance()->canvasSize() / divisor;
     _captureSize = QSize(int(size.width()), int(size.height()));

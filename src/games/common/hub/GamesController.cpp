@@ -466,7 +466,7 @@ void GamesController::hideFaceTrackingElements()
 void GamesController::enableCameraImageAndFace()
 {
     FacePicture::instance()->manager.enableCameraImage();
-    if (FacesController *faces = FacesController::instance(); faces && Config::IS_NEW_FACES) {
+    if (FacesController *faces = FacesController::instance(); faces && Config::deployment().IS_NEW_FACES) {
         faces->setVisible(true);
         GameFaces::follow(faces);
     }
