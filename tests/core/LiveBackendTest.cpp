@@ -3,6 +3,7 @@
 #include "core/config/ConfigFile.h"
 #include "core/media/MediaController.h"
 #include "core/net/ProfilePhotoUpload.h"
+#include "core/net/SocketConnection.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtWebSocketClient.h"
 #include "support/ServerProcess.h"
@@ -77,7 +78,9 @@ protected:
     /// Waits for the connect under way, without moving the clock.
     static bool connects()
     {
-        return Globals::isConnecting && waitUntil([] { return !Globals::isConnecting; }) && !Globals::isLostConnection;
+        return SocketConnection::instance()->isConnecting()
+            && waitUntil([] { return !SocketConnection::instance()->isConnecting(); })
+            && !SocketConnection::instance()->isLost();
     }
 
     /// Sends two messages and expects each back once, in order.
@@ -157,13 +160,13 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     expectRelay();
 
     // The old socket has survived this outage, and must not deliver anything twice.
-    Globals::isLostConnection = true;
+    SocketConnection::instance()->setLost();
     watchdog.checkForInternet();
     ASSERT_TRUE(connects());
     expectRelay();
 
     server.kill();
-    ASSERT_TRUE(waitUntil([] { return Globals::isLostConnection; }));
+    ASSERT_TRUE(waitUntil([] { return SocketConnection::instance()->isLost(); }));
     EXPECT_TRUE(watchdog.internetWarning());
     EXPECT_EQ(watchdog.warningText(), "No internet connection");
     Outcome<qint64> time;
@@ -172,18 +175,18 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     EXPECT_EQ(time.error, "connection error");
 
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.55));
-    ASSERT_TRUE(waitUntil([] { return !Globals::isLostConnection; }));
+    ASSERT_TRUE(advanceUntil([] { return SocketConnection::instance()->isConnecting(); }, 3.55));
+    ASSERT_TRUE(waitUntil([] { return !SocketConnection::instance()->isLost(); }));
     EXPECT_FALSE(watchdog.internetWarning());
     expectRelay();
 
     // A session that the backend refuses at the handshake ends on this device: nothing tries it again.
     Globals::user.session = "forged";
     Api::connect(Globals::channelId, false);
-    ASSERT_TRUE(waitUntil([] { return !Globals::isConnecting; }));
+    ASSERT_TRUE(waitUntil([] { return !SocketConnection::instance()->isConnecting(); }));
     EXPECT_FALSE(watchdog.internetWarning());
     Api::connect(Globals::channelId, false);
-    EXPECT_FALSE(Globals::isConnecting);
+    EXPECT_FALSE(SocketConnection::instance()->isConnecting());
 }
 
 TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
@@ -199,6 +202,6 @@ TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
         server.signInAgain(ann);
     ASSERT_TRUE(waitUntil([] { return SecretStore::instance()->read().isEmpty(); }));
     Api::connect("", false);
-    EXPECT_FALSE(Globals::isConnecting);
+    EXPECT_FALSE(SocketConnection::instance()->isConnecting());
     EXPECT_FALSE(watchdog.internetWarning());
 }

@@ -1,5 +1,6 @@
 #include "Outcome.h"
 #include "core/auth/AuthenticationManager.h"
+#include "core/net/SocketConnection.h"
 #include "core/util/TimeUtil.h"
 #include "support/TestLog.h"
 #include "support/core/CoreTest.h"
@@ -238,11 +239,10 @@ TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
     const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(5); }};
     socket.acceptsConnects = false;
     for (const auto &end : ends) {
-        Globals::isLostConnection = false;
         Api::connect("", false);
-        EXPECT_TRUE(Globals::isConnecting);
+        EXPECT_TRUE(SocketConnection::instance()->isConnecting());
         end();
-        EXPECT_FALSE(Globals::isConnecting);
+        EXPECT_FALSE(SocketConnection::instance()->isConnecting());
     }
     // Two failures in a row: the second wait is the longer.
     socket.acceptsConnects = true;
@@ -255,7 +255,7 @@ TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)
     AuthenticationManager::signOut();
     socket.closeFromServer();
     Api::disconnect();
-    Globals::isLostConnection = true;
+    SocketConnection::instance()->setLost();
     Api::sendEvent("status", {});
     Api::connect("table", false);
     advance(10);

@@ -13,7 +13,7 @@ void reset()
     fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
     isShowingFriendsList = true;
     isAuthPhone = false;
-    isLostConnection = isConnecting = cantConnectVideoChannel = false;
+    cantConnectVideoChannel = false;
     isFriendListRefreshed = isShowingCollegeMenu = isShowRooms = isJoinedRoom = false;
 }
 

@@ -16,8 +16,6 @@ inline QString clubFilter; ///< The club code that scopes rooms, tables, events 
 
 inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 
-inline bool isLostConnection = false; ///< A reconnect is due; only a socket that opens clears it.
-inline bool isConnecting = false; ///< A socket is opening; further connects do nothing meanwhile.
 inline bool cantConnectVideoChannel = false; ///< The first join of a video channel timed out.
 
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
