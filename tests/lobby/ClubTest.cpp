@@ -80,7 +80,7 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     tapAndSettle("gamesList/close");
 
     tapAndSettle("friendsListButton");
-    EXPECT_TRUE(Globals::isShowingCollegeMenu);
+    EXPECT_TRUE(UICollegeMenuController::instance()->isMenuShown());
     EXPECT_FALSE(driver.shows("roomTitleText")) << "the title shows through the club";
     shot("lobby-club-over-table");
 

@@ -11,10 +11,9 @@ void reset()
 {
     user = {};
     fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
-    isShowingFriendsList = true;
     isAuthPhone = false;
     cantConnectVideoChannel = false;
-    isFriendListRefreshed = isShowingCollegeMenu = isShowRooms = isJoinedRoom = false;
+    isFriendListRefreshed = isShowRooms = isJoinedRoom = false;
 }
 
 } // namespace Globals

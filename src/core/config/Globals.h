@@ -19,8 +19,6 @@ inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 inline bool cantConnectVideoChannel = false; ///< The first join of a video channel timed out.
 
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
-inline bool isShowingFriendsList = true;
-inline bool isShowingCollegeMenu = false;
 inline bool isShowRooms = false;
 inline bool isJoinedRoom = false; ///< The player sits at a table of a public room.
 

@@ -12,7 +12,7 @@ void UICollegeMenuController::showGeneralPublicUIButtons()
 {
     setTopBar(CodeEntry);
     _showClub(false);
-    Globals::isShowingCollegeMenu = false;
+    _isMenuShown = false;
 }
 
 void UICollegeMenuController::loadChatEventPromo()
@@ -52,12 +52,12 @@ void UICollegeMenuController::onTapBackScrollViewTables()
 
 void UICollegeMenuController::joinTable()
 {
-    Globals::isShowingCollegeMenu = false;
+    _isMenuShown = false;
 }
 
 void UICollegeMenuController::onTapShowCollegeMenuCanvas()
 {
-    Globals::isShowingCollegeMenu = true;
+    _isMenuShown = true;
     QuilloRoom::instance()->clearRoomTitleText();
     UILobbyController::instance()->hideToolbar();
     // The friends tab and a closed panel end the subscription, so an open room's seats are out of date too.
@@ -69,13 +69,13 @@ void UICollegeMenuController::onTapShowCollegeMenuCanvas()
 
 void UICollegeMenuController::hideCollegeMenuCanvas()
 {
-    Globals::isShowingCollegeMenu = false;
+    _isMenuShown = false;
     RoomsManager::instance()->unsubscribeChannelEvents();
 }
 
 void UICollegeMenuController::_showClub(bool isShown)
 {
-    Globals::isShowingFriendsList = !isShown;
+    _isShowingFriends = !isShown;
     setIsClubShown(isShown);
 }
 
@@ -83,4 +83,10 @@ void UICollegeMenuController::_loadRoomsAndTables()
 {
     TablesManager::instance()->loadTables();
     RoomsManager::instance()->loadRooms();
+}
+
+void UICollegeMenuController::forgetAccount()
+{
+    _isShowingFriends = true;
+    _isMenuShown = false;
 }

@@ -102,7 +102,7 @@ void UILobbyController::_showToolbar(bool isShown)
 void UILobbyController::_loadFriendsPanel()
 {
     // Friends change their names and photos without a word, so what the panel shows is fetched again.
-    if (Globals::isShowingFriendsList) {
+    if (UICollegeMenuController::instance()->isShowingFriends()) {
         auto *friends = FriendsManager::instance();
         if (friends->friendListLoaded)
             friends->showSuggestedFriends();
@@ -270,8 +270,7 @@ void UILobbyController::forgetAccount()
     FriendsManager::instance()->clearFriendsList();
     Globals::clubFilter.clear();
     Globals::localRoomId.clear();
-    Globals::isShowingFriendsList = true;
-    Globals::isShowingCollegeMenu = false;
+    UICollegeMenuController::instance()->forgetAccount();
     Q_EMIT accountForgotten();
 }
 
