@@ -180,7 +180,7 @@ void QuilloRoom::resetToolbarToDefault()
 void QuilloRoom::onTapOpenLeaveChannelWarning()
 {
     // Alone in the own channel there is nothing to leave.
-    if (uids().size() < 2 && !Globals::isJoinedRoom) {
+    if (uids().size() < 2 && !isJoinedRoom()) {
         Haptics::heavy();
         return;
     }

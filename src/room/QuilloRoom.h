@@ -34,6 +34,8 @@ class QuilloRoom : public Component, public Published<QuilloRoom>, public Startu
     /// The player takes part in the next game: they picked one, or came to play by a link or a friend's Join. Until
     /// the hub closes a game.
     ZIB_PROPERTY(bool, isReadyToPlay, setIsReadyToPlay, false)
+    /// The player sits at a table of a public room, from the join until they leave its channel.
+    ZIB_PROPERTY(bool, isJoinedRoom, setIsJoinedRoom, false)
     /// The own picture goes out to the channel. Decided anew whenever somebody comes or goes.
     ZIB_PROPERTY(bool, isSendFrame, setIsSendFrame, false)
 

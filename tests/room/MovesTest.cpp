@@ -87,12 +87,12 @@ TEST_F(MovesTest, LeavingFromAGameJoinsOneChannelOnly)
     advance(3);
     EXPECT_EQ(channel.joins, QStringList({"home2", "table"}));
     EXPECT_FALSE(fakeHub.isPlaying);
-    EXPECT_TRUE(Globals::isJoinedRoom && room()->isReadyToPlay());
+    EXPECT_TRUE(room()->isJoinedRoom() && room()->isReadyToPlay());
     EXPECT_FALSE(fakeLobby.showsFriends);
     EXPECT_EQ(driver.text("roomTitleText"), "Night <b>Owls</b>");
 
     room()->leaveChannel(false);
-    EXPECT_FALSE(Globals::isJoinedRoom);
+    EXPECT_FALSE(room()->isJoinedRoom());
     EXPECT_FALSE(driver.shows("roomTitleText"));
 }
 

@@ -13,7 +13,7 @@ void reset()
     fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
     isAuthPhone = false;
     cantConnectVideoChannel = false;
-    isFriendListRefreshed = isShowRooms = isJoinedRoom = false;
+    isFriendListRefreshed = isShowRooms = false;
 }
 
 } // namespace Globals

@@ -20,7 +20,6 @@ inline bool cantConnectVideoChannel = false; ///< The first join of a video chan
 
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
 inline bool isShowRooms = false;
-inline bool isJoinedRoom = false; ///< The player sits at a table of a public room.
 
 /// Whether `user` has both an id and a session token.
 bool isUserSession();

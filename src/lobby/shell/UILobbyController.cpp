@@ -195,7 +195,7 @@ void UILobbyController::endCantConnectVideoChannel()
 void UILobbyController::updateBackground()
 {
     setHasGroupBackground(hasCompany());
-    setCanLeave(Globals::isJoinedRoom || hasCompany());
+    setCanLeave(QuilloRoom::instance()->isJoinedRoom() || hasCompany());
     // The room that the player came to has come in under the sheet that start-up put up. Company that comes to the
     // player's own room leaves it be, for the player may be busy in it.
     if (hasCompany() && QuilloRoom::instance()->isReadyToPlay() && std::exchange(_isSlidUpByItself, false)
@@ -207,7 +207,7 @@ bool UILobbyController::_isAmongOthers()
 {
     const QuilloRoom *room = QuilloRoom::instance();
     const bool isJoiningByLink = !Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c").isEmpty();
-    return isJoiningByLink || room->isReadyToPlay() || Globals::isJoinedRoom || RoomHub::isGameOn() || hasCompany()
+    return isJoiningByLink || room->isReadyToPlay() || room->isJoinedRoom() || RoomHub::isGameOn() || hasCompany()
         || room->isGameLoading() || room->isGameLoaded();
 }
 

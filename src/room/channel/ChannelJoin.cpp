@@ -91,7 +91,7 @@ void ChannelJoin::join(const QString &channelId)
 
     ++_joinIndex;
     _room->updateSplashScreenText(_joinIndex == 1 ? QString("Pew") : QString("Pew %1").arg(_joinIndex));
-    if (std::exchange(_onTapLeaveChannel, false) && !Globals::isJoinedRoom)
+    if (std::exchange(_onTapLeaveChannel, false) && !_room->isJoinedRoom())
         RoomLobby::instance()->onTapFriendsListButton();
 }
 

@@ -70,7 +70,7 @@ void ChannelMoves::joinPublicRoom(const QString &channelId, const QString &roomN
     else
         leaveChannel(false);
     _join->joinLater(channelId, 1.5);
-    Globals::isJoinedRoom = true;
+    _room->setIsJoinedRoom(true);
     RoomLobby::instance()->updateBackground();
     _room->updateRoomTitleText(roomName);
 }
@@ -113,7 +113,7 @@ void ChannelMoves::leaveChannel(bool isSignOut)
     RoomHub::instance()->closeGame();
     PlayerLayoutsController::instance()->arrangeSelfieStreams(isSignOut);
 
-    Globals::isJoinedRoom = false;
+    _room->setIsJoinedRoom(false);
     RoomLobby::instance()->updateBackground();
     RoomLobby::instance()->showRoomFullText(false);
 
