@@ -36,6 +36,9 @@ class QuilloRoom : public Component, public Published<QuilloRoom>, public Startu
     ZIB_PROPERTY(bool, isReadyToPlay, setIsReadyToPlay, false)
     /// The player sits at a table of a public room, from the join until they leave its channel.
     ZIB_PROPERTY(bool, isJoinedRoom, setIsJoinedRoom, false)
+    /// The first join of a video channel timed out, and no join has succeeded since: only games on this device are
+    /// on offer.
+    ZIB_PROPERTY(bool, cantConnectVideoChannel, setCantConnectVideoChannel, false)
     /// The own picture goes out to the channel. Decided anew whenever somebody comes or goes.
     ZIB_PROPERTY(bool, isSendFrame, setIsSendFrame, false)
 

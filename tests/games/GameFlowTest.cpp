@@ -220,7 +220,7 @@ TEST_P(GameFlowTest, OpensWithoutTheVideoService)
     channel.isReachable = false;
     loadRoom("import Zib.Games.Common\nHubLayer { anchors.fill: parent }");
     handOver();
-    ASSERT_TRUE(advanceUntil([] { return Globals::cantConnectVideoChannel; }));
+    ASSERT_TRUE(advanceUntil([] { return room()->cantConnectVideoChannel(); }));
 
     pick(id);
     EXPECT_TRUE(advanceUntil([this] { return game() && game()->isGameInProgress(); }, 10));

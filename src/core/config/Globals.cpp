@@ -12,7 +12,6 @@ void reset()
     user = {};
     fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
     isAuthPhone = false;
-    cantConnectVideoChannel = false;
     isFriendListRefreshed = isShowRooms = false;
 }
 

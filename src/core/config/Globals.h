@@ -16,8 +16,6 @@ inline QString clubFilter; ///< The club code that scopes rooms, tables, events 
 
 inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 
-inline bool cantConnectVideoChannel = false; ///< The first join of a video channel timed out.
-
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
 inline bool isShowRooms = false;
 

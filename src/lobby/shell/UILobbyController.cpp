@@ -45,7 +45,7 @@ void UILobbyController::start()
 
 void UILobbyController::SetUIState(UIState state)
 {
-    const bool hasVideo = !Globals::cantConnectVideoChannel;
+    const bool hasVideo = !QuilloRoom::instance()->cantConnectVideoChannel();
     switch (state) {
     case UIState::loadFriendsList:
         _showToolbar(true);
@@ -116,7 +116,7 @@ void UILobbyController::_closeFriendsPanel()
 {
     // A sheet that gives way to a game leaves no tip about picking one.
     const QuilloRoom *room = QuilloRoom::instance();
-    if (!Globals::cantConnectVideoChannel && !room->isGameLoading() && !room->isGameLoaded())
+    if (!room->cantConnectVideoChannel() && !room->isGameLoading() && !room->isGameLoaded())
         UIGameInstructionsController::instance()->showLobbyToolTips();
     FriendsManager::instance()->clearSearchUsersField();
     invoke(&UILobbyController::refreshingFriendsList, 0.5);

@@ -152,8 +152,10 @@ void ChannelJoin::onJoinChannelSuccess()
 {
     _joinIndex = 0;
     _timeout.stop();
-    if (std::exchange(Globals::cantConnectVideoChannel, false))
+    if (_room->cantConnectVideoChannel()) {
+        _room->setCantConnectVideoChannel(false);
         RoomLobby::instance()->endCantConnectVideoChannel();
+    }
 }
 
 void ChannelJoin::OnLeaveChannelHandler()
@@ -186,6 +188,6 @@ Task ChannelJoin::_onJoinChannelTimeout()
 
     qInfo() << "[_onJoinChannelTimeout]";
     _room->hideLoadingSplash(0);
-    Globals::cantConnectVideoChannel = true;
+    _room->setCantConnectVideoChannel(true);
     RoomLobby::instance()->setCantConnectVideoChannel();
 }

@@ -89,7 +89,7 @@ void GamesController::onTapSelectGame(const QString &game)
     Haptics::medium();
     if (!Config::GAME_SCENES.contains(game) || !_scene.isEmpty())
         return;
-    if (Globals::cantConnectVideoChannel) {
+    if (room()->cantConnectVideoChannel()) {
         _gameSelectorUid = room()->selfuid();
         _beginLoading(game);
         return;
