@@ -10,7 +10,7 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
+    fullName = channelId = localRoomId = phone = urlDeepLink = clubFilter = {};
     isAuthPhone = false;
     isFriendListRefreshed = isShowRooms = false;
 }
