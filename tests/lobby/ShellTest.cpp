@@ -93,8 +93,8 @@ TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
 
 TEST_F(ShellTest, EveryGameCardShowsItsWholeNameAtOneSize)
 {
+    backend.reply("channelfilteruser/get", {{"channelFilters", {{{"channelFilter", "vorenta"}}}}});
     launch();
-    Globals::clubFilter = "vorenta";
     tapAndSettle("friendsList/close");
     tapAndSettle("gamesListButton");
     shot("lobby-games-club");

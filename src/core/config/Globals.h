@@ -11,7 +11,6 @@ inline QString channelId; ///< The video channel the player is in.
 inline QString localRoomId; ///< The room chosen in the lobby.
 inline QString phone; ///< The number that a code was last sent to.
 inline QString urlDeepLink; ///< The last invitation link opened.
-inline QString clubFilter; ///< The club code that scopes rooms, tables, events and games.
 
 inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 

@@ -26,7 +26,8 @@ RoomsManager::RoomsManager(QObject *parent)
 
 Json RoomsManager::clubScope(const char *key)
 {
-    return Globals::clubFilter.isEmpty() ? Json::object() : Json{{key, Globals::clubFilter}};
+    const QString &club = instance()->clubFilter();
+    return club.isEmpty() ? Json::object() : Json{{key, club}};
 }
 
 void RoomsManager::init()
@@ -41,7 +42,7 @@ void RoomsManager::init()
 
 void RoomsManager::showRooms(const ChannelFilter &club)
 {
-    Globals::clubFilter = club.channelFilter;
+    _clubFilter = club.channelFilter;
     _channelFilterName = club.channelFilterName;
     _areFirstRoomsShown = false;
     _loadFirstRooms();
@@ -153,7 +154,7 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
     club.channelFilter = code.toLower();
     const auto onJoined = [this, club] {
         _codeRetry.stop();
-        Globals::clubFilter = club.channelFilter;
+        _clubFilter = club.channelFilter;
         init();
         // The club's members are people whom the player may know.
         FriendsManager::instance()->showSuggestedFriends();
@@ -164,4 +165,9 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
             setIsCodeInvalid(true);
     };
     NetworkAPIManager::addChannelFilterUser(club, {this, onJoined}, {this, onRefused});
+}
+
+void RoomsManager::forgetAccount()
+{
+    _clubFilter.clear();
 }

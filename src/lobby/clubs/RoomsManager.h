@@ -33,6 +33,10 @@ public:
 
     /// A request's body that names the player's club under this key; empty without a club.
     static Json clubScope(const char *key);
+    /// The code of the player's club, which scopes rooms, tables, events and games; empty without a club.
+    const QString &clubFilter() const { return _clubFilter; }
+    /// The account has gone: the next one starts with no club.
+    void forgetAccount();
 
     void init();
     void loadRooms();
@@ -53,6 +57,7 @@ private:
     void _onFirstRooms(const QList<Room> &list);
     void renderRooms(const QList<Room> &list);
 
+    QString _clubFilter;
     QString _channelFilterName;
     bool _areFirstRoomsShown = false;
     UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};

@@ -162,7 +162,7 @@ void UILobbyController::HideGamesListOnGameStart()
 
 void UILobbyController::showGames()
 {
-    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(Globals::clubFilter));
+    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(RoomsManager::instance()->clubFilter()));
 }
 
 void UILobbyController::updateGameGalleryCards()
@@ -268,7 +268,7 @@ void UILobbyController::onTapSignOut()
 void UILobbyController::forgetAccount()
 {
     FriendsManager::instance()->clearFriendsList();
-    Globals::clubFilter.clear();
+    RoomsManager::instance()->forgetAccount();
     Globals::localRoomId.clear();
     UICollegeMenuController::instance()->forgetAccount();
     Q_EMIT accountForgotten();
