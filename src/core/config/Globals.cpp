@@ -10,7 +10,7 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    fullName = channelId = localRoomId = phone = urlDeepLink = {};
+    fullName = channelId = phone = urlDeepLink = {};
     isAuthPhone = false;
     isFriendListRefreshed = isShowRooms = false;
 }

@@ -20,7 +20,7 @@ RoomsManager::RoomsManager(QObject *parent)
     roomsLoad->setReload([this] { _areFirstRoomsShown ? loadRooms() : _loadFirstRooms(); });
     roomLoad->setReload([this] {
         if (UICollegeMenuController::instance()->isRoomOpen())
-            loadRoom(Globals::localRoomId);
+            loadRoom(_roomId);
     });
 }
 
@@ -105,7 +105,7 @@ void RoomsManager::clearRooms()
 
 void RoomsManager::loadRoom(const QString &roomId)
 {
-    Globals::localRoomId = roomId;
+    _roomId = roomId;
     const auto onRoom = [this](const Room &room) {
         TablesManager::instance()->showRoomTables(room.channels);
         clearRooms();
@@ -170,4 +170,5 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
 void RoomsManager::forgetAccount()
 {
     _clubFilter.clear();
+    _roomId.clear();
 }

@@ -35,7 +35,7 @@ public:
     static Json clubScope(const char *key);
     /// The code of the player's club, which scopes rooms, tables, events and games; empty without a club.
     const QString &clubFilter() const { return _clubFilter; }
-    /// The account has gone: the next one starts with no club.
+    /// The account has gone: the next one starts with no club and no room open.
     void forgetAccount();
 
     void init();
@@ -43,6 +43,8 @@ public:
     /// Empties the list, and drops a reload that is under way.
     void clearRooms();
     void loadRoom(const QString &roomId);
+    /// The room last opened in the club's menu, whose tables a reload fetches again.
+    const QString &roomId() const { return _roomId; }
     void closeRoom();
     void updateCollegeRoomTitleText() { updateRoomTitleText(_channelFilterName); }
 
@@ -58,6 +60,7 @@ private:
     void renderRooms(const QList<Room> &list);
 
     QString _clubFilter;
+    QString _roomId;
     QString _channelFilterName;
     bool _areFirstRoomsShown = false;
     UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};

@@ -1,6 +1,5 @@
 #include "lobby/clubs/UICollegeMenuController.h"
 
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "lobby/clubs/RoomsManager.h"
 #include "lobby/clubs/TablesManager.h"
@@ -62,7 +61,7 @@ void UICollegeMenuController::onTapShowCollegeMenuCanvas()
     UILobbyController::instance()->hideToolbar();
     // The friends tab and a closed panel end the subscription, so an open room's seats are out of date too.
     if (isRoomOpen())
-        RoomsManager::instance()->loadRoom(Globals::localRoomId);
+        RoomsManager::instance()->loadRoom(RoomsManager::instance()->roomId());
     else
         _loadRoomsAndTables();
 }

@@ -269,7 +269,6 @@ void UILobbyController::forgetAccount()
 {
     FriendsManager::instance()->clearFriendsList();
     RoomsManager::instance()->forgetAccount();
-    Globals::localRoomId.clear();
     UICollegeMenuController::instance()->forgetAccount();
     Q_EMIT accountForgotten();
 }
