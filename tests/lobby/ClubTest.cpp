@@ -1,5 +1,6 @@
 #include "lobby/clubs/RoomsManager.h"
 #include "lobby/clubs/UICollegeMenuController.h"
+#include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -129,4 +130,19 @@ TEST_F(ClubTest, TheFirstRoomsComeOnceTheBackendIsBackAndAnOlderReplyChangesNoth
     advance(0.5);
     EXPECT_TRUE(driver.shows("cafe"));
     EXPECT_FALSE(driver.shows("library"));
+}
+
+TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
+{
+    foundClub();
+    launch();
+    tapAndSettle("cafe");
+    const RoomsManager *rooms = RoomsManager::instance();
+    ASSERT_EQ(rooms->clubFilter() + rooms->roomId(), "vorentacafe");
+    ASSERT_TRUE(rooms->hasRooms());
+
+    UILobbyController::instance()->onTapSignOut();
+    advance(1);
+    EXPECT_EQ(rooms->clubFilter() + rooms->roomId(), "");
+    EXPECT_FALSE(rooms->hasRooms());
 }

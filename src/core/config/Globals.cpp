@@ -12,7 +12,7 @@ void reset()
     user = {};
     fullName = channelId = phone = urlDeepLink = {};
     isAuthPhone = false;
-    isFriendListRefreshed = isShowRooms = false;
+    isFriendListRefreshed = false;
 }
 
 } // namespace Globals

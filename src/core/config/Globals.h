@@ -14,7 +14,6 @@ inline QString urlDeepLink; ///< The last invitation link opened.
 inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
 
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
-inline bool isShowRooms = false;
 
 /// Whether `user` has both an id and a session token.
 bool isUserSession();

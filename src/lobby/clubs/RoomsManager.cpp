@@ -60,7 +60,7 @@ void RoomsManager::_onFirstRooms(const QList<Room> &list)
 {
     _areFirstRoomsShown = true;
     UICollegeMenuController *menu = UICollegeMenuController::instance();
-    Globals::isShowRooms = !list.isEmpty();
+    _hasRooms = !list.isEmpty();
     QuilloRoom::instance()->hideLoadingSplash(2);
     if (list.isEmpty())
         return menu->showGeneralPublicUIButtons();
@@ -171,4 +171,5 @@ void RoomsManager::forgetAccount()
 {
     _clubFilter.clear();
     _roomId.clear();
+    _hasRooms = false;
 }

@@ -35,6 +35,8 @@ public:
     static Json clubScope(const char *key);
     /// The code of the player's club, which scopes rooms, tables, events and games; empty without a club.
     const QString &clubFilter() const { return _clubFilter; }
+    /// The club's first load listed rooms, so their tables' seats are followed.
+    bool hasRooms() const { return _hasRooms; }
     /// The account has gone: the next one starts with no club and no room open.
     void forgetAccount();
 
@@ -63,5 +65,6 @@ private:
     QString _roomId;
     QString _channelFilterName;
     bool _areFirstRoomsShown = false;
+    bool _hasRooms = false;
     UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};
 };
