@@ -87,6 +87,7 @@ void QuilloAuth::closeOnboarding()
 
 void QuilloAuth::disconnect()
 {
+    smsLogIn->forgetAccount();
     _disconnecting();
 }
 

@@ -78,7 +78,6 @@ void AuthenticationManager::signOut()
     setIsAuthenticated(false);
     clearUserSession();
     SocketConnection::instance()->setSignedOut(true);
-    Globals::isAuthPhone = false;
     qInfo() << "[AuthenticationManager] signOut";
     if (friendsList)
         friendsList->friendListLoaded = false;

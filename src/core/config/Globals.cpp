@@ -11,7 +11,6 @@ void reset()
 {
     user = {};
     fullName = channelId = phone = urlDeepLink = {};
-    isAuthPhone = false;
     isFriendListRefreshed = false;
 }
 

@@ -11,8 +11,6 @@ inline QString channelId; ///< The video channel the player is in.
 inline QString phone; ///< The number that a code was last sent to.
 inline QString urlDeepLink; ///< The last invitation link opened.
 
-inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
-
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
 
 /// Whether `user` has both an id and a session token.

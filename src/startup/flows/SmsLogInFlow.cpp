@@ -70,7 +70,7 @@ void SmsLogInFlow::checkForValidLoginSMSCode()
 
     const auto onSuccess = [this] {
         number->stopRetry();
-        Globals::isAuthPhone = true;
+        _isSessionFromSms = true;
         auth->phoneSignUp->setHasPhone(true);
         loadAccount();
     };
