@@ -126,7 +126,6 @@ TEST_F(RestTest, AccountEndpoints)
     check(R"(POST email/verify {"authId":"a","emailCode":"1"})", "true", Api::verifyEmail, "a", "1");
     check(R"(POST user/exists {"k":1})", "true", Api::isUserExists, in);
     check("GET phone/get cookie", "P", Api::getPhone);
-    EXPECT_EQ(Globals::phone, "P");
     check(R"(POST phone/set cookie {"phone":"5"})", "true", Api::setPhone, "5");
     check(R"(POST phone/verify cookie {"phoneCode":"1"})", "true", Api::verifyPhone, "1");
     check(R"(POST phone/auth {"phone":"5"})", "true", Api::authPhone, "5");

@@ -245,7 +245,7 @@ TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
     // A new code: the wrong one goes, and the page says that it was sent.
     tapAndSettle("onTapSendCodeAgain");
     EXPECT_EQ(backend.count("phone/set"), 2);
-    EXPECT_EQ(Globals::phone, "445550100");
+    EXPECT_EQ(backend.lastBody("phone/set"), (Json{{"phone", "445550100"}}));
     EXPECT_EQ(driver.text("authPhoneVerifyInputField"), "");
     EXPECT_FALSE(driver.shows("verifyCodeWarning"));
     EXPECT_EQ(driver.text("onTapSendCodeAgain"), "Code sent!");

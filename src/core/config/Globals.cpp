@@ -10,7 +10,7 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    fullName = channelId = phone = urlDeepLink = {};
+    fullName = channelId = urlDeepLink = {};
     isFriendListRefreshed = false;
 }
 

@@ -8,7 +8,6 @@ namespace Globals {
 inline User user; ///< The signed-in player, with the session token.
 inline QString fullName; ///< The name that Sign in with Apple gave.
 inline QString channelId; ///< The video channel the player is in.
-inline QString phone; ///< The number that a code was last sent to.
 inline QString urlDeepLink; ///< The last invitation link opened.
 
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
