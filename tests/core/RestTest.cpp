@@ -129,7 +129,6 @@ TEST_F(RestTest, AccountEndpoints)
           Api::verifyEmail, "a", "1");
     check(R"(POST user/exists {"k":1})", "true", Api::isUserExists, in);
     check("GET phone/get cookie", "P", Api::getPhone);
-    EXPECT_EQ(Globals::phone, "P");
     check(R"(POST phone/set cookie {"phone":"5"})", "true", Api::setPhone, "5");
     check(QString(R"(POST phone/verify cookie {"phoneCode":"1","attemptId":"%1"})").arg(attempt), "true",
           Api::verifyPhone, "1");

@@ -101,10 +101,10 @@ TEST_F(SignInTest, ARefreshReplacesTheProfileAndKeepsTheSession)
 TEST_F(SignInTest, SigningOutForgetsTheSession)
 {
     signIn();
-    Globals::isShowRooms = Globals::isAuthPhone = screens.friendListLoaded = true;
+    screens.friendListLoaded = true;
     auth.signOut();
     EXPECT_EQ(screens.calls, QStringList({"clearFriendsList", "disconnect"}));
-    EXPECT_FALSE(Globals::isShowRooms || Globals::isAuthPhone || screens.friendListLoaded || auth.isAuthenticated());
+    EXPECT_FALSE(screens.friendListLoaded || auth.isAuthenticated());
     auth.loadUserSession();
     EXPECT_EQ(Globals::user.userId + Globals::user.session, "");
 }

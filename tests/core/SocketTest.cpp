@@ -1,5 +1,6 @@
 #include "Outcome.h"
 #include "core/auth/AuthenticationManager.h"
+#include "core/net/SocketConnection.h"
 #include "core/util/TimeUtil.h"
 #include "support/TestLog.h"
 #include "support/core/CoreTest.h"
@@ -97,7 +98,7 @@ TEST_F(SocketTest, WarnsWhileTheNetworkIsGoneAndThenReplacesTheSocket)
     advance(1.5);
     EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
     EXPECT_FALSE(driver.shows("noWifi"));
-    Config::IS_DEBUG = true;
+    redeploy([](auto &deployment) { deployment.IS_DEBUG = true; });
     advance(3);
     EXPECT_TRUE(driver.shows("noWifi"));
     shot("no-internet");
@@ -277,11 +278,10 @@ TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
     const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(5); }};
     socket.acceptsConnects = false;
     for (const auto &end : ends) {
-        Globals::isLostConnection = false;
         Api::connect("", false);
-        EXPECT_TRUE(Globals::isConnecting);
+        EXPECT_TRUE(SocketConnection::instance()->isConnecting());
         end();
-        EXPECT_FALSE(Globals::isConnecting);
+        EXPECT_FALSE(SocketConnection::instance()->isConnecting());
     }
     // Two failures in a row: the second wait is the longer.
     socket.acceptsConnects = true;
@@ -294,7 +294,7 @@ TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)
     AuthenticationManager::signOut();
     socket.closeFromServer();
     Api::disconnect();
-    Globals::isLostConnection = true;
+    SocketConnection::instance()->setLost();
     Api::sendEvent("status", {});
     Api::connect("table", false);
     advance(10);

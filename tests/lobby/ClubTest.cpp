@@ -1,5 +1,6 @@
 #include "lobby/clubs/RoomsManager.h"
 #include "lobby/clubs/UICollegeMenuController.h"
+#include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     tapAndSettle("gamesList/close");
 
     tapAndSettle("friendsListButton");
-    EXPECT_TRUE(Globals::isShowingCollegeMenu);
+    EXPECT_TRUE(UICollegeMenuController::instance()->isMenuShown());
     EXPECT_FALSE(driver.shows("roomTitleText")) << "the title shows through the club";
     shot("lobby-club-over-table");
 
@@ -147,6 +148,21 @@ TEST_F(ClubTest, AClubThatDidNotLoadSaysSoAndItsRoomsComeWithTheBackend)
     foundClub();
     NetworkAPIManager::getTime({}, {});
     ASSERT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, LoadState::reloadSpread + 0.5));
-    EXPECT_EQ(Globals::clubFilter, "vorenta");
+    EXPECT_EQ(RoomsManager::instance()->clubFilter(), "vorenta");
     EXPECT_EQ(rooms->phase(), LoadState::Loaded);
+}
+
+TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
+{
+    foundClub();
+    launch();
+    tapAndSettle("cafe");
+    const RoomsManager *rooms = RoomsManager::instance();
+    ASSERT_EQ(rooms->clubFilter() + rooms->roomId(), "vorentacafe");
+    ASSERT_TRUE(rooms->hasRooms());
+
+    UILobbyController::instance()->onTapSignOut();
+    advance(1);
+    EXPECT_EQ(rooms->clubFilter() + rooms->roomId(), "");
+    EXPECT_FALSE(rooms->hasRooms());
 }

@@ -93,8 +93,8 @@ TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
 
 TEST_F(ShellTest, EveryGameCardShowsItsWholeNameAtOneSize)
 {
+    backend.reply("channelfilteruser/get", {{"channelFilters", {{{"channelFilter", "vorenta"}}}}});
     launch();
-    Globals::clubFilter = "vorenta";
     tapAndSettle("friendsList/close");
     tapAndSettle("gamesListButton");
     shot("lobby-games-club");
@@ -228,7 +228,7 @@ TEST_F(ShellTest, TheFriendsSheetGivesWayToARoomJoinedByLinkAndToAGame)
 
 TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
 {
-    Config::IS_DEBUG = true;
+    redeploy([](auto &deployment) { deployment.IS_DEBUG = true; });
     launch();
     EXPECT_EQ(driver.text("frameTime"), "33.3 ms (30 fps)");
     shot("lobby-debug");

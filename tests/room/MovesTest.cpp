@@ -79,20 +79,20 @@ TEST_F(MovesTest, LeavingFromAGameJoinsOneChannelOnly)
     room()->onTapLeaveChannel();
     advance(3);
 
-    Globals::isPlayingGame = true;
+    fakeHub.isPlaying = true;
     fakeLobby.showsFriends = false;
     room()->joinPublicRoom("table", "Night <b>Owls</b>");
     advance(1.4);
     EXPECT_EQ(channel.joins, QStringList{"home2"});
     advance(3);
     EXPECT_EQ(channel.joins, QStringList({"home2", "table"}));
-    EXPECT_FALSE(Globals::isPlayingGame);
-    EXPECT_TRUE(Globals::isJoinedRoom && Globals::isReadyToPlay);
+    EXPECT_FALSE(fakeHub.isPlaying);
+    EXPECT_TRUE(room()->isJoinedRoom() && room()->isReadyToPlay());
     EXPECT_FALSE(fakeLobby.showsFriends);
     EXPECT_EQ(driver.text("roomTitleText"), "Night <b>Owls</b>");
 
     room()->leaveChannel(false);
-    EXPECT_FALSE(Globals::isJoinedRoom);
+    EXPECT_FALSE(room()->isJoinedRoom());
     EXPECT_FALSE(driver.shows("roomTitleText"));
 }
 
@@ -107,7 +107,7 @@ TEST_F(MovesTest, JoinsAFriendASecondAfterLeaving)
     EXPECT_FALSE(fakeLobby.showsFriends || fakeLobby.showsLoadingBox);
     advance(3);
     EXPECT_EQ(channel.joins, QStringList{"adas"});
-    EXPECT_TRUE(Globals::isReadyToPlay);
+    EXPECT_TRUE(room()->isReadyToPlay());
 }
 
 TEST_F(MovesTest, AMoveToNowhereKeepsTheChannel)

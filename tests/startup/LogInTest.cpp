@@ -1,6 +1,8 @@
 #include "startup/StartupTest.h"
 #include "ui/text/Unreachable.h"
 
+#include "startup/flows/SmsLogInFlow.h"
+
 namespace {
 
 const Json completeAccount{{"userId", "me"}, {"session", "s"}, {"username", "me"}, {"name", "Me"}};
@@ -225,7 +227,9 @@ TEST_F(LogInTest, BySmsThroughEveryFailure)
 
     backend.reply("user/get", completeAccount);
     tapAndSettle("verifyPhoneLoginContinueButton");
-    EXPECT_TRUE(auth().isAuthenticated && Globals::isAuthPhone);
+    EXPECT_TRUE(auth().isAuthenticated && auth().smsLogIn->isSessionFromSms());
+    auth().onTapSignOut();
+    EXPECT_FALSE(auth().smsLogIn->isSessionFromSms());
 }
 
 TEST_F(LogInTest, ANewNumberGoesOnToTheProfile)

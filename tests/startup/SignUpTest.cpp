@@ -17,7 +17,9 @@ protected:
 
 TEST_F(SignUpTest, BothFieldsAreCheckedOnceTheTypingRests)
 {
-    Config::URL_WEBSITE = Config::URL_TERMS = Config::URL_PRIVACY = "https://zib.example.org";
+    redeploy([](auto &deployment) {
+        deployment.URL_WEBSITE = deployment.URL_TERMS = deployment.URL_PRIVACY = "https://zib.example.org";
+    });
     open();
     tapAndSettle("onTapRegularSignUp");
     shot("sign-up");
@@ -248,7 +250,7 @@ TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
     // A new code: the wrong one goes, and the page says that it was sent.
     tapAndSettle("onTapSendCodeAgain");
     EXPECT_EQ(backend.count("phone/set"), 2);
-    EXPECT_EQ(Globals::phone, "445550100");
+    EXPECT_EQ(backend.lastBody("phone/set"), (Json{{"phone", "445550100"}}));
     EXPECT_EQ(driver.text("authPhoneVerifyInputField"), "");
     EXPECT_FALSE(driver.shows("verifyCodeWarning"));
     EXPECT_EQ(driver.text("onTapSendCodeAgain"), "Code sent!");

@@ -78,8 +78,6 @@ void AuthenticationManager::signOut()
     setIsAuthenticated(false);
     clearUserSession();
     SocketConnection::instance()->setSignedOut(true);
-    Globals::isShowRooms = false;
-    Globals::isAuthPhone = false;
     qInfo() << "[AuthenticationManager] signOut";
     if (friendsList)
         friendsList->friendListLoaded = false;
@@ -154,7 +152,7 @@ void AuthenticationManager::connectFB(OnUser onSuccess, OnError onError)
 
 void AuthenticationManager::onTapInviteFacebookFriend()
 {
-    FacebookLogin::instance()->shareLink(Config::URL_WEBSITE, "Play video chat games with me!");
+    FacebookLogin::instance()->shareLink(Config::deployment().URL_WEBSITE, "Play video chat games with me!");
 }
 
 void AuthenticationManager::connectApple(OnUser onSuccess, OnError onError)

@@ -35,12 +35,12 @@ void NetworkAPIManager::sendEvent(const QString &action, const Json &data)
 
 QString NetworkAPIManager::getUrlAPIApp(const QString &endpoint)
 {
-    return Config::URL_API_TANDOR + endpoint;
+    return Config::deployment().URL_API_TANDOR + endpoint;
 }
 
 QString NetworkAPIManager::getUrlS3Bucket(const QString &bucket)
 {
-    return QString(Config::URL_AWS_S3).replace("[bucket]", bucket);
+    return QString(Config::deployment().URL_AWS_S3).replace("[bucket]", bucket);
 }
 
 bool NetworkAPIManager::isError(const Json &reply)

@@ -25,13 +25,14 @@ RoomsManager::RoomsManager(QObject *parent)
     });
     roomLoad->setReload([this] {
         if (UICollegeMenuController::instance()->isRoomOpen())
-            loadRoom(Globals::localRoomId);
+            loadRoom(_roomId);
     });
 }
 
 Json RoomsManager::clubScope(const char *key)
 {
-    return Globals::clubFilter.isEmpty() ? Json::object() : Json{{key, Globals::clubFilter}};
+    const QString &club = instance()->clubFilter();
+    return club.isEmpty() ? Json::object() : Json{{key, club}};
 }
 
 void RoomsManager::init()
@@ -47,7 +48,7 @@ void RoomsManager::init()
 
 void RoomsManager::showRooms(const ChannelFilter &club)
 {
-    Globals::clubFilter = club.channelFilter;
+    _clubFilter = club.channelFilter;
     _channelFilterName = club.channelFilterName;
     _isClubKnown = true;
     _areFirstRoomsShown = false;
@@ -66,7 +67,7 @@ void RoomsManager::_onFirstRooms(const QList<Room> &list)
 {
     _areFirstRoomsShown = true;
     UICollegeMenuController *menu = UICollegeMenuController::instance();
-    Globals::isShowRooms = !list.isEmpty();
+    _hasRooms = !list.isEmpty();
     QuilloRoom::instance()->hideLoadingSplash(2);
     if (list.isEmpty())
         return menu->showGeneralPublicUIButtons();
@@ -111,7 +112,7 @@ void RoomsManager::clearRooms()
 
 void RoomsManager::loadRoom(const QString &roomId)
 {
-    Globals::localRoomId = roomId;
+    _roomId = roomId;
     const auto onRoom = [this](const Room &room) {
         TablesManager::instance()->showRoomTables(room.channels);
         clearRooms();
@@ -160,7 +161,7 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
     club.channelFilter = code.toLower();
     const auto onJoined = [this, club] {
         _codeRetry.stop();
-        Globals::clubFilter = club.channelFilter;
+        _clubFilter = club.channelFilter;
         init();
         // The club's members are people whom the player may know.
         FriendsManager::instance()->showSuggestedFriends();
@@ -171,4 +172,11 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
             setIsCodeInvalid(true);
     };
     NetworkAPIManager::addChannelFilterUser(club, {this, onJoined}, {this, onRefused});
+}
+
+void RoomsManager::forgetAccount()
+{
+    _clubFilter.clear();
+    _roomId.clear();
+    _hasRooms = false;
 }

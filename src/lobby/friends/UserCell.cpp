@@ -111,7 +111,7 @@ void UserCell::onTapJoinFriend()
     const auto onJoined = [channelId = _user.channelId] {
         EventManager::instance()->eventStatus.raise(EventData::local({{"channelId", channelId}, {"isHere", true}}));
         GamesController::instance()->enableGamesListButtonCooldown();
-        if (Globals::isShowingCollegeMenu)
+        if (UICollegeMenuController::instance()->isMenuShown())
             UICollegeMenuController::instance()->hideCollegeMenuCanvas();
     };
     QuilloRoom::instance()->joinFriend(userId(), {lobby, onJoined},

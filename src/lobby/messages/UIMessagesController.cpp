@@ -99,7 +99,7 @@ void UIMessagesController::onTapDropDownNotification()
 
 void UIMessagesController::sendFeedback(const QString &message, const Callback<bool> &onFinished)
 {
-    NetworkAPIManager::sendMessage({{"toUserId", Config::FEEDBACK_USERID}, {"message", message}},
+    NetworkAPIManager::sendMessage({{"toUserId", Config::deployment().FEEDBACK_USERID}, {"message", message}},
                                    {this, [onFinished] { onFinished(true); }},
                                    {this, [onFinished] { onFinished(false); }});
 }

@@ -14,6 +14,7 @@
 #include "lobby/profile/UISettingsController.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
+#include "room/RoomHub.h"
 #include "startup/QuilloAuth.h"
 
 namespace {
@@ -44,7 +45,7 @@ void UILobbyController::start()
 
 void UILobbyController::SetUIState(UIState state)
 {
-    const bool hasVideo = !Globals::cantConnectVideoChannel;
+    const bool hasVideo = !QuilloRoom::instance()->cantConnectVideoChannel();
     switch (state) {
     case UIState::loadFriendsList:
         _showToolbar(true);
@@ -101,7 +102,7 @@ void UILobbyController::_showToolbar(bool isShown)
 void UILobbyController::_loadFriendsPanel()
 {
     // Friends change their names and photos without a word, so what the panel shows is fetched again.
-    if (Globals::isShowingFriendsList) {
+    if (UICollegeMenuController::instance()->isShowingFriends()) {
         auto *friends = FriendsManager::instance();
         if (friends->friendListLoaded)
             friends->showSuggestedFriends();
@@ -115,7 +116,7 @@ void UILobbyController::_closeFriendsPanel()
 {
     // A sheet that gives way to a game leaves no tip about picking one.
     const QuilloRoom *room = QuilloRoom::instance();
-    if (!Globals::cantConnectVideoChannel && !room->isGameLoading() && !room->isGameLoaded())
+    if (!room->cantConnectVideoChannel() && !room->isGameLoading() && !room->isGameLoaded())
         UIGameInstructionsController::instance()->showLobbyToolTips();
     FriendsManager::instance()->clearSearchUsersField();
     invoke(&UILobbyController::refreshingFriendsList, 0.5);
@@ -161,7 +162,7 @@ void UILobbyController::HideGamesListOnGameStart()
 
 void UILobbyController::showGames()
 {
-    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(Globals::clubFilter));
+    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(RoomsManager::instance()->clubFilter()));
 }
 
 void UILobbyController::updateGameGalleryCards()
@@ -194,10 +195,11 @@ void UILobbyController::endCantConnectVideoChannel()
 void UILobbyController::updateBackground()
 {
     setHasGroupBackground(hasCompany());
-    setCanLeave(Globals::isJoinedRoom || hasCompany());
+    setCanLeave(QuilloRoom::instance()->isJoinedRoom() || hasCompany());
     // The room that the player came to has come in under the sheet that start-up put up. Company that comes to the
     // player's own room leaves it be, for the player may be busy in it.
-    if (hasCompany() && Globals::isReadyToPlay && std::exchange(_isSlidUpByItself, false) && isFriendsListOpen())
+    if (hasCompany() && QuilloRoom::instance()->isReadyToPlay() && std::exchange(_isSlidUpByItself, false)
+        && isFriendsListOpen())
         HideFriendsList();
 }
 
@@ -205,7 +207,7 @@ bool UILobbyController::_isAmongOthers()
 {
     const QuilloRoom *room = QuilloRoom::instance();
     const bool isJoiningByLink = !Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c").isEmpty();
-    return isJoiningByLink || Globals::isReadyToPlay || Globals::isJoinedRoom || Globals::isPlayingGame || hasCompany()
+    return isJoiningByLink || room->isReadyToPlay() || room->isJoinedRoom() || RoomHub::isGameOn() || hasCompany()
         || room->isGameLoading() || room->isGameLoaded();
 }
 
@@ -266,10 +268,8 @@ void UILobbyController::onTapSignOut()
 void UILobbyController::forgetAccount()
 {
     FriendsManager::instance()->clearFriendsList();
-    Globals::clubFilter.clear();
-    Globals::localRoomId.clear();
-    Globals::isShowingFriendsList = true;
-    Globals::isShowingCollegeMenu = false;
+    RoomsManager::instance()->forgetAccount();
+    UICollegeMenuController::instance()->forgetAccount();
     Q_EMIT accountForgotten();
 }
 

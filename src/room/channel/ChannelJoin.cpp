@@ -27,7 +27,8 @@ void ChannelJoin::loadEngine()
     if (std::exchange(_hasEngine, true))
         qInfo() << "Engine exists. Please unload it first!";
     else
-        VideoChannel::instance()->createEngine(QUrl(Config::URL_VIDEO_CHANNEL), Config::API_VIDEO_CHANNEL);
+        VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL),
+                                               Config::deployment().API_VIDEO_CHANNEL);
 }
 
 void ChannelJoin::unloadEngine()
@@ -90,7 +91,7 @@ void ChannelJoin::join(const QString &channelId)
 
     ++_joinIndex;
     _room->updateSplashScreenText(_joinIndex == 1 ? QString("Pew") : QString("Pew %1").arg(_joinIndex));
-    if (std::exchange(_onTapLeaveChannel, false) && !Globals::isJoinedRoom)
+    if (std::exchange(_onTapLeaveChannel, false) && !_room->isJoinedRoom())
         RoomLobby::instance()->onTapFriendsListButton();
 }
 
@@ -98,7 +99,7 @@ void ChannelJoin::joinLater(const QString &channelId, double delay)
 {
     cancelPending();
     Globals::channelId = channelId;
-    Globals::isReadyToPlay = true;
+    _room->setIsReadyToPlay(true);
     invoke(&ChannelJoin::joiningChannel, delay);
 }
 
@@ -118,7 +119,7 @@ void ChannelJoin::autoJoinChannel()
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
         // Whoever comes by a link comes to play, as one who joins a friend: a game that is on loads for them.
-        Globals::isReadyToPlay = true;
+        _room->setIsReadyToPlay(true);
         _connectAndJoin(invited);
         // Those who sat down at a table from the club see its name; whoever came by a link sees it too.
         const auto showName = [this, invited](const QString &name) {
@@ -151,8 +152,10 @@ void ChannelJoin::onJoinChannelSuccess()
 {
     _joinIndex = 0;
     _timeout.stop();
-    if (std::exchange(Globals::cantConnectVideoChannel, false))
+    if (_room->cantConnectVideoChannel()) {
+        _room->setCantConnectVideoChannel(false);
         RoomLobby::instance()->endCantConnectVideoChannel();
+    }
 }
 
 void ChannelJoin::OnLeaveChannelHandler()
@@ -185,6 +188,6 @@ Task ChannelJoin::_onJoinChannelTimeout()
 
     qInfo() << "[_onJoinChannelTimeout]";
     _room->hideLoadingSplash(0);
-    Globals::cantConnectVideoChannel = true;
+    _room->setCantConnectVideoChannel(true);
     RoomLobby::instance()->setCantConnectVideoChannel();
 }

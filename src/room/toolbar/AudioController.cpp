@@ -1,12 +1,12 @@
 #include "room/toolbar/AudioController.h"
 
-#include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
+#include "room/tiles/PlayerLayoutsController.h"
 
 namespace {
 const QString mutedKey = "microphoneMuted";
@@ -84,11 +84,12 @@ void AudioController::onEventPlayerState(const EventData &event)
 
     // Games mute players as part of play, which gets no sign. But no sign may stay on somebody who can be heard.
     const QString state = Parser::getString(event.data, "state");
+    const PlayerLayoutsController *layouts = PlayerLayoutsController::instance();
     // A newcomer, who announces themselves, learns that they will not hear this player.
     if (state == "userJoined" && _isMicOff())
         _sendState();
     else if (state == "enableMic")
         tile->setMicMuted(false);
-    else if (state == "muteMic" && Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE)
+    else if (state == "muteMic" && !(layouts && layouts->isHeldByGame()))
         tile->setMicMuted(true);
 }

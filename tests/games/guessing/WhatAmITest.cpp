@@ -130,7 +130,7 @@ TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
 {
     gather(3);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     neverLoaded = {"2", "3"};
     say("2", "in_game", {{"game", "what_am_i"}});
     advance(2);
@@ -169,7 +169,7 @@ TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
 TEST_F(WhatAmITest, APlayerWhoComesBackDrawsNoneOfWhatThePartySawMeanwhile)
 {
     gather(3);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     say("2", "in_game", {{"game", "what_am_i"}});
     awaitSent("loadedGame", 3);
     const QStringList all = game<UIWhatAmIController>()->defaultFaces();
@@ -210,7 +210,7 @@ TEST_F(WhatAmITest, APlayerWhoComesBackIsToldWhoIsThereAndReadsTheirNames)
     addPlayer("2");
     addPlayer("3");
     advance(2);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     say("2", "in_game", {{"game", "what_am_i"}});
     awaitSent("loadedGame", 3);
     for (const QString uid : {"2", "3"})

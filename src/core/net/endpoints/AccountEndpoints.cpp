@@ -2,7 +2,6 @@
 
 #include "core/config/Config.h"
 #include "core/config/Device.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/RestRequest.h"
 
@@ -53,10 +52,7 @@ void NetworkAPIManager::isUserExists(const Json &userIn, Delegate::BooleanDelega
 
 void NetworkAPIManager::getPhone(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    const auto onData = [=](const Json &data) {
-        Globals::phone = Parser::getString(data, "phone");
-        onSuccess(Globals::phone);
-    };
+    const auto onData = [=](const Json &data) { onSuccess(Parser::getString(data, "phone")); };
     RestRequest::get(__func__, "phone/get").send(onData, onError);
 }
 

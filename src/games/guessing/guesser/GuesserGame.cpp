@@ -78,7 +78,7 @@ void GuesserGame::_onAddPlayer(const Json &message)
 
 void GuesserGame::startGame(const Json &)
 {
-    Config::IS_RESIZE_RECT_PUSH_FRAME = false;
+    room()->holdPictureSize(true);
     std::exchange(_start, _startingGame()).stop();
 }
 
