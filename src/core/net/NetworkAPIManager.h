@@ -144,7 +144,6 @@ public:
                             OnError onError = {});
     /// {"authId"} or {"username"}
     static void isUserExists(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError = {});
-    /// Also stores the number in `Globals::phone`.
     static void getPhone(Delegate::StringDelegate onSuccess, OnError onError = {});
     /// Has a code sent that ties the number to the signed-in account.
     static void setPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError = {});
