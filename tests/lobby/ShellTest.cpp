@@ -311,3 +311,39 @@ TEST_F(ShellTest, AddFriendButtonsKeepClearOfTheToolbarAndItsTipInEveryRoom)
         }
     }
 }
+
+// Only start-up's first showing of the list brings the sheet up by itself. A list that failed and loads again when the
+// backend is back, or a slow first reply that comes after the player has left to a room of their own and closed the
+// sheet that the leave brought, leaves it closed.
+class LateListTest : public AppTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LateListTest, AClosedFriendsSheetStaysClosedWhateverListComesLater)
+{
+    const bool fails = GetParam();
+    const auto isOpen = [] { return UILobbyController::instance()->isFriendsListOpen(); };
+    if (fails)
+        backend.drop("friends/get");
+    else
+        backend.hold("friends/get");
+    launch();
+    ASSERT_FALSE(isOpen());
+    addPlayer("2");
+    advance(1);
+    tapAndSettle("leaveButton");
+    tapAndSettle("onTapLeaveChannel");
+    advance(3);
+    ASSERT_TRUE(isOpen()) << "The leave brings the sheet.";
+    tapAndSettle("friendsList/close");
+    setFriends({aFriend("ada")});
+    if (!fails)
+        backend.release("friends/get");
+    for (int tenth = 0; tenth < 300 && !isOpen(); ++tenth)
+        advance(0.1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(ok(driver.canTap("gamesListButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLoad, LateListTest, testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "Failed" : "Slow"; });
