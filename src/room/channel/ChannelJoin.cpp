@@ -90,13 +90,12 @@ void ChannelJoin::join(const QString &channelId)
 
     ++_joinIndex;
     _room->updateSplashScreenText(_joinIndex == 1 ? QString("Pew") : QString("Pew %1").arg(_joinIndex));
-    if (std::exchange(_onTapLeaveChannel, false) && !Globals::isJoinedRoom)
-        RoomLobby::instance()->onTapFriendsListButton();
 }
 
 void ChannelJoin::joinLater(const QString &channelId, double delay)
 {
     cancelPending();
+    _onTapLeaveChannel = false;
     Globals::channelId = channelId;
     Globals::isReadyToPlay = true;
     invoke(&ChannelJoin::joiningChannel, delay);
@@ -117,6 +116,7 @@ void ChannelJoin::autoJoinChannel()
     const QString invited = Parser::getStringFromUrlParametersString(std::exchange(Globals::urlDeepLink, {}), "c");
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
+        _onTapLeaveChannel = false;
         // Whoever comes by a link comes to play, as one who joins a friend: a game that is on loads for them.
         Globals::isReadyToPlay = true;
         _connectAndJoin(invited);
@@ -133,9 +133,11 @@ void ChannelJoin::autoJoinChannel()
         if (request != _request)
             return;
         if (channelId.isEmpty())
-            _onNoNewChannel();
-        else
-            _connectAndJoin(channelId);
+            return _onNoNewChannel();
+        _connectAndJoin(channelId);
+        // The room of one's own that a leave makes brings the friends sheet; no other join does, however much later.
+        if (std::exchange(_onTapLeaveChannel, false))
+            RoomLobby::instance()->onTapFriendsListButton();
     };
     NetworkAPIManager::newChannel({this, onAnswer}, {this, [onAnswer] { onAnswer({}); }});
 }
@@ -171,6 +173,7 @@ void ChannelJoin::_connectAndJoin(const QString &channelId)
 void ChannelJoin::_onNoNewChannel()
 {
     qInfo() << "[QuilloRoom] failed to form a new channelId";
+    _onTapLeaveChannel = false;
     _room->hideLoadingSplash(0);
 }
 
