@@ -45,6 +45,7 @@ void ChannelJoin::signIn()
 
 void ChannelJoin::signOut()
 {
+    _newChannelAgain.stop();
     _access = Access::SignedOut;
     _onTapLeaveChannel = false;
     if (_timeout.isRunning()) {
@@ -73,6 +74,7 @@ void ChannelJoin::join(const QString &channelId)
     if (channelId.isEmpty() || !isOpen())
         return;
     cancelPending();
+    _newChannelAgain.stop();
     Globals::channelId = channelId;
     if (!_hasEngine)
         loadEngine();
@@ -95,6 +97,7 @@ void ChannelJoin::join(const QString &channelId)
 void ChannelJoin::joinLater(const QString &channelId, double delay)
 {
     cancelPending();
+    _newChannelAgain.stop();
     _onTapLeaveChannel = false;
     Globals::channelId = channelId;
     Globals::isReadyToPlay = true;
@@ -139,7 +142,11 @@ void ChannelJoin::autoJoinChannel()
         if (std::exchange(_onTapLeaveChannel, false))
             RoomLobby::instance()->onTapFriendsListButton();
     };
-    NetworkAPIManager::newChannel({this, onAnswer}, {this, [onAnswer] { onAnswer({}); }});
+    const auto onError = [this, onAnswer, request = _request](const QString &error) {
+        if (request == _request && !_newChannelAgain.retry(error, [this] { autoJoinChannel(); }))
+            onAnswer({});
+    };
+    NetworkAPIManager::newChannel({this, onAnswer}, {this, onError});
 }
 
 void ChannelJoin::cancelPending()
