@@ -144,3 +144,27 @@ TEST_F(MovesTest, TheLastOfSeveralMovesWins)
     advance(3);
     EXPECT_EQ(channel.joins, QStringList({"first", "second", "third"}));
 }
+
+// A room of one's own that the backend could not make is asked for again once it answers, so that nobody is left in
+// no channel at all; a move elsewhere meanwhile calls that off.
+TEST_F(MovesTest, ALeaveWhileTheBackendIsAwayEndsInARoomOnceItIsBack)
+{
+    addPlayer("2");
+    backend.drop("channel/new");
+    room()->onTapLeaveChannel();
+    advance(10);
+    EXPECT_EQ(channel.joins, QStringList{});
+    backend.reply("channel/new", {{"channelId", "later"}});
+    advance(25);
+    EXPECT_EQ(channel.joins, QStringList{"later"});
+    EXPECT_TRUE(fakeLobby.showsFriends) << "The leave's sheet comes with its room.";
+
+    addPlayer("2");
+    backend.drop("channel/new");
+    room()->onTapLeaveChannel();
+    advance(10);
+    openLink("zib://join?c=party");
+    backend.reply("channel/new", {{"channelId", "unwanted"}});
+    advance(25);
+    EXPECT_EQ(channel.joins, QStringList({"later", "party"}));
+}

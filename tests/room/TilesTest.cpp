@@ -83,7 +83,11 @@ TEST_F(TilesTest, TheMicrophoneButtonMutesAndSaysSo)
     tap("microphone");
     EXPECT_TRUE(channel.isAudioMuted);
     EXPECT_EQ(socket.last("playerState"),
-              Json({{"state", "muteMic"}, {"uid", selfuid}, {"userId", "me"}, {"channelId", home}}));
+              Json({{"state", "muteMic"},
+                    {"isMutedByPlayer", true},
+                    {"uid", selfuid},
+                    {"userId", "me"},
+                    {"channelId", home}}));
     frames(2);
     EXPECT_FALSE(driver.shows("micMuted"));
 

@@ -48,11 +48,12 @@ FriendsManager::FriendsManager(QObject *parent)
     suggestedFriendsScrollView->load->setReload([this] { showSuggestedFriends(); });
 }
 
-void FriendsManager::loadFriends()
+void FriendsManager::loadFriends(const std::function<void()> &onShown)
 {
-    _fetch([this] {
+    _fetch([this, onShown] {
         _onFullLoad();
-        UILobbyController::instance()->initFriendsListSlideUp();
+        if (onShown)
+            onShown();
     });
 }
 

@@ -37,8 +37,8 @@ public:
     /// A full load has arrived.
     bool friendListLoaded = false;
 
-    /// The full load, which ends with the panel sliding up.
-    Q_INVOKABLE void loadFriends();
+    /// The full load; `onShown` follows once the list shows.
+    void loadFriends(const std::function<void()> &onShown = {});
     /// The quiet reload. Does nothing before the first full load.
     void showFriends();
     void loadFriendsAfterAcceptInvite();

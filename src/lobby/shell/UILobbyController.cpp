@@ -29,6 +29,7 @@ bool hasCompany()
 void UILobbyController::start()
 {
     connect(friendsListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
+        _mayComeUpByItself = false;
         if (page != VerticalSwipe::Closed)
             return;
         _isSlidUpByItself = false;
@@ -50,7 +51,7 @@ void UILobbyController::SetUIState(UIState state)
     case UIState::loadFriendsList:
         _showToolbar(true);
         FriendsManager::instance()->showSuggestedFriends();
-        FriendsManager::instance()->loadFriends();
+        FriendsManager::instance()->loadFriends([this] { _comeUpByItself(); });
         break;
     case UIState::showGamesList:
         showGames();
@@ -130,10 +131,10 @@ void UILobbyController::refreshingFriendsList()
     Q_EMIT friendsListRewound();
 }
 
-void UILobbyController::initFriendsListSlideUp()
+void UILobbyController::_comeUpByItself()
 {
     // The sheet is for finding company. A player who came to somebody's room, or to a game, has found it.
-    if (isWithoutVideo() || _isAmongOthers())
+    if (!std::exchange(_mayComeUpByItself, false) || isWithoutVideo() || _isAmongOthers())
         return;
     _isSlidUpByItself = true;
     HideGamesListOnGameStart();
@@ -149,6 +150,7 @@ void UILobbyController::onTapFriendsListButton()
     AnalyticsManager::tapButton("onTapFriendsListButton");
     Haptics::light();
     _isSlidUpByItself = false;
+    _mayComeUpByItself = false;
     HideGamesListOnGameStart();
     SetUIState(UIState::showFriendsList);
     friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Open);

@@ -46,6 +46,7 @@ void ChannelJoin::signIn()
 
 void ChannelJoin::signOut()
 {
+    _newChannelAgain.stop();
     _access = Access::SignedOut;
     _onTapLeaveChannel = false;
     if (_timeout.isRunning()) {
@@ -74,6 +75,7 @@ void ChannelJoin::join(const QString &channelId)
     if (channelId.isEmpty() || !isOpen())
         return;
     cancelPending();
+    _newChannelAgain.stop();
     Globals::channelId = channelId;
     if (!_hasEngine)
         loadEngine();
@@ -91,13 +93,13 @@ void ChannelJoin::join(const QString &channelId)
 
     ++_joinIndex;
     _room->updateSplashScreenText(_joinIndex == 1 ? QString("Pew") : QString("Pew %1").arg(_joinIndex));
-    if (std::exchange(_onTapLeaveChannel, false) && !_room->isJoinedRoom())
-        RoomLobby::instance()->onTapFriendsListButton();
 }
 
 void ChannelJoin::joinLater(const QString &channelId, double delay)
 {
     cancelPending();
+    _newChannelAgain.stop();
+    _onTapLeaveChannel = false;
     Globals::channelId = channelId;
     _room->setIsReadyToPlay(true);
     invoke(&ChannelJoin::joiningChannel, delay);
@@ -118,6 +120,7 @@ void ChannelJoin::autoJoinChannel()
     const QString invited = Parser::getStringFromUrlParametersString(std::exchange(Globals::urlDeepLink, {}), "c");
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
+        _onTapLeaveChannel = false;
         // Whoever comes by a link comes to play, as one who joins a friend: a game that is on loads for them.
         _room->setIsReadyToPlay(true);
         _connectAndJoin(invited);
@@ -134,11 +137,17 @@ void ChannelJoin::autoJoinChannel()
         if (request != _request)
             return;
         if (channelId.isEmpty())
-            _onNoNewChannel();
-        else
-            _connectAndJoin(channelId);
+            return _onNoNewChannel();
+        _connectAndJoin(channelId);
+        // The room of one's own that a leave makes brings the friends sheet; no other join does, however much later.
+        if (std::exchange(_onTapLeaveChannel, false))
+            RoomLobby::instance()->onTapFriendsListButton();
     };
-    NetworkAPIManager::newChannel({this, onAnswer}, {this, [onAnswer] { onAnswer({}); }});
+    const auto onError = [this, onAnswer, request = _request](const QString &error) {
+        if (request == _request && !_newChannelAgain.retry(error, [this] { autoJoinChannel(); }))
+            onAnswer({});
+    };
+    NetworkAPIManager::newChannel({this, onAnswer}, {this, onError});
 }
 
 void ChannelJoin::cancelPending()
@@ -174,6 +183,7 @@ void ChannelJoin::_connectAndJoin(const QString &channelId)
 void ChannelJoin::_onNoNewChannel()
 {
     qInfo() << "[QuilloRoom] failed to form a new channelId";
+    _onTapLeaveChannel = false;
     _room->hideLoadingSplash(0);
 }
 
