@@ -314,7 +314,8 @@ void FriendsManager::_inviteTeamMember(int index)
     if (index >= Config::deployment().USERIDS_TEAM_ZIB.size())
         return;
     NetworkAPIManager::inviteFriend(
-        {{"invitedUserId", Config::deployment().USERIDS_TEAM_ZIB[index]}}, {this, [this, index] { _inviteTeamMember(index + 1); }},
+        {{"invitedUserId", Config::deployment().USERIDS_TEAM_ZIB[index]}},
+        {this, [this, index] { _inviteTeamMember(index + 1); }},
         sayFailure(this, "[FriendsManager] onTapInviteTeamZib error:", tr("You can’t ask this player to be friends."),
                    [this] { setIsTeamZibInvited(false); }));
 }
