@@ -293,6 +293,28 @@ TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnA
     }
 }
 
+TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
+{
+    // A beard hides where many men's corners turn up: the teeth, the wider mouth and the cheeks make the laugh.
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        if (!QStringList{"average", "pale", "beard", "dark, beard", "glasses", "turned right"}.contains(look.name))
+            continue;
+        SCOPED_TRACE(look.name.toStdString());
+        const QImage level = GeneratedFaces::picture(look, Expression::LevelLaugh);
+        const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral);
+        SetUp();
+        const MouthShape laughing = MouthShape::of(see(level, 3), CameraImage(level));
+        SetUp();
+        const MouthShape resting = MouthShape::of(see(neutral, 3), CameraImage(neutral));
+        // Less than half of what a laugh's corners lift.
+        for (const int side : {0, 1})
+            ASSERT_LT(laughing.lift[side] - resting.lift[side], 0.035);
+        SetUp();
+        EXPECT_EQ(laughsIn(neutral, 10), 0);
+        EXPECT_GE(laughsIn(level, 10), 9);
+    }
+}
+
 TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
 {
     GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
@@ -493,13 +515,13 @@ TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveM
     const QList<Case> cases{
         // Corners a little up most of the time, as while waiting, are no rest.
         {"half smiles on and off", [&](int frame) { return frame % 150 < 120 ? shaped(0.04f, 0.02f) : narrow; },
-         shaped(0.06f, 0.05f)},
+         shaped(0.04f, 0.05f)},
         {"other half smiles", [&](int frame) { return frame % 150 < 120 ? shaped(0.03f, 0.03f) : narrow; },
-         shaped(0.09f, 0.04f)},
+         shaped(0.06f, 0.035f)},
         // No rest is wider than the widest straight face, so that a smile wider still is seen.
-        {"a mouth held far wider", [&](int) { return shaped(0.25f, -0.03f); }, shaped(0.25f, 0.04f)},
+        {"a mouth held far wider", [&](int) { return shaped(0.25f, -0.03f); }, shaped(0.25f, 0.025f)},
         // A smile held is no rest.
-        {"the smile held", [&](int) { return shaped(0.06f, 0.05f); }, shaped(0.06f, 0.05f)},
+        {"the smile held", [&](int) { return shaped(0.04f, 0.05f); }, shaped(0.04f, 0.05f)},
     };
     for (const auto &[name, faceAt, smile] : cases) {
         ExpressionReader reader;

@@ -86,12 +86,14 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
                     mouthY - 12 * look.lips, mouthY + 20 * look.lips, mouthY + 3);
         return;
     }
-    // A laugh widens the mouth and draws its corners up; a grimace draws them down. Both bare the teeth.
-    const bool isLaugh = expression == Laughing;
-    const qreal wide = halfWidth + (isLaugh ? 22 : 16);
+    // A laugh widens the mouth and draws its corners up; a grimace draws them down. Both bare the teeth. A level laugh
+    // lifts the whole mouth with its corners.
+    const bool isLaugh = expression == Laughing || expression == LevelLaugh;
+    const qreal lifted = expression == LevelLaugh ? 30 : 0;
+    const qreal wide = halfWidth + (expression == LevelLaugh ? 18 : isLaugh ? 22 : 16);
     const qreal cornerY = mouthY + (isLaugh ? -18 : 14);
-    const qreal topY = mouthY - (isLaugh ? 2 : 22);
-    const qreal bottomY = mouthY + (isLaugh ? 22 : 18);
+    const qreal topY = mouthY - (isLaugh ? 2 : 22) - lifted;
+    const qreal bottomY = mouthY + (isLaugh ? 22 : 18) - lifted;
     painter.setBrush(lips);
     painter.drawPath(turn.map(mouthOutline(wide + 2, cornerY, topY - 12 * look.lips, bottomY + 8 * look.lips, true)));
     const QPainterPath inside = turn.map(mouthOutline(wide - 8, cornerY + 3, topY, bottomY, true));

@@ -10,8 +10,9 @@
 namespace GeneratedFaces {
 
 /// A face that cries draws its brows up and together and shuts its eyes, and presses its lips, stretched wide with the
-/// corners pulled down and out.
-enum class Expression { Neutral, Laughing, Grimace, Crying };
+/// corners pulled down and out. A level laugh opens wide on the teeth with its corners no higher than the middle of its
+/// lips, as many men's laughs are measured, a beard hiding where the corners turn up.
+enum class Expression { Neutral, Laughing, Grimace, Crying, LevelLaugh };
 
 struct Look
 {

@@ -16,20 +16,26 @@ struct Range
 };
 constexpr Range jawRange{0.04f, 0.34f};
 constexpr Range liftRange{0.02f, 0.06f};
-constexpr Range widthRange{0.02f, 0.14f};
+constexpr Range widthRange{0.02f, 0.10f};
 constexpr Range teethRange{0.003f, 0.028f};
 // Teeth show only between parted lips. Lips pressed together, as in a cry, turn pale enough to pass for them.
 constexpr Range partedRange{0.005f, 0.015f};
 constexpr Range cheekRange{0.02f, 0.10f};
-// Corners that sink below their rest make a grimace: no smile, however wide the mouth or bare the teeth.
-constexpr Range cornersUpRange{-0.01f, 0.02f};
+// Corners that sink against the middle of the lips, below their rest, make a grimace: no smile, however wide the mouth
+// or bare the teeth. Corners level with their rest are no grimace: many an open smile is measured so, a beard hiding
+// where its corners turn up.
+constexpr Range cornersUpRange{-0.03f, -0.01f};
 // Nor do corners that sink against the eyes, even where the middle of the lips sinks further, as when a cry presses
 // them together, stretched wide and pulled down.
 constexpr Range cornersKeptRange{-0.03f, 0};
+// Nor does a mouth drawn narrower than at rest, as lips pursed or rounded, or landmarks that a dim picture draws
+// smiling on a straight face.
+constexpr Range notNarrowedRange{-0.05f, -0.01f};
 
-// What each sign adds to a smile. Raised corners count most, since only they tell a smile from a mouth that is wide.
-constexpr float liftShare = 0.45f;
-constexpr float widthShare = 0.2f;
+// What each sign adds to a smile, up to a whole one: any three of them, or raised corners and a wider mouth, are a
+// smile, and none of them is needed, so that a smile whose corners are measured level is seen by the rest.
+constexpr float liftShare = 0.4f;
+constexpr float widthShare = 0.4f;
 constexpr float teethShare = 0.2f;
 constexpr float cheekShare = 0.15f;
 
@@ -45,10 +51,10 @@ constexpr float calmSmile = 0.45f;
 constexpr float calmJaw = 0.15f;
 constexpr float calmTeeth = 0.2f;
 const float mostTurn = std::cos(15 * std::numbers::pi_v<float> / 180);
-// The most that a face at rest reads against the average rest: 0.28 of a smile, of 136 straight faces, and no open jaw.
-// A frame that reads more is no rest, whatever it reads against the rest learned so far, or a rest could be led
-// anywhere a little at a time.
-constexpr float restingSmile = 0.3f;
+// What a face at rest may read against the average rest: a mouth at rest as wide as the widest reads 0.4 of a smile,
+// and no straight face opens its jaw. A frame that reads more is no rest, whatever it reads against the rest learned so
+// far, or a rest could be led anywhere a little at a time.
+constexpr float restingSmile = 0.45f;
 constexpr float restingJaw = 0.15f;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
@@ -80,14 +86,15 @@ struct Weights
 
 Weights weigh(const MouthShape &now, const MouthShape &rest)
 {
-    const float others = widthShare * widthRange.weightOf(now.width - rest.width) + teethShare * teethOf(now)
+    const float wider = now.width - rest.width;
+    const float others = widthShare * widthRange.weightOf(wider) + teethShare * teethOf(now)
         + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
     const auto smile = [&](int side) {
         const float lift = liftOf(now, side) - liftOf(rest, side);
         // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
         const float raised = heightOf(now, side) - qMin(heightOf(rest, side), heightOf(RestingFace::average, side));
-        return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised)
-            * (liftShare * liftRange.weightOf(lift) + others);
+        return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised) * notNarrowedRange.weightOf(wider)
+            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others);
     };
     return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
 }
