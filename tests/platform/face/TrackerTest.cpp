@@ -315,6 +315,38 @@ TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
     }
 }
 
+TEST_F(ExpressionsTest, APlainlyOpenMouthOpensTheJaw)
+{
+    // An "oh" of surprise, as Reaction Time asks for: no laugh, but over the line for an open mouth on every face.
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        const QImage surprised = GeneratedFaces::picture(look, Expression::Surprised);
+        for (int i = 0; i < 5; ++i) {
+            const ActionUnits units = see(GeneratedFaces::held(surprised, frame++, random)).actionUnits;
+            EXPECT_TRUE(isOpenMouth(units)) << units[ActionUnit::JawOpen];
+            EXPECT_FALSE(isLaugh(units));
+        }
+    }
+}
+
+TEST_F(ExpressionsTest, MeasuresTheTeethOfAPictureAndItsMirrorAlike)
+{
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        const Face face = see(laughing, 3);
+        // The same landmarks mirrored, as the tracker's own may not be.
+        Face mirroredFace = face;
+        for (QPointF &point : mirroredFace.landmarks)
+            point.setX(laughing.width() - point.x());
+        const QImage mirrored = laughing.mirrored(true, false);
+        const float teeth = MouthShape::of(face, CameraImage(laughing)).teeth;
+        EXPECT_NEAR(MouthShape::of(mirroredFace, CameraImage(mirrored)).teeth, teeth, teeth / 500);
+    }
+}
+
 TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
 {
     GeneratedFaces::Look look = GeneratedFaces::looks().value(1);

@@ -81,6 +81,15 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
         paintClosed(pale, halfWidth + 24, mouthY + 6, lineY - 12 * look.lips, lineY + 12 * look.lips, lineY + 4);
         return;
     }
+    if (expression == Surprised) {
+        // The jaw dropped: the lips round about a dark mouth, taller than it is wide.
+        const QPointF mouth = turn.map(QPointF(middle, mouthY + 18));
+        painter.setBrush(lips);
+        painter.drawEllipse(mouth, 0.75 * halfWidth + 9, 19 + 8 * look.lips);
+        painter.setBrush(QColor(0x2a0a0a));
+        painter.drawEllipse(mouth, 0.75 * halfWidth, 15);
+        return;
+    }
     if (expression == Neutral) {
         paintClosed(lips, halfWidth + cornersMoved.x() * eyeSpan, mouthY - cornersMoved.y() * eyeSpan,
                     mouthY - 12 * look.lips, mouthY + 20 * look.lips, mouthY + 3);

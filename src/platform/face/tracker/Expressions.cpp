@@ -14,7 +14,8 @@ struct Range
 
     float weightOf(float change) const { return std::clamp((change - begins) / (full - begins), 0.0f, 1.0f); }
 };
-constexpr Range jawRange{0.04f, 0.34f};
+// A plain "oh", lips apart by a fifth of the eyes' span, is a full open mouth; no straight face parts them half as far.
+constexpr Range jawRange{0.04f, 0.28f};
 constexpr Range liftRange{0.02f, 0.06f};
 constexpr Range widthRange{0.02f, 0.10f};
 constexpr Range teethRange{0.003f, 0.028f};
