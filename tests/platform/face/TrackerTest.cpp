@@ -438,7 +438,9 @@ TEST_F(ShapedMouthTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
           {"grimace", 0.1f, -0.04f, 0, false},
           {"smile", 0.08f, 0.05f, 0, true},
           // Stretched wide and pulled down, pressed lips sink further in the middle.
-          {"cry", 0.1f, -0.02f, 0.1f, false}}) {
+          {"cry", 0.1f, -0.02f, 0.1f, false},
+          // Nor are corners kept level with the eyes while the middle sinks between them, the rest of a cry.
+          {"cry with its corners kept", 0.08f, 0, 0.06f, false}}) {
         ExpressionReader reader;
         EXPECT_EQ(smileAfter(reader, shaped(wider, raised, 0, sunk), 1) > ExpressionDetector::usualLaughThreshold,
                   isSmile)

@@ -26,9 +26,9 @@ constexpr Range cheekRange{0.02f, 0.10f};
 // or bare the teeth. Corners level with their rest are no grimace: many an open smile is measured so, a beard hiding
 // where its corners turn up.
 constexpr Range cornersUpRange{-0.03f, -0.01f};
-// Nor do corners that sink against the eyes, even where the middle of the lips sinks further, as when a cry presses
-// them together, stretched wide and pulled down.
-constexpr Range cornersKeptRange{-0.03f, 0};
+// Nor do corners that do not rise towards the eyes, even where the middle of the lips sinks further, as when a cry
+// presses them together, stretched wide and pulled down.
+constexpr Range cornersKeptRange{-0.02f, 0.01f};
 // Nor does a mouth drawn narrower than at rest, as lips pursed or rounded, or landmarks that a dim picture draws
 // smiling on a straight face.
 constexpr Range notNarrowedRange{-0.05f, -0.01f};
