@@ -569,3 +569,19 @@ TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveM
         EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << name;
     }
 }
+
+TEST_F(ShapedMouthTest, AFaceHeldUnchangedFromTheFirstJustOverTheLineIsTakenForItsRest)
+{
+    // As a straight face far off in bright light reads, on every frame: no frame of it is calm enough to teach.
+    const Face steady = shaped(0.06f, 0.045f);
+    ExpressionReader reader;
+    ASSERT_GT(smileAfter(reader, steady, 1), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileAfter(reader, steady, 2 * minute), ExpressionDetector::usualLaughThreshold);
+    // A laugh is still seen against it.
+    EXPECT_GT(smileAfter(reader, shaped(0.14f, 0.08f), 1), ExpressionDetector::usualLaughThreshold);
+
+    // A face that has shown its rest and then holds as much of a smile is smiling.
+    ExpressionReader rested;
+    smileAfter(rested, shaped(0, 0), minute);
+    EXPECT_GT(smileAfter(rested, steady, 5 * minute), ExpressionDetector::usualLaughThreshold);
+}

@@ -57,6 +57,17 @@ const float mostTurn = std::cos(15 * std::numbers::pi_v<float> / 180);
 // far, or a rest could be led anywhere a little at a time.
 constexpr float restingSmile = 0.45f;
 constexpr float restingJaw = 0.15f;
+// A face seen unchanged from the first for this long, never reading a clear laugh, is that face at rest, however near
+// a smile it reads against the average: a straight face far off in bright light may read so on every frame.
+constexpr int steadyFrames = 900; // half a minute
+constexpr float clearLaugh = 0.7f;
+// How far a frame may be from the start of its run and still be the same face held, as measured in a still picture.
+constexpr float steadyGap = 0.025f;
+constexpr float steadyWidth = 0.05f;
+constexpr float steadyLift = 0.025f;
+constexpr float steadyCheeks = 0.05f;
+// Above the most that the steady face read, so that its own sway reads nothing.
+constexpr float steadyMargin = 0.05f;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
 float liftOf(const MouthShape &shape, int side)
@@ -107,6 +118,14 @@ float kept(float averageWeight, float resting, float sure)
     return averageWeight > sure ? averageWeight : sure * qMax(0.0f, averageWeight - resting) / (sure - resting);
 }
 
+bool isUnchanged(const MouthShape &now, const MouthShape &start)
+{
+    const auto near = [](float a, float b, float most) { return std::abs(a - b) < most; };
+    return near(now.gap, start.gap, steadyGap) && near(now.width, start.width, steadyWidth)
+        && near(now.lift[0], start.lift[0], steadyLift) && near(now.lift[1], start.lift[1], steadyLift)
+        && near(now.cheeks, start.cheeks, steadyCheeks);
+}
+
 } // namespace
 
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
@@ -114,12 +133,22 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const MouthShape now = MouthShape::of(face, image);
     const Weights own = weigh(now, _rest.shape());
     const Weights usual = weigh(now, RestingFace::average);
+    if (!isUnchanged(now, _runStart)) {
+        _runStart = now;
+        _runFrames = 0;
+        _runMost = 0;
+        // Only a face that has taught no rest yet: one that has, and then holds a smile, is smiling.
+        _runTeaches = !_rest.hasLearned();
+    }
+    ++_runFrames;
+    _runMost = qMax(_runMost, usual.smile());
 
     ActionUnits units{};
     units[ActionUnit::JawOpen] = qMax(own.jaw, kept(usual.jaw, restingJaw, ActionUnit::sureJawOpen));
-    const auto smile = [&](int side) {
-        return qMax(own.smiles[side], kept(usual.smiles[side], restingSmile, ActionUnit::sureSmile));
-    };
+    // A face found at rest reading more against the average keeps only what it reads beyond that.
+    const float resting = qMax(restingSmile, _steadySmile);
+    const float sure = qMax(ActionUnit::sureSmile, resting + ActionUnit::sureSmile - restingSmile);
+    const auto smile = [&](int side) { return qMax(own.smiles[side], kept(usual.smiles[side], resting, sure)); };
     // Corner 61 is the person's left when the picture is mirrored.
     units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
     units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
@@ -131,7 +160,10 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const bool isCalm
         = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
-    if (isFacingCamera && isCalm && isAtRest)
+    const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
+    if (isFacingCamera && isSteady)
+        _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
+    if (isFacingCamera && ((isCalm && isAtRest) || isSteady))
         _rest.learn(now);
     return units;
 }
