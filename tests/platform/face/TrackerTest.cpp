@@ -293,6 +293,60 @@ TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnA
     }
 }
 
+TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
+{
+    // A beard hides where many men's corners turn up: the teeth, the wider mouth and the cheeks make the laugh.
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        if (!QStringList{"average", "pale", "beard", "dark, beard", "glasses", "turned right"}.contains(look.name))
+            continue;
+        SCOPED_TRACE(look.name.toStdString());
+        const QImage level = GeneratedFaces::picture(look, Expression::LevelLaugh);
+        const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral);
+        SetUp();
+        const MouthShape laughing = MouthShape::of(see(level, 3), CameraImage(level));
+        SetUp();
+        const MouthShape resting = MouthShape::of(see(neutral, 3), CameraImage(neutral));
+        // Less than half of what a laugh's corners lift.
+        for (const int side : {0, 1})
+            ASSERT_LT(laughing.lift[side] - resting.lift[side], 0.035);
+        SetUp();
+        EXPECT_EQ(laughsIn(neutral, 10), 0);
+        EXPECT_GE(laughsIn(level, 10), 9);
+    }
+}
+
+TEST_F(ExpressionsTest, APlainlyOpenMouthOpensTheJaw)
+{
+    // An "oh" of surprise, as Reaction Time asks for: no laugh, but over the line for an open mouth on every face.
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        const QImage surprised = GeneratedFaces::picture(look, Expression::Surprised);
+        for (int i = 0; i < 5; ++i) {
+            const ActionUnits units = see(GeneratedFaces::held(surprised, frame++, random)).actionUnits;
+            EXPECT_TRUE(isOpenMouth(units)) << units[ActionUnit::JawOpen];
+            EXPECT_FALSE(isLaugh(units));
+        }
+    }
+}
+
+TEST_F(ExpressionsTest, MeasuresTheTeethOfAPictureAndItsMirrorAlike)
+{
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        const Face face = see(laughing, 3);
+        // The same landmarks mirrored, as the tracker's own may not be.
+        Face mirroredFace = face;
+        for (QPointF &point : mirroredFace.landmarks)
+            point.setX(laughing.width() - point.x());
+        const QImage mirrored = laughing.mirrored(true, false);
+        const float teeth = MouthShape::of(face, CameraImage(laughing)).teeth;
+        EXPECT_NEAR(MouthShape::of(mirroredFace, CameraImage(mirrored)).teeth, teeth, teeth / 500);
+    }
+}
+
 TEST_F(ExpressionsTest, AStraightFaceThatTurnsAndIsDimmedIsNoLaughForAMinute)
 {
     GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
@@ -384,7 +438,9 @@ TEST_F(ShapedMouthTest, TellsASmileFromAWideMouthOrAGrimaceByItsCorners)
           {"grimace", 0.1f, -0.04f, 0, false},
           {"smile", 0.08f, 0.05f, 0, true},
           // Stretched wide and pulled down, pressed lips sink further in the middle.
-          {"cry", 0.1f, -0.02f, 0.1f, false}}) {
+          {"cry", 0.1f, -0.02f, 0.1f, false},
+          // Nor are corners kept level with the eyes while the middle sinks between them, the rest of a cry.
+          {"cry with its corners kept", 0.08f, 0, 0.06f, false}}) {
         ExpressionReader reader;
         EXPECT_EQ(smileAfter(reader, shaped(wider, raised, 0, sunk), 1) > ExpressionDetector::usualLaughThreshold,
                   isSmile)
@@ -493,13 +549,13 @@ TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveM
     const QList<Case> cases{
         // Corners a little up most of the time, as while waiting, are no rest.
         {"half smiles on and off", [&](int frame) { return frame % 150 < 120 ? shaped(0.04f, 0.02f) : narrow; },
-         shaped(0.06f, 0.05f)},
+         shaped(0.04f, 0.05f)},
         {"other half smiles", [&](int frame) { return frame % 150 < 120 ? shaped(0.03f, 0.03f) : narrow; },
-         shaped(0.09f, 0.04f)},
+         shaped(0.06f, 0.035f)},
         // No rest is wider than the widest straight face, so that a smile wider still is seen.
-        {"a mouth held far wider", [&](int) { return shaped(0.25f, -0.03f); }, shaped(0.25f, 0.04f)},
+        {"a mouth held far wider", [&](int) { return shaped(0.25f, -0.03f); }, shaped(0.25f, 0.025f)},
         // A smile held is no rest.
-        {"the smile held", [&](int) { return shaped(0.06f, 0.05f); }, shaped(0.06f, 0.05f)},
+        {"the smile held", [&](int) { return shaped(0.04f, 0.05f); }, shaped(0.04f, 0.05f)},
     };
     for (const auto &[name, faceAt, smile] : cases) {
         ExpressionReader reader;
@@ -512,4 +568,20 @@ TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveM
             reader.read(faceAt(frame), image);
         EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << name;
     }
+}
+
+TEST_F(ShapedMouthTest, AFaceHeldUnchangedFromTheFirstJustOverTheLineIsTakenForItsRest)
+{
+    // As a straight face far off in bright light reads, on every frame: no frame of it is calm enough to teach.
+    const Face steady = shaped(0.06f, 0.045f);
+    ExpressionReader reader;
+    ASSERT_GT(smileAfter(reader, steady, 1), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileAfter(reader, steady, 2 * minute), ExpressionDetector::usualLaughThreshold);
+    // A laugh is still seen against it.
+    EXPECT_GT(smileAfter(reader, shaped(0.14f, 0.08f), 1), ExpressionDetector::usualLaughThreshold);
+
+    // A face that has shown its rest and then holds as much of a smile is smiling.
+    ExpressionReader rested;
+    smileAfter(rested, shaped(0, 0), minute);
+    EXPECT_GT(smileAfter(rested, steady, 5 * minute), ExpressionDetector::usualLaughThreshold);
 }

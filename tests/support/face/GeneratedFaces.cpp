@@ -81,17 +81,28 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
         paintClosed(pale, halfWidth + 24, mouthY + 6, lineY - 12 * look.lips, lineY + 12 * look.lips, lineY + 4);
         return;
     }
+    if (expression == Surprised) {
+        // The jaw dropped: the lips round about a dark mouth, taller than it is wide.
+        const QPointF mouth = turn.map(QPointF(middle, mouthY + 18));
+        painter.setBrush(lips);
+        painter.drawEllipse(mouth, 0.75 * halfWidth + 9, 19 + 8 * look.lips);
+        painter.setBrush(QColor(0x2a0a0a));
+        painter.drawEllipse(mouth, 0.75 * halfWidth, 15);
+        return;
+    }
     if (expression == Neutral) {
         paintClosed(lips, halfWidth + cornersMoved.x() * eyeSpan, mouthY - cornersMoved.y() * eyeSpan,
                     mouthY - 12 * look.lips, mouthY + 20 * look.lips, mouthY + 3);
         return;
     }
-    // A laugh widens the mouth and draws its corners up; a grimace draws them down. Both bare the teeth.
-    const bool isLaugh = expression == Laughing;
-    const qreal wide = halfWidth + (isLaugh ? 22 : 16);
+    // A laugh widens the mouth and draws its corners up; a grimace draws them down. Both bare the teeth. A level laugh
+    // lifts the whole mouth with its corners.
+    const bool isLaugh = expression == Laughing || expression == LevelLaugh;
+    const qreal lifted = expression == LevelLaugh ? 30 : 0;
+    const qreal wide = halfWidth + (expression == LevelLaugh ? 18 : isLaugh ? 22 : 16);
     const qreal cornerY = mouthY + (isLaugh ? -18 : 14);
-    const qreal topY = mouthY - (isLaugh ? 2 : 22);
-    const qreal bottomY = mouthY + (isLaugh ? 22 : 18);
+    const qreal topY = mouthY - (isLaugh ? 2 : 22) - lifted;
+    const qreal bottomY = mouthY + (isLaugh ? 22 : 18) - lifted;
     painter.setBrush(lips);
     painter.drawPath(turn.map(mouthOutline(wide + 2, cornerY, topY - 12 * look.lips, bottomY + 8 * look.lips, true)));
     const QPainterPath inside = turn.map(mouthOutline(wide - 8, cornerY + 3, topY, bottomY, true));

@@ -14,22 +14,29 @@ struct Range
 
     float weightOf(float change) const { return std::clamp((change - begins) / (full - begins), 0.0f, 1.0f); }
 };
-constexpr Range jawRange{0.04f, 0.34f};
+// A plain "oh", lips apart by a fifth of the eyes' span, is a full open mouth; no straight face parts them half as far.
+constexpr Range jawRange{0.04f, 0.28f};
 constexpr Range liftRange{0.02f, 0.06f};
-constexpr Range widthRange{0.02f, 0.14f};
+constexpr Range widthRange{0.02f, 0.10f};
 constexpr Range teethRange{0.003f, 0.028f};
 // Teeth show only between parted lips. Lips pressed together, as in a cry, turn pale enough to pass for them.
 constexpr Range partedRange{0.005f, 0.015f};
 constexpr Range cheekRange{0.02f, 0.10f};
-// Corners that sink below their rest make a grimace: no smile, however wide the mouth or bare the teeth.
-constexpr Range cornersUpRange{-0.01f, 0.02f};
-// Nor do corners that sink against the eyes, even where the middle of the lips sinks further, as when a cry presses
-// them together, stretched wide and pulled down.
-constexpr Range cornersKeptRange{-0.03f, 0};
+// Corners that sink against the middle of the lips, below their rest, make a grimace: no smile, however wide the mouth
+// or bare the teeth. Corners level with their rest are no grimace: many an open smile is measured so, a beard hiding
+// where its corners turn up.
+constexpr Range cornersUpRange{-0.03f, -0.01f};
+// Nor do corners that do not rise towards the eyes, even where the middle of the lips sinks further, as when a cry
+// presses them together, stretched wide and pulled down.
+constexpr Range cornersKeptRange{-0.02f, 0.01f};
+// Nor does a mouth drawn narrower than at rest, as lips pursed or rounded, or landmarks that a dim picture draws
+// smiling on a straight face.
+constexpr Range notNarrowedRange{-0.05f, -0.01f};
 
-// What each sign adds to a smile. Raised corners count most, since only they tell a smile from a mouth that is wide.
-constexpr float liftShare = 0.45f;
-constexpr float widthShare = 0.2f;
+// What each sign adds to a smile, up to a whole one: any three of them, or raised corners and a wider mouth, are a
+// smile, and none of them is needed, so that a smile whose corners are measured level is seen by the rest.
+constexpr float liftShare = 0.4f;
+constexpr float widthShare = 0.4f;
 constexpr float teethShare = 0.2f;
 constexpr float cheekShare = 0.15f;
 
@@ -45,11 +52,22 @@ constexpr float calmSmile = 0.45f;
 constexpr float calmJaw = 0.15f;
 constexpr float calmTeeth = 0.2f;
 const float mostTurn = std::cos(15 * std::numbers::pi_v<float> / 180);
-// The most that a face at rest reads against the average rest: 0.28 of a smile, of 136 straight faces, and no open jaw.
-// A frame that reads more is no rest, whatever it reads against the rest learned so far, or a rest could be led
-// anywhere a little at a time.
-constexpr float restingSmile = 0.3f;
+// What a face at rest may read against the average rest: a mouth at rest as wide as the widest reads 0.4 of a smile,
+// and no straight face opens its jaw. A frame that reads more is no rest, whatever it reads against the rest learned so
+// far, or a rest could be led anywhere a little at a time.
+constexpr float restingSmile = 0.45f;
 constexpr float restingJaw = 0.15f;
+// A face seen unchanged from the first for this long, never reading a clear laugh, is that face at rest, however near
+// a smile it reads against the average: a straight face far off in bright light may read so on every frame.
+constexpr int steadyFrames = 900; // half a minute
+constexpr float clearLaugh = 0.7f;
+// How far a frame may be from the start of its run and still be the same face held, as measured in a still picture.
+constexpr float steadyGap = 0.025f;
+constexpr float steadyWidth = 0.05f;
+constexpr float steadyLift = 0.025f;
+constexpr float steadyCheeks = 0.05f;
+// Above the most that the steady face read, so that its own sway reads nothing.
+constexpr float steadyMargin = 0.05f;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
 float liftOf(const MouthShape &shape, int side)
@@ -80,14 +98,15 @@ struct Weights
 
 Weights weigh(const MouthShape &now, const MouthShape &rest)
 {
-    const float others = widthShare * widthRange.weightOf(now.width - rest.width) + teethShare * teethOf(now)
+    const float wider = now.width - rest.width;
+    const float others = widthShare * widthRange.weightOf(wider) + teethShare * teethOf(now)
         + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
     const auto smile = [&](int side) {
         const float lift = liftOf(now, side) - liftOf(rest, side);
         // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
         const float raised = heightOf(now, side) - qMin(heightOf(rest, side), heightOf(RestingFace::average, side));
-        return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised)
-            * (liftShare * liftRange.weightOf(lift) + others);
+        return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised) * notNarrowedRange.weightOf(wider)
+            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others);
     };
     return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
 }
@@ -99,6 +118,14 @@ float kept(float averageWeight, float resting, float sure)
     return averageWeight > sure ? averageWeight : sure * qMax(0.0f, averageWeight - resting) / (sure - resting);
 }
 
+bool isUnchanged(const MouthShape &now, const MouthShape &start)
+{
+    const auto near = [](float a, float b, float most) { return std::abs(a - b) < most; };
+    return near(now.gap, start.gap, steadyGap) && near(now.width, start.width, steadyWidth)
+        && near(now.lift[0], start.lift[0], steadyLift) && near(now.lift[1], start.lift[1], steadyLift)
+        && near(now.cheeks, start.cheeks, steadyCheeks);
+}
+
 } // namespace
 
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
@@ -106,12 +133,22 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const MouthShape now = MouthShape::of(face, image);
     const Weights own = weigh(now, _rest.shape());
     const Weights usual = weigh(now, RestingFace::average);
+    if (!isUnchanged(now, _runStart)) {
+        _runStart = now;
+        _runFrames = 0;
+        _runMost = 0;
+        // Only a face that has taught no rest yet: one that has, and then holds a smile, is smiling.
+        _runTeaches = !_rest.hasLearned();
+    }
+    ++_runFrames;
+    _runMost = qMax(_runMost, usual.smile());
 
     ActionUnits units{};
     units[ActionUnit::JawOpen] = qMax(own.jaw, kept(usual.jaw, restingJaw, ActionUnit::sureJawOpen));
-    const auto smile = [&](int side) {
-        return qMax(own.smiles[side], kept(usual.smiles[side], restingSmile, ActionUnit::sureSmile));
-    };
+    // A face found at rest reading more against the average keeps only what it reads beyond that.
+    const float resting = qMax(restingSmile, _steadySmile);
+    const float sure = qMax(ActionUnit::sureSmile, resting + ActionUnit::sureSmile - restingSmile);
+    const auto smile = [&](int side) { return qMax(own.smiles[side], kept(usual.smiles[side], resting, sure)); };
     // Corner 61 is the person's left when the picture is mirrored.
     units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
     units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
@@ -123,7 +160,10 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const bool isCalm
         = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
-    if (isFacingCamera && isCalm && isAtRest)
+    const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
+    if (isFacingCamera && isSteady)
+        _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
+    if (isFacingCamera && ((isCalm && isAtRest) || isSteady))
         _rest.learn(now);
     return units;
 }

@@ -9,8 +9,13 @@ public:
     /// `face` is one that the tracker has just measured in `image`. Left and right are the person's own.
     ActionUnits read(const Face &face, const CameraImage &image);
     /// Someone else may be before the camera now.
-    void reset() { _rest.reset(); }
+    void reset() { *this = {}; }
 
 private:
     RestingFace _rest;
+    MouthShape _runStart; ///< Where the face has stayed, near enough, for the last `_runFrames` frames
+    int _runFrames = 0;
+    float _runMost = 0; ///< The most it has read against the average face meanwhile
+    bool _runTeaches = false; ///< Whether the run began before any rest was learned
+    float _steadySmile = 0; ///< What it read against the average face when it was found at rest so, if it was
 };

@@ -2,6 +2,8 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 namespace {
 
 // Halfway through the lips, all round. Teeth are looked for inside, as the inner edge is sometimes taken to be closed
@@ -34,7 +36,9 @@ float teethShown(const Face &face, const CameraImage &image)
     const QTransform toPixels = image.toUpright().inverted();
     const QRect inside = image.pixels.rect();
     const auto colourAt = [&](QPointF upright) -> std::optional<QRgb> {
-        const QPoint at = toPixels.map(upright).toPoint();
+        // The pixel that the point falls in, so that a point mirrored falls in the pixel mirrored.
+        const QPointF exact = toPixels.map(upright);
+        const QPoint at(int(std::floor(exact.x())), int(std::floor(exact.y())));
         return inside.contains(at) ? std::optional(image.pixels.pixel(at)) : std::nullopt;
     };
 
@@ -58,9 +62,12 @@ float teethShown(const Face &face, const CameraImage &image)
         mouth.append(face.landmarks[vertex]);
     const QRectF box = mouth.boundingRect();
     const qreal step = qMax(1.0, box.width() / stepsAcross);
+    // Laid out from the middle of the mouth, so that a picture mirrored is looked at in the same places, mirrored.
+    const auto firstOf
+        = [&](qreal from, qreal to) { return (from + to) / 2 - std::floor((to - from) / 2 / step) * step; };
     int teeth = 0;
-    for (qreal y = box.top() + step / 2; y < box.bottom(); y += step) {
-        for (qreal x = box.left() + step / 2; x < box.right(); x += step) {
+    for (qreal y = firstOf(box.top(), box.bottom()); y < box.bottom(); y += step) {
+        for (qreal x = firstOf(box.left(), box.right()); x < box.right(); x += step) {
             const auto colour = mouth.containsPoint({x, y}, Qt::OddEvenFill) ? colourAt({x, y}) : std::nullopt;
             if (!colour)
                 continue;

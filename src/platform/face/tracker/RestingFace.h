@@ -29,6 +29,7 @@ public:
     void reset();
 
     const MouthShape &shape() const { return _shape; }
+    bool hasLearned() const { return !_kept.isEmpty(); }
 
 private:
     void _update();
