@@ -28,7 +28,8 @@ public:
     bool isEmpty() const { return _listed.isEmpty(); }
     std::optional<QString> nameOf(const QString &uid) const;
 
-    /// False, and nothing is added, for a player who is not in the room or whose account is listed already.
+    /// False, and nothing is added, for a player who is not in the room or whose account is listed already; in that
+    /// case the newer uid takes the listed one's place once it is removed.
     bool add(const QString &uid, const Json &profile);
     /// False when the player was not listed.
     bool remove(const QString &uid);
@@ -46,4 +47,5 @@ private:
     };
 
     QList<Candidate> _listed;
+    QList<Candidate> _comingBack; ///< Listed already under a uid that the room still shows.
 };
