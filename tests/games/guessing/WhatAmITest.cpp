@@ -287,23 +287,3 @@ TEST_F(WhatAmITest, AnObjectComesAgainOnlyOnceThePartyHasSeenAll)
         EXPECT_FALSE(judged.contains(object)) << object.toStdString();
     EXPECT_EQ(QSet(turns[1].begin(), turns[1].end()).size(), turns[1].size()) << turns[1].join(", ").toStdString();
 }
-
-// A player who comes back after a crash says who they are while the video service still shows their old self, whose
-// place on the list they take once it goes: they were on nobody's list for the rest of the game, and never guessed.
-TEST_F(WhatAmITest, APlayerWhoComesBackAfterACrashCanBePickedToGuess)
-{
-    play("what_am_i", 3);
-    select("2");
-    advance(2);
-    addPlayer("4");
-    say("4", "loadedGame");
-    say("4", "addPlayer", {{"fullName", "Player 3"}, {"username", "player3"}});
-    dropPlayer("3");
-    advance(1);
-    say("2", "endGame", {{"answers", {"Taco"}}, {"correct", {"Taco"}}});
-    await("playAgainButton");
-    tap("playAgainButton");
-    await("guesserSelectionBox");
-    EXPECT_FALSE(driver.shows("guesser3"));
-    EXPECT_TRUE(driver.shows("guesser4"));
-}

@@ -28,8 +28,7 @@ public:
     bool isEmpty() const { return _listed.isEmpty(); }
     std::optional<QString> nameOf(const QString &uid) const;
 
-    /// False, and nothing is added, for a player who is not in the room or whose account is listed already; in that
-    /// case the newer uid takes the listed one's place once it is removed.
+    /// False, and nothing is added, for a player who is not in the room or whose account is listed already.
     bool add(const QString &uid, const Json &profile);
     /// False when the player was not listed.
     bool remove(const QString &uid);
@@ -47,5 +46,4 @@ private:
     };
 
     QList<Candidate> _listed;
-    QList<Candidate> _comingBack; ///< Listed already under a uid that the room still shows.
 };
