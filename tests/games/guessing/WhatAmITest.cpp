@@ -287,3 +287,50 @@ TEST_F(WhatAmITest, AnObjectComesAgainOnlyOnceThePartyHasSeenAll)
         EXPECT_FALSE(judged.contains(object)) << object.toStdString();
     EXPECT_EQ(QSet(turns[1].begin(), turns[1].end()).size(), turns[1].size()) << turns[1].join(", ").toStdString();
 }
+
+// A player who comes back after a crash joins anew while the video service may still show their old self. That one
+// goes, their new device tells the game who they are, and the room learns whose the new uid is, in any order: either
+// way they are a full player from the next turn on, on this list and in what this device hears from them.
+class AReturningPlayer : public WhatAmITest, public testing::WithParamInterface<QStringList>
+{
+};
+
+TEST_P(AReturningPlayer, GuessesInTheNextTurn)
+{
+    play("what_am_i", 3);
+    select("2");
+    advance(2);
+    comeBack("3", "4");
+    for (const QString &step : GetParam()) {
+        if (step == "gone")
+            dropPlayer("3");
+        else if (step == "told")
+            say("4", "addPlayer", {{"fullName", "Player 3"}, {"username", "player3"}});
+        else
+            introduce("4", "Player 3");
+        advance(0.5);
+    }
+    say("2", "endGame", {{"answers", {"Taco"}}, {"correct", {"Taco"}}});
+    await("playAgainButton");
+    tap("playAgainButton");
+    await("guesserSelectionBox");
+    EXPECT_FALSE(driver.shows("guesser3"));
+    ASSERT_TRUE(driver.shows("guesser4"));
+
+    select("4");
+    say("4", "getAnswer", {{"answer", "Kite"}});
+    await("answerText");
+    EXPECT_EQ(driver.text("answerText"), "Kite");
+    say("4", "endGame", {{"answers", {"Kite"}}, {"correct", {"Kite"}}});
+    await("scoreboard");
+    EXPECT_EQ(title(), "Player 3 got 1 right!");
+    advance(1);
+    EXPECT_TRUE(driver.shows("playAgainButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatAmITest, AReturningPlayer,
+                         testing::Values(QStringList{"gone", "told", "introduced"},
+                                         QStringList{"told", "gone", "introduced"},
+                                         QStringList{"introduced", "told", "gone"},
+                                         QStringList{"told", "introduced", "gone"}),
+                         [](const auto &info) { return info.param.join('_').toStdString(); });
