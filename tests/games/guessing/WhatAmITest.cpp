@@ -145,6 +145,42 @@ TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
     EXPECT_FALSE(driver.shows("playAgainButton"));
 }
 
+// One who came back joins the turn under way; the selector, whose device started first, may pick before this one is
+// done starting. The pick stands, whoever it names.
+TEST_F(WhatAmITest, APickThatComesWhileThisDeviceStartsStands)
+{
+    gather(3);
+    Globals::isReadyToPlay = true;
+    neverLoaded = {"2", "3"};
+    say("2", "in_game", {{"game", "what_am_i"}});
+    advance(2);
+    judge("2", "passed", 0);
+    advance(1);
+    for (const QString uid : {"2", "3"})
+        say(uid, "addPlayer", {{"fullName", "Player " + uid}, {"username", "player" + uid}});
+    say("3", "endGame");
+    await("scoreboard", 1);
+
+    say("2", "play_again");
+    say("2", "start");
+    advance(0.2);
+    say("2", "select_guesser", {{"guesserUid", selfuid}});
+    const QString first = Parser::getString(awaitSent("getAnswer", 5), "answer");
+    EXPECT_FALSE(first.isEmpty());
+    judge("2", "correct", 0);
+    EXPECT_EQ(awaitSent("endGame", 70)["correct"], Json::array({first.toStdString()}));
+    await("playAgainButton", 2);
+
+    say("2", "play_again");
+    say("2", "start");
+    advance(0.2);
+    say("2", "select_guesser", {{"guesserUid", "3"}});
+    advance(4);
+    say("3", "getAnswer", {{"answer", "Kite"}});
+    await("answerText", 1);
+    EXPECT_TRUE(driver.canTap("correctButton"));
+}
+
 TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
 {
     play("what_am_i", 1);

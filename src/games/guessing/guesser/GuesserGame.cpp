@@ -79,7 +79,18 @@ void GuesserGame::_onAddPlayer(const Json &message)
 void GuesserGame::startGame(const Json &)
 {
     Config::IS_RESIZE_RECT_PUSH_FRAME = false;
+    _earlyPick.reset();
     std::exchange(_start, _startingGame()).stop();
+}
+
+void GuesserGame::hear(const QString &state, const Json &message)
+{
+    // The selector's device may pick before this one is done starting, as a slower one, or one just back after a
+    // crash, often is. The pick waits for the start: dropped, it would leave the guesser's device never dealing.
+    if (state == "select_guesser" && _start.isRunning())
+        _earlyPick = message;
+    else
+        GameFlow::hear(state, message);
 }
 
 Task GuesserGame::_startingGame()
@@ -98,6 +109,8 @@ Task GuesserGame::_startingGame()
     setPhase(Selecting);
     raiseGameStarted();
     showSelectionBox(isSelector());
+    if (const auto pick = std::exchange(_earlyPick, std::nullopt))
+        GameFlow::hear("select_guesser", *pick);
 }
 
 bool GuesserGame::startSinglePlayer()
