@@ -1,7 +1,18 @@
 #include "games/guessing/GuesserGameTest.h"
 #include "games/guessing/whatami/UIWhatAmIController.h"
 
-using WhatAmITest = GuesserGameTest;
+struct WhatAmITest : GuesserGameTest
+{
+    /// This device comes into the game of "2" and "3", as one who joins late or comes back after a crash does.
+    void joinLate()
+    {
+        gather(3);
+        Globals::isReadyToPlay = true;
+        neverLoaded = {"2", "3"};
+        say("2", "in_game", {{"game", "what_am_i"}});
+        advance(2);
+    }
+};
 
 TEST_F(WhatAmITest, TheGuesserSeesAnObjectOnlyOnceItIsJudged)
 {
@@ -129,11 +140,7 @@ TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 
 TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
 {
-    gather(3);
-    Globals::isReadyToPlay = true;
-    neverLoaded = {"2", "3"};
-    say("2", "in_game", {{"game", "what_am_i"}});
-    advance(2);
+    joinLate();
     say("2", "passed", {{"isGameInProgress", true}, {"time", 17}});
     advance(1.1);
     EXPECT_EQ(driver.text("timerText"), "16");
@@ -149,11 +156,7 @@ TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
 // done starting. The pick stands, whoever it names.
 TEST_F(WhatAmITest, APickThatComesWhileThisDeviceStartsStands)
 {
-    gather(3);
-    Globals::isReadyToPlay = true;
-    neverLoaded = {"2", "3"};
-    say("2", "in_game", {{"game", "what_am_i"}});
-    advance(2);
+    joinLate();
     judge("2", "passed", 0);
     advance(1);
     for (const QString uid : {"2", "3"})
