@@ -152,6 +152,18 @@ TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
     EXPECT_FALSE(driver.shows("playAgainButton"));
 }
 
+// One who comes in after the last judgement of a turn, or while it is over, says who they are once they are told who is
+// there, or no selector could pick them.
+TEST_F(WhatAmITest, ANewcomerWhoSawNoJudgementIsIntroduced)
+{
+    joinLate();
+    socket.clearSent();
+    for (const QString uid : {"2", "3"})
+        say(uid, "addPlayer", {{"fullName", "Player " + uid}, {"username", "player" + uid}});
+    frames();
+    EXPECT_EQ(socket.count("game", "addPlayer"), 1);
+}
+
 // One who came back joins the turn under way; the selector, whose device started first, may pick before this one is
 // done starting. The pick stands, whoever it names.
 TEST_F(WhatAmITest, APickThatComesWhileThisDeviceStartsStands)

@@ -72,6 +72,11 @@ void GuesserGame::introduceTo(const QString &uid)
 void GuesserGame::_onAddPlayer(const Json &message)
 {
     _candidates.add(Parser::getString(message, "uid"), message);
+    // One who came in while the others played, and saw no judgement to join the turn at, would be on nobody's list
+    // of guessers: the others' introductions are their cue.
+    if (!isOwn(message) && UIGameInstructionsController::instance()->isWaitingForOtherPlayers()
+        && !std::exchange(_hasIntroducedLate, true))
+        send("addPlayer", Candidates::ownProfile(), GameMessage::Signature::ChannelFirst);
 }
 
 // Starting

@@ -125,5 +125,6 @@ private:
     std::optional<Json> _earlyPick; ///< A pick that came while this device was starting.
     Task _turn; ///< The countdown, and later each reveal.
     TapLock _buttonCooldown;
+    bool _hasIntroducedLate = false;
     bool _hasJudged = false; ///< This judge's verdict on the answer that is up has been sent.
 };
