@@ -68,6 +68,11 @@ QMap<QString, QString> QuilloRoom::namesByUid() const
     return _members->namesByUid();
 }
 
+void QuilloRoom::identify(const QString &uid, const QString &userId)
+{
+    _members->identify(uid, userId, {});
+}
+
 PlayerTile *QuilloRoom::tile(const QString &uid) const
 {
     return _members->tile(uid);

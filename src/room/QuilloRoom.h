@@ -64,6 +64,8 @@ public:
     /// The backend's user id and the full name of each player. Another player's arrive 1.5 s after they do.
     QMap<QString, QString> userIdsByUid() const;
     QMap<QString, QString> namesByUid() const;
+    /// A player says which uid is theirs, as with every word they send; see RoomMembers::identify().
+    void identify(const QString &uid, const QString &userId);
     /// Null for a uid that is not in the room.
     PlayerTile *tile(const QString &uid) const;
     /// The player's own tile, which is there with or without a channel.
