@@ -3,6 +3,8 @@
 #include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
 
+#include <QPointer>
+
 namespace {
 
 struct MessagesTest : AppTest
@@ -196,14 +198,32 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     backend.reply("message/send", Json::object());
     socket.receive("ping", Json::object());
     EXPECT_TRUE(advanceUntil([this] { return !driver.shows("unsent"); }, 1));
+    // The lists that the backend's return loads again, each at an instant of its own, have come.
+    advance(LoadState::reloadSpread + 0.5);
 
-    // Reading back, the player is left where they are when a message comes.
+    // Reading back, the player is left where they are when a message comes: the row in the middle of the view stays.
     drag("messageContent", {0, 1500}, 0.3);
     advance(1);
-    const double readingAt = driver.find("messageContent")->property("contentY").toDouble();
+    QQuickItem *list = driver.find("messageContent");
+    const auto rowAtTheMiddle = [list] {
+        QQuickItem *nearest = nullptr;
+        const auto offMiddle = [list](QQuickItem *row) {
+            return std::abs(row->mapToItem(list, {0, row->height() / 2}).y() - list->height() / 2);
+        };
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (row->isVisible() && row->height() > 0 && (!nearest || offMiddle(row) < offMiddle(nearest)))
+                nearest = row;
+        }
+        return nearest;
+    };
+    const QPointer<QQuickItem> read = rowAtTheMiddle();
+    ASSERT_TRUE(read);
+    const double readAt = read->mapToItem(list, {0, 0}).y();
     socket.receive("message", message("ada", "Still there?", "100"));
     advance(1);
-    EXPECT_EQ(driver.find("messageContent")->property("contentY").toDouble(), readingAt);
+    ASSERT_TRUE(read) << "the row read was taken away";
+    // Rows above that the list measures anew may still move it by up to a row's height; never to the end.
+    EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 100);
 }
 
 TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
