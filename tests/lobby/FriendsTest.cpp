@@ -375,6 +375,35 @@ TEST_F(FriendsTest, SigningOutLeavesNothingOfTheAccount)
     EXPECT_FALSE(driver.shows("gamesListButton") || driver.showsText("Me Myself"));
 }
 
+TEST_F(FriendsTest, EachSignInLoadsTheFriendsOnceMoreAfterAWhile)
+{
+    // What changed after the first load, as a friend coming online, shows with the one later load.
+    const auto reloadBrings = [this](const QString &userId) {
+        setFriends({aFriend(userId)});
+        EXPECT_TRUE(advanceUntil([userId] { return rows() == QStringList{userId.left(1).toUpper() + userId.mid(1)}; },
+                                 Config::DELAY_REFRESH_FRIENDS_LIST + 1))
+            << rows().join(',');
+    };
+    setFriends({aFriend("ada")});
+    launch();
+    reloadBrings("ben");
+
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapSignOut");
+    setFriends({aFriend("cleo")});
+    backend.reply("user/connect", {{"userId", "other"}, {"session", "s2"}});
+    await("closeOnboarding", 10);
+    tapAndSettle("closeOnboarding");
+    awaitGone("circleTransition", 5);
+    tapAndSettle("onTapRegularLogin");
+    tapAndSettle("onTapGoToEmailLoginPage");
+    type("usernameLoginInputField", "other@example.org");
+    type("passwordLoginInputField", "secret\n");
+    ASSERT_TRUE(advanceUntil([] { return rows() == QStringList{"Cleo"}; }, 15)) << rows().join(',');
+    reloadBrings("dan");
+}
+
 TEST_F(FriendsTest, ListsFollowNewFriendsNewNamesAndBlocks)
 {
     setFriends({aFriend("ada")});

@@ -11,7 +11,6 @@ void reset()
 {
     user = {};
     fullName = channelId = urlDeepLink = {};
-    isFriendListRefreshed = false;
 }
 
 } // namespace Globals

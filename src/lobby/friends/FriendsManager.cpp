@@ -2,7 +2,6 @@
 
 #include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
@@ -240,7 +239,7 @@ void FriendsManager::_onFullLoad()
 
 void FriendsManager::_scheduleRefetch()
 {
-    if (!std::exchange(Globals::isFriendListRefreshed, true))
+    if (!std::exchange(_isRefetchScheduled, true))
         invoke(&FriendsManager::showFriends, Config::DELAY_REFRESH_FRIENDS_LIST);
 }
 

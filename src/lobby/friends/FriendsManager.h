@@ -103,4 +103,6 @@ private:
     /// What follows the friends' next load: the panel slides up after the first.
     QList<std::function<void()>> _onShown;
     bool _selectedInputField = false;
+    /// The one later load, for what changed while the first was on its way, has been scheduled.
+    bool _isRefetchScheduled = false;
 };
