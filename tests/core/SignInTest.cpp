@@ -149,7 +149,7 @@ TEST_F(SignInTest, AppleTriesTheQuickLoginBeforeTheDialog)
     connectWith(&AuthenticationManager::connectApple);
     EXPECT_EQ(backend.lastBody("user/connect")["authId"], "apple2");
     EXPECT_EQ(apple.dialogs, 1);
-    EXPECT_EQ(Globals::fullName, "Abby Pell");
+    EXPECT_EQ(AppleSignInManager::instance()->fullName(), "Abby Pell");
 
     apple.onRevoked("revoked");
     EXPECT_FALSE(auth.isAuthenticated());

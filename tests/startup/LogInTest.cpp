@@ -278,6 +278,26 @@ TEST_F(LogInTest, AProviderLeadsToTheLobbyOrToTheProfileWithAName)
     }
 }
 
+TEST_F(LogInTest, TheNameThatAppleGaveIsNotOfferedToTheNextAccount)
+{
+    const Json unnamed{{"userId", "me"}};
+    backend.reply("user/get", unnamed);
+    application.platform = Application::Platform::IOS;
+    open(UIState::LogIn);
+    tapAndSettle("appleSignInButton");
+    advance(3);
+    ASSERT_EQ(driver.text("authFullNameInputField"), "Abby Pell");
+
+    // Apple gives the name only once; a player who signed in before gets none.
+    auth().onTapSignOut();
+    apple.quickResult = {"apple2", "apple-token"};
+    open(UIState::LogIn);
+    tapAndSettle("appleSignInButton");
+    advance(3);
+    EXPECT_TRUE(canTap("authFullNameInputField"));
+    EXPECT_EQ(driver.text("authFullNameInputField"), "");
+}
+
 TEST_F(LogInTest, AFailedProviderGivesThePageBackAtOnce)
 {
     open(UIState::LogIn);

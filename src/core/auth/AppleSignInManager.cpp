@@ -2,7 +2,6 @@
 
 #include "core/auth/AuthHost.h"
 #include "core/auth/AuthenticationManager.h"
-#include "core/config/Globals.h"
 #include "platform/engine/KeyValueStore.h"
 
 #include <QDebug>
@@ -72,7 +71,7 @@ void AppleSignInManager::onLoginSuccess(const std::optional<AppleSignIn::Credent
     qInfo().noquote() << "[AppleSignManager] signingIn appleUserId:" << userId;
     qInfo() << "[AppleSignManager] fullName01";
     if (fullName) {
-        Globals::fullName = fullName->givenName + ' ' + fullName->familyName;
+        _fullName = fullName->givenName + ' ' + fullName->familyName;
         qInfo().noquote() << "[AppleSignManager] fullName02" << fullName->givenName;
     }
     AuthenticationManager::instance()->onConnectAppleSuccess(userId, QString::fromUtf8(identityToken));

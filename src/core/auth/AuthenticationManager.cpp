@@ -77,6 +77,8 @@ void AuthenticationManager::signOut()
         friendsList->clearFriendsList();
     setIsAuthenticated(false);
     clearUserSession();
+    if (auto *apple = AppleSignInManager::instance())
+        apple->forgetAccount();
     SocketConnection::instance()->setSignedOut(true);
     qInfo() << "[AuthenticationManager] signOut";
     if (friendsList)

@@ -10,7 +10,7 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    fullName = channelId = urlDeepLink = {};
+    channelId = urlDeepLink = {};
 }
 
 } // namespace Globals

@@ -6,7 +6,6 @@
 namespace Globals {
 
 inline User user; ///< The signed-in player, with the session token.
-inline QString fullName; ///< The name that Sign in with Apple gave.
 inline QString channelId; ///< The video channel the player is in.
 inline QString urlDeepLink; ///< The last invitation link opened.
 

@@ -1,5 +1,6 @@
 #include "startup/flows/ProviderFlow.h"
 
+#include "core/auth/AppleSignInManager.h"
 #include "core/auth/AuthenticationManager.h"
 #include "core/config/Device.h"
 #include "core/config/Globals.h"
@@ -46,7 +47,9 @@ void ProviderFlow::onConnectFBSuccess(const User &user)
 void ProviderFlow::onConnectAppleSuccess(const User &user)
 {
     qInfo().noquote() << "Connected with Apple.  userId:" << user.userId;
-    _loadAccount([this](const User &) { auth->profile->authFullNameInputField->setText(Globals::fullName); });
+    _loadAccount([this](const User &) {
+        auth->profile->authFullNameInputField->setText(AppleSignInManager::instance()->fullName());
+    });
 }
 
 void ProviderFlow::_loadAccount(std::function<void(const User &account)> suggestName)
