@@ -156,6 +156,11 @@ void QuilloRoom::autoJoinChannel()
     _join->autoJoinChannel();
 }
 
+const QString &QuilloRoom::invitedChannel() const
+{
+    return _join->invitedChannel();
+}
+
 void QuilloRoom::joinFriend(const QString &userId, Delegate::BooleanDelegate onSuccess, Delegate::ErrorDelegate onError)
 {
     _moves->joinFriend(userId, std::move(onSuccess), std::move(onError));

@@ -100,6 +100,8 @@ public:
     /// Refuses the channel "", and a player who is not signed in.
     void join(const QString &channelId);
     void autoJoinChannel();
+    /// The channel of an invitation link that waits for the join to take it.
+    const QString &invitedChannel() const;
     void joinFriend(const QString &userId, Delegate::BooleanDelegate onSuccess, Delegate::ErrorDelegate onError);
     void joinPublicRoom(const QString &channelId, const QString &roomName);
     void waveFriend(const QString &userId, Delegate::BooleanDelegate onSuccess, Delegate::ErrorDelegate onError);

@@ -31,7 +31,6 @@ TEST_F(JoinTest, LandsInANewChannelBehindTheSplash)
 TEST_F(JoinTest, ALinkOpenedBeforeSignInWaits)
 {
     loadRoom();
-    Globals::urlDeepLink = "zib://join?c=party";
     EventManager::instance()->eventDeepLink.raise("party");
     advance(10);
     EXPECT_FALSE(channel.hasEngine);
@@ -40,14 +39,14 @@ TEST_F(JoinTest, ALinkOpenedBeforeSignInWaits)
     advance(5);
     EXPECT_EQ(channel.joins, QStringList{"party"});
     EXPECT_EQ(backend.count("channel/new"), 0);
-    EXPECT_EQ(Globals::urlDeepLink, "");
+    EXPECT_EQ(room()->invitedChannel(), "");
     EXPECT_FALSE(driver.shows("roomTitleText")) << "a channel that is no table has no name";
 }
 
 TEST_F(JoinTest, ALinkToATableShowsItsName)
 {
     backend.reply("table/get", {{"channelId", "t7"}, {"channelName", "Table t7"}});
-    Globals::urlDeepLink = "zib://join?c=t7";
+    application.startLink = "zib://join?c=t7";
     enterRoom();
     EXPECT_EQ(channel.joins, QStringList{"t7"});
     EXPECT_EQ(backend.lastBody("table/get"), Json({{"channelId", "t7"}}));
@@ -57,7 +56,7 @@ TEST_F(JoinTest, ALinkToATableShowsItsName)
 
 TEST_F(JoinTest, ALinkWithoutAChannelGivesANewOne)
 {
-    Globals::urlDeepLink = "zib://join";
+    application.startLink = "zib://join";
     enterRoom();
     EXPECT_EQ(channel.joins, QStringList{home});
 }

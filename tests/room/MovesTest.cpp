@@ -11,7 +11,6 @@ protected:
 
     void openLink(const QString &url)
     {
-        Globals::urlDeepLink = url;
         EventManager::instance()->eventDeepLink.raise(Parser::getStringFromUrlParametersString(url, "c"));
     }
 

@@ -10,7 +10,7 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    channelId = urlDeepLink = {};
+    channelId = {};
 }
 
 } // namespace Globals

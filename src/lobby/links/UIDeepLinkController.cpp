@@ -8,7 +8,6 @@
 void UIDeepLinkController::start()
 {
     Application::instance()->onLink.addListener(this, &UIDeepLinkController::onDeepLinkActivated);
-    Globals::urlDeepLink = Application::instance()->startLink;
 
     const auto logSession = [](const Json &parameters, const QString &error) {
         if (!error.isEmpty())
@@ -26,7 +25,6 @@ QString UIDeepLinkController::getShareLinkChannel()
 
 void UIDeepLinkController::onDeepLinkActivated(const QString &url)
 {
-    Globals::urlDeepLink = url;
     const QString channelId = Parser::getStringFromUrlParametersString(url, "c");
     qInfo().noquote() << "[UIDeepLinkController] channelId c:" << channelId << "url:" << url;
     EventManager::instance()->eventDeepLink.raise(channelId);

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 
-/// Makes invitation links, and passes those that open the app on to the room.
+/// Makes invitation links, and passes the channel of those that open the app on to the room.
 class UIDeepLinkController : public Component, public Published<UIDeepLinkController>
 {
     Q_OBJECT

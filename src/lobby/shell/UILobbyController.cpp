@@ -1,7 +1,6 @@
 #include "lobby/shell/UILobbyController.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/config/Settings.h"
 #include "core/events/EventManager.h"
 #include "core/services/AnalyticsManager.h"
@@ -208,7 +207,7 @@ void UILobbyController::updateBackground()
 bool UILobbyController::_isAmongOthers()
 {
     const QuilloRoom *room = QuilloRoom::instance();
-    const bool isJoiningByLink = !Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c").isEmpty();
+    const bool isJoiningByLink = !room->invitedChannel().isEmpty();
     return isJoiningByLink || room->isReadyToPlay() || room->isJoinedRoom() || RoomHub::isGameOn() || hasCompany()
         || room->isGameLoading() || room->isGameLoaded();
 }

@@ -5,6 +5,7 @@
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
 #include "platform/channel/VideoChannel.h"
+#include "platform/engine/Application.h"
 #include "room/QuilloRoom.h"
 #include "room/RoomHub.h"
 #include "room/RoomLobby.h"
@@ -12,6 +13,7 @@
 ChannelJoin::ChannelJoin(QuilloRoom *room)
     : Component(room)
     , _room(room)
+    , _invitedChannel(Parser::getStringFromUrlParametersString(Application::instance()->startLink, "c"))
 {
 }
 
@@ -117,7 +119,7 @@ void ChannelJoin::autoJoinChannel()
         return;
     cancelPending();
 
-    const QString invited = Parser::getStringFromUrlParametersString(std::exchange(Globals::urlDeepLink, {}), "c");
+    const QString invited = std::exchange(_invitedChannel, {});
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
         _onTapLeaveChannel = false;

@@ -25,7 +25,12 @@ public:
     void join(const QString &channelId);
     /// Makes it the current channel now, and joins it after the delay.
     void joinLater(const QString &channelId, double delay);
+    /// Joins the channel of the invitation that waits, and takes it; without one, a new channel.
     void autoJoinChannel();
+    /// The channel of the last invitation link opened, the one that started the app at first, until a join takes it.
+    const QString &invitedChannel() const { return _invitedChannel; }
+    /// An invitation link was opened: its channel, or none, replaces the one that waits.
+    void invite(const QString &channelId) { _invitedChannel = channelId; }
     /// Joins the pending link's channel, or a new one, once the service has confirmed the leave.
     void autoJoinWhenLeft() { _leavingThenAutoJoining = true; }
     void openFriendsListAtNextJoin() { _onTapLeaveChannel = true; }
@@ -46,6 +51,7 @@ private:
     Task _onJoinChannelTimeout();
 
     QuilloRoom *_room;
+    QString _invitedChannel;
     Access _access = Access::SignedOut;
     bool _hasEngine = false;
     bool _initJoining = false; ///< Only the first join is timed.

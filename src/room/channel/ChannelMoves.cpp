@@ -134,14 +134,12 @@ void ChannelMoves::_announceLeave()
                                   {"channelId", Globals::channelId}});
 }
 
-void ChannelMoves::onEventDeepLink()
+void ChannelMoves::onEventDeepLink(const QString &invited)
 {
-    const QString invited = Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c");
+    _join->invite(invited);
     qInfo().noquote() << "[QuilloRoom] onEventDeepLink: channelId:" << invited;
-    if (invited.isEmpty()) {
-        Globals::urlDeepLink.clear();
+    if (invited.isEmpty())
         return;
-    }
     if (!_join->isOpen())
         return;
 

@@ -22,7 +22,7 @@ protected:
     void start() override;
 
 private:
-    void onEventDeepLink();
+    void onEventDeepLink(const QString &invited);
     void leavingChannel();
     void _announceLeave();
 

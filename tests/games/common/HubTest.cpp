@@ -190,7 +190,7 @@ TEST_F(HubTest, AFailedLoadEndsOnlyTheGameThatFailed)
 TEST_F(HubTest, ANewcomerByLinkSeesThatAGameIsOnAndCannotStartAnother)
 {
     neverLoaded = {"2", "3"};
-    Globals::urlDeepLink = "zib://join?c=party";
+    application.startLink = "zib://join?c=party";
     gather(3);
     say("2", "in_game", {{"game", "whisper_challenge"}});
     await("waitingForOtherPlayersText", 3);
