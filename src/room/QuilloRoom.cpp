@@ -156,6 +156,11 @@ void QuilloRoom::autoJoinChannel()
     _join->autoJoinChannel();
 }
 
+QString QuilloRoom::channelId() const
+{
+    return _join->channelId();
+}
+
 const QString &QuilloRoom::invitedChannel() const
 {
     return _join->invitedChannel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/ChannelHost.h"
 #include "core/net/Delegate.h"
 #include "platform/engine/Component.h"
 #include "room/tiles/PlayerTile.h"
@@ -16,7 +17,7 @@ class RoomMembers;
 /// The live video room: the one channel that this device is in, and who else is there.
 ///
 /// A player is known by a uid, the video channel's number for them as decimal text. It changes with every join.
-class QuilloRoom : public Component, public Published<QuilloRoom>, public StartupRoom
+class QuilloRoom : public Component, public Published<QuilloRoom>, public StartupRoom, public ChannelHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -100,6 +101,8 @@ public:
     /// Refuses the channel "", and a player who is not signed in.
     void join(const QString &channelId);
     void autoJoinChannel();
+    /// The channel that the player is in, or is on the way to; none after a leave.
+    QString channelId() const override;
     /// The channel of an invitation link that waits for the join to take it.
     const QString &invitedChannel() const;
     void joinFriend(const QString &userId, Delegate::BooleanDelegate onSuccess, Delegate::ErrorDelegate onError);

@@ -154,8 +154,8 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     Outcome<QString> channel;
     Api::newChannel(channel.onSuccess(), channel.onError());
     ASSERT_TRUE(succeeds(channel));
-    Globals::channelId = *channel.value;
-    Api::connect(Globals::channelId, false);
+    channelHost.channel = *channel.value;
+    Api::connect(channelHost.channel, false);
     ASSERT_TRUE(connects());
     expectRelay();
 
@@ -182,10 +182,10 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
 
     // A session that the backend refuses at the handshake ends on this device: nothing tries it again.
     Globals::user.session = "forged";
-    Api::connect(Globals::channelId, false);
+    Api::connect(channelHost.channel, false);
     ASSERT_TRUE(waitUntil([] { return !SocketConnection::instance()->isConnecting(); }));
     EXPECT_FALSE(watchdog.internetWarning());
-    Api::connect(Globals::channelId, false);
+    Api::connect(channelHost.channel, false);
     EXPECT_FALSE(SocketConnection::instance()->isConnecting());
 }
 

@@ -79,7 +79,7 @@ TEST_F(SocketTest, PingsOnOneScheduleUntilTheAppCloses)
 TEST_F(SocketTest, ReconnectsAtOnceWhenTheServerClosesButNotInATightLoop)
 {
     signIn("old");
-    Globals::channelId = "current";
+    channelHost.channel = "current";
     socket.closeFromServer();
     EXPECT_EQ(socket.connectCount(), 2);
     frames();

@@ -168,7 +168,7 @@ TEST_P(GameFlowTest, LeavingTheChannelEndsIt)
     advance(4);
     room()->onTapLeaveChannel();
     expectClosed();
-    EXPECT_TRUE(advanceUntil([] { return Globals::channelId == "home2" && room()->uids().size() == 1; }, 10));
+    EXPECT_TRUE(advanceUntil([] { return room()->channelId() == "home2" && room()->uids().size() == 1; }, 10));
 }
 
 TEST_P(GameFlowTest, SigningOutEndsIt)

@@ -124,7 +124,7 @@ TEST_F(JoinTest, SignOutCallsOffWhateverJoinWasPending)
         room()->joinSelfieCam(); // A hand-over that was under way goes on.
         advance(10);
         EXPECT_EQ(channel.joins, QStringList());
-        EXPECT_EQ(Globals::channelId, "");
+        EXPECT_EQ(room()->channelId(), "");
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(MovesTest, AMoveToNowhereKeepsTheChannel)
     room()->joinPublicRoom("", "Nowhere");
     advance(3);
     EXPECT_EQ(channel.leaveCount, 0);
-    EXPECT_EQ(Globals::channelId, home);
+    EXPECT_EQ(room()->channelId(), home);
 }
 
 TEST_F(MovesTest, TheLastOfSeveralMovesWins)

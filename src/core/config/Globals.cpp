@@ -10,7 +10,6 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    channelId = {};
 }
 
 } // namespace Globals

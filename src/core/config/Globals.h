@@ -6,7 +6,6 @@
 namespace Globals {
 
 inline User user; ///< The signed-in player, with the session token.
-inline QString channelId; ///< The video channel the player is in.
 
 /// Whether `user` has both an id and a session token.
 bool isUserSession();

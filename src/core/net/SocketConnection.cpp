@@ -4,6 +4,7 @@
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
+#include "core/net/ChannelHost.h"
 #include "core/net/RestRequest.h"
 #include "core/services/UIWarningController.h"
 #include "core/util/TimeUtil.h"
@@ -145,7 +146,7 @@ void SocketConnection::_onWebSocketClosed(int code)
         return _onWebSocketError("closed again at once", code); // as a gateway that answers, but not as a socket
 
     qInfo() << "[NetworkAPIManager] onWebSocketClosed connect";
-    open(Globals::channelId, false);
+    open(currentChannelId(), false);
 }
 
 void SocketConnection::_onWebSocketError(const QString &reason, int status)
@@ -188,7 +189,7 @@ void SocketConnection::_retry()
 {
     _isRetryDue = false;
     if (_isLost)
-        open(Globals::channelId, true);
+        open(currentChannelId(), true);
 }
 
 void SocketConnection::_onLasted()

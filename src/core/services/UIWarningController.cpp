@@ -3,6 +3,7 @@
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
+#include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/SocketConnection.h"
 #include "platform/engine/Reachability.h"
@@ -27,7 +28,7 @@ void UIWarningController::checkForInternet()
         showNoWifiSign(true);
     } else if (socket && socket->isLost()) {
         qInfo() << "[UIWarningController] checkForInternet isLossInternet";
-        NetworkAPIManager::connect(Globals::channelId, true);
+        NetworkAPIManager::connect(currentChannelId(), true);
         showNoWifiSign(false);
     }
 }
@@ -100,6 +101,6 @@ void UIWarningController::pinging()
 {
     NetworkAPIManager::sendEvent("ping",
                                  {{"userId", Globals::user.userId},
-                                  {"channelId", Globals::channelId},
+                                  {"channelId", currentChannelId()},
                                   {"interval", int(Config::INTERVAL_PING)}});
 }

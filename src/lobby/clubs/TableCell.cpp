@@ -1,7 +1,7 @@
 #include "lobby/clubs/TableCell.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
+#include "core/net/ChannelHost.h"
 #include "lobby/clubs/TablesManager.h"
 #include "lobby/shell/UILobbyController.h"
 
@@ -42,7 +42,7 @@ void TableCell::removeUser(const QString &userId)
 
 void TableCell::onTapJoinTable()
 {
-    if (Globals::channelId == channelId)
+    if (currentChannelId() == channelId)
         UILobbyController::instance()->HideFriendsList();
     else if (!isFull())
         TablesManager::instance()->joinTable(channelId, channelName);

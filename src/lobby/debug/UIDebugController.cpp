@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
+#include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/engine/Engine.h"
 
@@ -25,5 +26,5 @@ void UIDebugController::onTapTest()
 {
     if (Config::deployment().IS_DEBUG)
         NetworkAPIManager::sendEvent(
-            "test", {{"state", "test"}, {"userId", Globals::user.userId}, {"channelId", Globals::channelId}});
+            "test", {{"state", "test"}, {"userId", Globals::user.userId}, {"channelId", currentChannelId()}});
 }

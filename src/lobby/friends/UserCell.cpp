@@ -2,6 +2,7 @@
 
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
+#include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "games/common/hub/GamesController.h"
@@ -25,7 +26,7 @@ void UserCell::init(const User &user, const QList<User> &merged)
 {
     _user = user;
     _merged = merged;
-    _isHere = _isIn(Globals::channelId);
+    _isHere = _isIn(currentChannelId());
     // The backend knows of a request sent from another device, or before the list was last shown.
     if (user.isInvited && _request == Add)
         _request = Pending;
@@ -195,7 +196,7 @@ void UserCell::onEventStatus(const StatusNotice &notice)
     } else if (notice.userId == userId()) {
         _user.isOnline = notice.isOnline;
         _user.channelId = notice.channelId;
-        _isHere = _isIn(Globals::channelId);
+        _isHere = _isIn(currentChannelId());
         _hasHeardStatus = true;
     } else {
         return;

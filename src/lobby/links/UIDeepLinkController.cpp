@@ -1,7 +1,7 @@
 #include "lobby/links/UIDeepLinkController.h"
 
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
+#include "core/net/ChannelHost.h"
 #include "platform/engine/Application.h"
 #include "platform/providers/DeepLinkService.h"
 
@@ -20,7 +20,7 @@ void UIDeepLinkController::start()
 
 QString UIDeepLinkController::getShareLinkChannel()
 {
-    return "zib://join?c=" + Globals::channelId;
+    return "zib://join?c=" + currentChannelId();
 }
 
 void UIDeepLinkController::onDeepLinkActivated(const QString &url)

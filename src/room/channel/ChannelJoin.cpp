@@ -1,7 +1,6 @@
 #include "room/channel/ChannelJoin.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
 #include "platform/channel/VideoChannel.h"
@@ -78,7 +77,7 @@ void ChannelJoin::join(const QString &channelId)
         return;
     cancelPending();
     _newChannelAgain.stop();
-    Globals::channelId = channelId;
+    _channelId = channelId;
     if (!_hasEngine)
         loadEngine();
 
@@ -102,14 +101,14 @@ void ChannelJoin::joinLater(const QString &channelId, double delay)
     cancelPending();
     _newChannelAgain.stop();
     _onTapLeaveChannel = false;
-    Globals::channelId = channelId;
+    _channelId = channelId;
     _room->setIsReadyToPlay(true);
     invoke(&ChannelJoin::joiningChannel, delay);
 }
 
 void ChannelJoin::joiningChannel()
 {
-    join(Globals::channelId);
+    join(_channelId);
 }
 
 void ChannelJoin::autoJoinChannel()
@@ -128,7 +127,7 @@ void ChannelJoin::autoJoinChannel()
         _connectAndJoin(invited);
         // Those who sat down at a table from the club see its name; whoever came by a link sees it too.
         const auto showName = [this, invited](const QString &name) {
-            if (Globals::channelId == invited && !name.isEmpty())
+            if (_channelId == invited && !name.isEmpty())
                 _room->updateRoomTitleText(name);
         };
         NetworkAPIManager::getTableName(invited, {this, showName});

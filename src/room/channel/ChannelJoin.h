@@ -22,6 +22,10 @@ public:
     void signOut();
     void joinSelfieCam();
 
+    /// The channel that the player is in, or is on the way to: set by a join, emptied by the leave.
+    const QString &channelId() const { return _channelId; }
+    /// The player has left the channel and is in none until the next join.
+    void forgetChannel() { _channelId.clear(); }
     void join(const QString &channelId);
     /// Makes it the current channel now, and joins it after the delay.
     void joinLater(const QString &channelId, double delay);
@@ -51,6 +55,7 @@ private:
     Task _onJoinChannelTimeout();
 
     QuilloRoom *_room;
+    QString _channelId;
     QString _invitedChannel;
     Access _access = Access::SignedOut;
     bool _hasEngine = false;

@@ -84,7 +84,7 @@ void ChannelMoves::onTapLeaveChannel()
 
 void ChannelMoves::leavingChannel()
 {
-    qInfo().noquote() << "[QuilloRoom] leaving channel" << Globals::channelId;
+    qInfo().noquote() << "[QuilloRoom] leaving channel" << _join->channelId();
     _room->updateSplashScreenText("Leaving room");
     // A running game answers by leaving the channel itself, so the leave below may be the second.
     _room->setPlayerState(QuilloRoom::playerState::leavingChannel, _members->selfuid());
@@ -104,7 +104,7 @@ void ChannelMoves::leaveChannel(bool isSignOut)
         _announceLeave();
     }
 
-    Globals::channelId.clear();
+    _join->forgetChannel();
     _members->clear();
     _room->resizeRectPushFrame(false);
     _room->clearRoomTitleText();
@@ -126,12 +126,12 @@ void ChannelMoves::leaveChannel(bool isSignOut)
 void ChannelMoves::_announceLeave()
 {
     EventManager::instance()->eventStatus.raise(
-        EventData::make("status", {{"isSelfLeftChannel", true}, {"channelId", Globals::channelId}}));
+        EventData::make("status", {{"isSelfLeftChannel", true}, {"channelId", _join->channelId()}}));
     NetworkAPIManager::sendEvent("status",
                                  {{"state", "leaveChannel"},
                                   {"uid", _members->selfuid()},
                                   {"userId", Globals::user.userId},
-                                  {"channelId", Globals::channelId}});
+                                  {"channelId", _join->channelId()}});
 }
 
 void ChannelMoves::onEventDeepLink(const QString &invited)
@@ -143,7 +143,7 @@ void ChannelMoves::onEventDeepLink(const QString &invited)
     if (!_join->isOpen())
         return;
 
-    if (Globals::channelId.isEmpty()) {
+    if (_join->channelId().isEmpty()) {
         _join->autoJoinChannel();
     } else {
         leaveChannel(false);

@@ -40,9 +40,9 @@ void RoomLifecycle::_focusingApplication()
 {
     if (std::exchange(_audioDisabled, false))
         VideoChannel::instance()->setAudioEnabled(true);
-    if (!Globals::channelId.isEmpty()) {
+    if (!_room->channelId().isEmpty()) {
         qInfo() << "[QuilloRoom] networkManagerConnectChannel";
-        NetworkAPIManager::connect(Globals::channelId, false);
+        NetworkAPIManager::connect(_room->channelId(), false);
     }
 }
 
@@ -58,6 +58,6 @@ void RoomLifecycle::onApplicationQuit()
     NetworkAPIManager::sendEvent("quit",
                                  {{"state", "quitApp"},
                                   {"uid", _room->selfuid()},
-                                  {"channelId", Globals::channelId},
+                                  {"channelId", _room->channelId()},
                                   {"userId", Globals::user.userId}});
 }

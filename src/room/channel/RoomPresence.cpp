@@ -56,7 +56,7 @@ void RoomPresence::onJoinChannelSuccess(const QString &channelId, quint32 uid)
     NetworkAPIManager::updateChannel(channelId, {});
     _room->updateSplashScreenText("You’re in!");
     EventManager::instance()->eventStatus.raise(EventData::make(
-        "status", {{"isSelfJoinChannel", true}, {"isOnline", true}, {"channelId", Globals::channelId}}));
+        "status", {{"isSelfJoinChannel", true}, {"isOnline", true}, {"channelId", _room->channelId()}}));
 
     invoke(&RoomPresence::sendEventUserJoined, introductionDelay);
     invoke(&RoomPresence::checkIfRoomFull, headCountDelay);
@@ -136,7 +136,7 @@ void RoomPresence::sendEventUserJoined()
                                   {"fullName", Globals::user.name},
                                   {"uid", _members->selfuid()},
                                   {"userId", Globals::user.userId},
-                                  {"channelId", Globals::channelId}});
+                                  {"channelId", _room->channelId()}});
 }
 
 void RoomPresence::checkIfRoomFull()

@@ -66,7 +66,7 @@ void AudioController::_sendState()
                                   {mutedByPlayerKey, muteAudio()},
                                   {"uid", QuilloRoom::instance()->selfuid()},
                                   {"userId", Globals::user.userId},
-                                  {"channelId", Globals::channelId}});
+                                  {"channelId", QuilloRoom::instance()->channelId()}});
 }
 
 void AudioController::disableAllMicIcons()

@@ -70,7 +70,7 @@ TEST_F(GameTemplateTest, ThePlayerWhoIsLeftAloneMovesToAChannelOfTheirOwn)
     playTemplate(2);
     dropPlayer("2");
     EXPECT_EQ(gameScene(), nullptr);
-    EXPECT_TRUE(advanceUntil([] { return Globals::channelId == "home2"; }, 10));
+    EXPECT_TRUE(advanceUntil([] { return room()->channelId() == "home2"; }, 10));
 }
 
 TEST_F(GameTemplateTest, AloneItStartsWithNoMessageUntilSomebodyJoins)

@@ -24,7 +24,7 @@ CoreTest::CoreTest()
 void CoreTest::signIn(const QString &channelId)
 {
     Globals::user = me();
-    Globals::channelId = channelId;
+    channelHost.channel = channelId;
     Settings::saveUserSession();
     Settings::setIsAuthenticated(true);
     NetworkAPIManager::connect(channelId, false);

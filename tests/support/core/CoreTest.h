@@ -4,6 +4,7 @@
 #include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
+#include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/UIWarningController.h"
 #include "platform/secrets/FileSecretStore.h"
@@ -20,6 +21,14 @@ void redeploy(Change change)
     change(deployment);
     Config::deploy(std::move(deployment));
 }
+
+/// The room's channel where no room runs; a room, once loaded, answers in its place.
+struct FakeChannelHost : ChannelHost
+{
+    QString channel;
+
+    QString channelId() const override { return channel; }
+};
 
 /// A scene test with the whole core, as on a fresh install, in front of a scripted backend and scripted providers.
 class CoreTest : public SceneTest
@@ -42,6 +51,7 @@ protected:
     FakeRemoteNotifications notifications;
     FakeAnalytics analytics;
     FakeDeepLinkService deepLinks;
+    FakeChannelHost channelHost;
     CoreServices core;
     UIWarningController watchdog;
 };

@@ -35,7 +35,7 @@ Json describeRoom(const Json &count)
         if (room->userIdsByUid().size() < room->uids().size())
             return RemoteControl::failure("not everyone has said who they are");
     }
-    return {{"channelId", Globals::channelId}, {"selfuid", room->selfuid()}, {"uids", room->uids()}};
+    return {{"channelId", room->channelId()}, {"selfuid", room->selfuid()}, {"uids", room->uids()}};
 }
 
 /// Looks at the tiles each time the window has been drawn, so a frame that never reached the screen does not count.

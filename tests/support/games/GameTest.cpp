@@ -47,7 +47,7 @@ void GameTest::sayAs(const QString &claimed, const QString &sender, const QStrin
 {
     Json data{{"game", _game}, {"state", state}};
     data.update(keys);
-    data.update({{"uid", claimed}, {"userId", userIdOf(sender)}, {"channelId", Globals::channelId}});
+    data.update({{"uid", claimed}, {"userId", userIdOf(sender)}, {"channelId", currentChannelId()}});
     socket.receive("game", data);
 }
 

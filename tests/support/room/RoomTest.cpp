@@ -101,7 +101,7 @@ void RoomTest::dropPlayer(const QString &uid)
 void RoomTest::receiveFrom(const QString &uid, const QString &action, Json data)
 {
     data.update(
-        {{"uid", uid}, {"userId", _userIdsOfReturned.value(uid, userIdOf(uid))}, {"channelId", Globals::channelId}});
+        {{"uid", uid}, {"userId", _userIdsOfReturned.value(uid, userIdOf(uid))}, {"channelId", currentChannelId()}});
     socket.receive(action, data);
 }
 

@@ -10,9 +10,9 @@ Json GameMessage::sign(Json data, Signature signature)
 {
     data["uid"] = QuilloRoom::instance()->selfuid();
     if (signature == Signature::ChannelFirst)
-        data["channelId"] = Globals::channelId;
+        data["channelId"] = QuilloRoom::instance()->channelId();
     data["userId"] = Globals::user.userId;
-    data["channelId"] = Globals::channelId;
+    data["channelId"] = QuilloRoom::instance()->channelId();
     return data;
 }
 
