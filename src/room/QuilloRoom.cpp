@@ -1,6 +1,5 @@
 #include "room/QuilloRoom.h"
 
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/channel/VideoChannel.h"

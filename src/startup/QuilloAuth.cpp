@@ -1,7 +1,6 @@
 #include "startup/QuilloAuth.h"
 
 #include "core/auth/AuthenticationManager.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "platform/engine/KeyValueStore.h"

@@ -87,8 +87,9 @@ protected:
     void expectRelay()
     {
         relayed.clear();
-        const QList<Json> messages = {{{"userId", Globals::user.userId}, {"startTime", 9007199254740993}},
-                                      {{"userId", Globals::user.userId}, {"word", "노래 🎤"}}};
+        const QList<Json> messages
+            = {{{"userId", AuthenticationManager::user().userId}, {"startTime", 9007199254740993}},
+               {{"userId", AuthenticationManager::user().userId}, {"word", "노래 🎤"}}};
         for (const Json &message : messages)
             Api::sendEvent("game", message);
         EXPECT_TRUE(waitUntil([&] { return relayed.contains(messages.last()); }));
@@ -122,15 +123,18 @@ TEST_F(LiveBackendTest, SignsUpUploadsAPhotoAndRestoresAfterARestart)
     redeploy([](auto &deployment) { deployment.ACCESS_SECRET_AWS_S3_UGC.remove(0, 5); });
 
     ASSERT_TRUE(server.restart());
-    Globals::reset();
-    AuthenticationManager::loadUserSession();
+    // As after a restart: the saved session alone.
+    User restarted;
+    restarted.userId = AuthenticationManager::user().userId;
+    restarted.session = AuthenticationManager::user().session;
+    holdUser(restarted);
     Outcome<bool> restored;
     AuthenticationManager::loadUser(restored.onSuccess(), restored.onError());
     ASSERT_TRUE(succeeds(restored));
-    EXPECT_EQ(Globals::user.urlPhoto, stored.value->urlPhoto);
+    EXPECT_EQ(AuthenticationManager::user().urlPhoto, stored.value->urlPhoto);
 
     Outcome<QImage> fetched;
-    MediaController::instance()->loadImage(Globals::user.urlPhoto, fetched.onSuccess());
+    MediaController::instance()->loadImage(AuthenticationManager::user().urlPhoto, fetched.onSuccess());
     ASSERT_TRUE(succeeds(fetched));
     EXPECT_EQ(fetched.value->size(), photo.size());
 }
@@ -139,8 +143,8 @@ TEST_F(LiveBackendTest, AGetCarriesItsBody)
 {
     ASSERT_NO_FATAL_FAILURE(signUp());
     const auto bob = server.createAccount("bob");
-    server.makeFriends(bob, {.userId = Globals::user.userId, .session = session});
-    server.call(bob, "message/send", {{"toUserId", Globals::user.userId}, {"message", "hello"}});
+    server.makeFriends(bob, {.userId = AuthenticationManager::user().userId, .session = session});
+    server.call(bob, "message/send", {{"toUserId", AuthenticationManager::user().userId}, {"message", "hello"}});
 
     Outcome<QList<Message>> messages;
     Api::getMessages({{"fromUserId", bob.userId}}, messages.onSuccess(), messages.onError());
@@ -181,7 +185,9 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     expectRelay();
 
     // A session that the backend refuses at the handshake ends on this device: nothing tries it again.
-    Globals::user.session = "forged";
+    User forged = AuthenticationManager::user();
+    forged.session = "forged";
+    holdUser(forged);
     Api::connect(channelHost.channel, false);
     ASSERT_TRUE(waitUntil([] { return !SocketConnection::instance()->isConnecting(); }));
     EXPECT_FALSE(watchdog.internetWarning());
@@ -196,8 +202,10 @@ TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
     ASSERT_TRUE(connects());
 
     // Ten sign-ins elsewhere, and this oldest one is ended: its socket is closed as a session's.
-    const ServerProcess::Account ann{
-        .userId = Globals::user.userId, .session = session, .email = "ann@example.org", .password = password};
+    const ServerProcess::Account ann{.userId = AuthenticationManager::user().userId,
+                                     .session = session,
+                                     .email = "ann@example.org",
+                                     .password = password};
     for (int i = 0; i < 10; ++i)
         server.signInAgain(ann);
     ASSERT_TRUE(waitUntil([] { return SecretStore::instance()->read().isEmpty(); }));

@@ -7,7 +7,7 @@ using Api = NetworkAPIManager;
 class RestTest : public CoreTest
 {
 protected:
-    RestTest() { Globals::user = me(); }
+    RestTest() { holdUser(me()); }
 
     /// The newest request as "VERB path [cookie] [body]".
     QString lastRequest() const

@@ -72,7 +72,6 @@ TEST_F(SignInTest, EmailSavesTheSessionAndAFailureLeavesItSaved)
     EXPECT_EQ(outcome.error, "wrong code");
     EXPECT_FALSE(auth.isAuthenticated());
 
-    Globals::reset();
     auth.init({});
     EXPECT_EQ(connectBody(), R"({"userId":"u1","session":"new-session","version":"0.0.2"})");
 }
@@ -95,7 +94,7 @@ TEST_F(SignInTest, ARefreshReplacesTheProfileAndKeepsTheSession)
     auth.loadUser(loaded.onSuccess(), loaded.onError());
     frames();
     EXPECT_EQ(loaded.value, true);
-    EXPECT_EQ(Globals::user.stringify(), R"({"userId":"me","session":"my-session","age":21})");
+    EXPECT_EQ(AuthenticationManager::user().stringify(), R"({"userId":"me","session":"my-session","age":21})");
 }
 
 TEST_F(SignInTest, SigningOutForgetsTheSession)
@@ -106,7 +105,7 @@ TEST_F(SignInTest, SigningOutForgetsTheSession)
     EXPECT_EQ(screens.calls, QStringList({"clearFriendsList", "disconnect"}));
     EXPECT_FALSE(screens.friendListLoaded || auth.isAuthenticated());
     auth.loadUserSession();
-    EXPECT_EQ(Globals::user.userId + Globals::user.session, "");
+    EXPECT_EQ(AuthenticationManager::user().userId + AuthenticationManager::user().session, "");
 }
 
 TEST_F(SignInTest, FacebookConnectsWithTheProfileAndItsToken)
@@ -120,7 +119,7 @@ TEST_F(SignInTest, FacebookConnectsWithTheProfileAndItsToken)
         R"({"name":"Fay Book","email":"fay@example.org","authType":"f","authId":"fb1","authToken":"facebook-token"})");
     ASSERT_TRUE(outcome.value);
     EXPECT_EQ(outcome.value->name, "Fay Book");
-    EXPECT_EQ(Globals::user.name, "Stored");
+    EXPECT_EQ(AuthenticationManager::user().name, "Stored");
 }
 
 TEST_F(SignInTest, FacebookReportsEveryFailureButACancel)

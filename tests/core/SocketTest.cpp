@@ -10,7 +10,7 @@ using Api = NetworkAPIManager;
 class SocketTest : public CoreTest
 {
 protected:
-    SocketTest() { Globals::user = me(); }
+    SocketTest() { holdUser(me()); }
 
     QString announcedChannel() const
     {
@@ -225,7 +225,7 @@ TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
 
 TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
 {
-    Globals::user = User();
+    holdUser(User());
     backend.drop("config/get");
     backend.drop("time/get");
     Api::getConfig("", {});

@@ -54,7 +54,9 @@ TEST_F(UploadTest, APhotoNeverLandsInTheNextUsersProfile)
     backend.hold(bucket);
     ProfilePhotoUpload::send(photo, {});
     frames();
-    Globals::user.userId = "next";
+    User next = AuthenticationManager::user();
+    next.userId = "next";
+    holdUser(next);
     backend.releaseOne(bucket);
     EXPECT_EQ(backend.count("user/set"), 0);
 }

@@ -1,5 +1,5 @@
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "lobby/prompts/UIRatingsController.h"
 #include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
@@ -234,7 +234,7 @@ TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
     shot("lobby-debug");
     tap("onTapTest");
     EXPECT_EQ(keysOf(socket.last("test")), "state userId channelId");
-    EXPECT_EQ(socket.last("test")["userId"], Globals::user.userId.toStdString());
+    EXPECT_EQ(socket.last("test")["userId"], AuthenticationManager::user().userId.toStdString());
 }
 
 TEST_F(ShellTest, AStrangersAddFriendButtonLeavesTheirFaceFree)

@@ -15,9 +15,7 @@ protected:
     /// As an earlier run leaves the device.
     void saveSession()
     {
-        Globals::user = me();
-        Settings::saveUserSession();
-        Globals::user = {};
+        Settings::saveUserSession(me());
         QuilloAuth::setIsTriplePanelShown(true);
         phone.permissions.grantAll();
         backend.reply("user/get", {{"userId", "me"}, {"username", "me"}, {"name", "Me Myself"}, {"age", 31}});
@@ -72,7 +70,7 @@ TEST_F(LaunchTest, ASavedSessionIsHandedOverStepByStep)
     EXPECT_EQ(SplashScreenController::instance()->progressStatusText(), "Starting up");
 
     EXPECT_TRUE(auth().isAuthenticated && auth().loadedUser);
-    EXPECT_EQ(Globals::user.session, "my-session");
+    EXPECT_EQ(AuthenticationManager::user().session, "my-session");
     EXPECT_EQ(hosts.invites, 2);
     EXPECT_TRUE(notifications.isRegistered);
     EXPECT_EQ(analytics.userProperties["age"], "31");

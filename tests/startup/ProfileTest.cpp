@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         open(UIState::Profile);
-        Globals::user = me();
+        holdUser(me());
     }
 
     void fillIn(const QString &name = " Ann Lee ")

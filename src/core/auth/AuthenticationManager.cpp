@@ -6,7 +6,6 @@
 #include "core/auth/FriendsListHost.h"
 #include "core/config/Config.h"
 #include "core/config/Constants.h"
-#include "core/config/Globals.h"
 #include "core/config/Settings.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/SocketConnection.h"
@@ -20,15 +19,52 @@ AuthenticationManager::AuthenticationManager()
 {
 }
 
+const User &AuthenticationManager::user()
+{
+    static const User none;
+    const AuthenticationManager *self = instance();
+    return self ? self->_user : none;
+}
+
+bool AuthenticationManager::isUserSession()
+{
+    return !user().userId.isEmpty() && !user().session.isEmpty();
+}
+
+bool AuthenticationManager::takeRecord(User record)
+{
+    AuthenticationManager *self = instance();
+    if (!self || record.userId != self->_user.userId)
+        return false;
+    record.session = self->_user.session;
+    self->_user = std::move(record);
+    return true;
+}
+
+void AuthenticationManager::takeNames(const User &edited)
+{
+    if (AuthenticationManager *self = instance()) {
+        self->_user.name = edited.name;
+        self->_user.username = edited.username;
+    }
+}
+
+void AuthenticationManager::takePhoto(const User &edited)
+{
+    if (AuthenticationManager *self = instance())
+        self->_user.urlPhoto = edited.urlPhoto;
+}
+
 void AuthenticationManager::loadUserSession()
 {
-    Settings::loadUserSession();
-    qInfo().noquote() << "[AuthenticationManager] loadUserSession userId:" << Globals::user.userId;
+    if (AuthenticationManager *self = instance())
+        Settings::loadUserSession(self->_user);
+    qInfo().noquote() << "[AuthenticationManager] loadUserSession userId:" << user().userId;
 }
 
 void AuthenticationManager::saveUserSession()
 {
-    Settings::saveUserSession();
+    Settings::saveUserSession(user());
 }
 
 void AuthenticationManager::clearUserSession()
@@ -50,22 +86,23 @@ void AuthenticationManager::loadUser(Delegate::BooleanDelegate onSuccess, OnErro
 {
     const auto onLoaded = [=](const User &user) {
         qInfo().noquote() << "AuthenticationManager loadUser success" << user.toLogText();
-        Globals::user.parse(user.getDictionary());
+        if (AuthenticationManager *self = instance())
+            self->_user.parse(user.getDictionary());
         onSuccess(true);
     };
     const auto onFailed = [=](const QString &error) {
         qInfo() << "AuthenticationManager loadUser error";
         onError(error);
     };
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {instance(), onLoaded}, {instance(), onFailed});
+    NetworkAPIManager::getUser({{"userId", user().userId}}, {instance(), onLoaded}, {instance(), onFailed});
 }
 
 void AuthenticationManager::init(OnUser onComplete)
 {
     loadUserSession();
-    if (!Globals::isUserSession())
+    if (!isUserSession())
         return NetworkAPIManager::connectAnonymousUser(onComplete);
-    Json body = Globals::user.getUserIdSession();
+    Json body = user().getUserIdSession();
     body["version"] = Config::VERSION_APP;
     NetworkAPIManager::connectUser(body, onComplete);
 }
@@ -89,7 +126,7 @@ void AuthenticationManager::signOut()
 
 void AuthenticationManager::onSessionEnded()
 {
-    if (!Globals::isUserSession())
+    if (!isUserSession())
         return;
     qInfo() << "[AuthenticationManager] the backend has ended the session";
     if (auto *host = AuthHost::instance())
@@ -187,11 +224,11 @@ void AuthenticationManager::_connect(const Json &body, OnUser onSuccess, OnError
         setIsAuthenticated(false);
         onError(error);
     };
-    const auto onConnected = [=](const User &user) {
+    const auto onConnected = [=, this](const User &user) {
         if (user.userId.isEmpty() || user.session.isEmpty())
             return onFailed("no session");
         setIsAuthenticated(true);
-        Globals::user = user;
+        _user = user;
         saveUserSession();
         SocketConnection::instance()->setSignedOut(false);
         onSuccess(user);

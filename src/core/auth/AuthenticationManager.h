@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/net/Delegate.h"
+#include "core/records/User.h"
 #include "platform/engine/Published.h"
 
 #include <QObject>
 
 class FacebookSignIn;
 
-/// The session side of signing in and out. A successful connect of any kind puts the user into `Globals::user` and
-/// saves the session.
+/// The session side of signing in and out, and the one keeper of the signed-in player. A successful connect of any
+/// kind puts the user into `user()` and saves the session.
 class AuthenticationManager : public QObject, public Published<AuthenticationManager>
 {
 public:
@@ -20,13 +21,25 @@ public:
 
     AuthenticationManager();
 
+    /// The signed-in player, with the session token. A sign-out leaves it to the next sign-in; where no sign-in runs it
+    /// is empty.
+    static const User &user();
+    /// Whether `user()` has both an id and a session token.
+    static bool isUserSession();
+    /// The backend's record of the signed-in player; the session is kept. Another player's record is refused.
+    static bool takeRecord(User record);
+    /// The name and username, or the photo, of an edit of the player's own profile that the backend has taken.
+    static void takeNames(const User &edited);
+    static void takePhoto(const User &edited);
+
+    /// Reads the saved user id and session token into `user()`.
     static void loadUserSession();
     static void saveUserSession();
     static void clearUserSession();
     static bool isAuthenticated();
     static void setIsAuthenticated(bool isAuthenticated);
 
-    /// Refreshes `Globals::user` from the backend.
+    /// Refreshes `user()` from the backend.
     static void loadUser(Delegate::BooleanDelegate onSuccess, OnError onError);
     /// Connects with the saved session, or anonymously when there is none.
     static void init(OnUser onComplete);
@@ -55,6 +68,7 @@ private:
     void _onFacebookProfile(const Json &profile, const QString &accessToken);
     void _onFacebookError();
 
+    User _user;
     FacebookSignIn *_facebook;
     OnUser _onSuccess;
     OnError _onError;

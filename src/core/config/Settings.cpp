@@ -1,6 +1,6 @@
 #include "core/config/Settings.h"
 
-#include "core/config/Globals.h"
+#include "core/records/User.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/secrets/SecretStore.h"
 
@@ -33,16 +33,16 @@ void setIsAuthenticated(bool isAuthenticated)
     store().setInt("isAuthenticated", isAuthenticated ? 1 : 0);
 }
 
-void loadUserSession()
+void loadUserSession(User &user)
 {
-    Globals::user.userId = store().getString("userId");
-    Globals::user.session = SecretStore::instance()->read();
-    qInfo().noquote() << "[Settings] loadUserSession userId:" << Globals::user.userId;
+    user.userId = store().getString("userId");
+    user.session = SecretStore::instance()->read();
+    qInfo().noquote() << "[Settings] loadUserSession userId:" << user.userId;
 }
 
-void saveUserSession()
+void saveUserSession(const User &user)
 {
-    saveSession(Globals::user.userId, Globals::user.session);
+    saveSession(user.userId, user.session);
 }
 
 void clearUserSession()

@@ -2,15 +2,17 @@
 
 #include <QString>
 
+struct User;
+
 /// What the app remembers between runs. The session token is in the SecretStore, the rest in the KeyValueStore.
 namespace Settings {
 
 bool isAuthenticated();
 void setIsAuthenticated(bool isAuthenticated);
 
-/// Reads the saved user id and session token into `Globals::user`.
-void loadUserSession();
-void saveUserSession();
+/// Reads the saved user id and session token into `user`.
+void loadUserSession(User &user);
+void saveUserSession(const User &user);
 void clearUserSession();
 
 QString getDeviceToken();

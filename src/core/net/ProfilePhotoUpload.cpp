@@ -1,6 +1,6 @@
 #include "core/net/ProfilePhotoUpload.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/net/NetworkAPIManager.h"
 
 #include <QBuffer>
@@ -16,14 +16,14 @@ void ProfilePhotoUpload::send(const QImage &photo, Delegate::UserDelegate onSucc
         return onError("not a picture");
 
     // The steps belong to the app: closing the page that began the upload does not abandon it.
-    const auto onReserved = [=, userId = Globals::user.userId](const Json &content) {
+    const auto onReserved = [=, userId = AuthenticationManager::user().userId](const Json &content) {
         const QString url = Parser::getString(content, "url");
         const QString filename = url.section('/', -1);
         if (filename.isEmpty())
             return onError("no address for the photo");
 
         const auto onUploaded = [=] {
-            if (Globals::user.userId != userId)
+            if (AuthenticationManager::user().userId != userId)
                 return onError("another user has signed in");
             NetworkAPIManager::setUser({{"urlPhoto", url}}, onSuccess, onError);
         };

@@ -1,7 +1,6 @@
 #include "core/net/RestRequest.h"
 
 #include "core/auth/AuthenticationManager.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ReplyError.h"
 #include "core/services/UIWarningController.h"
@@ -38,7 +37,8 @@ RestRequest::RestRequest(const char *verb, const char *name, const QString &path
 
 QByteArray RestRequest::sessionCookie()
 {
-    return "userId=" + Globals::user.userId.toUtf8() + ";session=" + Globals::user.session.toUtf8();
+    return "userId=" + AuthenticationManager::user().userId.toUtf8()
+        + ";session=" + AuthenticationManager::user().session.toUtf8();
 }
 
 RestRequest &RestRequest::anonymous()
@@ -86,7 +86,7 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
                 : isTroubled || refusal.isEmpty()                     ? ReplyError::badAnswer
                                                                       : refusal;
             // Only a refusal of the session that is still signed in ends it; a late one of the last user's does not.
-            if (error == notSignedIn && Globals::isUserSession() && cookie == sessionCookie())
+            if (error == notSignedIn && AuthenticationManager::isUserSession() && cookie == sessionCookie())
                 AuthenticationManager::onSessionEnded();
             onError(error);
             qInfo() << "responseObject";

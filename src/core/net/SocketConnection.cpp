@@ -2,7 +2,6 @@
 
 #include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/RestRequest.h"
@@ -31,7 +30,7 @@ SocketConnection::~SocketConnection()
 
 void SocketConnection::open(QString channelId, bool isReconnect)
 {
-    if (_isConnecting || _isSignedOut || !Globals::isUserSession() || (isReconnect && _isRetryDue))
+    if (_isConnecting || _isSignedOut || !AuthenticationManager::isUserSession() || (isReconnect && _isRetryDue))
         return;
     _channelId = std::move(channelId);
     if (isReconnect)
@@ -60,7 +59,7 @@ void SocketConnection::close()
 void SocketConnection::announce(const QString &channelId, const QString &roomId)
 {
     _channelId = channelId;
-    Json data = {{"channelId", channelId}, {"userId", Globals::user.userId}};
+    Json data = {{"channelId", channelId}, {"userId", AuthenticationManager::user().userId}};
     if (!roomId.isEmpty())
         data["roomId"] = roomId;
     send("update", data);

@@ -22,7 +22,7 @@ public:
     void announce(const QString &channelId, const QString &roomId = {});
     void send(const QString &action, const Json &data);
 
-    /// While signed out no socket opens: `Globals::user` still holds the old user's session.
+    /// While signed out no socket opens: `AuthenticationManager::user()` still holds the old user's session.
     void setSignedOut(bool isSignedOut);
 
     /// A socket is opening; further connects do nothing meanwhile.

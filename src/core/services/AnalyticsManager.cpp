@@ -1,7 +1,7 @@
 #include "core/services/AnalyticsManager.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "platform/providers/AnalyticsService.h"
 
 #include <QDebug>
@@ -34,7 +34,7 @@ void sendEvent(const QString &eventName, const Json &eventData)
 
 void tapButton(const QString &buttonName, const QString &buttonState)
 {
-    Json eventData = {{"userId", Globals::user.userId}};
+    Json eventData = {{"userId", AuthenticationManager::user().userId}};
     if (!buttonState.isEmpty())
         eventData["state"] = buttonState;
     sendEvent("tap_" + buttonName, eventData);

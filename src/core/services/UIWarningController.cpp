@@ -1,7 +1,7 @@
 #include "core/services/UIWarningController.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
@@ -54,7 +54,7 @@ void UIWarningController::reportBackend(Backend backend)
         _probes.reset();
         if (earlier != Backend::Serving)
             EventManager::instance()->eventBackendBack.raise();
-    } else if (!Globals::isUserSession() && !isInvoking(&UIWarningController::_probe)) {
+    } else if (!AuthenticationManager::isUserSession() && !isInvoking(&UIWarningController::_probe)) {
         // Signed in, the socket's retries find out when the backend is back; on the sign-in pages, this does.
         invoke(&UIWarningController::_probe, _probes.next());
     }
@@ -100,7 +100,7 @@ void UIWarningController::stopPinging()
 void UIWarningController::pinging()
 {
     NetworkAPIManager::sendEvent("ping",
-                                 {{"userId", Globals::user.userId},
+                                 {{"userId", AuthenticationManager::user().userId},
                                   {"channelId", currentChannelId()},
                                   {"interval", int(Config::INTERVAL_PING)}});
 }

@@ -1,8 +1,8 @@
 #include "lobby/clubs/RoomsManager.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "lobby/friends/FriendsManager.h"
 
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "lobby/clubs/RoomCell.h"
 #include "lobby/clubs/TablesManager.h"
@@ -145,7 +145,7 @@ void RoomsManager::subscribeChannelEvents(const QList<Channel> &channels)
 
 void RoomsManager::unsubscribeChannelEvents()
 {
-    if (Globals::isUserSession())
+    if (AuthenticationManager::isUserSession())
         NetworkAPIManager::unsubscribeChannelEvents({},
                                                     logFailure(this, "[RoomsManager] unsubscribeChannelEvents error"));
 }

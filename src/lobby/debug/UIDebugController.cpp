@@ -1,7 +1,7 @@
 #include "lobby/debug/UIDebugController.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/engine/Engine.h"
@@ -26,5 +26,6 @@ void UIDebugController::onTapTest()
 {
     if (Config::deployment().IS_DEBUG)
         NetworkAPIManager::sendEvent(
-            "test", {{"state", "test"}, {"userId", Globals::user.userId}, {"channelId", currentChannelId()}});
+            "test",
+            {{"state", "test"}, {"userId", AuthenticationManager::user().userId}, {"channelId", currentChannelId()}});
 }

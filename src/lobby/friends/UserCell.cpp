@@ -1,6 +1,6 @@
 #include "lobby/friends/UserCell.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/events/EventManager.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
@@ -130,7 +130,7 @@ void UserCell::onTapWaveFriend()
     auto *lobby = UILobbyController::instance();
     const auto sayHey = [lobby, user = _user] {
         AnalyticsManager::tapButton("userWaved");
-        const QString message = Globals::user.name + " said hey to " + user.name + "!";
+        const QString message = AuthenticationManager::user().name + " said hey to " + user.name + "!";
         NetworkAPIManager::sendMessage({{"toUserId", user.userId}, {"message", message}},
                                        {lobby, [lobby, user] { lobby->ontTapOpenUserProfile(user); }},
                                        sayFailure(lobby, "[UserCell] wave message error:", tr("Your wave didn’t go.")));

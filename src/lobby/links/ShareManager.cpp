@@ -1,7 +1,7 @@
 #include "lobby/links/ShareManager.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "lobby/links/UIDeepLinkController.h"
 #include "platform/engine/Application.h"
 #include "platform/phone/MessageComposer.h"
@@ -22,8 +22,8 @@ void ShareManager::shareLink() const
 
 void ShareManager::shareViaSMS(const Contact &contact) const
 {
-    const QString username
-        = Globals::user.username.isEmpty() ? QuilloAuth::instance()->username() : Globals::user.username;
+    const QString username = AuthenticationManager::user().username.isEmpty() ? QuilloAuth::instance()->username()
+                                                                              : AuthenticationManager::user().username;
     const QString body = "Hey! Come join me in Zib to play new multiplayer face filter games! My username is: "
         + username + ". Install at " + Config::deployment().URL_WEBSITE;
     const auto logResult = [](bool isTaken) { qInfo() << "[ShareManager] Share Result =" << isTaken; };

@@ -1,7 +1,7 @@
 #include "lobby/messages/UIMessagesController.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ReplyError.h"
@@ -110,13 +110,13 @@ void UIMessagesController::onEventMessage(const EventData &event)
     if (!UILobbyController::instance()->isShown())
         return;
     // Written on another device of the player's: it belongs in the conversation if it is open here too.
-    if (message.fromUserId == Globals::user.userId) {
+    if (message.fromUserId == AuthenticationManager::user().userId) {
         if (isOpen() && message.toUserId == _userId)
             bubbles->append(new Bubble(message.message, true));
         return;
     }
 
-    if (isOpen() && message.fromUserId == _userId && message.toUserId == Globals::user.userId) {
+    if (isOpen() && message.fromUserId == _userId && message.toUserId == AuthenticationManager::user().userId) {
         bubbles->append(new Bubble(message.message, false));
         _hasUnfetched = true;
         return;
@@ -134,7 +134,7 @@ void UIMessagesController::_showHistory(const QList<Message> &messages)
 {
     QList<QObject *> rows;
     for (const Message &message : SortUtils::GetMessagesByTimestamp(messages))
-        rows.append(new Bubble(message.message, message.fromUserId == Globals::user.userId));
+        rows.append(new Bubble(message.message, message.fromUserId == AuthenticationManager::user().userId));
 
     // What was written or received during the load may be at the history's end already.
     const QList<Bubble *> recent = bubbles->cells<Bubble>();

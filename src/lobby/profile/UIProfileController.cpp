@@ -1,7 +1,7 @@
 #include "lobby/profile/UIProfileController.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ProfilePhotoUpload.h"
 #include "lobby/common/LogFailure.h"
@@ -27,18 +27,17 @@ UIProfileController::UIProfileController(QObject *parent)
 
 void UIProfileController::fillInProfile()
 {
-    setProfileName(tr("Hi %1!").arg(Globals::user.name));
-    setProfileUsername("@" + Globals::user.username);
-    setUrlPhoto(Globals::user.urlPhoto);
+    setProfileName(tr("Hi %1!").arg(AuthenticationManager::user().name));
+    setProfileUsername("@" + AuthenticationManager::user().username);
+    setUrlPhoto(AuthenticationManager::user().urlPhoto);
 }
 
 void UIProfileController::reloadProfile()
 {
     fillInProfile();
     const auto onUser = [this](const User &user) {
-        Globals::user.name = user.name;
-        Globals::user.username = user.username;
-        Globals::user.urlPhoto = user.urlPhoto;
+        AuthenticationManager::takeNames(user);
+        AuthenticationManager::takePhoto(user);
         fillInProfile();
     };
     _fetchOwn(_ownReply.renew(), onUser);
@@ -46,7 +45,7 @@ void UIProfileController::reloadProfile()
 
 void UIProfileController::_fetchOwn(QObject *owner, const std::function<void(const User &)> &onUser)
 {
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {owner, onUser},
+    NetworkAPIManager::getUser({{"userId", AuthenticationManager::user().userId}}, {owner, onUser},
                                logFailure(owner, "[UIProfileController] getUser error:"));
 }
 
@@ -60,7 +59,7 @@ void UIProfileController::onTapShowEditProfileGroup(bool isShow)
 
 void UIProfileController::showUsernameAndFullName()
 {
-    _fillFields(Globals::user);
+    _fillFields(AuthenticationManager::user());
     const auto onUser = [this, username = typedUsername(), name = typedName()](const User &user) {
         const bool hasTyped = typedUsername() != username || typedName() != name;
         if (!hasTyped)
@@ -102,7 +101,7 @@ void UIProfileController::checkForValidUsername(const QString &text)
 void UIProfileController::checkingValidUsername()
 {
     // An account from before the rule keeps its username, and may still change the rest.
-    if (!_username().isEmpty() && _username() == Globals::user.username.toLower())
+    if (!_username().isEmpty() && _username() == AuthenticationManager::user().username.toLower())
         return setUsernameCheck(Acceptable);
     if (!isUsername(_username()))
         return setUsernameCheck(Malformed);
@@ -144,8 +143,7 @@ void UIProfileController::onTapUpdateUsernameAndFullname()
     _saveStepsLeft = isImportedPhoto() ? 2 : 1;
 
     const auto onNames = [this](const User &user) {
-        Globals::user.username = user.username;
-        Globals::user.name = user.name;
+        AuthenticationManager::takeNames(user);
         _onSaveStepDone();
     };
     NetworkAPIManager::setUser({{"username", _username()}, {"name", typedName()}}, {this, onNames},
@@ -154,7 +152,7 @@ void UIProfileController::onTapUpdateUsernameAndFullname()
         return;
 
     const auto onPhoto = [this](const User &user) {
-        Globals::user.urlPhoto = user.urlPhoto;
+        AuthenticationManager::takePhoto(user);
         setPickedPhoto({});
         _onSaveStepDone();
     };

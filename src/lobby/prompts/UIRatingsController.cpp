@@ -1,7 +1,6 @@
 #include "lobby/prompts/UIRatingsController.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "lobby/messages/UIMessagesController.h"
 #include "lobby/shell/UILobbyController.h"
 #include "platform/engine/Application.h"

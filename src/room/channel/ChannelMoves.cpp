@@ -1,6 +1,6 @@
 #include "room/channel/ChannelMoves.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/channel/VideoChannel.h"
@@ -130,7 +130,7 @@ void ChannelMoves::_announceLeave()
     NetworkAPIManager::sendEvent("status",
                                  {{"state", "leaveChannel"},
                                   {"uid", _members->selfuid()},
-                                  {"userId", Globals::user.userId},
+                                  {"userId", AuthenticationManager::user().userId},
                                   {"channelId", _join->channelId()}});
 }
 

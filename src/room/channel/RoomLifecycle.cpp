@@ -1,6 +1,6 @@
 #include "room/channel/RoomLifecycle.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/channel/VideoChannel.h"
 #include "platform/engine/Application.h"
@@ -59,5 +59,5 @@ void RoomLifecycle::onApplicationQuit()
                                  {{"state", "quitApp"},
                                   {"uid", _room->selfuid()},
                                   {"channelId", _room->channelId()},
-                                  {"userId", Globals::user.userId}});
+                                  {"userId", AuthenticationManager::user().userId}});
 }

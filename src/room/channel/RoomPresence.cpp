@@ -1,7 +1,7 @@
 #include "room/channel/RoomPresence.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/channel/VideoChannel.h"
@@ -52,7 +52,7 @@ void RoomPresence::onJoinChannelSuccess(const QString &channelId, quint32 uid)
 {
     qInfo().noquote() << "JoinChannelSuccessHandler: uid =" << uid << "channelId =" << channelId;
     _members->addSelf(QString::number(uid));
-    _members->identify(_members->selfuid(), Globals::user.userId, Globals::user.name);
+    _members->identify(_members->selfuid(), AuthenticationManager::user().userId, AuthenticationManager::user().name);
     NetworkAPIManager::updateChannel(channelId, {});
     _room->updateSplashScreenText("You’re in!");
     EventManager::instance()->eventStatus.raise(EventData::make(
@@ -133,9 +133,9 @@ void RoomPresence::sendEventUserJoined()
         return;
     NetworkAPIManager::sendEvent("playerState",
                                  {{"state", "userJoined"},
-                                  {"fullName", Globals::user.name},
+                                  {"fullName", AuthenticationManager::user().name},
                                   {"uid", _members->selfuid()},
-                                  {"userId", Globals::user.userId},
+                                  {"userId", AuthenticationManager::user().userId},
                                   {"channelId", _room->channelId()}});
 }
 

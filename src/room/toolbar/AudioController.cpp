@@ -1,6 +1,6 @@
 #include "room/toolbar/AudioController.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/engine/KeyValueStore.h"
@@ -65,7 +65,7 @@ void AudioController::_sendState()
                                  {{"state", _isMicOff() ? "muteMic" : "enableMic"},
                                   {mutedByPlayerKey, muteAudio()},
                                   {"uid", QuilloRoom::instance()->selfuid()},
-                                  {"userId", Globals::user.userId},
+                                  {"userId", AuthenticationManager::user().userId},
                                   {"channelId", QuilloRoom::instance()->channelId()}});
 }
 

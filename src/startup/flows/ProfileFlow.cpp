@@ -1,7 +1,7 @@
 #include "startup/flows/ProfileFlow.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ProfilePhotoUpload.h"
 #include "core/services/AnalyticsManager.h"
@@ -134,8 +134,10 @@ void ProfileFlow::setUserProfile()
     auth->setUIState(UIState::Contacts);
 
     const Json body{
-        {"userId", Globals::user.userId},         {"username", username()},
-        {"age", authAgeInputField->text()},       {"ageTimeStamp", timeStamp()},
+        {"userId", AuthenticationManager::user().userId},
+        {"username", username()},
+        {"age", authAgeInputField->text()},
+        {"ageTimeStamp", timeStamp()},
         {"name", authFullNameInputField->text()},
     };
     const auto onSuccess = [this] {

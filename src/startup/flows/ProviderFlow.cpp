@@ -3,7 +3,6 @@
 #include "core/auth/AppleSignInManager.h"
 #include "core/auth/AuthenticationManager.h"
 #include "core/config/Device.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "platform/providers/FacebookLogin.h"
@@ -62,7 +61,8 @@ void ProviderFlow::_loadAccount(std::function<void(const User &account)> suggest
         auth->navigation->activateJumpToPage();
         auth->setUIState(UIState::Profile);
     };
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {this, onAccount}, {this, &ProviderFlow::_onError});
+    NetworkAPIManager::getUser({{"userId", AuthenticationManager::user().userId}}, {this, onAccount},
+                               {this, &ProviderFlow::_onError});
 }
 
 void ProviderFlow::_onError(const QString &error)

@@ -1,7 +1,6 @@
 #include "startup/flows/SmsLogInFlow.h"
 
 #include "core/auth/AuthenticationManager.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "startup/AuthNavigation.h"
@@ -57,7 +56,8 @@ void SmsLogInFlow::loadAccount()
     };
     verifyPhoneLoginContinueButton->setLit(false);
     auth->showLoadingBox(true);
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {this, &SmsLogInFlow::_onAccount}, {this, onError});
+    NetworkAPIManager::getUser({{"userId", AuthenticationManager::user().userId}}, {this, &SmsLogInFlow::_onAccount},
+                               {this, onError});
 }
 
 void SmsLogInFlow::checkForValidLoginSMSCode()

@@ -1,6 +1,6 @@
 #include "startup/launch/HandOver.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Settings.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/PushNotification.h"
@@ -27,10 +27,10 @@ void HandOver::begin()
 
 void HandOver::setDeepLinkCustomIdentity()
 {
-    AnalyticsService::instance()->setUserId(Globals::user.userId);
+    AnalyticsService::instance()->setUserId(AuthenticationManager::user().userId);
     auto *links = DeepLinkService::instance();
     links->setRequestMetadata(DeepLinkService::analyticsDeviceIdKey, AnalyticsService::instance()->deviceId());
-    links->setRequestMetadata(DeepLinkService::analyticsUserIdKey, Globals::user.userId);
+    links->setRequestMetadata(DeepLinkService::analyticsUserIdKey, AuthenticationManager::user().userId);
 }
 
 Task HandOver::loadVideoCameraAndRooms()
@@ -55,13 +55,11 @@ void HandOver::refreshProfile()
 {
     const auto onUser = [](User user) {
         qInfo().noquote() << "QuilloAuth Authenticated user:" << user.toLogText();
-        if (user.userId != Globals::user.userId)
+        if (!AuthenticationManager::takeRecord(std::move(user)))
             return;
-        user.session = Globals::user.session;
-        Globals::user = user;
         StartupLobby::instance()->fillInProfile();
     };
-    NetworkAPIManager::getUser({{"userId", Globals::user.userId}}, {this, onUser},
+    NetworkAPIManager::getUser({{"userId", AuthenticationManager::user().userId}}, {this, onUser},
                                {this, [] { qInfo() << "QuilloAuth Authenticated user error"; }});
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/auth/AuthenticationManager.h"
 #include "core/config/Device.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/UIWarningController.h"
@@ -52,7 +51,7 @@ void Launch::checkVersion()
 
 void Launch::restoreSession()
 {
-    if (Globals::isUserSession())
+    if (AuthenticationManager::isUserSession())
         AuthenticationManager::loadUser({this, &Launch::_onRestored}, {this, &Launch::_onRestoreFailed});
     else
         _auth->setUIState(Auth);
@@ -72,7 +71,7 @@ void Launch::_onVersion(const QString &appVersion)
 void Launch::_onRestored()
 {
     _setWaitingForBackend(false);
-    const User &user = Globals::user;
+    const User &user = AuthenticationManager::user();
     const bool isComplete = AuthFlow::hasProfile(user);
     qInfo() << "QuilloAuth loadUser" << (isComplete ? "authenticated" : "auth");
     _auth->setUIState(isComplete ? Authenticated : Auth);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/config/Globals.h"
 #include "room/RoomHub.h"
 #include "room/face/FacePicture.h"
 #include "support/SceneTest.h"
@@ -15,7 +14,6 @@ class FaceSceneTest : public SceneTest
 {
 protected:
     FaceSceneTest() { phone.permissions.grantAll(); }
-    ~FaceSceneTest() override { Globals::reset(); }
 
     void start()
     {

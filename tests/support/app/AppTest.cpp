@@ -12,8 +12,7 @@ AppTest::AppTest()
 
 void AppTest::startSignedIn()
 {
-    Globals::user = me();
-    Settings::saveUserSession();
+    holdUser(me());
     Settings::setIsAuthenticated(true);
     scenes.load("Main");
 }

@@ -4,7 +4,6 @@
 
 CoreTest::CoreTest()
 {
-    Globals::reset();
     Config::deploy({
         .URL_API_TANDOR = "https://api.test/tandor/",
         .URL_WEBSOCKET_QUILLO = "wss://api.test/quillo",
@@ -23,14 +22,20 @@ CoreTest::CoreTest()
 
 void CoreTest::signIn(const QString &channelId)
 {
-    Globals::user = me();
+    holdUser(me());
     channelHost.channel = channelId;
-    Settings::saveUserSession();
     Settings::setIsAuthenticated(true);
     NetworkAPIManager::connect(channelId, false);
     socket.accept();
     socket.clearSent();
     backend.clearRequests();
+}
+
+void CoreTest::holdUser(const User &user)
+{
+    Settings::saveUserSession(user);
+    AuthenticationManager::loadUserSession();
+    AuthenticationManager::takeRecord(user);
 }
 
 User CoreTest::me()

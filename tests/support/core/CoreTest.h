@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CoreServices.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
@@ -36,6 +36,8 @@ class CoreTest : public SceneTest
 protected:
     CoreTest();
 
+    /// Has the app hold `user` as it does once a saved session has been read and its record refreshed; saves it.
+    static void holdUser(const User &user);
     /// Makes `me()` the signed-in user, saves that session, and opens the socket in this channel.
     /// Nothing is on record in `backend` or `socket` afterwards.
     void signIn(const QString &channelId = {});

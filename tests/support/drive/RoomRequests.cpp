@@ -1,4 +1,3 @@
-#include "core/config/Globals.h"
 #include "platform/engine/Application.h"
 #include "room/QuilloRoom.h"
 #include "support/drive/Requests.h"

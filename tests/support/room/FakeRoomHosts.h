@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "room/QuilloRoom.h"
 #include "room/RoomHub.h"
 #include "room/RoomLobby.h"

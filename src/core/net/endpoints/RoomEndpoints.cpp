@@ -1,6 +1,6 @@
 // Channels, rooms and clubs.
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/RestRequest.h"
 
@@ -64,7 +64,7 @@ void NetworkAPIManager::getRoom(const Json &roomIn, Delegate::RoomDelegate onSuc
 {
     RestRequest::post(__func__, "room/get").body(roomIn).send(asRecord(onSuccess), onError);
     qInfo().noquote() << "[NetworkAPIManager] getRoom roomIn:" << toText(roomIn);
-    qInfo().noquote() << "[NetworkAPIManager] getRoom userId:" << Globals::user.userId;
+    qInfo().noquote() << "[NetworkAPIManager] getRoom userId:" << AuthenticationManager::user().userId;
 }
 
 void NetworkAPIManager::addChannelFilterUser(const ChannelFilter &channelFilter, Delegate::BooleanDelegate onSuccess,

@@ -1,6 +1,6 @@
 #include "games/common/dodgeball/UIDodgeballController.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "games/common/dodgeball/FireBall.h"
 #include "games/common/hub/GamesController.h"
 #include "room/QuilloRoom.h"
@@ -61,7 +61,7 @@ void UIDodgeballController::onUserOffline(const QString &uid)
 
 void UIDodgeballController::setGameStateEventGameClosed()
 {
-    send("closeGame", {{rules.closeNameKey, Globals::user.name}});
+    send("closeGame", {{rules.closeNameKey, AuthenticationManager::user().name}});
 }
 
 void UIDodgeballController::onCloseGame(const QString &name)

@@ -1,7 +1,7 @@
 #include "games/common/flow/GameFlow.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/util/TimeUtil.h"
@@ -214,7 +214,7 @@ void GameFlow::init()
 
 void GameFlow::sendEventReady()
 {
-    sendReady({{"fullName", Globals::user.name}});
+    sendReady({{"fullName", AuthenticationManager::user().name}});
 }
 
 void GameFlow::sendReady(const Json &keys) const
@@ -342,7 +342,8 @@ void GameFlow::sendEventInGame()
 
 void GameFlow::setGameStateEventGameClosed()
 {
-    GameMessage::send(GameMessage::sign({{"state", "closeGame"}, {rules.closeNameKey, Globals::user.name}}));
+    GameMessage::send(
+        GameMessage::sign({{"state", "closeGame"}, {rules.closeNameKey, AuthenticationManager::user().name}}));
 }
 
 void GameFlow::_onCloseGame(const Json &message)

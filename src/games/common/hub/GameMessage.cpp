@@ -1,6 +1,6 @@
 #include "games/common/hub/GameMessage.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
@@ -11,7 +11,7 @@ Json GameMessage::sign(Json data, Signature signature)
     data["uid"] = QuilloRoom::instance()->selfuid();
     if (signature == Signature::ChannelFirst)
         data["channelId"] = QuilloRoom::instance()->channelId();
-    data["userId"] = Globals::user.userId;
+    data["userId"] = AuthenticationManager::user().userId;
     data["channelId"] = QuilloRoom::instance()->channelId();
     return data;
 }
@@ -22,7 +22,7 @@ std::optional<QString> GameMessage::senderOf(const Json &message)
     if (userId.isEmpty())
         return std::nullopt;
     QuilloRoom *room = QuilloRoom::instance();
-    if (userId == Globals::user.userId)
+    if (userId == AuthenticationManager::user().userId)
         return room->selfuid();
     // The uid that the sender claims counts as their introduction would: a message can come before that, and from a
     // player who has joined anew, as after a crash, while their old self is still in the channel.

@@ -1,7 +1,7 @@
 #include "games/common/hub/GamesController.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
@@ -105,7 +105,8 @@ void GamesController::onTapSelectGame(const QString &game)
 
 void GamesController::sendEventLoadGame()
 {
-    GameMessage::send(GameMessage::sign({{"game", _game}, {"state", "loadGame"}, {"fullName", Globals::user.name}}));
+    GameMessage::send(
+        GameMessage::sign({{"game", _game}, {"state", "loadGame"}, {"fullName", AuthenticationManager::user().name}}));
 }
 
 void GamesController::sendEventInGame(const QString &game)
@@ -210,7 +211,7 @@ void GamesController::loadGame(const QString &game)
     _game = game;
     _scene = Config::GAME_SCENES[game];
     SceneManager::instance()->loadOnTop(_scene);
-    AnalyticsManager::sendEvent("loadGame", {{"game", _scene}, {"userId", Globals::user.userId}});
+    AnalyticsManager::sendEvent("loadGame", {{"game", _scene}, {"userId", AuthenticationManager::user().userId}});
 }
 
 void GamesController::_unloadScene()
@@ -237,9 +238,10 @@ void GamesController::_onLoadedGame(const QString &uid)
         GameMessage::raiseLocalState("init");
     }
     if (isOwn) {
-        NetworkAPIManager::sendEvent(
-            "playerState",
-            GameMessage::sign({{"state", "loadedGame"}, {"fullName", Globals::user.name}, {"selectingGameUid", uid}}));
+        NetworkAPIManager::sendEvent("playerState",
+                                     GameMessage::sign({{"state", "loadedGame"},
+                                                        {"fullName", AuthenticationManager::user().name},
+                                                        {"selectingGameUid", uid}}));
     }
 }
 
@@ -444,7 +446,7 @@ void GamesController::showAddFriendButtonAfterFriendshipEnds(const QString &user
 
 void GamesController::_offerFriendship(const QString &uid, const QString &userId)
 {
-    if (userId != Globals::user.userId && !GameLobby::instance()->isFriend(userId))
+    if (userId != AuthenticationManager::user().userId && !GameLobby::instance()->isFriend(userId))
         room()->showAddFriendShortcutButton(uid, userId);
 }
 

@@ -1,6 +1,6 @@
 #include "games/guessing/guesser/Candidates.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/net/Parser.h"
 #include "games/common/hub/GameMessage.h"
 #include "games/common/hub/GamesController.h"
@@ -8,7 +8,7 @@
 
 Json Candidates::ownProfile()
 {
-    const auto &user = Globals::user;
+    const auto &user = AuthenticationManager::user();
     return {{"fullName", user.name}, {"username", user.username}, {"profileImage", user.urlPhoto}};
 }
 

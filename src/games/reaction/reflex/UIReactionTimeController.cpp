@@ -1,6 +1,6 @@
 #include "games/reaction/reflex/UIReactionTimeController.h"
 
-#include "core/config/Globals.h"
+#include "core/auth/AuthenticationManager.h"
 #include "core/net/Parser.h"
 #include "room/QuilloRoom.h"
 
@@ -49,7 +49,7 @@ Task UIReactionTimeController::_startingGame()
     co_await seconds(1.75);
     syncGroup->setVisible(true);
     raiseGameStarted();
-    send("readyAR", {{"readyARUid", Globals::user.userId}});
+    send("readyAR", {{"readyARUid", AuthenticationManager::user().userId}});
 }
 
 void UIReactionTimeController::_onReadyAR(const Json &message)
