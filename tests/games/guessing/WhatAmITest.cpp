@@ -132,6 +132,21 @@ TEST_F(WhatAmITest, NobodyPicksShowsJudgesOrScoresInAnothersPlace)
     EXPECT_EQ(title(), "Player 2 got 0 right!");
 }
 
+// A player's ready speaks for that player alone: it neither hands itself the pick nor takes another's place on the
+// list of guessers.
+TEST_F(WhatAmITest, AReadyNamesNoSelectorAndNoOtherPlayer)
+{
+    gather(3);
+    neverReady = {"3"};
+    pick("what_am_i");
+    EXPECT_TRUE(advanceUntil([this] { return game() != nullptr; }, 10));
+    say("3", "ready", {{"readyuid", "3"}, {"gameSelectorUid", "3"}, {"fullName", "Player 3"}, {"username", "player2"}});
+    await("guesserSelectionBox", 30);
+    EXPECT_TRUE(hub()->isHost());
+    EXPECT_TRUE(driver.shows("guesser2"));
+    EXPECT_TRUE(driver.shows("guesser3"));
+}
+
 TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 {
     play("what_am_i", 3);
