@@ -216,8 +216,19 @@ bool GuesserGame::_sendJudgement(const QString &state)
     constexpr double retryAfter = 3;
     invoke(&GuesserGame::_allowJudging, retryAfter);
     hideToolTips();
-    send(state, {{"isGameInProgress", isGameInProgress()}, {"currentIndex", _currentIndex}, {"time", _timer.time()}});
+    send(state,
+         {{"isGameInProgress", isGameInProgress()},
+          {"currentIndex", _currentIndex},
+          {"time", _timer.time()},
+          {"guesserUid", _guesserUid}});
     return true;
+}
+
+void GuesserGame::learnGuesserFrom(const Json &judgement)
+{
+    const QString guesser = Parser::getString(judgement, "guesserUid");
+    if (_guesserUid.isEmpty() && guesser != Parser::getString(judgement, "uid") && players().contains(guesser))
+        _guesserUid = guesser;
 }
 
 void GuesserGame::_allowJudging()
