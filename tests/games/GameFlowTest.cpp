@@ -58,6 +58,15 @@ TEST_P(GameFlowTest, StartsWithoutAPlayerWhoIsNeverReady)
     EXPECT_EQ(room()->uids(), (QStringList{selfuid, "2"}));
 }
 
+// Whoever ends the game is named as the room knows them, whatever name their message gives.
+TEST_P(GameFlowTest, AnEndIsToldInItsSendersOwnName)
+{
+    play(id, 3);
+    say("3", "closeGame", {{GetParam().closeNameKey, "Player 2"}});
+    await("closedGameGroup", 2);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Player 3\nended the game");
+}
+
 TEST_P(GameFlowTest, NoDeviceIsReadyOrStartsForAnother)
 {
     neverReady = {"2"};
@@ -188,7 +197,8 @@ TEST_P(GameFlowTest, AGameForOneStaysOneForWhoeverJoinsAndGivesWayToTheirPick)
     advance(5);
     EXPECT_EQ(socket.count("game", "in_game"), 0) << "Nobody would ever start it for the newcomer.";
 
-    say("2", "loadGame", {{"game", "whisper_challenge"}, {"fullName", "Player 2"}});
+    // The notice names the player as the room knows them, not as the pick does.
+    say("2", "loadGame", {{"game", "whisper_challenge"}, {"fullName", "Player 3"}});
     EXPECT_TRUE(advanceUntil([this] { return scenes.contains("WhisperChallenge"); }, 2));
     EXPECT_EQ(Parser::getString(analytics.lastProperties["gameSession"], "game"),
               "singlePlayer_" + Config::GAME_SCENES[id]);

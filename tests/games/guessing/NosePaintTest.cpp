@@ -142,6 +142,20 @@ TEST_F(NosePaintTest, OnlyTheDrawerAwardsTheWordAndPassesTheTurn)
     EXPECT_EQ(points(), (QList{0, 0, 0}));
 }
 
+// One who came after the start watches: the drawer can't award them the word, and no drawer's device counts it.
+TEST_F(NosePaintTest, NobodyAwardsTheWordToOneWhoOnlyWatches)
+{
+    play("draw", 3);
+    await("performerUIGroup");
+    addPlayer("4");
+    advance(3);
+    shot("draw-late-joiner");
+    EXPECT_FALSE(driver.shows("4/onTapPlayerScoreboard"));
+    say(selfuid, "update_points", {{"round", 1}, {"playerCorrectUid", "4"}});
+    advance(1);
+    EXPECT_EQ(points(), (QList{0, 0, 0, 0}));
+}
+
 TEST_F(NosePaintTest, AResetWipesThePictureAndTheNextTurnsTimerRuns)
 {
     content["draw"] = Json::array();

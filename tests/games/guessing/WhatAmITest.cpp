@@ -81,7 +81,7 @@ TEST_F(WhatAmITest, AClueGiverJudgesUntilTheGuesserGoes)
     tap("correctButton");
     EXPECT_FALSE(driver.canTap("passButton"));
     EXPECT_EQ(keysOf(socket.last("game", "correct")),
-              "game state isGameInProgress currentIndex time uid userId channelId");
+              "game state isGameInProgress currentIndex time guesserUid uid userId channelId");
 
     dropPlayer("6");
     say("2", "endGame", {{"answers", {"A", "B", "C"}}, {"correct", {"A"}}, {"passed", {"1", "x", "-1", "99"}}});
@@ -132,6 +132,21 @@ TEST_F(WhatAmITest, NobodyPicksShowsJudgesOrScoresInAnothersPlace)
     EXPECT_EQ(title(), "Player 2 got 0 right!");
 }
 
+// A player's ready speaks for that player alone: it neither hands itself the pick nor takes another's place on the
+// list of guessers.
+TEST_F(WhatAmITest, AReadyNamesNoSelectorAndNoOtherPlayer)
+{
+    gather(3);
+    neverReady = {"3"};
+    pick("what_am_i");
+    EXPECT_TRUE(advanceUntil([this] { return game() != nullptr; }, 10));
+    say("3", "ready", {{"readyuid", "3"}, {"gameSelectorUid", "3"}, {"fullName", "Player 3"}, {"username", "player2"}});
+    await("guesserSelectionBox", 30);
+    EXPECT_TRUE(hub()->isHost());
+    EXPECT_TRUE(driver.shows("guesser2"));
+    EXPECT_TRUE(driver.shows("guesser3"));
+}
+
 TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 {
     play("what_am_i", 3);
@@ -150,6 +165,22 @@ TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
     say("3", "endGame");
     await("scoreboard", 1);
     EXPECT_FALSE(driver.shows("playAgainButton"));
+}
+
+// One who joins the turn at a judgement learns from it who guesses, and takes the turn's score from that player
+// alone. No judge guesses, so a judgement that names its own sender teaches nothing.
+TEST_F(WhatAmITest, ANewcomerTakesTheScoreOnlyFromTheGuesserThatAJudgeNames)
+{
+    joinLate();
+    say("2", "passed", {{"isGameInProgress", true}, {"currentIndex", 0}, {"time", 17}, {"guesserUid", "2"}});
+    say("2", "passed", {{"isGameInProgress", true}, {"currentIndex", 1}, {"time", 16}, {"guesserUid", "3"}});
+    advance(1);
+    say("2", "endGame", {{"answers", {"Kite"}}, {"correct", {"Kite"}}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("scoreboard"));
+    say("3", "endGame", {{"answers", {"Kite"}}, {"correct", Json::array()}, {"passed", {"0"}}});
+    await("scoreboard", 1);
+    EXPECT_EQ(title(), "They got 0 right!");
 }
 
 // One who comes in after the last judgement of a turn, or while it is over, says who they are once they are told who is

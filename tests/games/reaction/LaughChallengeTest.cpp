@@ -98,6 +98,19 @@ TEST_F(LaughChallengeTest, ALaughCountsOnlyFromTheLaughersOwnDevice)
     EXPECT_EQ(points(), (QList{1, 1, 1}));
 }
 
+// No device of this game says that a round is scored, so such a word calls off no clip.
+TEST_F(LaughChallengeTest, NoPlayerCallsOffTheClip)
+{
+    play("laugh_challenge", 3);
+    allSay("videoLoaded");
+    for (int tick = 0; tick < 12; ++tick) {
+        say("2", "calculateScore");
+        advance(0.3);
+    }
+    watch({});
+    EXPECT_EQ(points(), (QList{1, 1, 1}));
+}
+
 TEST_F(LaughChallengeTest, TheNextGameBeginsWithTheClipsNotSeenYet)
 {
     content["laugh"] = Json::array();

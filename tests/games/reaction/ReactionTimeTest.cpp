@@ -160,6 +160,22 @@ TEST_F(ReactionTimeTest, ATimeCountsOnlyFromTheReactorsOwnDevice)
     EXPECT_EQ(points(), (QList{0, 3, 2}));
 }
 
+// A device says that the round is over once it has heard every time; one that says so before this device has heard
+// them all ends nothing: the times still to come count.
+TEST_F(ReactionTimeTest, ARoundEndsOnlyOnceEveryTimeIsIn)
+{
+    start(3);
+    await("timer");
+    report("3", 5);
+    say("3", "calculateScore");
+    say("3", "roundOver");
+    advance(0.5);
+    report("2", 8);
+    EXPECT_EQ(openMouth(), 0);
+    endRound();
+    EXPECT_EQ(points(), (QList{0, 2, 3}));
+}
+
 TEST_F(ReactionTimeTest, AResetForgetsTheTimes)
 {
     start(6);

@@ -350,7 +350,7 @@ void GameFlow::_onCloseGame(const Json &message)
 {
     if (rules.stopsTasksOnClose)
         hub()->stopGameTasks();
-    onCloseGame(Parser::getString(message, rules.closeNameKey));
+    onCloseGame(GameMessage::nameOf(Parser::getString(message, "uid"), message, rules.closeNameKey));
 }
 
 void GameFlow::onCloseGame(const QString &name)

@@ -32,6 +32,12 @@ std::optional<QString> GameMessage::senderOf(const Json &message)
     return uid.isEmpty() ? std::nullopt : std::optional(uid);
 }
 
+QString GameMessage::nameOf(const QString &sender, const Json &message, const char *key)
+{
+    const QString known = QuilloRoom::instance()->namesByUid().value(sender);
+    return known.isEmpty() ? Parser::getString(message, key) : known;
+}
+
 void GameMessage::send(const Json &data)
 {
     NetworkAPIManager::sendEvent("game", data);

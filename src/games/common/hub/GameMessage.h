@@ -19,6 +19,10 @@ Json sign(Json data, Signature signature = Signature::UserFirst);
 /// takes their introduction: for a uid of the channel that nobody else has claimed.
 std::optional<QString> senderOf(const Json &message);
 
+/// The name of the player who sent a message, as the room has it from their own introduction; the one under the key
+/// only while the room has none. A name in a message is its sender's word, and could be another player's.
+QString nameOf(const QString &sender, const Json &message, const char *key);
+
 /// Sends the data as it is, under the action "game".
 void send(const Json &data);
 

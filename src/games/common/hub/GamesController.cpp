@@ -130,7 +130,7 @@ void GamesController::onEventGame(const EventData &event)
         if (!Config::GAME_SCENES.contains(game))
             return;
         if (_loadedGamePlaysAlone() && isOthers)
-            _giveWayToPick(Parser::getString(event.data, "fullName"), game);
+            _giveWayToPick(GameMessage::nameOf(*sender, event.data, "fullName"), game);
         if (hasGame()) {
             // A newcomer who picked before they heard of this game hears of it now.
             if (room()->isGameStarted() && isOthers)

@@ -53,7 +53,7 @@ void WordGame::beginTurn()
 
 bool WordGame::acceptsTap(const QString &uid)
 {
-    return room()->isGameStarted() && _canTapScoreboards && _pressedButtonOnce.tryLock(6) && isMyTurn()
+    return room()->isGameStarted() && _canTapScoreboards && isReady(uid) && _pressedButtonOnce.tryLock(6) && isMyTurn()
         && uid != turnUid();
 }
 
@@ -62,7 +62,9 @@ GameFlow::Sender WordGame::turnAwarding() const
     return [this](const QString &sender, const Json &message) {
         const int round = Parser::getInt(message, "round");
         const QString guesser = Parser::getString(message, "playerCorrectUid");
-        return sender == (round == 0 ? turnUid() : turnOf(round)) && guesser != sender && players().contains(guesser);
+        // The word goes to one who plays: one who came after the start only watches.
+        return sender == (round == 0 ? turnUid() : turnOf(round)) && guesser != sender && players().contains(guesser)
+            && isReady(guesser);
     };
 }
 

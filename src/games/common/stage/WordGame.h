@@ -59,10 +59,11 @@ protected:
 
     /// Takes the word that a "start" or a next turn carries.
     void takeWord(const Json &message);
-    /// Whether a tap on this player's slot awards the word. Locks taps for six seconds even where it does not.
+    /// Whether a tap on this player's slot awards the word: never for one who only watches. Locks taps for six seconds
+    /// even where it does not award it to a player.
     bool acceptsTap(const QString &uid);
     /// Only the player whose turn the message's round was, or is when it names none, who names another player of the
-    /// room as the one who got the word.
+    /// game as the one who got the word.
     Sender turnAwarding() const;
     /// On the device whose turn it is, passes the turn a quarter of a second from now.
     void passTurnSoon();

@@ -69,7 +69,7 @@ void UIWhisperChallengeController::beginTurn()
 
 void UIWhisperChallengeController::onTapPlayerScoreboard(const QString &uid)
 {
-    if (!isReady(uid) || !acceptsTap(uid))
+    if (!acceptsTap(uid))
         return;
     send("update_points", {{"round", _round}, {"playerCorrectUid", uid}});
     unmuteAndHideBar();

@@ -30,11 +30,14 @@ bool Candidates::add(const QString &uid, const Json &profile)
 {
     const QString name = GameMessage::shortened(Parser::getString(profile, "fullName"));
     const QString username = GameMessage::shortened(Parser::getString(profile, "username"));
-    const auto isSame = [&](const Candidate &listed) { return listed.username == username || listed.uid == uid; };
+    // An account is known by what the room knows of it: the username in a profile is its sender's word, which could
+    // name another player and keep them off the list.
+    const QString userId = QuilloRoom::instance()->userIdsByUid().value(uid);
+    const auto isSame
+        = [&](const Candidate &listed) { return listed.uid == uid || (!userId.isEmpty() && listed.userId == userId); };
     if (!GamesController::players().contains(uid) || std::ranges::any_of(_listed, isSame))
         return false;
 
-    const QString userId = QuilloRoom::instance()->userIdsByUid().value(uid);
     _listed.append({uid, userId, name, username, Parser::getString(profile, "profileImage")});
     Q_EMIT rowsChanged();
     return true;

@@ -28,7 +28,8 @@ public:
     bool isEmpty() const { return _listed.isEmpty(); }
     std::optional<QString> nameOf(const QString &uid) const;
 
-    /// False, and nothing is added, for a player who is not in the room or whose account is listed already.
+    /// False, and nothing is added, for a player who is not in the room or whose account (as the room knows it) is
+    /// listed already.
     bool add(const QString &uid, const Json &profile);
     /// False when the player was not listed. One who has joined anew under the same account stays, under the new uid.
     bool remove(const QString &uid);

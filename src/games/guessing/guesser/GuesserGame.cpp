@@ -56,9 +56,10 @@ void GuesserGame::sendEventReady()
 
 void GuesserGame::onPlayerReady(const QString &uid, const Json &message)
 {
-    // A late joiner's hub does not know who picked the game.
+    // A late joiner's hub does not know who picked the game, and learns it here. One that knows keeps it: a ready
+    // speaks for its own player, who could otherwise hand themselves, or a player who never starts, the pick.
     const QString selector = Parser::getString(message, "gameSelectorUid");
-    if (_candidates.add(uid, message) && !selector.isEmpty())
+    if (_candidates.add(uid, message) && !selector.isEmpty() && hub()->gameSelectorUid().isEmpty())
         hub()->passSelection(selector);
 }
 
@@ -215,8 +216,19 @@ bool GuesserGame::_sendJudgement(const QString &state)
     constexpr double retryAfter = 3;
     invoke(&GuesserGame::_allowJudging, retryAfter);
     hideToolTips();
-    send(state, {{"isGameInProgress", isGameInProgress()}, {"currentIndex", _currentIndex}, {"time", _timer.time()}});
+    send(state,
+         {{"isGameInProgress", isGameInProgress()},
+          {"currentIndex", _currentIndex},
+          {"time", _timer.time()},
+          {"guesserUid", _guesserUid}});
     return true;
+}
+
+void GuesserGame::learnGuesserFrom(const Json &judgement)
+{
+    const QString guesser = Parser::getString(judgement, "guesserUid");
+    if (_guesserUid.isEmpty() && guesser != Parser::getString(judgement, "uid") && players().contains(guesser))
+        _guesserUid = guesser;
 }
 
 void GuesserGame::_allowJudging()

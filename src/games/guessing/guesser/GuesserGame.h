@@ -87,6 +87,9 @@ protected:
     virtual bool outlastsCandidate() const { return true; }
 
     void ask(const QString &answer);
+    /// One who joins the turn at a judgement learns who guesses from it, as its judge's device knows. No judge
+    /// guesses, so a judgement that names its own sender is not believed.
+    void learnGuesserFrom(const Json &judgement);
     /// The title counts the rows that are not missed, and says whose they are.
     void showResults(const Json &message, const QStringList &answers, const std::function<bool(int row)> &isMissed);
 

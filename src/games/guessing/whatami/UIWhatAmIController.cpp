@@ -17,6 +17,8 @@ void UIWhatAmIController::hear(const QString &state, const Json &message)
 {
     // Judgements say that a turn is on, and how much is left of it.
     const bool isJudgement = state == "correct" || state == "passed";
+    if (isJudgement && !room()->isGameStarted())
+        learnGuesserFrom(message);
     if (isJudgement && Parser::getBoolean(message, "isGameInProgress") && !room()->isGameStarted() && !_isCloseGame
         && !std::exchange(_joinGameInProgressOnce, true)) {
         // From the answer that this judgement was made on.

@@ -45,7 +45,8 @@ UILaughChallengeController::UILaughChallengeController(QObject *parent)
     on("roundOver", selector(), &UILaughChallengeController::_onRoundOver);
     // Every device says so once it has its next clip.
     on("startNextRound", anyPlayer(), &UILaughChallengeController::_onStartNextRound);
-    on("calculateScore", anyPlayer(), &UILaughChallengeController::stopStartElements);
+    // No device of this game says "calculateScore": heard, it would call off the coming clip, and the round would
+    // never end.
     keepsDeck(_clips);
     connect(&_laughDetection, &LaughDetection::userLaughed, this, &UILaughChallengeController::onUserLaughed);
 }

@@ -17,8 +17,9 @@ UIReactionTimeController::UIReactionTimeController(QObject *parent)
 {
     on("readyAR", anyPlayer(), &UIReactionTimeController::_onReadyAR);
     on("userMouthOpened", named("uidMouthOpened"), &UIReactionTimeController::_onUserMouthOpened);
-    // Every device says that the round is over once it has heard all.
-    on("calculateScore", anyPlayer(), &UIReactionTimeController::calculateScores);
+    // Every device says that the round is over once it has heard all, and so after every time that it heard: one that
+    // says so while this device still waits for a time, its own included, would score the round without it.
+    on("calculateScore", anyPlayer(), &UIReactionTimeController::_onCalculateScore);
     on("roundOver", anyPlayer(), &UIReactionTimeController::_onRoundOver);
     connect(&_mouthDetection, &MouthDetection::userMouthOpened, this, &UIReactionTimeController::onUserMouthOpened);
 }
@@ -134,6 +135,12 @@ Task UIReactionTimeController::_endingRound()
     send("roundOver");
 }
 
+void UIReactionTimeController::_onCalculateScore()
+{
+    if (playersReactionTimes.size() >= room()->uidsReady.size())
+        calculateScores();
+}
+
 void UIReactionTimeController::calculateScores()
 {
     stopStartElements();
@@ -152,8 +159,8 @@ void UIReactionTimeController::calculateScores()
 
 void UIReactionTimeController::_onRoundOver()
 {
-    // Every device says so.
-    if (isAdvancing())
+    // Every device says so, once it has scored the round.
+    if (isAdvancing() || !_calculateScoreCooldown)
         return;
     playersReactionTimes.clear();
     advanceRound();

@@ -35,6 +35,7 @@ private:
     void _onUserMouthOpened(const Json &message);
     void addPlayerReactionTimes(const QString &uid, int frames);
     Task _endingRound();
+    void _onCalculateScore();
     void calculateScores();
     void _onRoundOver();
     void _stopTimer();
