@@ -181,9 +181,10 @@ TEST_F(MessagesTest, WhatThePlayerWroteOnAnotherDeviceShowsInTheOpenConversation
 TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
 {
     launch();
+    // Rows of many heights: the list guesses those it has not made yet, and measures them anew as they come.
     QList<Json> history;
     for (int i = 1; i <= 60; ++i)
-        history << message(i % 2 ? "ada" : "me", QString("line %1 of a chat long enough to scroll").arg(i),
+        history << message(i % 2 ? "ada" : "me", QString("line %1 ").arg(i) + QString("word ").repeated((i * 37) % 25),
                            QString("%1").arg(i, 3, 10, QChar('0')));
     backend.reply("messages/get", {{"messages", history}});
     tapAndSettle("ada/profilePhoto");
@@ -200,11 +201,16 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     EXPECT_TRUE(advanceUntil([this] { return !driver.shows("unsent"); }, 1));
     // The lists that the backend's return loads again, each at an instant of its own, have come.
     advance(LoadState::reloadSpread + 0.5);
+    QQuickItem *list = driver.find("messageContent");
+    const auto inView
+        = [this, list](const QString &text) { return driver.showsText(text) && list->property("atYEnd").toBool(); };
+    socket.receive("message", message("ada", "Still there?", "100"));
+    EXPECT_TRUE(advanceUntil([&] { return inView("Still there?"); }, 1)) << "at the end, the end is followed";
 
     // Reading back, the player is left where they are when a message comes: the row in the middle of the view stays.
-    drag("messageContent", {0, 1500}, 0.3);
-    advance(1);
-    QQuickItem *list = driver.find("messageContent");
+    drag("messageContent", {0, 600}, 0.3);
+    ASSERT_TRUE(advanceUntil([list] { return !list->property("moving").toBool(); }, 5));
+    ASSERT_FALSE(list->property("atYEnd").toBool()) << "the drag was pulled back to the end";
     const auto rowAtTheMiddle = [list] {
         QQuickItem *nearest = nullptr;
         const auto offMiddle = [list](QQuickItem *row) {
@@ -219,11 +225,12 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     const QPointer<QQuickItem> read = rowAtTheMiddle();
     ASSERT_TRUE(read);
     const double readAt = read->mapToItem(list, {0, 0}).y();
-    socket.receive("message", message("ada", "Still there?", "100"));
-    advance(1);
-    ASSERT_TRUE(read) << "the row read was taken away";
-    // Rows above that the list measures anew may still move it by up to a row's height; never to the end.
-    EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 100);
+    for (const char *text : {"Hello?", "Anyone?"}) {
+        socket.receive("message", message("ada", text, "101"));
+        advance(1);
+        ASSERT_TRUE(read) << "the row read was taken away";
+        EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 1) << text;
+    }
 }
 
 TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)

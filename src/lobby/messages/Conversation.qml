@@ -102,6 +102,8 @@ ScrollList {
     onContentHeightChanged: follow()
     onCountChanged: follow()
     onHeightChanged: follow()
+    // At once, not when it ends: rows measured during the drag move the end, and following it pulled the player back.
+    onMovementStarted: isFollowingEnd = false
     onMovementEnded: isFollowingEnd = atYEnd
 
     // Not at once: the new bubble has no height yet.
