@@ -262,3 +262,83 @@ TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
     NetworkAPIManager::getTime({}, {});
     EXPECT_TRUE(advanceUntil([this] { return backend.count("message/send") == 2 && !driver.shows("unsent"); }, 1));
 }
+
+TEST_F(MessagesTest, AMessageThatDidNotGoIsInViewOrOfferedWhereverThePlayerReads)
+{
+    launch();
+    QList<Json> history;
+    for (int i = 1; i <= 200; ++i) {
+        const QString words = QString("word ").repeated(1 + (i * 37) % 90);
+        history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
+    }
+    backend.reply("messages/get", {{"messages", history}});
+    tapAndSettle("ada/profilePhoto");
+    advance(1);
+    QQuickItem *list = driver.find("messageContent");
+    // How many of the "Not sent" that the list has made are inside its view.
+    const auto wordsInView = [list] {
+        const QRectF view = list->boundingRect().adjusted(0, -0.5, 0, 0.5);
+        int inView = 0;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            for (QQuickItem *item : row->childItems()) {
+                if (item->objectName() == "unsent" && item->isVisible())
+                    inView += view.contains(item->mapRectToItem(list, item->boundingRect())) ? 1 : 0;
+            }
+        }
+        return inView;
+    };
+    const auto readBack = [this, list] {
+        for (int i = 0; i < 3; ++i) {
+            drag("messageContent", {0, 600}, 1);
+            ASSERT_TRUE(advanceUntil([list] { return !list->property("moving").toBool(); }, 5));
+        }
+        ASSERT_FALSE(list->property("atYEnd").toBool());
+    };
+
+    // The backend goes: the socket can't come back, and nothing is answered.
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    socket.fail();
+    backend.drop("message/send");
+
+    // Written while reading back: the chat goes to its end, where the word shows.
+    readBack();
+    type("messageInputField", "Written far from the end\n");
+    EXPECT_TRUE(advanceUntil([&] { return wordsInView() == 1; }, 2)) << "\"Not sent\" is out of view";
+
+    // Several, and one as the box moves with the keyboard: each says so in view.
+    type("messageInputField", "Second\n");
+    tap("messageInputField");
+    type("messageInputField", "Third\n");
+    advance(2);
+    shot("lobby-conversation-three-not-sent");
+    EXPECT_EQ(wordsInView(), 3);
+
+    // It fails while the player reads back: they stay where they read, and it is offered at the foot of the chat.
+    backend.hold("message/send");
+    type("messageInputField", "Gone while reading\n");
+    advance(0.5);
+    readBack();
+    ASSERT_TRUE(driver.canTap("notSent")) << "what did not go is not offered";
+    EXPECT_EQ(driver.text("notSent"), "3 messages weren't sent. See them");
+    const double contentAt = list->property("contentY").toDouble();
+    backend.release("message/send");
+    EXPECT_TRUE(advanceUntil([this] { return driver.text("notSent") == "4 messages weren't sent. See them"; }, 1));
+    EXPECT_NEAR(list->property("contentY").toDouble(), contentAt, 1);
+    shot("lobby-conversation-not-sent-offer");
+    tapAndSettle("notSent");
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    EXPECT_FALSE(driver.shows("notSent"));
+
+    // The backend answers: each goes once, under its own id.
+    backend.reply("message/send", Json::object());
+    backend.clearRequests();
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([this] { return backend.count("message/send") == 4 && !driver.shows("unsent"); }, 30));
+    advance(LoadState::reloadSpread + 0.5);
+    QSet<QString> ids;
+    for (const auto &request : backend.requests("message/send"))
+        ids.insert(request.json.value("clientId", QString()));
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(backend.count("message/send"), 4);
+}
