@@ -15,6 +15,20 @@ struct MessagesTest : AppTest
     {
         return {{"fromUserId", from}, {"toUserId", "me"}, {"name", "Ada"}, {"message", text}, {"timestamp", timestamp}};
     }
+
+    /// Opens Ada's card on so many messages of many heights: the list guesses the heights of the rows it has not made
+    /// yet, and measures them anew as they come.
+    void openLongChat(int count)
+    {
+        QList<Json> history;
+        for (int i = 1; i <= count; ++i) {
+            const QString words = QString("word ").repeated(1 + (i * 37) % 90);
+            history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
+        }
+        backend.reply("messages/get", {{"messages", history}});
+        tapAndSettle("ada/profilePhoto");
+        advance(1);
+    }
 };
 
 } // namespace
@@ -181,14 +195,7 @@ TEST_F(MessagesTest, WhatThePlayerWroteOnAnotherDeviceShowsInTheOpenConversation
 TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
 {
     launch();
-    // Rows of many heights: the list guesses those it has not made yet, and measures them anew as they come.
-    QList<Json> history;
-    for (int i = 1; i <= 60; ++i)
-        history << message(i % 2 ? "ada" : "me", QString("line %1 ").arg(i) + QString("word ").repeated((i * 37) % 25),
-                           QString("%1").arg(i, 3, 10, QChar('0')));
-    backend.reply("messages/get", {{"messages", history}});
-    tapAndSettle("ada/profilePhoto");
-    advance(1);
+    openLongChat(60);
     backend.drop("message/send");
     type("messageInputField", "Are you there?\n");
     advance(1);
@@ -236,15 +243,8 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
 TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
 {
     launch();
-    // Rows of many heights: the list guesses those it has not made yet, and finds the end further on.
-    QList<Json> history;
-    for (int i = 1; i <= 200; ++i) {
-        const QString words = QString("word ").repeated(1 + (i * 37) % 90);
-        history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
-    }
-    backend.reply("messages/get", {{"messages", history}});
-    tapAndSettle("ada/profilePhoto");
-    advance(1);
+    // The end is found further on as the rows that come into view take their heights.
+    openLongChat(200);
     backend.drop("message/send");
     type("messageInputField", "Are you there?\n");
     // It fails at once; the end moves as the rows that come into view take their heights.
@@ -266,14 +266,7 @@ TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
 TEST_F(MessagesTest, AMessageThatDidNotGoIsInViewOrOfferedWhereverThePlayerReads)
 {
     launch();
-    QList<Json> history;
-    for (int i = 1; i <= 200; ++i) {
-        const QString words = QString("word ").repeated(1 + (i * 37) % 90);
-        history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
-    }
-    backend.reply("messages/get", {{"messages", history}});
-    tapAndSettle("ada/profilePhoto");
-    advance(1);
+    openLongChat(200);
     QQuickItem *list = driver.find("messageContent");
     // How many of the "Not sent" that the list has made are inside its view.
     const auto wordsInView = [list] {
