@@ -238,6 +238,15 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
         ASSERT_TRUE(read) << "the row read was taken away";
         EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 1) << text;
     }
+
+    // A conversation opened anew starts at its end, wherever the last one was left.
+    tapAndSettle("onTapCloseUserProfile");
+    QList<Json> fromBen;
+    for (int i = 1; i <= 40; ++i)
+        fromBen << message("ben", QString("from Ben %1").arg(i), QString("%1").arg(i, 3, 10, QChar('0')));
+    backend.reply("messages/get", {{"messages", fromBen}});
+    tapAndSettle("ben/profilePhoto");
+    EXPECT_TRUE(advanceUntil([&] { return inView("from Ben 40"); }, 1));
 }
 
 TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)

@@ -101,9 +101,9 @@ ScrollList {
     onMovementStarted: isFollowingEnd = false
     onMovementEnded: isFollowingEnd = atYEnd
 
-    // Told by the controller, not by the new row: a row far below the view is not made until it is scrolled to.
+    // Told by the controller, not by a new row: a row far below the view is not made until it is scrolled to.
     Connections {
-        function onWritten() {
+        function onEndWanted() {
             view.showTheEnd();
         }
 

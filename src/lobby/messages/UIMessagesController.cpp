@@ -35,6 +35,7 @@ void UIMessagesController::showMessages(const User &user)
     _hasUnfetched = false;
     bubbles->setRows(_undelivered.value(_userId));
     _countNotSent();
+    Q_EMIT endWanted();
     setDraft({});
     FriendsManager::instance()->clearUnreadMessages(_userId);
     _loadHistory();
@@ -73,7 +74,7 @@ void UIMessagesController::onTapSendMessage()
     _undelivered[_userId].append(bubble);
     bubbles->append(bubble);
     setDraft({});
-    Q_EMIT written();
+    Q_EMIT endWanted();
     _send(_userId, bubble);
 }
 

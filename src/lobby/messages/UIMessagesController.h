@@ -51,8 +51,8 @@ public:
 
 Q_SIGNALS:
     void dropDownRequested();
-    /// The player wrote a message, which shows at the conversation's end.
-    void written();
+    /// The conversation's end is to show: it was opened, or the player wrote.
+    void endWanted();
 
 private:
     void onEventMessage(const EventData &event);
