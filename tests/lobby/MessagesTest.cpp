@@ -15,6 +15,20 @@ struct MessagesTest : AppTest
     {
         return {{"fromUserId", from}, {"toUserId", "me"}, {"name", "Ada"}, {"message", text}, {"timestamp", timestamp}};
     }
+
+    /// Opens Ada's card on so many messages of many heights: the list guesses the heights of the rows it has not made
+    /// yet, and measures them anew as they come.
+    void openLongChat(int count)
+    {
+        QList<Json> history;
+        for (int i = 1; i <= count; ++i) {
+            const QString words = QString("word ").repeated(1 + (i * 37) % 90);
+            history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
+        }
+        backend.reply("messages/get", {{"messages", history}});
+        tapAndSettle("ada/profilePhoto");
+        advance(1);
+    }
 };
 
 } // namespace
@@ -181,13 +195,7 @@ TEST_F(MessagesTest, WhatThePlayerWroteOnAnotherDeviceShowsInTheOpenConversation
 TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
 {
     launch();
-    QList<Json> history;
-    for (int i = 1; i <= 60; ++i)
-        history << message(i % 2 ? "ada" : "me", QString("line %1 of a chat long enough to scroll").arg(i),
-                           QString("%1").arg(i, 3, 10, QChar('0')));
-    backend.reply("messages/get", {{"messages", history}});
-    tapAndSettle("ada/profilePhoto");
-    advance(1);
+    openLongChat(60);
     backend.drop("message/send");
     type("messageInputField", "Are you there?\n");
     advance(1);
@@ -200,11 +208,16 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     EXPECT_TRUE(advanceUntil([this] { return !driver.shows("unsent"); }, 1));
     // The lists that the backend's return loads again, each at an instant of its own, have come.
     advance(LoadState::reloadSpread + 0.5);
+    QQuickItem *list = driver.find("messageContent");
+    const auto inView
+        = [this, list](const QString &text) { return driver.showsText(text) && list->property("atYEnd").toBool(); };
+    socket.receive("message", message("ada", "Still there?", "100"));
+    EXPECT_TRUE(advanceUntil([&] { return inView("Still there?"); }, 1)) << "at the end, the end is followed";
 
     // Reading back, the player is left where they are when a message comes: the row in the middle of the view stays.
-    drag("messageContent", {0, 1500}, 0.3);
-    advance(1);
-    QQuickItem *list = driver.find("messageContent");
+    drag("messageContent", {0, 600}, 0.3);
+    ASSERT_TRUE(advanceUntil([list] { return !list->property("moving").toBool(); }, 5));
+    ASSERT_FALSE(list->property("atYEnd").toBool()) << "the drag was pulled back to the end";
     const auto rowAtTheMiddle = [list] {
         QQuickItem *nearest = nullptr;
         const auto offMiddle = [list](QQuickItem *row) {
@@ -219,25 +232,28 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     const QPointer<QQuickItem> read = rowAtTheMiddle();
     ASSERT_TRUE(read);
     const double readAt = read->mapToItem(list, {0, 0}).y();
-    socket.receive("message", message("ada", "Still there?", "100"));
-    advance(1);
-    ASSERT_TRUE(read) << "the row read was taken away";
-    // Rows above that the list measures anew may still move it by up to a row's height; never to the end.
-    EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 100);
+    for (const char *text : {"Hello?", "Anyone?"}) {
+        socket.receive("message", message("ada", text, "101"));
+        advance(1);
+        ASSERT_TRUE(read) << "the row read was taken away";
+        EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 1) << text;
+    }
+
+    // A conversation opened anew starts at its end, wherever the last one was left.
+    tapAndSettle("onTapCloseUserProfile");
+    QList<Json> fromBen;
+    for (int i = 1; i <= 40; ++i)
+        fromBen << message("ben", QString("from Ben %1").arg(i), QString("%1").arg(i, 3, 10, QChar('0')));
+    backend.reply("messages/get", {{"messages", fromBen}});
+    tapAndSettle("ben/profilePhoto");
+    EXPECT_TRUE(advanceUntil([&] { return inView("from Ben 40"); }, 1));
 }
 
 TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
 {
     launch();
-    // Rows of many heights: the list guesses those it has not made yet, and finds the end further on.
-    QList<Json> history;
-    for (int i = 1; i <= 200; ++i) {
-        const QString words = QString("word ").repeated(1 + (i * 37) % 90);
-        history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
-    }
-    backend.reply("messages/get", {{"messages", history}});
-    tapAndSettle("ada/profilePhoto");
-    advance(1);
+    // The end is found further on as the rows that come into view take their heights.
+    openLongChat(200);
     backend.drop("message/send");
     type("messageInputField", "Are you there?\n");
     // It fails at once; the end moves as the rows that come into view take their heights.
@@ -254,4 +270,77 @@ TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
     backend.reply("message/send", Json::object());
     NetworkAPIManager::getTime({}, {});
     EXPECT_TRUE(advanceUntil([this] { return backend.count("message/send") == 2 && !driver.shows("unsent"); }, 1));
+}
+
+TEST_F(MessagesTest, AMessageThatDidNotGoIsInViewOrOfferedWhereverThePlayerReads)
+{
+    launch();
+    openLongChat(200);
+    QQuickItem *list = driver.find("messageContent");
+    // How many of the "Not sent" that the list has made are inside its view.
+    const auto wordsInView = [list] {
+        const QRectF view = list->boundingRect().adjusted(0, -0.5, 0, 0.5);
+        int inView = 0;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            for (QQuickItem *item : row->childItems()) {
+                if (item->objectName() == "unsent" && item->isVisible())
+                    inView += view.contains(item->mapRectToItem(list, item->boundingRect())) ? 1 : 0;
+            }
+        }
+        return inView;
+    };
+    const auto readBack = [this, list] {
+        for (int i = 0; i < 3; ++i) {
+            drag("messageContent", {0, 600}, 1);
+            ASSERT_TRUE(advanceUntil([list] { return !list->property("moving").toBool(); }, 5));
+        }
+        ASSERT_FALSE(list->property("atYEnd").toBool());
+    };
+
+    // The backend goes: the socket can't come back, and nothing is answered.
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    socket.fail();
+    backend.drop("message/send");
+
+    // Written while reading back: the chat goes to its end, where the word shows.
+    readBack();
+    type("messageInputField", "Written far from the end\n");
+    EXPECT_TRUE(advanceUntil([&] { return wordsInView() == 1; }, 2)) << "\"Not sent\" is out of view";
+
+    // Several, and one as the box moves with the keyboard: each says so in view.
+    type("messageInputField", "Second\n");
+    tap("messageInputField");
+    type("messageInputField", "Third\n");
+    advance(2);
+    shot("lobby-conversation-three-not-sent");
+    EXPECT_EQ(wordsInView(), 3);
+
+    // It fails while the player reads back: they stay where they read, and it is offered at the foot of the chat.
+    backend.hold("message/send");
+    type("messageInputField", "Gone while reading\n");
+    advance(0.5);
+    readBack();
+    ASSERT_TRUE(driver.canTap("notSent")) << "what did not go is not offered";
+    EXPECT_EQ(driver.text("notSent"), "3 messages weren't sent. See them");
+    const double contentAt = list->property("contentY").toDouble();
+    backend.release("message/send");
+    EXPECT_TRUE(advanceUntil([this] { return driver.text("notSent") == "4 messages weren't sent. See them"; }, 1));
+    EXPECT_NEAR(list->property("contentY").toDouble(), contentAt, 1);
+    shot("lobby-conversation-not-sent-offer");
+    tapAndSettle("notSent");
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    EXPECT_FALSE(driver.shows("notSent"));
+
+    // The backend answers: each goes once, under its own id.
+    backend.reply("message/send", Json::object());
+    backend.clearRequests();
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([this] { return backend.count("message/send") == 4 && !driver.shows("unsent"); }, 30));
+    advance(LoadState::reloadSpread + 0.5);
+    QSet<QString> ids;
+    for (const auto &request : backend.requests("message/send"))
+        ids.insert(request.json.value("clientId", QString()));
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(backend.count("message/send"), 4);
 }

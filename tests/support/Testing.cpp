@@ -7,6 +7,9 @@ void runHeadless()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // A frame of the stepped clock is drawn, and its lists laid out, at once rather than when 5 ms of real time have
+    // passed, so that what a test reads of the scene does not hang on how fast the machine ran it.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Keeps the desktop's keychain, and all else on its bus, out of reach.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     Window::chooseRenderLoop();

@@ -27,15 +27,6 @@ ScrollList {
         width: view.width
         height: bubble.height + (isUnsent ? retry.height : 0)
 
-        Component.onCompleted: {
-            if (cell.isOwn && cell.delivery === Bubble.Sending)
-                view.isFollowingEnd = true;
-        }
-        onIsUnsentChanged: {
-            view.isFollowingEnd = true;
-            showEnd.start();
-        }
-
         // Not a Plate: a long message would make that a picture of many screens' height.
         Rectangle {
             id: bubble
@@ -98,11 +89,26 @@ ScrollList {
         if (isFollowingEnd)
             showEnd.restart();
     }
+    function showTheEnd() {
+        isFollowingEnd = true;
+        showEnd.restart();
+    }
 
     onContentHeightChanged: follow()
     onCountChanged: follow()
     onHeightChanged: follow()
+    // At once, not when it ends: rows measured during the drag move the end, and following it pulled the player back.
+    onMovementStarted: isFollowingEnd = false
     onMovementEnded: isFollowingEnd = atYEnd
+
+    // Told by the controller, not by a new row: a row far below the view is not made until it is scrolled to.
+    Connections {
+        function onEndWanted() {
+            view.showTheEnd();
+        }
+
+        target: view.messages
+    }
 
     // Not at once: the new bubble has no height yet.
     Timer {
@@ -111,6 +117,20 @@ ScrollList {
         interval: 0
 
         onTriggered: view.positionViewAtEnd()
+    }
+    // At the end each says so under itself; to a player reading back, what did not go is offered at the foot.
+    PillButton {
+        objectName: "notSent"
+        parent: view
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        small: true
+        text: view.messages.notSentCount === 1 ? qsTr("A message wasn't sent. See it") : qsTr("%1 messages weren't sent. See them").arg(view.messages.notSentCount)
+        variant: PillButton.Red
+        visible: view.messages.notSentCount > 0 && !view.isFollowingEnd
+
+        onClicked: view.showTheEnd()
     }
     // Above what was written meanwhile: the earlier messages that did not load.
     ListStatus {

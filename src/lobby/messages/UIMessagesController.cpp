@@ -34,6 +34,8 @@ void UIMessagesController::showMessages(const User &user)
     _userId = user.userId;
     _hasUnfetched = false;
     bubbles->setRows(_undelivered.value(_userId));
+    _countNotSent();
+    Q_EMIT endWanted();
     setDraft({});
     FriendsManager::instance()->clearUnreadMessages(_userId);
     _loadHistory();
@@ -68,9 +70,11 @@ void UIMessagesController::onTapSendMessage()
         return;
     auto *bubble = new Bubble(draft(), true);
     bubble->setParent(this);
+    connect(bubble, &Bubble::deliveryChanged, this, &UIMessagesController::_countNotSent);
     _undelivered[_userId].append(bubble);
     bubbles->append(bubble);
     setDraft({});
+    Q_EMIT endWanted();
     _send(_userId, bubble);
 }
 
@@ -168,4 +172,12 @@ void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
     };
     NetworkAPIManager::sendMessage({{"toUserId", toUserId}, {"message", bubble->text}, {"clientId", bubble->clientId}},
                                    {bubble, onSent}, {bubble, onError});
+}
+
+void UIMessagesController::_countNotSent()
+{
+    const QList<Bubble *> shown = bubbles->cells<Bubble>();
+    setNotSentCount(int(std::ranges::count_if(shown, [](const Bubble *bubble) {
+        return bubble->delivery() == Bubble::Unsent || bubble->delivery() == Bubble::Refused;
+    })));
 }

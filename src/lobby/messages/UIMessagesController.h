@@ -24,6 +24,8 @@ class UIMessagesController : public Component, public Published<UIMessagesContro
     // The banner's sender and message; the name has a line of its own, so that the message always shows.
     ZIB_PROPERTY(QString, dropDownName, setDropDownName)
     ZIB_PROPERTY(QString, dropDownMessage, setDropDownMessage)
+    /// How many of the open conversation's messages did not go, each with its word under it.
+    ZIB_PROPERTY(int, notSentCount, setNotSentCount, 0)
     /// The draft holds something to read, not only spaces.
     Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
 
@@ -49,12 +51,15 @@ public:
 
 Q_SIGNALS:
     void dropDownRequested();
+    /// The conversation's end is to show: it was opened, or the player wrote.
+    void endWanted();
 
 private:
     void onEventMessage(const EventData &event);
     void _loadHistory();
     void _showHistory(const QList<Message> &messages);
     void _send(const QString &toUserId, Bubble *bubble);
+    void _countNotSent();
 
     QString _userId; ///< Whose conversation `bubbles` is.
     QString _fromUserId; ///< Whose message the banner shows.
