@@ -29,6 +29,8 @@ void UIReactionTimeController::startGame(const Json &)
 {
     resetToReady();
     _startingGame();
+    // The round's moment waits for every player's device to be tracking the face.
+    awaitFrom("readyAR", room()->uidsReady, 3 + graceSeconds, true);
 }
 
 Task UIReactionTimeController::_startingGame()
@@ -61,6 +63,13 @@ void UIReactionTimeController::_onReadyAR(const Json &message)
 }
 
 // A round
+
+void UIReactionTimeController::roundTimed(double untilStart)
+{
+    // The round ends once every player's device has reported, the slowest when its time is up.
+    const double longest = untilStart + double(_timeToOpenMouth) / 1000 + Clock::toSeconds(Clock::frame) * slowestTime;
+    awaitFrom("userMouthOpened", room()->uidsReady, longest + graceSeconds, true);
+}
 
 void UIReactionTimeController::prepareRound()
 {

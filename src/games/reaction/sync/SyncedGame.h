@@ -29,6 +29,8 @@ protected:
     void advanceRound();
     bool isAdvancing() const { return _advance.isRunning(); }
 
+    /// The moment of the next round is known: it begins so many seconds from now.
+    virtual void roundTimed(double) {}
     /// The banner has gone, and the next moment is near.
     virtual void prepareRound() {}
     /// The moment has come, and in the first round the countdown has run.
