@@ -198,3 +198,24 @@ TEST_F(LaughChallengeTest, TheAudienceWearsNoMutedSigns)
     await("blackVideoBG");
     EXPECT_FALSE(driver.shows("micMuted"));
 }
+
+TEST_F(LaughChallengeTest, ASelectorWhoNeverEndsTheClipEndsItWithAWord)
+{
+    gather(3);
+    say("2", "loadGame", {{"game", "laugh_challenge"}});
+    awaitSent("ready");
+    advance(1);
+    say("2", "start", {{"laughVideosURL", {clips[0]}}});
+    await("blackVideoBG");
+    allSay("videoLoaded");
+    say("2", "startTime", {{"startTime", serverTime()}});
+    ASSERT_TRUE(advanceUntil([this] { return videos.player->state() == State::End; }, 20));
+
+    // Only the selector's "roundOver" moves every device on to the points.
+    advance(6);
+    EXPECT_EQ(socket.count("game", "stalled"), 0);
+    EXPECT_EQ(awaitSent("stalled", 3)["stalledUid"], "2");
+    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Player 2's app\nstopped answering");
+}

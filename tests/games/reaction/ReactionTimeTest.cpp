@@ -209,3 +209,28 @@ TEST_F(ReactionTimeTest, ClosesWhenTheSelectorCannotReadTheClock)
     await("couldNotLoad", 1);
     EXPECT_EQ(gameScene(), nullptr);
 }
+
+TEST_F(ReactionTimeTest, ADeviceThatNeverReportsOrNamesTheMomentEndsItWithAWord)
+{
+    // Every player reports a time, the slowest when the light has been red for its longest.
+    start(3);
+    awaitInstructions("Open Mouth!");
+    openMouth();
+    report("2", 12);
+    advance(6);
+    EXPECT_EQ(socket.count("game", "stalled"), 0);
+    EXPECT_EQ(awaitSent("stalled", 10)["stalledUid"], "3");
+    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Player 3's app\nstopped answering");
+    hub()->closeGame();
+    advance(3);
+
+    // The selector names the moment once every device tracks the face.
+    startAsGuest();
+    awaitSent("readyAR");
+    say("2", "readyAR", {{"readyARUid", userIdOf("2")}});
+    advance(6);
+    EXPECT_EQ(socket.count("game", "stalled"), 0);
+    EXPECT_EQ(awaitSent("stalled", 3)["stalledUid"], "2");
+}

@@ -170,7 +170,7 @@ Task UILaughChallengeController::_pauseVideo()
     player()->pause();
     send("videoLoaded", Json::object(), Signature::ChannelFirst);
     // The selector names the first moment once all have loaded the clip, or its wait for them is up.
-    if (!_isScoreDue)
+    if (!_isScoreDue && !isMomentNamed())
         awaitFrom("startTime", {hub()->gameSelectorUid()}, Config::TIMEOUT_START_VIDEO + 2 + graceSeconds);
 
     co_await seconds(Config::TIMEOUT_START_VIDEO + 1);

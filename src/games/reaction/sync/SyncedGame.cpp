@@ -40,8 +40,9 @@ void SyncedGame::startWaitingToOpenMouth()
         if (isSelector())
             sendEventStartTime(shortestFirstDelay);
     };
-    // Only the selector names the moment.
-    awaitFrom("startTime", {hub()->gameSelectorUid()}, graceSeconds);
+    // Only the selector names the moment, unless it has already.
+    if (!isMomentNamed())
+        awaitFrom("startTime", {hub()->gameSelectorUid()}, graceSeconds);
     const auto onError = [this] {
         log() << "startWaitingToOpenMouth error";
         if (isSelector())
@@ -115,7 +116,8 @@ Task SyncedGame::_showingBanner()
     }
 
     roundAnimation->show();
-    awaitFrom("startTime", {hub()->gameSelectorUid()}, 2 + graceSeconds);
+    if (!isMomentNamed())
+        awaitFrom("startTime", {hub()->gameSelectorUid()}, 2 + graceSeconds);
     co_await seconds(2);
     if (isSelector())
         sendEventStartTime(shortestLaterDelay);

@@ -25,6 +25,8 @@ protected:
 
     /// Every device reads the backend's clock, and the selector then names the first moment.
     void startWaitingToOpenMouth();
+    /// The selector has named the moment of the round to come.
+    bool isMomentNamed() const { return _startTime.has_value(); }
     /// Counts the round. Then comes either the end screen, or the banner and the next moment.
     void advanceRound();
     bool isAdvancing() const { return _advance.isRunning(); }
