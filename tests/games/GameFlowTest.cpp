@@ -132,12 +132,8 @@ TEST_P(GameFlowTest, AStartThatNeverComesEndsItWithAWordForAll)
     gather(3);
     say("2", "loadGame", {{"game", id}});
     awaitSent("ready", 5);
-    advance(Config::TIMEOUT_GAME_READY + 1 + 6);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    EXPECT_EQ(awaitSent("stalled", 3)["stalledUid"], "2");
+    expectGivenUpOn("2", Config::TIMEOUT_GAME_READY + 1 + 6, 3);
     expectClosed();
-    await("closedGameGroup", 1);
-    EXPECT_EQ(driver.text("closedGameGroup"), "Player 2's app\nstopped answering");
 }
 
 TEST_P(GameFlowTest, OneWhoAsksToPlayAgainAndNeverStartsEndsItWithAWordForAll)
@@ -147,12 +143,8 @@ TEST_P(GameFlowTest, OneWhoAsksToPlayAgainAndNeverStartsEndsItWithAWordForAll)
     play(id, 3);
     advance(2);
     say("2", "play_again");
-    advance(6);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    EXPECT_EQ(awaitSent("stalled", 3)["stalledUid"], "2");
+    expectGivenUpOn("2", 6, 3);
     expectClosed();
-    await("closedGameGroup", 1);
-    EXPECT_EQ(driver.text("closedGameGroup"), "Player 2's app\nstopped answering");
 }
 
 TEST_P(GameFlowTest, AStateThatWaitsOnOneOtherDeviceEndsWithAWordWhenItNeverActs)
@@ -174,13 +166,8 @@ TEST_P(GameFlowTest, AStateThatWaitsOnOneOtherDeviceEndsWithAWordWhenItNeverActs
          {"laughVideosURL", {"https://clips.example/one.mp4"}},
          {"answer", "first"},
          {"word", "first"}});
-    advance(10);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    ASSERT_NE(gameScene(), nullptr);
-    EXPECT_EQ(Parser::getString(awaitSent("stalled", 110), "stalledUid"), silent[id]);
+    expectGivenUpOn(silent[id], 10, 110);
     expectClosed();
-    await("closedGameGroup", 1);
-    EXPECT_EQ(driver.text("closedGameGroup"), "Player " + silent[id] + "'s app\nstopped answering");
 }
 
 TEST_P(GameFlowTest, TheOthersWordThatThisDeviceWentQuietEndsItHereWhenItWakes)

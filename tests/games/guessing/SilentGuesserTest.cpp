@@ -19,15 +19,6 @@ struct SilentGuesserTest : GuesserGameTest, testing::WithParamInterface<Waiting>
         content["regularGibberish"] = {{{"q", "Eye Scream Cohen"}, {"a", "Ice cream cone"}},
                                        {{"q", "Pea Nut Bought Her"}, {"a", "Peanut butter"}}};
     }
-
-    /// The game has closed on this device with the word that names whose app went quiet.
-    void expectClosedWithWord(const QString &word)
-    {
-        EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
-        await("closedGameGroup", 1);
-        EXPECT_EQ(driver.text("closedGameGroup"), word);
-        EXPECT_FALSE(room()->isGameStarted() || hub()->isPlayingGame());
-    }
 };
 
 // Nothing is waited for of a device before its own time is up, and then not much longer.
@@ -76,23 +67,16 @@ TEST_P(SilentGuesserTest, ADeviceThatNeverActsEndsTheGameWithAWordForAll)
 
     // Only the silence of the whole state and its grace ends the game.
     socket.clearSent();
-    advance(state.seconds - 2 - double(TimeUtil::Current() - begun) / 1000);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    ASSERT_NE(gameScene(), nullptr);
-    EXPECT_EQ(awaitSent("stalled", 2.5)["stalledUid"], state.silent);
-    expectClosedWithWord(QString("Player %1's app\nstopped answering").arg(state.silent));
+    expectGivenUpOn(state.silent, state.seconds - 2 - double(TimeUtil::Current() - begun) / 1000, 2.5);
 }
 
 TEST_F(SilentGuesserTest, APickedGuesserWhoNeverDealsEndsTheTurnForAllAndTheirOwnDeviceWhenItWakes)
 {
     play("what_am_i", 3);
     select("2");
-    const QString word = "Player 2's app\nstopped answering";
     advance(7);
     EXPECT_EQ(driver.text("timerText"), "53");
-    ASSERT_NE(gameScene(), nullptr);
-    EXPECT_EQ(awaitSent("stalled", 1.5)["stalledUid"], "2");
-    expectClosedWithWord(word);
+    expectGivenUpOn("2", 0, 1.5);
     shot("stalled-guesser-others");
 
     // On the silent device, once it wakes, the others' word ends the game too.
@@ -104,7 +88,9 @@ TEST_F(SilentGuesserTest, APickedGuesserWhoNeverDealsEndsTheTurnForAllAndTheirOw
     advance(1);
     ASSERT_NE(gameScene(), nullptr);
     say("3", "stalled", {{"stalledUid", selfuid}});
-    expectClosedWithWord("Your app stopped\nanswering");
+    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Your app stopped\nanswering");
     shot("stalled-guesser-own");
 }
 

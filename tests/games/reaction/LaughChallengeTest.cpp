@@ -212,10 +212,5 @@ TEST_F(LaughChallengeTest, ASelectorWhoNeverEndsTheClipEndsItWithAWord)
     ASSERT_TRUE(advanceUntil([this] { return videos.player->state() == State::End; }, 20));
 
     // Only the selector's "roundOver" moves every device on to the points.
-    advance(6);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    EXPECT_EQ(awaitSent("stalled", 3)["stalledUid"], "2");
-    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
-    await("closedGameGroup", 1);
-    EXPECT_EQ(driver.text("closedGameGroup"), "Player 2's app\nstopped answering");
+    expectGivenUpOn("2", 6, 3);
 }

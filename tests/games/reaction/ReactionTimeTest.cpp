@@ -217,12 +217,7 @@ TEST_F(ReactionTimeTest, ADeviceThatNeverReportsOrNamesTheMomentEndsItWithAWord)
     awaitInstructions("Open Mouth!");
     openMouth();
     report("2", 12);
-    advance(6);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    EXPECT_EQ(awaitSent("stalled", 10)["stalledUid"], "3");
-    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
-    await("closedGameGroup", 1);
-    EXPECT_EQ(driver.text("closedGameGroup"), "Player 3's app\nstopped answering");
+    expectGivenUpOn("3", 6, 10);
     hub()->closeGame();
     advance(3);
 
@@ -230,7 +225,5 @@ TEST_F(ReactionTimeTest, ADeviceThatNeverReportsOrNamesTheMomentEndsItWithAWord)
     startAsGuest();
     awaitSent("readyAR");
     say("2", "readyAR", {{"readyARUid", userIdOf("2")}});
-    advance(6);
-    EXPECT_EQ(socket.count("game", "stalled"), 0);
-    EXPECT_EQ(awaitSent("stalled", 3)["stalledUid"], "2");
+    expectGivenUpOn("2", 6, 3);
 }
