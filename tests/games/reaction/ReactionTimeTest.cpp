@@ -212,12 +212,12 @@ TEST_F(ReactionTimeTest, ClosesWhenTheSelectorCannotReadTheClock)
 
 TEST_F(ReactionTimeTest, ADeviceThatNeverReportsOrNamesTheMomentEndsItWithAWord)
 {
-    // Every player reports a time, the slowest when the light has been red for its longest.
+    // Every player reports a time, the slowest when the light has been red for its longest, on a busy device too.
     start(3);
     awaitInstructions("Open Mouth!");
     openMouth();
     report("2", 12);
-    expectGivenUpOn("3", 6, 10);
+    expectGivenUpOn("3", 20, 14);
     hub()->closeGame();
     advance(3);
 

@@ -66,8 +66,10 @@ void UIReactionTimeController::_onReadyAR(const Json &message)
 
 void UIReactionTimeController::roundTimed(double untilStart)
 {
-    // The round ends once every player's device has reported, the slowest when its time is up.
-    const double longest = untilStart + double(_timeToOpenMouth) / 1000 + Clock::toSeconds(Clock::frame) * slowestTime;
+    // The round ends once every player's device has reported, the slowest when its time is up. That time is counted in
+    // frames, which a busy device draws far fewer of than the clock's.
+    constexpr double fewestFramesPerSecond = 5;
+    const double longest = untilStart + double(_timeToOpenMouth) / 1000 + slowestTime / fewestFramesPerSecond;
     awaitFrom("userMouthOpened", room()->uidsReady, longest + graceSeconds, true);
 }
 
