@@ -1,3 +1,4 @@
+#include "core/config/Config.h"
 #include "games/AllGames.h"
 
 struct GameFlowTest : AllGamesTest
@@ -134,12 +135,64 @@ TEST_P(GameFlowTest, OnlyThePickerStarts)
     EXPECT_EQ(analytics.events.count("gameSession"), 0);
 }
 
-TEST_P(GameFlowTest, AStartThatNeverComesEndsIt)
+TEST_P(GameFlowTest, AStartThatNeverComesEndsItWithAWordForAll)
 {
-    gather(2);
+    // The selector's device stays online and never starts: after the last "ready", or the time for them.
+    gather(3);
     say("2", "loadGame", {{"game", id}});
-    await("couldNotLoad", 41);
+    awaitSent("ready", 5);
+    expectGivenUpOn("2", Config::TIMEOUT_GAME_READY + 1 + 6, 3);
     expectClosed();
+}
+
+TEST_P(GameFlowTest, OneWhoAsksToPlayAgainAndNeverStartsEndsItWithAWordForAll)
+{
+    if (id == "dodgeball")
+        GTEST_SKIP() << "Dodge Ball goes on until it is ended.";
+    play(id, 3);
+    advance(2);
+    say("2", "play_again");
+    expectGivenUpOn("2", 6, 3);
+    expectClosed();
+}
+
+TEST_P(GameFlowTest, AStateThatWaitsOnOneOtherDeviceEndsWithAWordWhenItNeverActs)
+{
+    // Whose device stays silent once "2" has picked the game and started it, with the turns in the order 2, 3, this.
+    // Reaction Time waits for every device to track the face; Laugh Challenge for the selector to name the moment;
+    // the games of turns for the one who stands in for a silent turn.
+    const QHash<QString, QString> silent{{"bad_jokes", "3"},         {"draw", "3"},
+                                         {"laugh_challenge", "2"},   {"reactionTime", "2"},
+                                         {"whisper_challenge", "3"}, {"whisper_challenge_korea", "3"}};
+    if (!silent.contains(id))
+        GTEST_SKIP() << "Its states are tried in its own tests, or it waits on nobody.";
+    gather(3);
+    say("2", "loadGame", {{"game", id}});
+    awaitSent("ready", 5);
+    advance(1);
+    say("2", "start",
+        {{"players", {"2", "3", selfuid}},
+         {"laughVideosURL", {"https://clips.example/one.mp4"}},
+         {"answer", "first"},
+         {"word", "first"}});
+    expectGivenUpOn(silent[id], 10, 110);
+    expectClosed();
+}
+
+TEST_P(GameFlowTest, TheOthersWordThatThisDeviceWentQuietEndsItHereWhenItWakes)
+{
+    play(id, 3);
+    advance(2);
+    // A word about somebody who is not here is nobody's.
+    say("3", "stalled", {{"stalledUid", "77"}});
+    advance(1);
+    ASSERT_NE(gameScene(), nullptr);
+    say("3", "stalled", {{"stalledUid", selfuid}});
+    expectClosed();
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Your app stopped\nanswering");
+    advance(0.5);
+    shot("notice-stalled-" + id);
 }
 
 TEST_P(GameFlowTest, AReadyPlayerDrops)

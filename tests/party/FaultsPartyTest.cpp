@@ -75,6 +75,27 @@ TEST(FaultsPartyAtPace, ANewcomerFrozenWhileTheGameLoadsIsLeftWaitingByNobody)
     EXPECT_TRUE(party.noneShows("instructionsButton"));
 }
 
+// Faster than the video service drops a frozen app, so that it is seen as one that stays online and never deals.
+TEST(FaultsPartyAtThreeTimesThePace, APickedGuesserWhoseAppStopsIsNamedOnEveryDeviceItsOwnIncluded)
+{
+    Party party{3};
+    ASSERT_TRUE(party.gather(3));
+    ASSERT_TRUE(party.pick("what_am_i"));
+    Player &guesser = party[1];
+    ASSERT_TRUE(party[0].tap("guesser" + guesser.uid()));
+    kill(pid_t(guesser.pid()), SIGSTOP);
+    for (const int judge : {0, 2})
+        EXPECT_TRUE(party[judge].wait("closedGameGroup", "stopped answering", 10)) << judge;
+    party[0].shot("stalled-guesser-judge");
+    for (const int judge : {0, 2})
+        EXPECT_TRUE(party[judge].waitGone("instructionsButton", 5)) << judge;
+
+    kill(pid_t(guesser.pid()), SIGCONT);
+    EXPECT_TRUE(guesser.wait("closedGameGroup", "Your app stopped", 10));
+    guesser.shot("stalled-guesser-woken");
+    EXPECT_TRUE(guesser.waitGone("instructionsButton", 10));
+}
+
 TEST_F(FaultsParty, APlayerLeaves)
 {
     ASSERT_TRUE(party.pick("laugh_challenge"));

@@ -211,3 +211,19 @@ TEST_F(LaughChallengeTest, TheAudienceWearsNoMutedSigns)
     await("blackVideoBG");
     EXPECT_FALSE(driver.shows("micMuted"));
 }
+
+TEST_F(LaughChallengeTest, ASelectorWhoNeverEndsTheClipEndsItWithAWord)
+{
+    gather(3);
+    say("2", "loadGame", {{"game", "laugh_challenge"}});
+    awaitSent("ready");
+    advance(1);
+    say("2", "start", {{"laughVideosURL", {clips[0]}}});
+    await("blackVideoBG");
+    allSay("videoLoaded");
+    say("2", "startTime", {{"startTime", serverTime()}});
+    ASSERT_TRUE(advanceUntil([this] { return videos.player->state() == State::End; }, 20));
+
+    // Only the selector's "roundOver" moves every device on to the points.
+    expectGivenUpOn("2", 6, 3);
+}

@@ -225,3 +225,21 @@ TEST_F(ReactionTimeTest, ClosesWhenTheSelectorCannotReadTheClock)
     await("couldNotLoad", 1);
     EXPECT_EQ(gameScene(), nullptr);
 }
+
+TEST_F(ReactionTimeTest, ADeviceThatNeverReportsOrNamesTheMomentEndsItWithAWord)
+{
+    // Every player reports a time, the slowest when the light has been red for its longest, on a busy device too.
+    start(3);
+    awaitInstructions("Open Mouth!");
+    openMouth();
+    report("2", 12);
+    expectGivenUpOn("3", 20, 14);
+    hub()->closeGame();
+    advance(3);
+
+    // The selector names the moment once every device tracks the face.
+    startAsGuest();
+    awaitSent("readyAR");
+    say("2", "readyAR", {{"readyARUid", userIdOf("2")}});
+    expectGivenUpOn("2", 6, 3);
+}

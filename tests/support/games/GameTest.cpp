@@ -84,6 +84,18 @@ void GameTest::awaitGone(const QString &name, double seconds)
     EXPECT_TRUE(advanceUntil([&] { return !driver.shows(name); }, seconds)) << name << " still shows.";
 }
 
+void GameTest::expectGivenUpOn(const QString &uid, double seconds, double more)
+{
+    advance(seconds);
+    EXPECT_EQ(socket.count("game", "stalled"), 0);
+    ASSERT_NE(gameScene(), nullptr);
+    EXPECT_EQ(Parser::getString(awaitSent("stalled", more), "stalledUid"), uid);
+    EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 4));
+    await("closedGameGroup", 1);
+    EXPECT_EQ(driver.text("closedGameGroup"), "Player " + uid + "'s app\nstopped answering");
+    EXPECT_FALSE(room()->isGameStarted() || hub()->isPlayingGame());
+}
+
 QQuickItem *GameTest::gameScene() const
 {
     for (const QString &name : Config::GAME_SCENES) {

@@ -32,6 +32,9 @@ protected:
     /// Goes on until an item of that name shows, or no longer does. Fails the test when it does not in time.
     void await(const QString &name, double seconds = 60);
     void awaitGone(const QString &name, double seconds = 60);
+    /// For so many seconds nobody is given up on. Within `more` after that this device gives up on that player's
+    /// silent device, and the game closes with the word that names it.
+    void expectGivenUpOn(const QString &uid, double seconds, double more);
 
     static GamesController *hub() { return GamesController::instance(); }
     /// The root of the game's scene, and its controller; null when none is loaded.

@@ -28,6 +28,8 @@ GameFlow::GameFlow(Rules rules, QObject *parent)
     // Each device says what it has seen, to each that loads the game after it.
     on("loadedGame", anyPlayer(), &GameFlow::_onLoadReport);
     on("seen", anyPlayer(), &GameFlow::_onSeen);
+    // Any device that gave up waiting on a silent one ends the game for all, the silent one's too when it wakes.
+    on("stalled", anyPlayer(), &GameFlow::_onStalled);
 }
 
 void GameFlow::start()
@@ -135,6 +137,7 @@ void GameFlow::onEventGame(const EventData &event)
     const std::optional<QString> sender = GameMessage::senderOf(event.data);
     if (handler == _handlers.cend() || !sender || !handler->sender(*sender, event.data))
         return;
+    _heardFrom(state, *sender);
     Json message = event.data;
     message["uid"] = *sender;
     hear(state, message);
@@ -154,12 +157,73 @@ void GameFlow::onEventSetGameState(const EventData &event)
         init();
     else if (state == "onUserJoined")
         _onUserJoined(uid);
-    else if (state == "onUserOffline")
+    else if (state == "onUserOffline") {
+        // The game copes with a player who went as it always does, and waits on them no more.
+        for (auto awaited = _awaited.begin(); awaited != _awaited.end();)
+            awaited = awaited->from.removeAll(uid) && awaited->from.isEmpty() ? _awaited.erase(awaited) : ++awaited;
         onUserOffline(uid);
-    else if (state == "leavingChannel" && uid == selfuid())
+    } else if (state == "leavingChannel" && uid == selfuid())
         onLeavingChannel();
     else if (state == "closeGame" && uid == selfuid())
         setGameStateEventGameClosed();
+}
+
+// Waiting on one device
+
+void GameFlow::awaitFrom(const QString &state, const QStringList &from, double seconds, bool fromEach)
+{
+    QStringList others = from;
+    others.removeAll(selfuid());
+    others.removeAll(QString());
+    // When any of them will do and this device is one, it acts itself.
+    if (others.isEmpty() || (!fromEach && others.size() < from.size())) {
+        stopAwaiting(state);
+        return;
+    }
+    _awaited[state] = {others, fromEach, TimeUtil::Current() + qint64(seconds * 1000)};
+}
+
+void GameFlow::_heardFrom(const QString &state, const QString &sender)
+{
+    const auto awaited = _awaited.find(state);
+    if (awaited != _awaited.end() && awaited->from.removeAll(sender) && (!awaited->fromEach || awaited->from.isEmpty()))
+        _awaited.erase(awaited);
+}
+
+void GameFlow::_checkAwaited()
+{
+    const qint64 now = TimeUtil::Current();
+    // A device that was stopped itself, and has just woken, does not blame the others for the time that it was away.
+    constexpr qint64 longestFrame = 2000;
+    if (const qint64 gap = now - _lastUpdate.value_or(now); gap > longestFrame) {
+        for (Awaited &awaited : _awaited)
+            awaited.deadline += gap;
+    }
+    _lastUpdate = now;
+    const auto late = std::ranges::find_if(_awaited, [now](const Awaited &awaited) { return now >= awaited.deadline; });
+    if (late == _awaited.end() || _isCloseGame)
+        return;
+    const QString silent = late->from.first();
+    _awaited.clear();
+    send("stalled", {{"stalledUid", silent}});
+    // With the backend gone no copy comes back.
+    after(3, [this, silent] { _closeForSilence(silent); });
+}
+
+void GameFlow::_onStalled(const Json &message)
+{
+    _closeForSilence(Parser::getString(message, "stalledUid"));
+}
+
+void GameFlow::_closeForSilence(const QString &uid)
+{
+    if (_isCloseGame || !players().contains(uid))
+        return;
+    const QString name = room()->namesByUid().value(uid);
+    if (rules.stopsTasksOnClose)
+        hub()->stopGameTasks();
+    onCloseGame({});
+    hub()->playerStoppedAnswering(uid == selfuid() ? QString() : name);
 }
 
 void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoaded)
@@ -210,6 +274,9 @@ void GameFlow::init()
     cancelInvoke(&GameFlow::sendEventLoaded);
     if (!isInvoking(&GameFlow::sendEventReady) && !isGameInProgress())
         invokeRepeating(&GameFlow::sendEventReady, 1, rules.readyInterval);
+    // Only the selector starts: after the last "ready", or once the time for them is up.
+    if (!_hasHeardStart && !_isSendEventStartGame && !isGameInProgress())
+        awaitFrom("start", {hub()->gameSelectorUid()}, Config::TIMEOUT_GAME_READY + 1 + graceSeconds);
 }
 
 void GameFlow::sendEventReady()
@@ -253,6 +320,7 @@ void GameFlow::_onReady(const Json &message)
 
 void GameFlow::update()
 {
+    _checkAwaited();
     if (_timeInit && _isGathering() && isSelector()
         && TimeUtil::SecondsElapsed(*_timeInit) > Config::TIMEOUT_GAME_READY)
         _requestStart();
@@ -270,6 +338,14 @@ void GameFlow::sendEventStartGame()
     send("start");
 }
 
+void GameFlow::expectStartFrom(const QString &uid)
+{
+    _startsAgain = uid;
+    // What the last game waited for is over.
+    _awaited.clear();
+    awaitFrom("start", {uid}, graceSeconds);
+}
+
 void GameFlow::markInProgress()
 {
     setIsGameInProgress(true);
@@ -280,6 +356,7 @@ void GameFlow::markInProgress()
 
 void GameFlow::_onStart(const Json &message)
 {
+    _hasHeardStart = true;
     setPlaysAlone(false);
     startGame(message);
 }
@@ -385,8 +462,7 @@ void GameFlow::closeSoon(const QString &name)
     // A delayed call, which no reset can stop.
     after(Clock::toSeconds(Clock::frame) + rules.closeDelay, [this, name] {
         closeNow();
-        if (!name.isEmpty())
-            hub()->playerClosedGame(name);
+        hub()->playerClosedGame(name);
     });
 }
 

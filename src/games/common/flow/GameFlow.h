@@ -101,6 +101,18 @@ protected:
     /// who comes or comes back draws none of it either.
     void keepsDeck(Deck &deck) { _decks.append(&deck); }
 
+    // Waiting on one device
+
+    /// How much longer than a state's own time the others wait for a device that the state waits on.
+    static constexpr double graceSeconds = 8;
+    /// The game can go on only once a message of that state comes from one of `from` (with `fromEach`, from each of
+    /// them). A device may stay online and never act, frozen or stuck, and everybody would wait for ever: unless the
+    /// message comes within `seconds`, or the player goes, the game closes on every device with a word that names the
+    /// silent player, theirs included once it wakes. Set it on a message heard, which every device hears in the same
+    /// order, so that what it waits for cannot have come already. Replaces what was awaited of that state.
+    void awaitFrom(const QString &state, const QStringList &from, double seconds, bool fromEach = false);
+    void stopAwaiting(const QString &state) { _awaited.remove(state); }
+
     // The handshake
 
     virtual void init();
@@ -113,7 +125,7 @@ protected:
     /// Runs on the selector, once all are ready or the time for that is up.
     virtual void sendEventStartGame();
     /// The next "start" may come from that player too, who has asked for the game again.
-    void expectStartFrom(const QString &uid) { _startsAgain = uid; }
+    void expectStartFrom(const QString &uid);
     /// The selector is alone. A game with a mode for that starts it and returns true.
     virtual bool startSinglePlayer() { return false; }
     /// Runs on every device for every "start", also in the middle of a game.
@@ -181,15 +193,30 @@ private:
     void _onLoadReport(const Json &message);
     void _onSeen(const Json &message);
     void onLeavingChannel();
+    void _heardFrom(const QString &state, const QString &sender);
+    void _checkAwaited();
+    void _onStalled(const Json &message);
+    void _closeForSilence(const QString &uid);
     bool _isGathering() const;
     void _requestStart();
     void enableFaceTracking();
 
+    struct Awaited
+    {
+        QStringList from;
+        bool fromEach = false;
+        qint64 deadline = 0;
+    };
+
     QHash<QString, Handler> _handlers;
+    QHash<QString, Awaited> _awaited; ///< By the state awaited.
+    std::optional<qint64> _lastUpdate;
     QList<Deck *> _decks;
-    QSet<QString> _alwaysHeard{"ready", "start", "reset_to_ready", "play_again", "closeGame", "loadedGame", "seen"};
+    QSet<QString> _alwaysHeard{"ready",     "start",      "reset_to_ready", "play_again",
+                               "closeGame", "loadedGame", "seen",           "stalled"};
     QSet<QString> _taught; ///< Those told what has been seen.
     std::optional<qint64> _timeInit;
     bool _activateFaceTrackingOnce = false;
+    bool _hasHeardStart = false;
     QString _startsAgain;
 };

@@ -413,7 +413,13 @@ void GamesController::resetPlayersState(bool isStartGame)
 
 void GamesController::playerClosedGame(const QString &name)
 {
-    _tell(name.left(longestName) + "\nended the game");
+    if (!name.isEmpty())
+        _tell(name.left(longestName) + "\nended the game");
+}
+
+void GamesController::playerStoppedAnswering(const QString &name)
+{
+    _tell(name.isEmpty() ? "Your app stopped\nanswering" : name.left(longestName) + "'s app\nstopped answering");
 }
 
 void GamesController::_tell(const QString &text)

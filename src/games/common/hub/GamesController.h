@@ -56,7 +56,10 @@ public:
     /// Ends a game that has not started on this device, with the same panel. One who came to watch the others' game
     /// leaves it without a word.
     void callOffGame() override;
+    /// The banner that says who ended the game. Nothing for no name.
     void playerClosedGame(const QString &name);
+    /// The banner that says whose app the others gave up waiting on; with no name, this one's.
+    void playerStoppedAnswering(const QString &name);
     void hidesplashGameLoaded(bool isGameLoaded);
     void turnSplashScreenInactive() override;
     /// Makes a newcomer's hub load the running game.

@@ -36,7 +36,7 @@ void TurnGame::startGame(const Json &message)
 
 void TurnGame::setSequence(Task sequence)
 {
-    cancelInvoke(&TurnGame::_standIn);
+    _stopStandingIn();
     _banner.stop();
     roundAnimation->hide();
     countdown->hide();
@@ -127,14 +127,24 @@ Task TurnGame::_startNextRound(double bannerDelay)
 
 void TurnGame::expectTurnToPass()
 {
-    cancelInvoke(&TurnGame::_standIn);
+    _stopStandingIn();
     invoke(&TurnGame::_standIn, standInDelay);
 }
 
 void TurnGame::_standIn()
 {
-    if (isGameInProgress() && _standInUid() == selfuid())
+    if (!isGameInProgress())
+        return;
+    if (_standInUid() == selfuid())
         passTurn();
+    else
+        awaitFrom("next_round", {_standInUid()}, graceSeconds);
+}
+
+void TurnGame::_stopStandingIn()
+{
+    cancelInvoke(&TurnGame::_standIn);
+    stopAwaiting("next_round");
 }
 
 QString TurnGame::_standInUid() const
@@ -151,7 +161,7 @@ int TurnGame::totalRounds() const
 
 void TurnGame::showEndGame()
 {
-    cancelInvoke(&TurnGame::_standIn);
+    _stopStandingIn();
     RoundGame::showEndGame();
 }
 
@@ -177,7 +187,7 @@ Task TurnGame::_showingWinner()
 void TurnGame::resetToReady()
 {
     hub()->stopGameTasks();
-    cancelInvoke(&TurnGame::_standIn);
+    _stopStandingIn();
     RoundGame::resetToReady();
     _playersOrders.clear();
     _turns.clear();

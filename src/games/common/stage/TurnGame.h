@@ -67,7 +67,9 @@ protected:
 private:
     void startGame(const Json &message) final;
     void _takeNextPlayer();
+    /// Passes the turn for a silent player, if this device is the one to; otherwise waits on the device that is.
     void _standIn();
+    void _stopStandingIn();
     /// The first of the order after whom the turn is not, and who was ready.
     QString _standInUid() const;
     Task _showStartElements(double countdownLinger);

@@ -86,6 +86,7 @@ void GuesserGame::startGame(const Json &)
 {
     room()->holdPictureSize(true);
     _earlyPick.reset();
+    _awaitPick();
     std::exchange(_start, _startingGame()).stop();
 }
 
@@ -97,6 +98,15 @@ void GuesserGame::hear(const QString &state, const Json &message)
         _earlyPick = message;
     else
         GameFlow::hear(state, message);
+    // Once the time is up, the guesser's device sends the results and deals no more.
+    if (state == "endGame")
+        stopAwaiting("getAnswer");
+}
+
+void GuesserGame::_awaitPick()
+{
+    // A person picks, so the pick is given as long as a turn.
+    awaitFrom("select_guesser", {hub()->gameSelectorUid()}, 1 + totalTime() + graceSeconds);
 }
 
 Task GuesserGame::_startingGame()
@@ -148,11 +158,15 @@ void GuesserGame::_onSelectGuesser(const Json &message)
     if (!players().contains(uid)) {
         // The player left just as they were picked.
         showSelectionBox(phase() == Selecting && isSelector());
+        _awaitPick();
         return;
     }
     _clearTurn();
     _guesserUid = uid;
     _turn = _startingTurn();
+    // Only the guesser's device deals, and only it ends the turn.
+    awaitFrom("getAnswer", {uid}, countdownSeconds + graceSeconds);
+    awaitFrom("endGame", {uid}, countdownSeconds + totalTime() + graceSeconds);
 }
 
 Task GuesserGame::_startingTurn()
@@ -258,6 +272,7 @@ void GuesserGame::_onJudgement(const Json &message)
         _correctAnswers.append(answer());
     setVerdict(isCorrect ? Correct : Passed);
     _turn = _revealing();
+    awaitFrom("getAnswer", {_guesserUid}, _judging.reveal + graceSeconds);
 }
 
 Task GuesserGame::_revealing()
@@ -306,6 +321,8 @@ void GuesserGame::_clearTurn()
     _stopTurn();
     _correctAnswers.clear();
     _currentIndex = 0;
+    stopAwaiting("getAnswer");
+    stopAwaiting("endGame");
     setAnswer({});
     setResults({});
 }
@@ -328,6 +345,7 @@ void GuesserGame::_onPlayAgain(const Json &message)
     setPhase(Waiting);
     // Whoever asks for another turn picks its guesser.
     hub()->passSelection(Parser::getString(message, "uid"));
+    expectStartFrom(Parser::getString(message, "uid"));
     playAgain(isOwn(message));
 }
 

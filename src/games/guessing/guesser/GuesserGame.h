@@ -107,6 +107,7 @@ private:
 
     void _onAddPlayer(const Json &message);
     Task _startingGame();
+    void _awaitPick();
     void _onSelectGuesser(const Json &message);
     Task _startingTurn();
     void _onGetAnswer(const Json &message);

@@ -170,6 +170,9 @@ Task UILaughChallengeController::_pauseVideo()
     co_await seconds(1);
     player()->pause();
     send("videoLoaded", Json::object(), Signature::ChannelFirst);
+    // The selector names the first moment once all have loaded the clip, or its wait for them is up.
+    if (!_isScoreDue && !isMomentNamed())
+        awaitFrom("startTime", {hub()->gameSelectorUid()}, Config::TIMEOUT_START_VIDEO + 2 + graceSeconds);
 
     co_await seconds(Config::TIMEOUT_START_VIDEO + 1);
     if (isSelector())
@@ -241,6 +244,8 @@ void UILaughChallengeController::_onVideoEnded()
     _judgeUnseenFace();
     if (isSelector())
         send("roundOver");
+    // Its own clip ends the round for all.
+    awaitFrom("roundOver", {hub()->gameSelectorUid()}, graceSeconds);
 }
 
 void UILaughChallengeController::_judgeUnseenFace()

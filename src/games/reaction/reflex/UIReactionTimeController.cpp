@@ -30,6 +30,8 @@ void UIReactionTimeController::startGame(const Json &)
 {
     resetToReady();
     _startingGame();
+    // The round's moment waits for every player's device to be tracking the face.
+    awaitFrom("readyAR", room()->uidsReady, 3 + graceSeconds, true);
 }
 
 Task UIReactionTimeController::_startingGame()
@@ -62,6 +64,15 @@ void UIReactionTimeController::_onReadyAR(const Json &message)
 }
 
 // A round
+
+void UIReactionTimeController::roundTimed(double untilStart)
+{
+    // The round ends once every player's device has reported, the slowest when its time is up. That time is counted in
+    // frames, which a busy device draws far fewer of than the clock's.
+    constexpr double fewestFramesPerSecond = 5;
+    const double longest = untilStart + double(_timeToOpenMouth) / 1000 + slowestTime / fewestFramesPerSecond;
+    awaitFrom("userMouthOpened", room()->uidsReady, longest + graceSeconds, true);
+}
 
 void UIReactionTimeController::prepareRound()
 {

@@ -22,6 +22,7 @@ public:
 private:
     int totalRounds() const override { return 3; }
     void startGame(const Json &message) override;
+    void roundTimed(double untilStart) override;
     void prepareRound() override;
     void beginRound() override;
     void showEndGame() override;

@@ -40,6 +40,9 @@ void SyncedGame::startWaitingToOpenMouth()
         if (isSelector())
             sendEventStartTime(shortestFirstDelay);
     };
+    // Only the selector names the moment, unless it has already.
+    if (!isMomentNamed())
+        awaitFrom("startTime", {hub()->gameSelectorUid()}, graceSeconds);
     const auto onError = [this] {
         log() << "startWaitingToOpenMouth error";
         if (isSelector())
@@ -65,6 +68,8 @@ void SyncedGame::_onStartTime(const Json &message)
     // The selector may have given up waiting for this device.
     if (!_serverClock.hasReading() && !_serverClock.isBeingRead())
         _serverClock.read();
+    const double untilStart = double(*_startTime - _serverClock.now()) / 1000;
+    roundTimed(std::max(0.0, untilStart) + (_round == 1 ? countdownSeconds : 0));
 }
 
 void SyncedGame::update()
@@ -111,6 +116,8 @@ Task SyncedGame::_showingBanner()
     }
 
     roundAnimation->show();
+    if (!isMomentNamed())
+        awaitFrom("startTime", {hub()->gameSelectorUid()}, 2 + graceSeconds);
     co_await seconds(2);
     if (isSelector())
         sendEventStartTime(shortestLaterDelay);

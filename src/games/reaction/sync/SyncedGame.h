@@ -25,10 +25,14 @@ protected:
 
     /// Every device reads the backend's clock, and the selector then names the first moment.
     void startWaitingToOpenMouth();
+    /// The selector has named the moment of the round to come.
+    bool isMomentNamed() const { return _startTime.has_value(); }
     /// Counts the round. Then comes either the end screen, or the banner and the next moment.
     void advanceRound();
     bool isAdvancing() const { return _advance.isRunning(); }
 
+    /// The moment of the next round is known: it begins so many seconds from now.
+    virtual void roundTimed(double) {}
     /// The banner has gone, and the next moment is near.
     virtual void prepareRound() {}
     /// The moment has come, and in the first round the countdown has run.
