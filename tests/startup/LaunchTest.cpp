@@ -203,8 +203,12 @@ TEST_F(LaunchTest, SigningOutLeavesTheRoomAndReturnsToTheFirstPage)
     EXPECT_TRUE(socket.isOpen());
     frames(2);
     EXPECT_FALSE(socket.isOpen());
+    // A late refusal of the session signed out is no session ended elsewhere.
+    backend.fail("friends/get", "not signed in");
+    NetworkAPIManager::getFriends({});
     passSplash();
     EXPECT_TRUE(canTap("onTapRegularLogin"));
+    EXPECT_FALSE(driver.shows("sessionEndedNotice"));
 }
 
 /// Each way the backend tells a device that its session has ended: the socket closed as that session's, its handshake

@@ -190,6 +190,24 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
     EXPECT_FALSE(driver.shows("saveWarning") || driver.shows("usernameCheck"));
 }
 
+TEST_F(ProfileTest, ASessionEndedElsewhereBeforeTheProfileIsSavedLeadsBackToTheFirstPageAndSaysWhy)
+{
+    // The account exists, but a password reset on another device ended this session before its first save.
+    phone.permissions.grantAll();
+    backend.fail("user/set", "not signed in");
+    fillIn();
+    tapAndSettle("profileContinueButton");
+    settle();
+    EXPECT_FALSE(driver.shows("saveWarning")) << "the player's name is not at fault";
+    EXPECT_FALSE(Globals::isUserSession());
+    passSplash();
+    EXPECT_TRUE(canTap("onTapRegularLogin"));
+    EXPECT_TRUE(driver.shows("sessionEndedNotice"));
+    const int saves = backend.count("user/set");
+    advance(30);
+    EXPECT_EQ(backend.count("user/set"), saves);
+}
+
 TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)
 {
     tapAndSettle("onTapProfilePhoto");

@@ -77,6 +77,8 @@ void AuthenticationManager::signOut()
         friendsList->clearFriendsList();
     setIsAuthenticated(false);
     clearUserSession();
+    // No longer held here either, so that a late refusal of it ends nothing more.
+    Globals::user.session.clear();
     SocketConnection::instance()->setSignedOut(true);
     qInfo() << "[AuthenticationManager] signOut";
     if (friendsList)
