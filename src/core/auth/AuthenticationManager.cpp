@@ -9,6 +9,7 @@
 #include "core/config/Globals.h"
 #include "core/config/Settings.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/net/SocketConnection.h"
 #include "core/services/AnalyticsManager.h"
 
@@ -49,6 +50,10 @@ void AuthenticationManager::setIsAuthenticated(bool isAuthenticated)
 void AuthenticationManager::loadUser(Delegate::BooleanDelegate onSuccess, OnError onError)
 {
     const auto onLoaded = [=](const User &user) {
+        // A success that holds some other record, or none, is not the backend's answer, and must not empty the
+        // player's profile.
+        if (user.userId != Globals::user.userId)
+            return onError(ReplyError::badAnswer);
         qInfo().noquote() << "AuthenticationManager loadUser success" << user.toLogText();
         Globals::user.parse(user.getDictionary());
         onSuccess(true);
@@ -189,7 +194,7 @@ void AuthenticationManager::_connect(const Json &body, OnUser onSuccess, OnError
     };
     const auto onConnected = [=](const User &user) {
         if (user.userId.isEmpty() || user.session.isEmpty())
-            return onFailed("no session");
+            return onFailed(ReplyError::badAnswer); // a success that is not the backend's, so no refusal either
         setIsAuthenticated(true);
         Globals::user = user;
         saveUserSession();
