@@ -50,10 +50,6 @@ void AuthenticationManager::setIsAuthenticated(bool isAuthenticated)
 void AuthenticationManager::loadUser(Delegate::BooleanDelegate onSuccess, OnError onError)
 {
     const auto onLoaded = [=](const User &user) {
-        // A success that holds some other record, or none, is not the backend's answer, and must not empty the
-        // player's profile.
-        if (user.userId != Globals::user.userId)
-            return onError(ReplyError::badAnswer);
         qInfo().noquote() << "AuthenticationManager loadUser success" << user.toLogText();
         Globals::user.parse(user.getDictionary());
         onSuccess(true);
