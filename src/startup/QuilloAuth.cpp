@@ -92,8 +92,7 @@ void QuilloAuth::disconnect()
 
 void QuilloAuth::endSession()
 {
-    if (!isAuthenticated)
-        return;
+    // Also on the sign-up pages that follow the account's creation: their session can be ended elsewhere as well.
     navigation->showSessionEnded(true);
     onTapSignOut();
 }

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(RestTest, SocialEndpoints)
 {
-    check(R"(POST user/get cookie {"k":1})", "U", Api::getUser, in);
+    check(R"(POST user/get cookie {"userId":"U"})", "U", Api::getUser, Json{{"userId", "U"}});
     check(R"(POST users/get cookie {"k":1})", "1 records", Api::getUsers, in);
     check("POST users/connected/get cookie", "1 records", Api::getConnectedUsers);
     check(R"(POST user/set cookie {"k":1})", "U", Api::setUser, in);

@@ -583,9 +583,10 @@ TEST_F(FriendsTest, ARequestThatWaitsIsPendingWhereverThePlayerMeetsItsUser)
     EXPECT_TRUE(driver.shows("5/pending"));
 }
 
-TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTile)
+TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTileAndInTheSearch)
 {
     setFriends({aFriend("user-2"), aFriend("user-3")});
+    backend.reply("users/get", {{"users", {aFriend("user-2")}}});
     launch();
     addPlayer("2");
     addPlayer("3");
@@ -603,6 +604,16 @@ TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTile)
     tapAndSettle("friendsList/close");
     EXPECT_TRUE(driver.shows("2/addFriendButton")) << "the friend who ended it";
     EXPECT_TRUE(driver.shows("3/addFriendButton")) << "the friend whom the player removed";
+
+    // Found in the search as a friend, then ended on the player's other device: still found, and offered again.
+    socket.receive("invite", {{"state", "friend"}, {"userId", "user-2"}});
+    tapAndSettle("friendsListButton");
+    type("searchUserField", "user");
+    advance(1);
+    ASSERT_TRUE(driver.shows("searchListContainer/user-2/waveButton"));
+    socket.receive("invite", {{"state", "unfriend"}, {"userId", "user-2"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("searchListContainer/user-2/addFriendButton"));
 }
 
 TEST_F(FriendsTest, AnAddressBookThatCantBeReadIsSaid)
@@ -651,11 +662,11 @@ TEST_F(FriendsTest, AContactWhoIsOnZibIsOfferedAsAFriend)
     EXPECT_EQ(backend.lastBody("friend/invite"), Json({{"invitedUserId", "cleo"}}));
     EXPECT_TRUE(driver.shows("Cleo/pending"));
 
-    // A friendship that ends takes the offer with it.
+    // A friendship that ends leaves a contact on Zib to be asked again, as one found anew would be.
     socket.receive("invite", {{"state", "unfriend"}, {"userId", "ada"}});
     advance(1);
-    EXPECT_FALSE(driver.shows("Ada Lee/waveButton"));
-    EXPECT_TRUE(driver.shows("Ada Lee/inviteButton"));
+    EXPECT_FALSE(driver.shows("Ada Lee/waveButton") || driver.shows("Ada Lee/inviteButton"));
+    EXPECT_TRUE(driver.shows("Ada Lee/addFriendButton"));
 }
 
 TEST_F(FriendsTest, AContactWhoIsOnZibIsNotInvitedFromTheSearch)

@@ -1,3 +1,4 @@
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Settings.h"
 #include "support/app/AppTest.h"
 #include "ui/text/NameRules.h"
@@ -102,6 +103,21 @@ TEST_F(OwnProfileTest, ARenameAndAPhotoFromAnotherDeviceShowWhenTheProfileOpens)
     tapAndSettle("profileButton");
     EXPECT_EQ(driver.text("profileName"), "Hi Alireza!");
     EXPECT_EQ(driver.find("profileImage")->property("url").toString(), "http://127.0.0.1:1/new.jpg");
+}
+
+TEST_F(OwnProfileTest, AReloadAnsweredWithoutThePlayersRecordKeepsWhatItShows)
+{
+    driver.press("Escape");
+    advance(0.7);
+    const QString shown = "Hi " + me().name + "!";
+    for (const Json &answer : {Json::object(), user("someone-else")}) {
+        backend.reply("user/get", answer);
+        tapAndSettle("profileButton");
+        EXPECT_EQ(driver.text("profileName"), shown) << answer;
+        EXPECT_EQ(AuthenticationManager::user().name, me().name);
+        driver.press("Escape");
+        advance(0.7);
+    }
 }
 
 TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)

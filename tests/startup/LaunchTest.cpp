@@ -103,6 +103,14 @@ TEST_F(LaunchTest, ARestoreWithNoUsableReplyWarnsAndTriesAgainLessAndLessOften)
     EXPECT_EQ(backend.count("user/get"), 4); // at 0, 3, 9 and 21 s
     EXPECT_TRUE(driver.shows("splashScreenBG"));
 
+    // Nor is a success that holds no user: the player is not sent to sign in.
+    backend.respond("user/get", {.status = 200, .body = R"({"r": "s"})"});
+    ASSERT_TRUE(advanceUntil([&] { return backend.count("user/get") == 5; }, 23.5));
+    advance(2);
+    EXPECT_TRUE(driver.shows("splashScreenBG"));
+    EXPECT_FALSE(canTap("onTapRegularLogin"));
+    EXPECT_TRUE(watchdog.internetWarning());
+
     backend.reply("user/get", me().getDictionary());
     EXPECT_TRUE(reachesLobby(24));
     EXPECT_FALSE(watchdog.internetWarning());
@@ -201,8 +209,12 @@ TEST_F(LaunchTest, SigningOutLeavesTheRoomAndReturnsToTheFirstPage)
     EXPECT_TRUE(socket.isOpen());
     frames(2);
     EXPECT_FALSE(socket.isOpen());
+    // A late refusal of the session signed out is no session ended elsewhere.
+    backend.fail("friends/get", "not signed in");
+    NetworkAPIManager::getFriends({});
     passSplash();
     EXPECT_TRUE(canTap("onTapRegularLogin"));
+    EXPECT_FALSE(driver.shows("sessionEndedNotice"));
 }
 
 /// Each way the backend tells a device that its session has ended: the socket closed as that session's, its handshake

@@ -188,6 +188,26 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
 
 INSTANTIATE_TEST_SUITE_P(Pages, UnreachableLogInTest, testing::Combine(testing::Range(0, 5), testing::Range(0, 3)));
 
+/// A sign-in "answered" in a form that is not the backend's: no data, or no session in it.
+class SessionlessLogInTest : public LogInTest, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(SessionlessLogInTest, IsNoAnswerAndIsTriedAgainNotCalledAWrongPassword)
+{
+    open(UIState::EmailLogin);
+    backend.respond("user/connect", {200, GetParam()});
+    typeAndSettle("usernameLoginInputField", "me@example.org\nsecret\n");
+    EXPECT_FALSE(driver.shows("incorrectUsernamePasswordWarning"));
+    EXPECT_TRUE(driver.shows("logInUnreachableWarning"));
+    backend.reply("user/connect", completeAccount);
+    EXPECT_TRUE(advanceUntil([] { return auth().isAuthenticated; }, 3.55));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SessionlessLogInTest,
+                         testing::Values(R"({"r": "s"})", R"({"r": "s", "data": []})",
+                                         R"({"r": "s", "data": {"userId": "me"}})"));
+
 TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
 {
     backend.reply("phone/auth", {});

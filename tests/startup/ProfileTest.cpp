@@ -1,3 +1,4 @@
+#include "core/auth/AuthenticationManager.h"
 #include "startup/StartupTest.h"
 #include "ui/text/NameRules.h"
 #include "ui/text/Unreachable.h"
@@ -188,6 +189,24 @@ TEST_F(ProfileTest, AFailedSaveComesBackWithWhatWasTypedHoweverLate)
     settle();
     EXPECT_TRUE(driver.shows("usernameWarning"));
     EXPECT_FALSE(driver.shows("saveWarning") || driver.shows("usernameCheck"));
+}
+
+TEST_F(ProfileTest, ASessionEndedElsewhereBeforeTheProfileIsSavedLeadsBackToTheFirstPageAndSaysWhy)
+{
+    // The account exists, but a password reset on another device ended this session before its first save.
+    phone.permissions.grantAll();
+    backend.fail("user/set", "not signed in");
+    fillIn();
+    tapAndSettle("profileContinueButton");
+    settle();
+    EXPECT_FALSE(driver.shows("saveWarning")) << "the player's name is not at fault";
+    EXPECT_FALSE(AuthenticationManager::isUserSession());
+    passSplash();
+    EXPECT_TRUE(canTap("onTapRegularLogin"));
+    EXPECT_TRUE(driver.shows("sessionEndedNotice"));
+    const int saves = backend.count("user/set");
+    advance(30);
+    EXPECT_EQ(backend.count("user/set"), saves);
 }
 
 TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)

@@ -159,7 +159,9 @@ TEST_F(SignUpTest, EnterRightAfterTheLastKeyWaitsForTheChecks)
     settle();
     EXPECT_EQ(backend.count("user/connect"), 1);
 
-    // Checks that leave the button grey leave Enter with nothing to do, also later.
+    // Checks that leave the button grey leave Enter with nothing to do, also later. The start finds the account just
+    // made, without a profile yet.
+    backend.reply("user/get", {{"userId", "new"}});
     open(UIState::EmailSignUp);
     type("authEmailInputField", "bob@example.org");
     type("authPasswordField", "short");

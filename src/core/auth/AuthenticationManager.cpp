@@ -8,6 +8,7 @@
 #include "core/config/Constants.h"
 #include "core/config/Settings.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/net/SocketConnection.h"
 #include "core/services/AnalyticsManager.h"
 
@@ -116,6 +117,9 @@ void AuthenticationManager::signOut()
     clearUserSession();
     if (auto *apple = AppleSignInManager::instance())
         apple->forgetAccount();
+    // No longer held here either, so that a late refusal of it ends nothing more.
+    if (AuthenticationManager *self = instance())
+        self->_user.session.clear();
     SocketConnection::instance()->setSignedOut(true);
     qInfo() << "[AuthenticationManager] signOut";
     if (friendsList)
@@ -226,7 +230,7 @@ void AuthenticationManager::_connect(const Json &body, OnUser onSuccess, OnError
     };
     const auto onConnected = [=, this](const User &user) {
         if (user.userId.isEmpty() || user.session.isEmpty())
-            return onFailed("no session");
+            return onFailed(ReplyError::badAnswer); // a success that is not the backend's, so no refusal either
         setIsAuthenticated(true);
         _user = user;
         saveUserSession();

@@ -86,8 +86,12 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
                 : isTroubled || refusal.isEmpty()                     ? ReplyError::badAnswer
                                                                       : refusal;
             // Only a refusal of the session that is still signed in ends it; a late one of the last user's does not.
-            if (error == notSignedIn && AuthenticationManager::isUserSession() && cookie == sessionCookie())
+            if (error == notSignedIn && AuthenticationManager::isUserSession() && cookie == sessionCookie()) {
                 AuthenticationManager::onSessionEnded();
+                // The first page says why; the page that asked is gone, and must not come back to say more.
+                if (!AuthenticationManager::isUserSession())
+                    return;
+            }
             onError(error);
             qInfo() << "responseObject";
             return;

@@ -32,8 +32,8 @@ FriendsManager::FriendsManager(QObject *parent)
         if (Parser::getString(event.data, "state") == "unfriend")
             _endFriendship(Parser::getString(event.data, "userId"));
     });
-    // A contact who is on Zib shows the player's row, which follows what the player does; a row that its list drops,
-    // as after an unfriending, leaves its contact to be invited.
+    // A contact who is on Zib shows the player's row, which follows what the player does; a row that its list drops
+    // leaves its contact to be invited.
     connect(contactsScrollView->rows, &ContactListModel::usersFound, this, [this](const QList<User> &users) {
         contactUsers->show(users);
         _showContactUsers();

@@ -219,7 +219,16 @@ void UserCell::onEventInvite(const EventData &event)
     else if (state == "inviting" && names("invitedUserId"))
         _setRequest(Add);
     else if (state == "unfriend" && names("userId"))
-        Q_EMIT disposed();
+        _endFriendship();
+}
+
+void UserCell::_endFriendship()
+{
+    // A search still finds the user, as someone to ask again; the other lists are of friends, or follow the friends'.
+    if (_mode != Mode::Search)
+        return Q_EMIT disposed();
+    _user.isFriend = false;
+    _setRequest(Add);
 }
 
 void UserCell::showRequested(bool isRequested)

@@ -85,6 +85,7 @@ private:
     }
     bool _isIn(const QString &channelId) const { return !channelId.isEmpty() && _user.channelId == channelId; }
     void _setRequest(Offer request);
+    void _endFriendship();
     void _setIsInvite(bool isInvite);
     void _answerInvite(bool isAccept);
 

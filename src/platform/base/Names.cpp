@@ -17,6 +17,10 @@ constexpr uint8_t ViramaClass = 9;
 constexpr char32_t EmojiPresentation = 0xFE0F;
 constexpr char32_t FirstSkinTone = 0x1F3FB;
 constexpr char32_t LastSkinTone = 0x1F3FF;
+constexpr char32_t BlackFlag = 0x1F3F4;
+constexpr char32_t FirstTag = 0xE0020;
+constexpr char32_t LastTag = 0xE007E;
+constexpr char32_t CancelTag = 0xE007F;
 
 // Drawn as nothing, though Unicode counts it as a visible symbol. The Hangul fillers are ignorable already.
 constexpr char32_t BrailleBlank = 0x2800;
@@ -70,6 +74,11 @@ bool isVirama(char32_t c)
     return u_getCombiningClass(UChar32(c)) == ViramaClass;
 }
 
+bool isConsonant(char32_t c)
+{
+    return u_getIntPropertyValue(UChar32(c), UCHAR_INDIC_SYLLABIC_CATEGORY) == U_INSC_CONSONANT;
+}
+
 int joiningType(char32_t c)
 {
     return u_getIntPropertyValue(UChar32(c), UCHAR_JOINING_TYPE);
@@ -91,12 +100,39 @@ bool isJoinerInItsPlace(const QList<uint> &chars, qsizetype i, bool isEnd)
 {
     if (i > 0 && isVirama(chars[i - 1]))
         return true;
+    // Bengali writes ra's ya-phala with the joiner between the consonant and the virama of its own script; typed
+    // last, it waits for the virama.
+    if (chars[i] == ZeroWidthJoiner && i > 0 && isConsonant(chars[i - 1])) {
+        if (isEnd)
+            return true;
+        if (i + 1 < chars.size() && isVirama(chars[i + 1])
+            && QChar::script(chars[i - 1]) == QChar::script(chars[i + 1]))
+            return true;
+    }
     if (chars[i] != ZeroWidthNonJoiner)
         return false;
     const int before = joiningTypeBeside(chars, i, -1);
     const int after = isEnd ? U_JT_DUAL_JOINING : joiningTypeBeside(chars, i, 1);
     return (before == U_JT_LEFT_JOINING || before == U_JT_DUAL_JOINING)
         && (after == U_JT_RIGHT_JOINING || after == U_JT_DUAL_JOINING);
+}
+
+/// Tags spell a region's flag after a black flag, and a cancel tag ends them; anywhere else they show nothing. In an
+/// unfinished name, the tags typed so far wait for their end.
+bool spellsAFlagAt(const QList<uint> &chars, qsizetype i, bool isUnfinished)
+{
+    const auto isTag = [&](qsizetype at) { return chars[at] >= FirstTag && chars[at] <= LastTag; };
+    if (!isTag(i) && chars[i] != CancelTag)
+        return false;
+    qsizetype start = chars[i] == CancelTag ? i : i + 1;
+    while (start > 0 && isTag(start - 1))
+        --start;
+    qsizetype end = i;
+    while (end < chars.size() && isTag(end))
+        ++end;
+    const bool isEnded = end < chars.size() && chars[end] == CancelTag;
+    return start > 0 && chars[start - 1] == BlackFlag && start < end
+        && (isEnded || (isUnfinished && end == chars.size()));
 }
 
 /// A variation selector picks the look of the character before it: the colour of an emoji, or the form of an
@@ -113,15 +149,15 @@ bool selectsVariationAt(const QList<uint> &chars, qsizetype i)
 
 // Whether the character at `i` is one that a name must not hold, in its place: a joiner between two pictographs
 // makes one picture of them, as in a family, and the joiners of a script and the variation selectors have their own
-// places. `isEnd` takes the name for unfinished, as it is while it is typed.
-bool isHiddenAt(const QList<uint> &chars, qsizetype i, bool isEnd = false)
+// places. `isEnd` takes the character for the last of a name that is still typed, and `isUnfinished` the name.
+bool isHiddenAt(const QList<uint> &chars, qsizetype i, bool isEnd = false, bool isUnfinished = false)
 {
     const char32_t c = chars[i];
     const bool joinsPictographs = c == ZeroWidthJoiner && i > 0 && i + 1 < chars.size() && endsPictograph(chars[i - 1])
         && isPictograph(chars[i + 1]);
     const bool isJoiner = c == ZeroWidthJoiner || c == ZeroWidthNonJoiner;
     return isRefused(c) && !joinsPictographs && !(isJoiner && isJoinerInItsPlace(chars, i, isEnd))
-        && !selectsVariationAt(chars, i);
+        && !selectsVariationAt(chars, i) && !spellsAFlagAt(chars, i, isUnfinished);
 }
 
 } // namespace
@@ -152,7 +188,7 @@ QString Names::withoutHidden(const QString &name)
         // A joiner just typed waits for what it will join.
         const bool isLast = i + 1 == chars.size();
         const bool mayJoin = chars[i] == ZeroWidthJoiner && i > 0 && isLast && endsPictograph(chars[i - 1]);
-        if (mayJoin || !isHiddenAt(chars, i, isLast))
+        if (mayJoin || !isHiddenAt(chars, i, isLast, true))
             kept.append(chars[i]);
     }
     if (kept.size() == chars.size())

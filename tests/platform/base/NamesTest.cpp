@@ -19,6 +19,13 @@ TEST(Names, RealNamesKeepTheJoinersThatTheirScriptsNeed)
         "सूर्\u200Dया", // Marathi: the eyelash ra
         "അന്\u200Dവര്\u200D", // Malayalam: chillu letters, the last at the end
         "ශ්\u200Dරී", // Sinhala
+        "র\u200D্যাচেল", // Bengali: the ya-phala after ra, whose joiner comes before the virama
+        "ಕಾರ್\u200Dತಿಕ್", // Kannada: the ra kept whole before a consonant
+        "ర్\u200Cయ", // Telugu: a non-joiner after a virama
+        "نگاه\u200Cدار", // Urdu: a non-joiner after a letter that joins on both sides
+        // Emoji sequences: a flag spelt in tags, a joined pair after a colour, a keycap, hair
+        "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F ❤\uFE0F\u200D🔥 1\uFE0F\u20E3 "
+        "👩\u200D🦰",
         "Zoë 👩\u200D💻 ❤\uFE0F 葛\U000E0100", // a pictograph's joiner, an emoji's and an ideograph's variation
         " Ann Lee ",
     };
@@ -43,6 +50,11 @@ TEST(Names, NamesThatShowNothingOrTooMuchAreRefused)
         {QString::fromUcs4(U"An\u200Cn"), "Ann"}, // no letters to keep apart
         {QString::fromUcs4(U"An\u200Dn"), "Ann"}, // no virama before it
         {QString::fromUcs4(U"\u202EAnn"), "Ann"},
+        {QString::fromUcs4(U"Ann\u200F\u2066Lee\u2069"), "AnnLee"}, // bidi marks and isolates
+        {QString::fromUcs4(U"Ann\U000E0041\U000E007F"), "Ann"}, // tags on no flag
+        {QString::fromUcs4(U"🏴\U000E0067\U000E0062 Ann"), QString::fromUcs4(U"🏴 Ann")}, // tags that never end
+        {QString::fromUcs4(U"\u0301\u0302\u0303"), QString::fromUcs4(U"\u0301\u0302\u0303")}, // marks on nothing
+        {QString::fromUcs4(U"Ann\u200D\u094D"), QString::fromUcs4(U"Ann\u094D")}, // a joiner before a virama, not ra's
         {withMarks(150), withMarks(150)},
     };
     for (const auto &[name, kept] : cases) {
@@ -57,4 +69,15 @@ TEST(Names, AJoinerJustTypedWaitsForWhatItWillJoin)
     EXPECT_EQ(Names::withoutHidden(QString::fromUtf8("علی\u200C")), QString::fromUtf8("علی\u200C"));
     EXPECT_EQ(Names::withoutHidden(QString::fromUtf8("👩\u200D")), QString::fromUtf8("👩\u200D"));
     EXPECT_EQ(Names::withoutHidden(QString::fromUcs4(U"Ann\u200C")), "Ann");
+    // Typed one character at a time, as a keyboard sends them.
+    for (const QString &name :
+         {QString::fromUtf8("র\u200D্যাচেল"),
+          QString::fromUcs4(U"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")}) {
+        const QList<uint> chars = name.toUcs4();
+        QString typed;
+        for (const uint c : chars)
+            typed = Names::withoutHidden(typed + QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
+        EXPECT_EQ(typed, name) << name.toStdString();
+    }
+    EXPECT_EQ(Names::withoutHidden(QString::fromUcs4(U"Ann\u200D")), "Ann") << "no consonant of a script that joins";
 }

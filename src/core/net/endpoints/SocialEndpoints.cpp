@@ -1,11 +1,20 @@
 // Users, friends, invitations, blocks and messages.
 
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/net/RestRequest.h"
 
 void NetworkAPIManager::getUser(const Json &userIn, Delegate::UserDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "user/get").body(userIn).send(asRecord(onSuccess), onError);
+    // A success that holds another record, or none, is not the backend's answer, and must not replace what shows.
+    const QString asked = Parser::getString(userIn, "userId");
+    const auto onRecord = [=](const Json &data) {
+        const User user(data);
+        if (user.userId != asked)
+            return onError(ReplyError::badAnswer);
+        onSuccess(user);
+    };
+    RestRequest::post(__func__, "user/get").body(userIn).send(onRecord, onError);
 }
 
 void NetworkAPIManager::getUsers(const Json &userIn, Delegate::UsersDelegate onSuccess, OnError onError)
