@@ -18,9 +18,12 @@ constexpr qint64 briefMilliseconds = 1000;
 /// How the backend closes the sockets of a session that it has ended, and how it turns one away at the handshake.
 constexpr int sessionEndedCode = 4001;
 constexpr int notSignedInStatus = 403;
-/// The backend answers every ping. A socket that hears nothing for this long after one is taken for dead: a backend
-/// that hangs keeps its connections open.
-constexpr double pingAnswerSeconds = 5;
+/// A backend that hangs keeps its connections open, so a socket is judged by what it hears: after this much quiet it
+/// asks with a control ping, which the backend's socket answers by itself and which costs only its few bytes...
+constexpr qint64 quietMilliseconds = 1000;
+/// ...and after this much it is taken for dead, as a closed one would be.
+constexpr qint64 silentMilliseconds = 3000;
+constexpr double watchSeconds = 0.25;
 } // namespace
 
 SocketConnection::~SocketConnection()
@@ -43,6 +46,7 @@ void SocketConnection::open(QString channelId, bool isReconnect)
                                                    {{"Cookie", RestRequest::sessionCookie()}}, connectTimeoutSeconds);
     connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
     connect(_webSocket, &WebSocket::messageReceived, this, &SocketConnection::_onWebSocketMessage);
+    connect(_webSocket, &WebSocket::ponged, this, &SocketConnection::_heard);
     connect(_webSocket, &WebSocket::closed, this, &SocketConnection::_onWebSocketClosed);
     connect(_webSocket, &WebSocket::failed, this, &SocketConnection::_onWebSocketError);
     qInfo() << "[NetworkAPIManager] websocket connect";
@@ -69,11 +73,9 @@ void SocketConnection::send(const QString &action, const Json &data)
 {
     const QString text = EventData::make(action, data).stringify();
     qInfo().noquote() << "[NetworkAPIManager] sendEvent json:" << text;
-    if (_webSocket) {
+    if (_webSocket)
         _webSocket->send(text);
-        if (action == "ping" && !_isConnecting && !isInvoking(&SocketConnection::_onPingUnanswered))
-            invoke(&SocketConnection::_onPingUnanswered, pingAnswerSeconds);
-    } else
+    else
         open(_channelId, false);
 }
 
@@ -93,7 +95,7 @@ void SocketConnection::setSignedOut(bool isSignedOut)
 void SocketConnection::_dropSocket()
 {
     _isConnecting = false;
-    cancelInvoke(&SocketConnection::_onPingUnanswered);
+    cancelInvoke(&SocketConnection::_watch);
     if (WebSocket *socket = std::exchange(_webSocket, nullptr)) {
         socket->disconnect(this);
         socket->close();
@@ -111,6 +113,8 @@ void SocketConnection::_onWebSocketOpen()
     _openedAt = TimeUtil::Current();
     UIWarningController::tell(UIWarningController::Backend::Serving);
     invoke(&SocketConnection::_onLasted, briefMilliseconds / 1000.0);
+    _heard();
+    invokeRepeating(&SocketConnection::_watch, watchSeconds, watchSeconds);
     announce(_channelId);
     EventManager::instance()->eventPing.raise(true);
     if (wasLost || wasClosed)
@@ -120,13 +124,28 @@ void SocketConnection::_onWebSocketOpen()
 void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
-    cancelInvoke(&SocketConnection::_onPingUnanswered);
-    // A frame is the backend answering: after a freeze shorter than the ping's patience, no socket opens to say so. A
-    // bad answer to a request is left for the next request to clear.
+    _heard();
+    EventManager::instance()->eventActionMessage.raise(text);
+}
+
+void SocketConnection::_heard()
+{
+    _heardAt = TimeUtil::Current();
+    _isPinged = false;
+    // The backend answers: after a freeze shorter than the socket's patience, no socket opens to say so. A bad answer
+    // to a request is left for the next request to clear.
     if (auto *watchdog = UIWarningController::instance();
         watchdog && watchdog->backend() == UIWarningController::Backend::Silent)
         watchdog->reportBackend(UIWarningController::Backend::Serving);
-    EventManager::instance()->eventActionMessage.raise(text);
+}
+
+void SocketConnection::_watch()
+{
+    const qint64 quiet = TimeUtil::MilliSecondsElapsed(_heardAt);
+    if (quiet >= silentMilliseconds)
+        return _onSilent();
+    if (quiet >= quietMilliseconds && !std::exchange(_isPinged, true) && _webSocket)
+        _webSocket->ping();
 }
 
 void SocketConnection::_onWebSocketClosed(int code)
@@ -152,6 +171,7 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketError:" << reason;
     cancelInvoke(&SocketConnection::_onLasted);
+    cancelInvoke(&SocketConnection::_watch);
     if (status == notSignedInStatus)
         return _onSessionEnded();
     UIWarningController::tell(status ? UIWarningController::Backend::Troubled : UIWarningController::Backend::Silent);
@@ -165,12 +185,12 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
     invoke(&SocketConnection::_retry, _retries.next());
 }
 
-void SocketConnection::_onPingUnanswered()
+void SocketConnection::_onSilent()
 {
     // Kept, as a failed socket is, so that frames meanwhile start no connect; the retry replaces it.
     if (_webSocket)
         _webSocket->disconnect(this);
-    _onWebSocketError("no answer to the ping");
+    _onWebSocketError("no answer within the socket's patience");
 }
 
 void SocketConnection::_onSessionEnded()
