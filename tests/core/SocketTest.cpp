@@ -253,6 +253,25 @@ TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
     EXPECT_EQ(backend.count("time/get"), 3);
 }
 
+TEST_F(SocketTest, SignedOutABackendThatHangsIsHeardFromAsSoonAsItAnswersAgain)
+{
+    Globals::user = User();
+    // However long it hangs, a probe waits at the backend when it comes back.
+    for (const double thawAt : {18.0, 33.0, 50.0}) {
+        SCOPED_TRACE(thawAt);
+        backend.hold("config/get");
+        backend.hold("time/get");
+        Api::getConfig("", {});
+        advance(thawAt - 0.2);
+        EXPECT_TRUE(watchdog.internetWarning());
+        advance(0.2);
+        backend.release("time/get");
+        backend.release("config/get");
+        EXPECT_TRUE(advanceUntil([this] { return !watchdog.internetWarning(); }, 0.2));
+        advance(30);
+    }
+}
+
 TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
 {
     signIn("table");
