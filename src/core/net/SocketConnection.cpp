@@ -125,6 +125,12 @@ void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
     _heard();
+    // A frame is the backend answering: after a freeze shorter than the socket's patience, no socket opens to say so.
+    // A bad answer to a request is left for the next request to clear. A control ping's answer only keeps the socket:
+    // the backend's socket gives it by itself, so it does not show that requests would be served.
+    if (auto *watchdog = UIWarningController::instance();
+        watchdog && watchdog->backend() == UIWarningController::Backend::Silent)
+        watchdog->reportBackend(UIWarningController::Backend::Serving);
     EventManager::instance()->eventActionMessage.raise(text);
 }
 
@@ -132,11 +138,6 @@ void SocketConnection::_heard()
 {
     _heardAt = TimeUtil::Current();
     _isPinged = false;
-    // The backend answers: after a freeze shorter than the socket's patience, no socket opens to say so. A bad answer
-    // to a request is left for the next request to clear.
-    if (auto *watchdog = UIWarningController::instance();
-        watchdog && watchdog->backend() == UIWarningController::Backend::Silent)
-        watchdog->reportBackend(UIWarningController::Backend::Serving);
 }
 
 void SocketConnection::_watch()

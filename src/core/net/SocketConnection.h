@@ -40,7 +40,7 @@ private:
     void _onWebSocketError(const QString &reason, int status = 0);
     /// The backend has ended this device's session: no retry, the device signs out.
     void _onSessionEnded();
-    /// Anything from the backend, a frame or the answer to a control ping, shows that it serves.
+    /// Anything from the backend, a frame or the answer to a control ping, shows that its socket lives.
     void _heard();
     void _watch();
     void _onSilent();
