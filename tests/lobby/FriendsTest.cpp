@@ -63,6 +63,28 @@ TEST_F(FriendsTest, OnlineFriendsComeFirstAndShareTheRowOfTheirChannel)
     await("cleo/hereButton", 1);
 }
 
+TEST_F(FriendsTest, WhileTheBackendCantBeReachedNoFriendIsOfferedAsOnline)
+{
+    setFriends({aFriend("cleo", "x")});
+    launch();
+    advance(5);
+    EXPECT_TRUE(driver.shows("cleo/joinFriendButton"));
+    EXPECT_EQ(driver.text("cleo/isOnlineText"), "Online");
+
+    // The backend hangs: what it last said of Cleo may no longer hold, and a join could not be made.
+    socket.relays = false;
+    socket.acceptsConnects = false;
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("internetWarning"); }, 4));
+    EXPECT_FALSE(driver.shows("cleo/joinFriendButton"));
+    EXPECT_FALSE(driver.shows("cleo/isOnlineText"));
+    EXPECT_FALSE(driver.shows("cleo/greenDot"));
+
+    socket.relays = true;
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("cleo/joinFriendButton"); }, 12));
+    EXPECT_TRUE(driver.shows("cleo/greenDot"));
+}
+
 TEST_F(FriendsTest, EachFriendInASharedRowCountsAndCanBeMessaged)
 {
     Json ben = aFriend("ben", "x");

@@ -4,6 +4,7 @@
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/services/AnalyticsManager.h"
+#include "core/services/UIWarningController.h"
 #include "games/common/hub/GamesController.h"
 #include "lobby/clubs/UICollegeMenuController.h"
 #include "lobby/common/SayFailure.h"
@@ -19,6 +20,15 @@
 UserCell::UserCell(Mode mode)
     : _mode(mode)
 {
+    if (auto *watchdog = UIWarningController::instance())
+        connect(watchdog, &UIWarningController::internetWarningChanged, this, &UserCell::changed);
+}
+
+bool UserCell::_isOnline() const
+{
+    // Presence is the backend's word: while it can't be reached, no row claims that a friend can be joined.
+    const auto *watchdog = UIWarningController::instance();
+    return _user.isOnline && !(watchdog && watchdog->internetWarning());
 }
 
 void UserCell::init(const User &user, const QList<User> &merged)
@@ -49,7 +59,7 @@ QString UserCell::username() const
 QString UserCell::isOnlineText() const
 {
     const bool showsPresence = _mode == Mode::Friend || (_mode == Mode::Search && _hasHeardStatus);
-    return showsPresence && _user.isOnline && _merged.isEmpty() ? tr("Online") : QString();
+    return showsPresence && _isOnline() && _merged.isEmpty() ? tr("Online") : QString();
 }
 
 int UserCell::messages() const
@@ -86,7 +96,7 @@ UserCell::Offer UserCell::offer() const
         return Answer;
     if (!_user.isFriend || _mode == Mode::Suggestion)
         return _request;
-    if (!_user.isOnline)
+    if (!_isOnline())
         return Wave;
     return _isHere ? Here : Join;
 }
