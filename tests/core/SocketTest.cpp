@@ -272,6 +272,26 @@ TEST_F(SocketTest, SignedOutABackendThatHangsIsHeardFromAsSoonAsItAnswersAgain)
     }
 }
 
+TEST_F(SocketTest, ABackendThatHangsIsHeardFromAsSoonAsItAnswersAgain)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    advance(10);
+    // However long it hangs, a socket waits at the backend when it comes back.
+    for (const double thawAt : {14.0, 30.0, 50.0}) {
+        SCOPED_TRACE(thawAt);
+        socket.relays = false;
+        socket.acceptsConnects = false;
+        advance(thawAt);
+        EXPECT_TRUE(driver.shows("internetWarning"));
+        socket.relays = true;
+        socket.acceptsConnects = true;
+        socket.accept();
+        EXPECT_TRUE(advanceUntil([this] { return !driver.shows("internetWarning"); }, 0.3));
+        advance(10);
+    }
+}
+
 TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
 {
     signIn("table");

@@ -24,6 +24,8 @@ constexpr qint64 quietMilliseconds = 1000;
 /// ...and after this much it is taken for dead, as a closed one would be.
 constexpr qint64 silentMilliseconds = 3000;
 constexpr double watchSeconds = 0.25;
+/// A try that waited this long for no answer has served its wait: the backend took it and hangs.
+constexpr qint64 hungMilliseconds = 3000;
 } // namespace
 
 SocketConnection::~SocketConnection()
@@ -42,6 +44,7 @@ void SocketConnection::open(QString channelId, bool isReconnect)
         close();
 
     _isConnecting = true;
+    _triedAt = TimeUtil::Current();
     _webSocket = WebSocketClient::instance()->open(Config::deployment().URL_WEBSOCKET_QUILLO,
                                                    {{"Cookie", RestRequest::sessionCookie()}}, connectTimeoutSeconds);
     connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
@@ -180,10 +183,12 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
         warning->showNoWifiSign(true);
     _isLost = true;
     _isConnecting = false;
-    // One try at a time, each after a longer wait than the last.
+    // One try at a time, each after a longer wait than the last; but after one that hung, the next goes at once, so
+    // that one always waits at a frozen backend to hear it come back.
     _isRetryDue = true;
     cancelInvoke(&SocketConnection::_retry);
-    invoke(&SocketConnection::_retry, _retries.next());
+    const bool hasHung = status == 0 && TimeUtil::MilliSecondsElapsed(_triedAt) >= hungMilliseconds;
+    invoke(&SocketConnection::_retry, hasHung ? 0 : _retries.next());
 }
 
 void SocketConnection::_onSilent()

@@ -53,6 +53,7 @@ private:
     bool _isConnecting = false;
     bool _isLost = false;
     qint64 _openedAt = 0;
+    qint64 _triedAt = 0; ///< When the current socket began to connect.
     qint64 _heardAt = 0;
     bool _isPinged = false; ///< A control ping has gone since the backend was last heard.
     bool _wasClosedByBackend = false;
