@@ -188,6 +188,24 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
 
 INSTANTIATE_TEST_SUITE_P(Pages, UnreachableLogInTest, testing::Combine(testing::Range(0, 5), testing::Range(0, 3)));
 
+TEST_F(LogInTest, ACodeAskedForAgainByItselfGoesUnderTheSameRequestAndANewAskUnderANewOne)
+{
+    // No answer came: the backend may have sent the code, and must not send another that makes it wrong.
+    backend.drop("phone/auth");
+    askForSmsCode();
+    backend.reply("phone/auth", {});
+    ASSERT_TRUE(advanceUntil([this] { return bool(driver.canTap("onTapSendLoginCodeAgain")); }, 6));
+    const QList<FakeBackend::Request> asked = backend.requests("phone/auth");
+    ASSERT_EQ(asked.size(), 2);
+    const QString request = Parser::getString(asked[0].json, "requestId");
+    EXPECT_FALSE(request.isEmpty());
+    EXPECT_EQ(Parser::getString(asked[1].json, "requestId"), request);
+
+    tapAndSettle("onTapSendLoginCodeAgain");
+    ASSERT_EQ(backend.count("phone/auth"), 3);
+    EXPECT_NE(Parser::getString(backend.lastBody("phone/auth"), "requestId"), request) << "the player asks anew";
+}
+
 TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
 {
     backend.reply("phone/auth", {});

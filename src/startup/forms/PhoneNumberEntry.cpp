@@ -1,6 +1,7 @@
 #include "startup/forms/PhoneNumberEntry.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace {
 
@@ -40,12 +41,24 @@ void PhoneNumberEntry::onCodeSent()
 void PhoneNumberEntry::onCodeNotSent(const QString &error, std::function<void()> request)
 {
     qInfo() << "[QuilloAuth] Error setting phone";
-    if (_retry.retry(error, std::move(request)))
+    const auto again = [this, request = std::move(request)] {
+        _isAskingAgain = true;
+        request();
+        _isAskingAgain = false;
+    };
+    if (_retry.retry(error, again))
         return;
     if (error == "the number belongs to another account")
         numberTakenWarning->show();
     else
         codeNotSentWarning->show();
+}
+
+QString PhoneNumberEntry::codeRequest()
+{
+    if (!_isAskingAgain || _codeRequest.isEmpty())
+        _codeRequest = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return _codeRequest;
 }
 
 void PhoneNumberEntry::_describe()
