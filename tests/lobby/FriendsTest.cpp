@@ -502,7 +502,6 @@ TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
     tapAndSettle("onTapAcceptInvite");
     EXPECT_TRUE(driver.shows("inviteGone"));
     shot("lobby-request-gone");
-    tapAndSettle("onTapHideInvite");
     EXPECT_FALSE(driver.shows("userInvite"));
 
     // Ended by a block on another device, from the list.
@@ -705,6 +704,23 @@ TEST_F(FriendsTest, ARequestWhoseSenderDidNotLoadNamesThemOnceTheBackendIsBack)
     backend.replyWith("user/get", [](const Json &body) { return user(body["userId"]); });
     NetworkAPIManager::getTime({}, {});
     EXPECT_TRUE(advanceUntil([this] { return driver.text("userInvite/fullName") == "Ada"; }, 1));
+
+    // A sender that the backend refuses to name is offered to no one, whenever the refusal comes.
+    for (const bool isAfterAFailure : {false, true}) {
+        SCOPED_TRACE(isAfterAFailure);
+        if (isAfterAFailure)
+            backend.drop("user/get");
+        else
+            backend.fail("user/get", "no such user");
+        socket.receive("invite", {{"state", "inviting"}, {"userId", "gone"}});
+        advance(1);
+        if (isAfterAFailure) {
+            EXPECT_TRUE(driver.shows("onTapAcceptInvite"));
+            backend.fail("user/get", "no such user");
+            NetworkAPIManager::getTime({}, {});
+        }
+        EXPECT_TRUE(advanceUntil([this] { return !driver.shows("onTapAcceptInvite"); }, 1));
+    }
 }
 
 TEST_F(FriendsTest, ANewFriendShowsThoughTheirRecordDidNotLoad)
