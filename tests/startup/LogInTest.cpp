@@ -206,6 +206,27 @@ TEST_F(LogInTest, ACodeAskedForAgainByItselfGoesUnderTheSameRequestAndANewAskUnd
     EXPECT_NE(Parser::getString(backend.lastBody("phone/auth"), "requestId"), request) << "the player asks anew";
 }
 
+TEST_F(LogInTest, AResetCodeAskedForAgainByItselfGoesUnderTheSameRequest)
+{
+    open(UIState::EmailLogin);
+    tapAndSettle("onTapForgotPassword");
+    typeAndSettle("forgotPasswordEmailInputField", "me@example.org");
+    backend.drop("password/forgot");
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
+    backend.reply("password/forgot", {});
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("password/forgot") == 2; }, 6));
+    const QList<FakeBackend::Request> asked = backend.requests("password/forgot");
+    const QString request = Parser::getString(asked[0].json, "requestId");
+    EXPECT_FALSE(request.isEmpty());
+    EXPECT_EQ(Parser::getString(asked[1].json, "requestId"), request);
+
+    advance(1);
+    tapAndSettle("onTapCloseforgotPasswordNewPasswordScreen");
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
+    ASSERT_EQ(backend.count("password/forgot"), 3);
+    EXPECT_NE(Parser::getString(backend.lastBody("password/forgot"), "requestId"), request) << "the player asks anew";
+}
+
 TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
 {
     backend.reply("phone/auth", {});

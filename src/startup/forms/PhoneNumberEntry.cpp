@@ -1,7 +1,6 @@
 #include "startup/forms/PhoneNumberEntry.h"
 
 #include <QRegularExpression>
-#include <QUuid>
 
 namespace {
 
@@ -41,24 +40,12 @@ void PhoneNumberEntry::onCodeSent()
 void PhoneNumberEntry::onCodeNotSent(const QString &error, std::function<void()> request)
 {
     qInfo() << "[QuilloAuth] Error setting phone";
-    const auto again = [this, request = std::move(request)] {
-        _isAskingAgain = true;
-        request();
-        _isAskingAgain = false;
-    };
-    if (_retry.retry(error, again))
+    if (_retry.retry(error, std::move(request)))
         return;
     if (error == "the number belongs to another account")
         numberTakenWarning->show();
     else
         codeNotSentWarning->show();
-}
-
-QString PhoneNumberEntry::codeRequest()
-{
-    if (!_isAskingAgain || _codeRequest.isEmpty())
-        _codeRequest = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return _codeRequest;
 }
 
 void PhoneNumberEntry::_describe()

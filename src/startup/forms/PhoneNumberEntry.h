@@ -48,7 +48,7 @@ public:
     void onCodeNotSent(const QString &error, std::function<void()> request);
     /// The id that asking for a code goes under: new each time the player asks, the same when the asking is made
     /// again by itself, so that the backend sends no second code for it.
-    QString codeRequest();
+    QString codeRequest() { return _retry.requestId(); }
     /// For a request about the code: false for a refusal, which the flow words; otherwise it is made again.
     bool retry(const QString &error, std::function<void()> request) { return _retry.retry(error, std::move(request)); }
     void stopRetry() { _retry.stop(); }
@@ -61,6 +61,4 @@ private:
     void _checkNumber();
 
     UnreachableRetry _retry{this, backendUnreachableWarning->shower()};
-    QString _codeRequest;
-    bool _isAskingAgain = false;
 };
