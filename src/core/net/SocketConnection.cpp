@@ -117,6 +117,7 @@ void SocketConnection::_onWebSocketOpen()
     UIWarningController::tell(UIWarningController::Backend::Serving);
     invoke(&SocketConnection::_onLasted, briefMilliseconds / 1000.0);
     _heard();
+    _watchedAt = TimeUtil::Current();
     invokeRepeating(&SocketConnection::_watch, watchSeconds, watchSeconds);
     announce(_channelId);
     EventManager::instance()->eventPing.raise(true);
@@ -145,6 +146,9 @@ void SocketConnection::_heard()
 
 void SocketConnection::_watch()
 {
+    // After a long frame the app itself was not listening, and what came meanwhile is still unread.
+    if (TimeUtil::MilliSecondsElapsed(std::exchange(_watchedAt, TimeUtil::Current())) > quietMilliseconds)
+        _heard();
     const qint64 quiet = TimeUtil::MilliSecondsElapsed(_heardAt);
     if (quiet >= silentMilliseconds)
         return _onSilent();
@@ -178,11 +182,12 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
     cancelInvoke(&SocketConnection::_watch);
     if (status == notSignedInStatus)
         return _onSessionEnded();
+    // Lost before the warning tells of it, so that what follows the warning sees it.
+    _isLost = true;
+    _isConnecting = false;
     UIWarningController::tell(status ? UIWarningController::Backend::Troubled : UIWarningController::Backend::Silent);
     if (auto *warning = UIWarningController::instance())
         warning->showNoWifiSign(true);
-    _isLost = true;
-    _isConnecting = false;
     // One try at a time, each after a longer wait than the last; but after one that hung, the next goes at once, so
     // that one always waits at a frozen backend to hear it come back.
     _isRetryDue = true;

@@ -55,6 +55,7 @@ private:
     qint64 _openedAt = 0;
     qint64 _triedAt = 0; ///< When the current socket began to connect.
     qint64 _heardAt = 0;
+    qint64 _watchedAt = 0;
     bool _isPinged = false; ///< A control ping has gone since the backend was last heard.
     bool _wasClosedByBackend = false;
     bool _wasBrief = false; ///< The last socket was closed as soon as it had opened.
