@@ -3,6 +3,7 @@
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/SocketConnection.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/UIWarningController.h"
 #include "games/common/hub/GamesController.h"
@@ -20,15 +21,16 @@
 UserCell::UserCell(Mode mode)
     : _mode(mode)
 {
+    // A socket is lost or found again as the warning comes or goes.
     if (auto *watchdog = UIWarningController::instance())
         connect(watchdog, &UIWarningController::internetWarningChanged, this, &UserCell::changed);
 }
 
 bool UserCell::_isOnline() const
 {
-    // Presence is the backend's word: while it can't be reached, no row claims that a friend can be joined.
-    const auto *watchdog = UIWarningController::instance();
-    return _user.isOnline && !(watchdog && watchdog->internetWarning());
+    // Presence is the socket's word: while the socket is lost, no row claims that a friend can be joined.
+    const auto *socket = SocketConnection::instance();
+    return _user.isOnline && !(socket && socket->isLost());
 }
 
 void UserCell::init(const User &user, const QList<User> &merged)
