@@ -502,6 +502,7 @@ TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
     tapAndSettle("onTapAcceptInvite");
     EXPECT_TRUE(driver.shows("inviteGone"));
     shot("lobby-request-gone");
+    tapAndSettle("onTapHideInvite");
     EXPECT_FALSE(driver.shows("userInvite"));
 
     // Ended by a block on another device, from the list.
