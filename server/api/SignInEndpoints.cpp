@@ -29,11 +29,14 @@ Reply signedIn(Backend &backend, const QString &userId)
     return Reply::success(user).then([&backend, ended] { backend.presence.endSessions(ended); });
 }
 
-Reply sendCode(Backend &backend, Codes::Purpose purpose, const QString &address)
+// A request asked again under its id is the same request: the code already sent stands.
+Reply sendCode(Backend &backend, const Call &call, Codes::Purpose purpose, const QString &address)
 {
     if (address.isEmpty())
         return Reply::failure("not a valid address or number");
-    return backend.codes.send(purpose, address) ? Reply::success() : Reply::failure("no code can be sent right now");
+    return backend.codes.send(purpose, address, call.text("requestId"))
+        ? Reply::success()
+        : Reply::failure("no code can be sent right now");
 }
 
 // Anybody can ask for a hash, so hashes are slowed and bounded as sign-ins are. Every one counts against its source.
@@ -130,7 +133,7 @@ Reply forgotPassword(Backend &backend, const Call &call)
 {
     if (userWithEmail(backend, call.text("authId")).isEmpty())
         return Reply::failure("no account has that e-mail address");
-    return sendCode(backend, Codes::ResetPassword, storedEmailKey(call.text("authId")));
+    return sendCode(backend, call, Codes::ResetPassword, storedEmailKey(call.text("authId")));
 }
 
 Reply resetPassword(Backend &backend, const Call &call)
@@ -152,7 +155,7 @@ Reply resetPassword(Backend &backend, const Call &call)
 // The app asks while its sign-up is still on the way, so the account need not exist yet.
 Reply requestEmail(Backend &backend, const Call &call)
 {
-    return sendCode(backend, Codes::VerifyEmail, emailKey(call.text("authId")));
+    return sendCode(backend, call, Codes::VerifyEmail, emailKey(call.text("authId")));
 }
 
 Reply verifyEmail(Backend &backend, const Call &call)
@@ -164,7 +167,7 @@ Reply verifyEmail(Backend &backend, const Call &call)
 
 Reply authPhone(Backend &backend, const Call &call)
 {
-    return sendCode(backend, Codes::SignIn, phoneKey(call.text("phone")));
+    return sendCode(backend, call, Codes::SignIn, phoneKey(call.text("phone")));
 }
 
 // No code goes to a number that could not be added anyway: its owner would be woken for nothing.
@@ -174,7 +177,7 @@ Reply setPhone(Backend &backend, const Call &call)
     if (backend.db.exists("SELECT 1 FROM users WHERE phone = ? AND id != ?", {phone, call.userId()}))
         return Reply::failure("the number belongs to another account");
     backend.db.run("UPDATE users SET newPhone = ? WHERE id = ?", {phone, call.userId()});
-    return sendCode(backend, Codes::VerifyPhone, phone);
+    return sendCode(backend, call, Codes::VerifyPhone, phone);
 }
 
 Reply verifyPhone(Backend &backend, const Call &call)

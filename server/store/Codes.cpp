@@ -29,9 +29,14 @@ Codes::Codes(Database &db, const QString &outboxPath)
 {
 }
 
-bool Codes::send(Purpose purpose, const QString &address)
+bool Codes::send(Purpose purpose, const QString &address, const QString &request)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString key = keyOf(purpose, address);
+    _sentFor.removeIf([&](const auto &sent) { return sent.value().at < now.toSecsSinceEpoch() - RepeatSeconds; });
+    if (const auto sent = _sentFor.constFind(key);
+        !request.isEmpty() && sent != _sentFor.cend() && sent->digest == Secrets::digest(request))
+        return true;
     _db.run("DELETE FROM codes WHERE sentAt < ?", {now.toSecsSinceEpoch() - 3600});
     if (_db.texts("SELECT id FROM codes WHERE purpose = ? AND address = ?", {purpose.name, address}).size()
         >= CodesPerHour)
@@ -45,7 +50,10 @@ bool Codes::send(Purpose purpose, const QString &address)
         return false;
     }
 
-    _redeemed.remove(keyOf(purpose, address));
+    _redeemed.remove(key);
+    _sentFor.remove(key);
+    if (!request.isEmpty())
+        _sentFor.insert(key, {Secrets::digest(request), now.toSecsSinceEpoch()});
     _db.run("UPDATE codes SET triesLeft = 0 WHERE purpose = ? AND address = ?", {purpose.name, address});
     _db.run("INSERT INTO codes (purpose, address, digest, sentAt, triesLeft) VALUES (?, ?, ?, ?, ?)",
             {purpose.name, address, Secrets::digest(code), now.toSecsSinceEpoch(), Tries});

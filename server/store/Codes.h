@@ -23,8 +23,10 @@ public:
 
     Codes(Database &db, const QString &outboxPath);
 
-    /// Replaces the earlier code. False when the address has had too many, or the outbox can't be written.
-    bool send(Purpose purpose, const QString &address);
+    /// Replaces the earlier code. False when the address has had too many, or the outbox can't be written. When a
+    /// `request` is given and the code was sent for it a little while ago, nothing more is sent: an app that heard no
+    /// answer asks again, and a second code would make the first one that reaches the player wrong.
+    bool send(Purpose purpose, const QString &address, const QString &request = {});
     /// True once for the right code, and, when a `request` is given, again for a little while to the same code with the
     /// same request: an app that heard no answer asks again, and its first asking may have been served. A wrong one
     /// uses up a try.
@@ -41,4 +43,6 @@ private:
     QString _outboxPath;
     /// By purpose and address. Kept in memory only, for as long as a repeat may come.
     QHash<QString, Redeemed> _redeemed;
+    /// The request that the live code of each purpose and address was sent for, in the same way.
+    QHash<QString, Redeemed> _sentFor;
 };

@@ -129,10 +129,10 @@ TEST_F(RestTest, AccountEndpoints)
           Api::verifyEmail, "a", "1");
     check(R"(POST user/exists {"k":1})", "true", Api::isUserExists, in);
     check("GET phone/get cookie", "P", Api::getPhone);
-    check(R"(POST phone/set cookie {"phone":"5"})", "true", Api::setPhone, "5");
+    check(R"(POST phone/set cookie {"phone":"5","requestId":"R"})", "true", Api::setPhone, "5", "R");
     check(QString(R"(POST phone/verify cookie {"phoneCode":"1","attemptId":"%1"})").arg(attempt), "true",
           Api::verifyPhone, "1");
-    check(R"(POST phone/auth {"phone":"5"})", "true", Api::authPhone, "5");
+    check(R"(POST phone/auth {"phone":"5","requestId":"R"})", "true", Api::authPhone, "5", "R");
     check(R"(POST notification/add cookie {"type":"","token":"t"})", "A", Api::registerPushNotification, "t");
     check(R"(POST notification/remove cookie {"arn":"a"})", "true", Api::deregisterPushNotification, "a");
 }

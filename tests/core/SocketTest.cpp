@@ -200,9 +200,7 @@ TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
     EXPECT_FALSE(watchdog.internetWarning());
     EXPECT_EQ(socket.connectCount(), 1);
 
-    // Its sockets stay open and its requests are taken, but nothing comes back.
-    socket.relays = false;
-    socket.acceptsConnects = false;
+    // A request is taken, but nothing comes back.
     backend.hold("friends/get");
     Outcome<QList<User>> friends;
     Api::getFriends(friends.onSuccess(), friends.onError());
@@ -214,13 +212,29 @@ TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
     frames();
     EXPECT_FALSE(friends.value);
 
-    // The socket is given up once a ping goes unanswered, and tried again after the usual waits.
-    EXPECT_TRUE(advanceUntil([&] { return socket.connectCount() == 2; }, 8 + 5 + 3 + 0.1));
-    EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
-    EXPECT_EQ(socket.liveCount(), 1);
-    socket.relays = true;
-    socket.acceptsConnects = true;
-    EXPECT_TRUE(advanceUntil([&] { return socket.isOpen() && !watchdog.internetWarning(); }, 12));
+    // An idle socket stays open and hears nothing, at whatever moment of the pings' round the backend hangs; it is
+    // given up within seconds, and tried again after the usual waits.
+    for (const double moment : {0.1, 2.6, 5.3, 7.9}) {
+        SCOPED_TRACE(moment);
+        const int pings = socket.count("ping");
+        ASSERT_TRUE(advanceUntil([&] { return socket.count("ping") > pings; }, 8.1));
+        advance(moment);
+        socket.relays = false;
+        socket.acceptsConnects = false;
+        const int connects = socket.connectCount();
+        EXPECT_TRUE(advanceUntil([&] { return driver.shows("internetWarning"); }, 3.3));
+        EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
+        EXPECT_TRUE(advanceUntil([&] { return socket.connectCount() > connects; }, 3.3 + 3.5));
+        EXPECT_EQ(socket.liveCount(), 1);
+        socket.relays = true;
+        socket.acceptsConnects = true;
+        EXPECT_TRUE(advanceUntil([&] { return socket.isOpen() && !driver.shows("internetWarning"); }, 12));
+    }
+    // A backend that answers keeps an idle socket: it is asked about its quiet with control pings.
+    const int connects = socket.connectCount();
+    advance(30);
+    EXPECT_EQ(socket.connectCount(), connects);
+    EXPECT_FALSE(driver.shows("internetWarning"));
 }
 
 TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
@@ -237,6 +251,45 @@ TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
     EXPECT_TRUE(advanceUntil([this] { return !watchdog.internetWarning(); }, 14));
     advance(30);
     EXPECT_EQ(backend.count("time/get"), 3);
+}
+
+TEST_F(SocketTest, SignedOutABackendThatHangsIsHeardFromAsSoonAsItAnswersAgain)
+{
+    holdUser(User());
+    // However long it hangs, a probe waits at the backend when it comes back.
+    for (const double thawAt : {18.0, 33.0, 50.0}) {
+        SCOPED_TRACE(thawAt);
+        backend.hold("config/get");
+        backend.hold("time/get");
+        Api::getConfig("", {});
+        advance(thawAt - 0.2);
+        EXPECT_TRUE(watchdog.internetWarning());
+        advance(0.2);
+        backend.release("time/get");
+        backend.release("config/get");
+        EXPECT_TRUE(advanceUntil([this] { return !watchdog.internetWarning(); }, 0.2));
+        advance(30);
+    }
+}
+
+TEST_F(SocketTest, ABackendThatHangsIsHeardFromAsSoonAsItAnswersAgain)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    advance(10);
+    // However long it hangs, a socket waits at the backend when it comes back.
+    for (const double thawAt : {14.0, 30.0, 50.0}) {
+        SCOPED_TRACE(thawAt);
+        socket.relays = false;
+        socket.acceptsConnects = false;
+        advance(thawAt);
+        EXPECT_TRUE(driver.shows("internetWarning"));
+        socket.relays = true;
+        socket.acceptsConnects = true;
+        socket.accept();
+        EXPECT_TRUE(advanceUntil([this] { return !driver.shows("internetWarning"); }, 0.3));
+        advance(10);
+    }
 }
 
 TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)

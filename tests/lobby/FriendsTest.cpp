@@ -63,6 +63,28 @@ TEST_F(FriendsTest, OnlineFriendsComeFirstAndShareTheRowOfTheirChannel)
     await("cleo/hereButton", 1);
 }
 
+TEST_F(FriendsTest, WhileTheBackendCantBeReachedNoFriendIsOfferedAsOnline)
+{
+    setFriends({aFriend("cleo", "x")});
+    launch();
+    advance(5);
+    EXPECT_TRUE(driver.shows("cleo/joinFriendButton"));
+    EXPECT_EQ(driver.text("cleo/isOnlineText"), "Online");
+
+    // The backend hangs: what it last said of Cleo may no longer hold, and a join could not be made.
+    socket.relays = false;
+    socket.acceptsConnects = false;
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("internetWarning"); }, 4));
+    EXPECT_FALSE(driver.shows("cleo/joinFriendButton"));
+    EXPECT_FALSE(driver.shows("cleo/isOnlineText"));
+    EXPECT_FALSE(driver.shows("cleo/greenDot"));
+
+    socket.relays = true;
+    socket.acceptsConnects = true;
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("cleo/joinFriendButton"); }, 12));
+    EXPECT_TRUE(driver.shows("cleo/greenDot"));
+}
+
 TEST_F(FriendsTest, EachFriendInASharedRowCountsAndCanBeMessaged)
 {
     Json ben = aFriend("ben", "x");
@@ -723,6 +745,23 @@ TEST_F(FriendsTest, ARequestWhoseSenderDidNotLoadNamesThemOnceTheBackendIsBack)
     backend.replyWith("user/get", [](const Json &body) { return user(body["userId"]); });
     NetworkAPIManager::getTime({}, {});
     EXPECT_TRUE(advanceUntil([this] { return driver.text("userInvite/fullName") == "Ada"; }, 1));
+
+    // A sender that the backend refuses to name is offered to no one, whenever the refusal comes.
+    for (const bool isAfterAFailure : {false, true}) {
+        SCOPED_TRACE(isAfterAFailure);
+        if (isAfterAFailure)
+            backend.drop("user/get");
+        else
+            backend.fail("user/get", "no such user");
+        socket.receive("invite", {{"state", "inviting"}, {"userId", "gone"}});
+        advance(1);
+        if (isAfterAFailure) {
+            EXPECT_TRUE(driver.shows("onTapAcceptInvite"));
+            backend.fail("user/get", "no such user");
+            NetworkAPIManager::getTime({}, {});
+        }
+        EXPECT_TRUE(advanceUntil([this] { return !driver.shows("onTapAcceptInvite"); }, 1));
+    }
 }
 
 TEST_F(FriendsTest, ANewFriendShowsThoughTheirRecordDidNotLoad)

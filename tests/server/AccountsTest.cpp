@@ -237,6 +237,48 @@ TEST_F(Accounts, ACodeAskedAgainByTheAppThatUsedItIsTakenAgain)
         << "the number stays the account's";
 }
 
+TEST_F(Accounts, ACodeAskedForAgainUnderItsRequestIsNotSentAgain)
+{
+    // The backend sent the code but its answer was lost, and the app asks again under the same request: a second code
+    // would make the first text that reaches the player wrong. A new request is a new code.
+    const Account ann = server.createAccount("ann");
+    const Account ben = server.createAccount("ben");
+    struct Case
+    {
+        Account who;
+        QString endpoint;
+        Json body;
+        QString address;
+    };
+    const QList<Case> cases = {
+        {nobody, "phone/auth", {{"phone", "15550150"}}, "15550150"},
+        {ann, "phone/set", {{"phone", "15550151"}}, "15550151"},
+        {nobody, "email/request", {{"authId", "cleo@example.org"}}, "cleo@example.org"},
+        {nobody, "password/forgot", {{"authId", ben.email}}, ben.email},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.endpoint.toStdString());
+        const auto ask = [&](const QString &request) {
+            Json body = each.body;
+            if (!request.isEmpty())
+                body["requestId"] = request;
+            get(each.who, each.endpoint, body);
+            return server.lastCode(each.address);
+        };
+        const QString first = ask("ask-1");
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(ask("ask-1"), first);
+        const QString second = ask("ask-2");
+        EXPECT_NE(second, first);
+        EXPECT_NE(ask({}), second);
+    }
+    // The code that stood is the one that signs in.
+    get(nobody, "phone/auth", {{"phone", "15550152"}, {"requestId", "ask-3"}});
+    const QString code = server.lastCode("15550152");
+    get(nobody, "phone/auth", {{"phone", "15550152"}, {"requestId", "ask-3"}});
+    EXPECT_FALSE(get(nobody, "user/connect", withPhone("15550152", code))["userId"].get<QString>().isEmpty());
+}
+
 TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
 {
     const Account ann = server.createAccount("ann");

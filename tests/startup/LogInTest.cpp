@@ -208,6 +208,45 @@ INSTANTIATE_TEST_SUITE_P(Answers, SessionlessLogInTest,
                          testing::Values(R"({"r": "s"})", R"({"r": "s", "data": []})",
                                          R"({"r": "s", "data": {"userId": "me"}})"));
 
+TEST_F(LogInTest, ACodeAskedForAgainByItselfGoesUnderTheSameRequestAndANewAskUnderANewOne)
+{
+    // No answer came: the backend may have sent the code, and must not send another that makes it wrong.
+    backend.drop("phone/auth");
+    askForSmsCode();
+    backend.reply("phone/auth", {});
+    ASSERT_TRUE(advanceUntil([this] { return bool(driver.canTap("onTapSendLoginCodeAgain")); }, 6));
+    const QList<FakeBackend::Request> asked = backend.requests("phone/auth");
+    ASSERT_EQ(asked.size(), 2);
+    const QString request = Parser::getString(asked[0].json, "requestId");
+    EXPECT_FALSE(request.isEmpty());
+    EXPECT_EQ(Parser::getString(asked[1].json, "requestId"), request);
+
+    tapAndSettle("onTapSendLoginCodeAgain");
+    ASSERT_EQ(backend.count("phone/auth"), 3);
+    EXPECT_NE(Parser::getString(backend.lastBody("phone/auth"), "requestId"), request) << "the player asks anew";
+}
+
+TEST_F(LogInTest, AResetCodeAskedForAgainByItselfGoesUnderTheSameRequest)
+{
+    open(UIState::EmailLogin);
+    tapAndSettle("onTapForgotPassword");
+    typeAndSettle("forgotPasswordEmailInputField", "me@example.org");
+    backend.drop("password/forgot");
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
+    backend.reply("password/forgot", {});
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("password/forgot") == 2; }, 6));
+    const QList<FakeBackend::Request> asked = backend.requests("password/forgot");
+    const QString request = Parser::getString(asked[0].json, "requestId");
+    EXPECT_FALSE(request.isEmpty());
+    EXPECT_EQ(Parser::getString(asked[1].json, "requestId"), request);
+
+    advance(1);
+    tapAndSettle("onTapCloseforgotPasswordNewPasswordScreen");
+    tapAndSettle("onTapSendForgotPasswordCodeToEmail");
+    ASSERT_EQ(backend.count("password/forgot"), 3);
+    EXPECT_NE(Parser::getString(backend.lastBody("password/forgot"), "requestId"), request) << "the player asks anew";
+}
+
 TEST_F(LogInTest, TheCursorOfAnEmptyCodeWaitsBeforeItsHint)
 {
     backend.reply("phone/auth", {});

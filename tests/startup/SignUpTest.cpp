@@ -252,7 +252,10 @@ TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
     // A new code: the wrong one goes, and the page says that it was sent.
     tapAndSettle("onTapSendCodeAgain");
     EXPECT_EQ(backend.count("phone/set"), 2);
-    EXPECT_EQ(backend.lastBody("phone/set"), (Json{{"phone", "445550100"}}));
+    EXPECT_EQ(Parser::getString(backend.lastBody("phone/set"), "phone"), "445550100");
+    EXPECT_NE(Parser::getString(backend.lastBody("phone/set"), "requestId"),
+              Parser::getString(backend.requests("phone/set").first().json, "requestId"))
+        << "a new code is a new request";
     EXPECT_EQ(driver.text("authPhoneVerifyInputField"), "");
     EXPECT_FALSE(driver.shows("verifyCodeWarning"));
     EXPECT_EQ(driver.text("onTapSendCodeAgain"), "Code sent!");

@@ -145,11 +145,14 @@ public:
     /// {"authId"} or {"username"}
     static void isUserExists(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError = {});
     static void getPhone(Delegate::StringDelegate onSuccess, OnError onError = {});
-    /// Has a code sent that ties the number to the signed-in account.
-    static void setPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    /// Has a code sent that ties the number to the signed-in account. Asked again under the same `requestId`, the
+    /// backend sends no second code.
+    static void setPhone(const QString &phone, const QString &requestId, Delegate::BooleanDelegate onSuccess,
+                         OnError onError = {});
     static void verifyPhone(const QString &phoneCode, Delegate::BooleanDelegate onSuccess, OnError onError = {});
-    /// Has a sign-in code sent.
-    static void authPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError = {});
+    /// Has a sign-in code sent, as `setPhone` does.
+    static void authPhone(const QString &phone, const QString &requestId, Delegate::BooleanDelegate onSuccess,
+                          OnError onError = {});
     /// Gives the registration id.
     static void registerPushNotification(const QString &token, Delegate::StringDelegate onSuccess,
                                          OnError onError = {});

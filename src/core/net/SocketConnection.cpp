@@ -18,9 +18,14 @@ constexpr qint64 briefMilliseconds = 1000;
 /// How the backend closes the sockets of a session that it has ended, and how it turns one away at the handshake.
 constexpr int sessionEndedCode = 4001;
 constexpr int notSignedInStatus = 403;
-/// The backend answers every ping. A socket that hears nothing for this long after one is taken for dead: a backend
-/// that hangs keeps its connections open.
-constexpr double pingAnswerSeconds = 5;
+/// A backend that hangs keeps its connections open, so a socket is judged by what it hears: after this much quiet it
+/// asks with a control ping, which the backend's socket answers by itself and which costs only its few bytes...
+constexpr qint64 quietMilliseconds = 1000;
+/// ...and after this much it is taken for dead, as a closed one would be.
+constexpr qint64 silentMilliseconds = 3000;
+constexpr double watchSeconds = 0.25;
+/// A try that waited this long for no answer has served its wait: the backend took it and hangs.
+constexpr qint64 hungMilliseconds = 3000;
 } // namespace
 
 SocketConnection::~SocketConnection()
@@ -39,10 +44,12 @@ void SocketConnection::open(QString channelId, bool isReconnect)
         close();
 
     _isConnecting = true;
+    _triedAt = TimeUtil::Current();
     _webSocket = WebSocketClient::instance()->open(Config::deployment().URL_WEBSOCKET_QUILLO,
                                                    {{"Cookie", RestRequest::sessionCookie()}}, connectTimeoutSeconds);
     connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
     connect(_webSocket, &WebSocket::messageReceived, this, &SocketConnection::_onWebSocketMessage);
+    connect(_webSocket, &WebSocket::ponged, this, &SocketConnection::_heard);
     connect(_webSocket, &WebSocket::closed, this, &SocketConnection::_onWebSocketClosed);
     connect(_webSocket, &WebSocket::failed, this, &SocketConnection::_onWebSocketError);
     qInfo() << "[NetworkAPIManager] websocket connect";
@@ -69,11 +76,9 @@ void SocketConnection::send(const QString &action, const Json &data)
 {
     const QString text = EventData::make(action, data).stringify();
     qInfo().noquote() << "[NetworkAPIManager] sendEvent json:" << text;
-    if (_webSocket) {
+    if (_webSocket)
         _webSocket->send(text);
-        if (action == "ping" && !_isConnecting && !isInvoking(&SocketConnection::_onPingUnanswered))
-            invoke(&SocketConnection::_onPingUnanswered, pingAnswerSeconds);
-    } else
+    else
         open(_channelId, false);
 }
 
@@ -93,7 +98,7 @@ void SocketConnection::setSignedOut(bool isSignedOut)
 void SocketConnection::_dropSocket()
 {
     _isConnecting = false;
-    cancelInvoke(&SocketConnection::_onPingUnanswered);
+    cancelInvoke(&SocketConnection::_watch);
     if (WebSocket *socket = std::exchange(_webSocket, nullptr)) {
         socket->disconnect(this);
         socket->close();
@@ -111,6 +116,9 @@ void SocketConnection::_onWebSocketOpen()
     _openedAt = TimeUtil::Current();
     UIWarningController::tell(UIWarningController::Backend::Serving);
     invoke(&SocketConnection::_onLasted, briefMilliseconds / 1000.0);
+    _heard();
+    _watchedAt = TimeUtil::Current();
+    invokeRepeating(&SocketConnection::_watch, watchSeconds, watchSeconds);
     announce(_channelId);
     EventManager::instance()->eventPing.raise(true);
     if (wasLost || wasClosed)
@@ -120,13 +128,32 @@ void SocketConnection::_onWebSocketOpen()
 void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
-    cancelInvoke(&SocketConnection::_onPingUnanswered);
-    // A frame is the backend answering: after a freeze shorter than the ping's patience, no socket opens to say so. A
-    // bad answer to a request is left for the next request to clear.
+    _heard();
+    // A frame is the backend answering: after a freeze shorter than the socket's patience, no socket opens to say so.
+    // A bad answer to a request is left for the next request to clear. A control ping's answer only keeps the socket:
+    // the backend's socket gives it by itself, so it does not show that requests would be served.
     if (auto *watchdog = UIWarningController::instance();
         watchdog && watchdog->backend() == UIWarningController::Backend::Silent)
         watchdog->reportBackend(UIWarningController::Backend::Serving);
     EventManager::instance()->eventActionMessage.raise(text);
+}
+
+void SocketConnection::_heard()
+{
+    _heardAt = TimeUtil::Current();
+    _isPinged = false;
+}
+
+void SocketConnection::_watch()
+{
+    // After a long frame the app itself was not listening, and what came meanwhile is still unread.
+    if (TimeUtil::MilliSecondsElapsed(std::exchange(_watchedAt, TimeUtil::Current())) > quietMilliseconds)
+        _heard();
+    const qint64 quiet = TimeUtil::MilliSecondsElapsed(_heardAt);
+    if (quiet >= silentMilliseconds)
+        return _onSilent();
+    if (quiet >= quietMilliseconds && !std::exchange(_isPinged, true) && _webSocket)
+        _webSocket->ping();
 }
 
 void SocketConnection::_onWebSocketClosed(int code)
@@ -152,25 +179,29 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketError:" << reason;
     cancelInvoke(&SocketConnection::_onLasted);
+    cancelInvoke(&SocketConnection::_watch);
     if (status == notSignedInStatus)
         return _onSessionEnded();
+    // Lost before the warning tells of it, so that what follows the warning sees it.
+    _isLost = true;
+    _isConnecting = false;
     UIWarningController::tell(status ? UIWarningController::Backend::Troubled : UIWarningController::Backend::Silent);
     if (auto *warning = UIWarningController::instance())
         warning->showNoWifiSign(true);
-    _isLost = true;
-    _isConnecting = false;
-    // One try at a time, each after a longer wait than the last.
+    // One try at a time, each after a longer wait than the last; but after one that hung, the next goes at once, so
+    // that one always waits at a frozen backend to hear it come back.
     _isRetryDue = true;
     cancelInvoke(&SocketConnection::_retry);
-    invoke(&SocketConnection::_retry, _retries.next());
+    const bool hasHung = status == 0 && TimeUtil::MilliSecondsElapsed(_triedAt) >= hungMilliseconds;
+    invoke(&SocketConnection::_retry, hasHung ? 0 : _retries.next());
 }
 
-void SocketConnection::_onPingUnanswered()
+void SocketConnection::_onSilent()
 {
     // Kept, as a failed socket is, so that frames meanwhile start no connect; the retry replaces it.
     if (_webSocket)
         _webSocket->disconnect(this);
-    _onWebSocketError("no answer to the ping");
+    _onWebSocketError("no answer within the socket's patience");
 }
 
 void SocketConnection::_onSessionEnded()

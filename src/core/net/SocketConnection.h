@@ -40,7 +40,10 @@ private:
     void _onWebSocketError(const QString &reason, int status = 0);
     /// The backend has ended this device's session: no retry, the device signs out.
     void _onSessionEnded();
-    void _onPingUnanswered();
+    /// Anything from the backend, a frame or the answer to a control ping, shows that its socket lives.
+    void _heard();
+    void _watch();
+    void _onSilent();
     void _retry();
     void _onLasted();
 
@@ -50,6 +53,10 @@ private:
     bool _isConnecting = false;
     bool _isLost = false;
     qint64 _openedAt = 0;
+    qint64 _triedAt = 0; ///< When the current socket began to connect.
+    qint64 _heardAt = 0;
+    qint64 _watchedAt = 0;
+    bool _isPinged = false; ///< A control ping has gone since the backend was last heard.
     bool _wasClosedByBackend = false;
     bool _wasBrief = false; ///< The last socket was closed as soon as it had opened.
     Backoff _retries{3, 20};

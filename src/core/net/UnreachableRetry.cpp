@@ -3,6 +3,8 @@
 #include "core/events/EventManager.h"
 #include "core/net/ReplyError.h"
 
+#include <QUuid>
+
 UnreachableRetry::UnreachableRetry(QObject *parent, ShowWarning showWarning)
     : Component(parent)
     , _showWarning(std::move(showWarning))
@@ -35,6 +37,13 @@ void UnreachableRetry::stop()
     _waits.reset();
 }
 
+QString UnreachableRetry::requestId()
+{
+    if (!_isAgain || _requestId.isEmpty())
+        _requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return _requestId;
+}
+
 void UnreachableRetry::_again()
 {
     cancelInvoke(&UnreachableRetry::_again);
@@ -42,7 +51,9 @@ void UnreachableRetry::_again()
     if (!request)
         return;
     const int stops = _stops;
+    _isAgain = true;
     request();
+    _isAgain = false;
     // The page clears its warnings as it asks, but nothing has answered yet: it is still unreachable until then.
     if (_stops == stops && !_request)
         _showWarning(true);

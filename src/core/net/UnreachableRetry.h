@@ -20,6 +20,9 @@ public:
     bool retry(const QString &error, std::function<void()> request);
     /// The backend has answered, or what was asked has changed.
     void stop();
+    /// The id that the request being made goes under: new each time the page asks, the same when this makes it
+    /// again, so that the backend can tell a repeat whose first answer was lost from a new ask.
+    QString requestId();
 
 private:
     void _again();
@@ -28,4 +31,6 @@ private:
     Backoff _waits{3, 20};
     std::function<void()> _request;
     int _stops = 0;
+    QString _requestId;
+    bool _isAgain = false;
 };

@@ -5,10 +5,17 @@
 #include "core/events/EventManager.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/net/SocketConnection.h"
+#include "core/util/TimeUtil.h"
 #include "platform/engine/Reachability.h"
 
 #include <QDebug>
+
+namespace {
+/// Longer than a backend that is down takes to turn a request away.
+constexpr qint64 hungProbeMilliseconds = 3000;
+} // namespace
 
 void UIWarningController::start()
 {
@@ -62,7 +69,20 @@ void UIWarningController::reportBackend(Backend backend)
 
 void UIWarningController::_probe()
 {
-    NetworkAPIManager::getTime({}, {});
+    _probedAt = TimeUtil::Current();
+    NetworkAPIManager::getTime({}, {this, &UIWarningController::_onProbeFailed});
+}
+
+void UIWarningController::_onProbeFailed(const QString &error)
+{
+    // A probe that hung was waiting at the backend all along: the next one goes at once, so that one always waits there
+    // when a frozen backend comes back. One that was turned away at once keeps its wait, not to hammer a backend
+    // that is down.
+    if (error == ReplyError::noAnswer && TimeUtil::MilliSecondsElapsed(_probedAt) >= hungProbeMilliseconds
+        && _backend != Backend::Serving) {
+        cancelInvoke(&UIWarningController::_probe);
+        _probe();
+    }
 }
 
 void UIWarningController::_showWarning()

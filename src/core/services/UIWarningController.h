@@ -48,9 +48,11 @@ protected:
 private:
     void _showWarning();
     void _probe();
+    void _onProbeFailed(const QString &error);
 
     bool _isNetworkReachable = true;
     bool _isHeld = false;
     Backend _backend = Backend::Serving;
     Backoff _probes{3, 20};
+    qint64 _probedAt = 0;
 };

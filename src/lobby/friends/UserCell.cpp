@@ -4,7 +4,9 @@
 #include "core/events/EventManager.h"
 #include "core/net/ChannelHost.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/SocketConnection.h"
 #include "core/services/AnalyticsManager.h"
+#include "core/services/UIWarningController.h"
 #include "games/common/hub/GamesController.h"
 #include "lobby/clubs/UICollegeMenuController.h"
 #include "lobby/common/SayFailure.h"
@@ -20,6 +22,16 @@
 UserCell::UserCell(Mode mode)
     : _mode(mode)
 {
+    // A socket is lost or found again as the warning comes or goes.
+    if (auto *watchdog = UIWarningController::instance())
+        connect(watchdog, &UIWarningController::internetWarningChanged, this, &UserCell::changed);
+}
+
+bool UserCell::_isOnline() const
+{
+    // Presence is the socket's word: while the socket is lost, no row claims that a friend can be joined.
+    const auto *socket = SocketConnection::instance();
+    return _user.isOnline && !(socket && socket->isLost());
 }
 
 void UserCell::init(const User &user, const QList<User> &merged)
@@ -50,7 +62,7 @@ QString UserCell::username() const
 QString UserCell::isOnlineText() const
 {
     const bool showsPresence = _mode == Mode::Friend || (_mode == Mode::Search && _hasHeardStatus);
-    return showsPresence && _user.isOnline && _merged.isEmpty() ? tr("Online") : QString();
+    return showsPresence && _isOnline() && _merged.isEmpty() ? tr("Online") : QString();
 }
 
 int UserCell::messages() const
@@ -87,7 +99,7 @@ UserCell::Offer UserCell::offer() const
         return Answer;
     if (!_user.isFriend || _mode == Mode::Suggestion)
         return _request;
-    if (!_user.isOnline)
+    if (!_isOnline())
         return Wave;
     return _isHere ? Here : Join;
 }

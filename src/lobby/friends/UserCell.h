@@ -78,6 +78,7 @@ Q_SIGNALS:
     void restored();
 
 private:
+    bool _isOnline() const;
     /// Whether the row offers to answer the user's request. A suggestion shows it as a search does.
     bool _isInvite() const
     {

@@ -35,9 +35,13 @@ void UserInvite::_loadUser()
     };
     QObject *owner = _reply.renew();
     _isUserWaiting = false;
-    NetworkAPIManager::getUser(
-        {{"userId", _userId}}, {owner, show},
-        {owner, [this](const QString &error) { _isUserWaiting = ReplyError::isUnreachable(error); }});
+    // A sender that the backend refuses to name can't be answered: the popup would offer its buttons under no name.
+    const auto onError = [this](const QString &error) {
+        _isUserWaiting = ReplyError::isUnreachable(error);
+        if (!_isUserWaiting)
+            setIsShown(false);
+    };
+    NetworkAPIManager::getUser({{"userId", _userId}}, {owner, show}, {owner, onError});
 }
 
 void UserInvite::close(const QString &userId)

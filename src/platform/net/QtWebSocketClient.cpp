@@ -33,6 +33,7 @@ public:
         // Queued, so that a listener never runs inside one of its own calls to this socket.
         connect(&_socket, &QWebSocket::connected, this, &QtWebSocket::_onConnected, Qt::QueuedConnection);
         connect(&_socket, &QWebSocket::textMessageReceived, this, &QtWebSocket::_onMessage, Qt::QueuedConnection);
+        connect(&_socket, &QWebSocket::pong, this, &QtWebSocket::_onPong, Qt::QueuedConnection);
         connect(&_socket, &QWebSocket::disconnected, this, &QtWebSocket::_onEnded, Qt::QueuedConnection);
         connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &QtWebSocket::_onEnded,
                 Qt::QueuedConnection);
@@ -51,6 +52,12 @@ public:
             return;
         _socket.sendTextMessage(text);
         _socket.flush(); // The last frame of a quitting app has no event loop left to send it.
+    }
+
+    void ping() override
+    {
+        if (_state == State::Open)
+            _socket.ping();
     }
 
     void close() override
@@ -81,6 +88,12 @@ private:
     {
         if (_state == State::Open)
             Q_EMIT messageReceived(text);
+    }
+
+    void _onPong()
+    {
+        if (_state == State::Open)
+            Q_EMIT ponged();
     }
 
     void _onEnded() { _end(_socket.errorString()); }

@@ -15,12 +15,15 @@ public:
 
     /// The frame is dropped unless the socket is open.
     virtual void send(const QString &text) = 0;
+    /// A control frame that the other side's socket answers by itself: the answer is `ponged`. Dropped unless open.
+    virtual void ping() = 0;
     /// Delivers what was sent, closes, and deletes this object. Nothing is reported after this call.
     virtual void close() = 0;
 
 Q_SIGNALS:
     void opened();
     void messageReceived(const QString &text);
+    void ponged();
     /// `code` is the close frame's, or 1006 when the connection broke without one.
     void closed(int code);
     /// `status` is the HTTP status of an answer that was not a socket (a refusal, or a gateway's error page); 0 when

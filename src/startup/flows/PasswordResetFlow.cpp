@@ -15,7 +15,8 @@ void PasswordResetFlow::onTapSendForgotPasswordCodeToEmail()
     };
     hideWarnings();
     _forgotPasswordEmail = forgotPasswordEmailInputField->text();
-    NetworkAPIManager::forgotPassword({{"authId", _forgotPasswordEmail}}, {this, onSent}, {this, onError});
+    NetworkAPIManager::forgotPassword({{"authId", _forgotPasswordEmail}, {"requestId", _retry.requestId()}},
+                                      {this, onSent}, {this, onError});
 }
 
 void PasswordResetFlow::onTapResetPassword()

@@ -28,7 +28,7 @@ void PhoneSignUpFlow::onTapContinuePhone()
     };
     hideWarnings();
     auth->showLoadingBox(true);
-    NetworkAPIManager::setPhone(phone, {this, onSent}, {this, onError});
+    NetworkAPIManager::setPhone(phone, number->codeRequest(), {this, onSent}, {this, onError});
     AnalyticsManager::tapButton("onTapContinuePhone");
 }
 
@@ -39,7 +39,8 @@ void PhoneSignUpFlow::onTapSendCodeAgain()
     const QString phone = number->phone();
     const auto onError
         = [this](const QString &error) { number->onCodeNotSent(error, [this] { onTapSendCodeAgain(); }); };
-    NetworkAPIManager::setPhone(phone, {this, [this] { number->onCodeSent(); }}, {this, onError});
+    NetworkAPIManager::setPhone(phone, number->codeRequest(), {this, [this] { number->onCodeSent(); }},
+                                {this, onError});
 }
 
 void PhoneSignUpFlow::clear()

@@ -31,7 +31,7 @@ void SmsLogInFlow::onTapContinueLoginPhone()
     qInfo().noquote() << "QuilloAuth onTapContinueLoginPhone:" << _phoneAuth;
     clearFields({authPhoneLoginVerifyInputField});
     auth->showLoadingBox(true);
-    NetworkAPIManager::authPhone(_phoneAuth, {this, onSuccess}, {this, onError});
+    NetworkAPIManager::authPhone(_phoneAuth, number->codeRequest(), {this, onSuccess}, {this, onError});
     AnalyticsManager::tapButton("onTapContinueLoginPhone");
 }
 
@@ -41,7 +41,8 @@ void SmsLogInFlow::onTapSendLoginCodeAgain()
     clearFields({authPhoneLoginVerifyInputField});
     const auto onError
         = [this](const QString &error) { number->onCodeNotSent(error, [this] { onTapSendLoginCodeAgain(); }); };
-    NetworkAPIManager::authPhone(_phoneAuth, {this, [this] { number->onCodeSent(); }}, {this, onError});
+    NetworkAPIManager::authPhone(_phoneAuth, number->codeRequest(), {this, [this] { number->onCodeSent(); }},
+                                 {this, onError});
 }
 
 void SmsLogInFlow::loadAccount()

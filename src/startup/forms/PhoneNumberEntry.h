@@ -46,6 +46,9 @@ public:
     void onCodeSent();
     /// Blames the number only when the backend answered; otherwise `request` is made again by itself.
     void onCodeNotSent(const QString &error, std::function<void()> request);
+    /// The id that asking for a code goes under: new each time the player asks, the same when the asking is made
+    /// again by itself, so that the backend sends no second code for it.
+    QString codeRequest() { return _retry.requestId(); }
     /// For a request about the code: false for a refusal, which the flow words; otherwise it is made again.
     bool retry(const QString &error, std::function<void()> request) { return _retry.retry(error, std::move(request)); }
     void stopRetry() { _retry.stop(); }

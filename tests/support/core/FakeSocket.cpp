@@ -17,6 +17,12 @@ public:
             _server->_onSent(text);
     }
 
+    void ping() override
+    {
+        if (_server->_current == this && _server->_isOpen)
+            _server->_onPinged();
+    }
+
     void close() override
     {
         if (_server->_current == this)
@@ -106,4 +112,14 @@ void FakeSocket::_onSent(const QString &text)
         });
     }
     onSent(message);
+}
+
+void FakeSocket::_onPinged()
+{
+    if (!relays)
+        return;
+    after(0, [this, socket = _current] {
+        if (isOpen() && socket == _current)
+            Q_EMIT _current->ponged();
+    });
 }

@@ -5,8 +5,8 @@
 #include "platform/net/WebSocket.h"
 
 /// The backend's end of the socket. Unless told otherwise it accepts a connect with the next frame, and relays "game",
-/// "playerState" and "ping" back to their sender with the next frame, as the backend does. Without `relays`, it is a
-/// backend that has hung.
+/// "playerState" and "ping" back to their sender with the next frame, as the backend does, and answers each control
+/// ping. Without `relays`, it is a backend that has hung.
 class FakeSocket : public Component, public WebSocketClient
 {
 public:
@@ -48,6 +48,7 @@ private:
     class Connection;
 
     void _onSent(const QString &text);
+    void _onPinged();
 
     QPointer<WebSocket> _current;
     bool _isOpen = false;

@@ -56,9 +56,12 @@ void NetworkAPIManager::getPhone(Delegate::StringDelegate onSuccess, OnError onE
     RestRequest::get(__func__, "phone/get").send(onData, onError);
 }
 
-void NetworkAPIManager::setPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::setPhone(const QString &phone, const QString &requestId, Delegate::BooleanDelegate onSuccess,
+                                 OnError onError)
 {
-    RestRequest::post(__func__, "phone/set").body({{"phone", phone}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "phone/set")
+        .body({{"phone", phone}, {"requestId", requestId}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::verifyPhone(const QString &phoneCode, Delegate::BooleanDelegate onSuccess, OnError onError)
@@ -68,9 +71,13 @@ void NetworkAPIManager::verifyPhone(const QString &phoneCode, Delegate::BooleanD
         .send(asDone(onSuccess), onError);
 }
 
-void NetworkAPIManager::authPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError)
+void NetworkAPIManager::authPhone(const QString &phone, const QString &requestId, Delegate::BooleanDelegate onSuccess,
+                                  OnError onError)
 {
-    RestRequest::post(__func__, "phone/auth").anonymous().body({{"phone", phone}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "phone/auth")
+        .anonymous()
+        .body({{"phone", phone}, {"requestId", requestId}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::registerPushNotification(const QString &token, Delegate::StringDelegate onSuccess,
