@@ -101,6 +101,24 @@ TEST_F(MembersTest, ATileIsNamedAndMutedOnlyByItsOwnPlayer)
     EXPECT_EQ(room()->namesByUid().value("2"), "Bo");
 }
 
+TEST_F(MembersTest, APlayerBackAfterACrashIsHeardAsTheirsOnceTheirOldTileGoes)
+{
+    addPlayer("3", "Cy");
+    AudioController::instance()->onTapMic();
+    comeBack("3", "4");
+    const int told = socket.count("playerState", "muteMic");
+    // While the video service still shows the old tile, the new one is not yet theirs.
+    receiveFrom("4", "playerState", {{"state", "userJoined"}, {"fullName", "Cy"}});
+    receiveFrom("4", "playerState", {{"state", "muteMic"}, {"isMutedByPlayer", true}});
+    EXPECT_FALSE(room()->tile("4")->micMuted());
+    EXPECT_EQ(socket.count("playerState", "muteMic"), told);
+
+    dropPlayer("3");
+    ASSERT_EQ(room()->userIdsByUid().value("4"), "user-3");
+    EXPECT_TRUE(room()->tile("4")->micMuted()) << "their mute holds from the start";
+    EXPECT_EQ(socket.count("playerState", "muteMic"), told + 1) << "and they learn that they don't hear this player";
+}
+
 TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
 {
     for (const char *uid : {"2", "3", "4"})

@@ -17,6 +17,7 @@ const char *const mutedByPlayerKey = "isMutedByPlayer";
 void AudioController::start()
 {
     EventManager::instance()->eventPlayerState.addListener(this, &AudioController::onEventPlayerState);
+    connect(QuilloRoom::instance(), &QuilloRoom::identitiesChanged, this, &AudioController::_hearUnclaimed);
     setMuteAudio(KeyValueStore::instance()->getInt(mutedKey) == 1);
     _apply();
 }
@@ -82,13 +83,17 @@ void AudioController::onEventPlayerState(const EventData &event)
     const QString uid = Parser::getString(event.data, "uid");
     PlayerTile *tile = room->tile(uid);
     const bool isSendersTile = room->userIdsByUid().value(uid) == Parser::getString(event.data, "userId");
-    if (!tile || tile == room->selfiePushFrame() || !isSendersTile)
+    if (!tile || tile == room->selfiePushFrame())
         return;
+    const QString state = Parser::getString(event.data, "state");
+    if (!isSendersTile) {
+        _unclaimed[uid].insert(state, event);
+        return;
+    }
 
     // Games mute players as part of play, which gets no sign; the player's own choice does, whenever it comes. From an
     // app that does not tell the two apart, a mute during a game is taken for the game's. But no sign may stay on
     // somebody who can be heard.
-    const QString state = Parser::getString(event.data, "state");
     const PlayerLayoutsController *layouts = PlayerLayoutsController::instance();
     // A newcomer, who announces themselves, learns that they will not hear this player.
     if (state == "userJoined" && _isMicOff())
@@ -99,4 +104,22 @@ void AudioController::onEventPlayerState(const EventData &event)
         tile->setMicMuted(false);
     else if (state == "muteMic" && !(layouts && layouts->isHeldByGame()))
         tile->setMicMuted(true);
+}
+
+void AudioController::_hearUnclaimed()
+{
+    const QuilloRoom *room = QuilloRoom::instance();
+    const QMap<QString, QString> owners = room->userIdsByUid();
+    QList<EventData> claimed;
+    for (auto it = _unclaimed.begin(); it != _unclaimed.end();) {
+        if (room->tile(it.key()) && !owners.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        claimed += it->values();
+        it = _unclaimed.erase(it);
+    }
+    // Heard again as it came: what a player claimed of somebody else's tile is still refused.
+    for (const EventData &event : std::as_const(claimed))
+        onEventPlayerState(event);
 }

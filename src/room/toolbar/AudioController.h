@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/events/EventData.h"
 #include "platform/engine/Component.h"
 
-struct EventData;
+#include <QHash>
+#include <QString>
 
 /// The player's microphone, and the signs on the tiles of those who have muted theirs.
 ///
@@ -42,4 +44,9 @@ private:
     void _apply();
     void _sendState();
     void onEventPlayerState(const EventData &event);
+    void _hearUnclaimed();
+
+    /// What was said from a tile that the room did not yet know as its sender's, by tile and by state. A player back
+    /// after a crash speaks from a new tile while the old one is still shown, and the new one is theirs once it goes.
+    QHash<QString, QHash<QString, EventData>> _unclaimed;
 };
