@@ -585,3 +585,20 @@ TEST_F(ShapedMouthTest, AFaceHeldUnchangedFromTheFirstJustOverTheLineIsTakenForI
     smileAfter(rested, shaped(0, 0), minute);
     EXPECT_GT(smileAfter(rested, steady, 5 * minute), ExpressionDetector::usualLaughThreshold);
 }
+
+TEST_F(ShapedMouthTest, SeesASmileWhoseCornersRiseTowardsTheEyesWithTheLipsTwoSecondsIn)
+{
+    // A mouth that rests narrower and with lower corners than most, seen for two seconds; then a smile as many men's
+    // are measured, the lips parting and rising with the corners, so that these lift little against the lips' middle.
+    // Against the average rest it is half a smile.
+    const Face rest = shaped(-0.025f, -0.015f);
+    const Face smile = shaped(0.03f, 0.06f, 0.08f, -0.07f);
+    ExpressionReader reader;
+    EXPECT_LT(smileAfter(reader, rest, 60), 0.1);
+    ExpressionReader fresh;
+    ASSERT_LT(smileAfter(fresh, smile, 1), 0.3);
+    ExpressionReader seen = reader;
+    EXPECT_GT(smileAfter(seen, smile, 1), ExpressionDetector::usualLaughThreshold);
+    // Lips parted as in talking, the corners where they rest, are no smile.
+    EXPECT_LT(smileAfter(reader, shaped(-0.025f, -0.015f, 0.08f), 1), 0.2);
+}

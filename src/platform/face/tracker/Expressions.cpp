@@ -22,6 +22,12 @@ constexpr Range teethRange{0.003f, 0.028f};
 // Teeth show only between parted lips. Lips pressed together, as in a cry, turn pale enough to pass for them.
 constexpr Range partedRange{0.005f, 0.015f};
 constexpr Range cheekRange{0.02f, 0.10f};
+// Corners drawn up towards the eyes, as the smile's own muscle draws them, however the lips part or a beard hides them.
+// It begins above what a still face sways by from frame to frame.
+constexpr Range raisedRange{0.03f, 0.09f};
+// The lowest rest that this is measured from, under the average face's, so that a face that slides into the seat of one
+// whose corners sat lower is no smile.
+constexpr float lowestRaisedRest = 0.015f;
 // Corners that sink against the middle of the lips, below their rest, make a grimace: no smile, however wide the mouth
 // or bare the teeth. Corners level with their rest are no grimace: many an open smile is measured so, a beard hiding
 // where its corners turn up.
@@ -39,6 +45,9 @@ constexpr float liftShare = 0.4f;
 constexpr float widthShare = 0.4f;
 constexpr float teethShare = 0.2f;
 constexpr float cheekShare = 0.15f;
+// Only against the person's own rest, as far as it is learned: how high the corners sit under the eyes differs more
+// between straight faces than a smile raises them.
+constexpr float raisedShare = 0.4f;
 
 // A mouth that opens wide lowers the middle of the lips away from the corners.
 constexpr float gapWithoutDrop = 0.2f;
@@ -96,7 +105,8 @@ struct Weights
     float smile() const { return qMax(smiles[0], smiles[1]); }
 };
 
-Weights weigh(const MouthShape &now, const MouthShape &rest)
+/// `ownShare` is how much of `rest` is the person's own.
+Weights weigh(const MouthShape &now, const MouthShape &rest, float ownShare)
 {
     const float wider = now.width - rest.width;
     const float others = widthShare * widthRange.weightOf(wider) + teethShare * teethOf(now)
@@ -105,8 +115,10 @@ Weights weigh(const MouthShape &now, const MouthShape &rest)
         const float lift = liftOf(now, side) - liftOf(rest, side);
         // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
         const float raised = heightOf(now, side) - qMin(heightOf(rest, side), heightOf(RestingFace::average, side));
+        const float from = qMax(heightOf(rest, side), heightOf(RestingFace::average, side) - lowestRaisedRest);
+        const float towardsEyes = ownShare * raisedShare * raisedRange.weightOf(heightOf(now, side) - from);
         return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised) * notNarrowedRange.weightOf(wider)
-            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others);
+            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others + towardsEyes);
     };
     return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
 }
@@ -131,8 +143,8 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
 {
     const MouthShape now = MouthShape::of(face, image);
-    const Weights own = weigh(now, _rest.shape());
-    const Weights usual = weigh(now, RestingFace::average);
+    const Weights own = weigh(now, _rest.shape(), _rest.ownShare());
+    const Weights usual = weigh(now, RestingFace::average, 0);
     if (!isUnchanged(now, _runStart)) {
         _runStart = now;
         _runFrames = 0;

@@ -9,8 +9,9 @@ constexpr qsizetype mostSamples = 180; // a minute
 // The share of frames in which a face is further from its rest than this. Low, so that what is learned is the face at
 // its calmest.
 constexpr float share = 0.25f;
-// As many samples as the average face weighs against the person's own: about seven seconds.
-constexpr float averageWeight = 20;
+// As many samples as the average face weighs against the person's own: under two seconds, so that a player whose
+// mouth rests narrower or lower than most is measured against their own rest by the time a game asks for a smile.
+constexpr float averageWeight = 5;
 
 } // namespace
 
@@ -23,6 +24,12 @@ void RestingFace::learn(const MouthShape &calm)
         _kept.removeFirst();
     _kept.append(calm);
     _update();
+}
+
+float RestingFace::ownShare() const
+{
+    const auto n = float(_kept.size());
+    return n / (averageWeight + n);
 }
 
 void RestingFace::reset()

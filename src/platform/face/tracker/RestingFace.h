@@ -30,6 +30,8 @@ public:
 
     const MouthShape &shape() const { return _shape; }
     bool hasLearned() const { return !_kept.isEmpty(); }
+    /// How much of the rest is this person's own, from 0 at first to nearly 1, the rest being the average face's.
+    float ownShare() const;
 
 private:
     void _update();
