@@ -572,11 +572,16 @@ TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveM
 
 TEST_F(ShapedMouthTest, AFaceHeldUnchangedFromTheFirstJustOverTheLineIsTakenForItsRest)
 {
-    // As a straight face far off in bright light reads, on every frame: no frame of it is calm enough to teach.
+    // As a straight face far off in bright light reads, on every frame: no frame of it is calm enough to teach, and
+    // against the average face it reads just over the line. It is no laugh from its first frame, and once it is taken
+    // for the rest it reads little.
     const Face steady = shaped(0.06f, 0.045f);
     ExpressionReader reader;
-    ASSERT_GT(smileAfter(reader, steady, 1), ExpressionDetector::usualLaughThreshold);
-    EXPECT_LT(smileAfter(reader, steady, 2 * minute), ExpressionDetector::usualLaughThreshold);
+    int laughs = 0;
+    for (int frame = 0; frame < 2 * minute; ++frame)
+        laughs += smileAfter(reader, steady, 1) > ExpressionDetector::usualLaughThreshold;
+    EXPECT_EQ(laughs, 0);
+    EXPECT_LT(smileAfter(reader, steady, 1), 0.3);
     // A laugh is still seen against it.
     EXPECT_GT(smileAfter(reader, shaped(0.14f, 0.08f), 1), ExpressionDetector::usualLaughThreshold);
 

@@ -130,6 +130,15 @@ float kept(float averageWeight, float resting, float sure)
     return averageWeight > sure ? averageWeight : sure * qMax(0.0f, averageWeight - resting) / (sure - resting);
 }
 
+// A weight held back between where a face at rest may read and where the expression is sure, the more the nearer it is
+// to the first, and left as it is outside.
+float doubted(float weight, float resting, float sure)
+{
+    if (weight <= resting || weight >= sure)
+        return weight;
+    return resting + (weight - resting) * (weight - resting) / (sure - resting);
+}
+
 bool isUnchanged(const MouthShape &now, const MouthShape &start)
 {
     const auto near = [](float a, float b, float most) { return std::abs(a - b) < most; };
@@ -160,7 +169,13 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     // A face found at rest reading more against the average keeps only what it reads beyond that.
     const float resting = qMax(restingSmile, _steadySmile);
     const float sure = qMax(ActionUnit::sureSmile, resting + ActionUnit::sureSmile - restingSmile);
-    const auto smile = [&](int side) { return qMax(own.smiles[side], kept(usual.smiles[side], resting, sure)); };
+    // Until a rest of its own is learned, a face reads only against the average, and a straight face far off in bright
+    // light may read as much as a mild smile does: only a clear laugh is sure then.
+    const float firstSure = qMax(sure, clearLaugh);
+    const auto smile = [&](int side) {
+        return _rest.hasLearned() ? qMax(own.smiles[side], kept(usual.smiles[side], resting, sure))
+                                  : doubted(usual.smiles[side], resting, firstSure);
+    };
     // Corner 61 is the person's left when the picture is mirrored.
     units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
     units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
