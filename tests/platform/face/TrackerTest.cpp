@@ -556,6 +556,14 @@ TEST_F(ShapedMouthTest, ASmileOverTheLineAgainstANarrowRestStaysOverItAfterFiveM
         {"a mouth held far wider", [&](int) { return shaped(0.25f, -0.03f); }, shaped(0.25f, 0.025f)},
         // A smile held is no rest.
         {"the smile held", [&](int) { return shaped(0.04f, 0.05f); }, shaped(0.04f, 0.05f)},
+        // Nor is a mouth that creeps from the narrow rest up to a half smile, a little on every frame, over five
+        // minutes.
+        {"a slow creep to a half smile",
+         [&](int frame) {
+             const float at = qMin(1.0f, float(frame) / (4 * minute));
+             return shaped(-0.03f + 0.07f * at, -0.01f + 0.04f * at);
+         },
+         shaped(0.04f, 0.05f)},
     };
     for (const auto &[name, faceAt, smile] : cases) {
         ExpressionReader reader;

@@ -77,6 +77,10 @@ constexpr float steadyLift = 0.025f;
 constexpr float steadyCheeks = 0.05f;
 // Above the most that the steady face read, so that its own sway reads nothing.
 constexpr float steadyMargin = 0.05f;
+// For so many minutes a frame's corners are measured against where the rest's sat: corners that creep up a little on
+// every frame, each step too small to be a half smile, can't teach the rest a smile.
+constexpr qsizetype pastMinutes = 5;
+constexpr int framesPerMinute = 1800;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
 float liftOf(const MouthShape &shape, int side)
@@ -183,7 +187,20 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
     // Corners that begin to rise against the rest are a half smile, however calm the rest of the face: a player who
     // smiles a little on and off while waiting would otherwise teach the rest a smile.
-    const auto isLevel = [&](int side) { return liftOf(now, side) - liftOf(_rest.shape(), side) < liftRange.begins; };
+    const auto isLevel = [&](int side) {
+        float lowest = liftOf(_rest.shape(), side);
+        for (const std::array<float, 2> &past : std::as_const(_pastLifts))
+            lowest = qMin(lowest, past[size_t(side)]);
+        return liftOf(now, side) - lowest < liftRange.begins;
+    };
+    if (++_minuteFrames == framesPerMinute) {
+        _minuteFrames = 0;
+        if (_rest.hasLearned()) {
+            if (_pastLifts.size() == pastMinutes)
+                _pastLifts.removeFirst();
+            _pastLifts.append({liftOf(_rest.shape(), 0), liftOf(_rest.shape(), 1)});
+        }
+    }
     const bool isCalm
         = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;

@@ -18,4 +18,6 @@ private:
     float _runMost = 0; ///< The most it has read against the average face meanwhile
     bool _runTeaches = false; ///< Whether the run began before any rest was learned
     float _steadySmile = 0; ///< What it read against the average face when it was found at rest so, if it was
+    QList<std::array<float, 2>> _pastLifts; ///< Where the rest's corners sat at the end of each of the last minutes
+    int _minuteFrames = 0;
 };
