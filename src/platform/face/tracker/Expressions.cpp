@@ -149,9 +149,13 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const float resting = qMax(restingSmile, _steadySmile);
     const float sure = qMax(ActionUnit::sureSmile, resting + ActionUnit::sureSmile - restingSmile);
     const auto smile = [&](int side) { return qMax(own.smiles[side], kept(usual.smiles[side], resting, sure)); };
-    // Corner 61 is the person's left when the picture is mirrored.
-    units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
-    units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
+    // Corner 61 is the person's left when the picture is mirrored. A cry is no smile, however its mouth reads.
+    const float notCrying = _cry.smileKept(face, now);
+    units[ActionUnit::SmileLeft] = notCrying * smile(image.requireMirroring ? 0 : 1);
+    units[ActionUnit::SmileRight] = notCrying * smile(image.requireMirroring ? 1 : 0);
+    // A face held still through a cry is not at rest.
+    if (notCrying < 1)
+        _runTeaches = false;
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
     // Corners that begin to rise against the rest are a half smile, however calm the rest of the face: a player who
@@ -163,7 +167,11 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
     if (isFacingCamera && isSteady)
         _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
-    if (isFacingCamera && ((isCalm && isAtRest) || isSteady))
-        _rest.learn(now);
+    if (isFacingCamera && ((isCalm && isAtRest) || isSteady)) {
+        // Eyes and brows are learned at their calmest, so a calm mouth is enough for them; not so the mouth of a cry.
+        _cry.learn(face);
+        if (notCrying == 1)
+            _rest.learn(now);
+    }
     return units;
 }
