@@ -22,6 +22,12 @@ constexpr float shutBegins = 0.2f, shutFull = 0.32f;
 // lowered them by more than 0.011, and noise in a dim room lowers them by up to 0.01 more; squeezed shut, they come
 // down by 0.03.
 constexpr float squeezedBegins = 0.018f, squeezedFull = 0.028f;
+// Where a cry begins, the landmarks bring the lids down a frame or two after the mouth has gone wide, and the brows may
+// read lowered: eyes shut by more than a laugh shuts them, under upper lids coming down, are a cry however the brows
+// read. Laughs in every look and light shut the eyes by up to 0.2, lowering the lids by up to 0.014; the first frames
+// of a cry shut them by 0.217 to 0.25, lowering the lids by 0.013 to 0.017.
+constexpr float closingBegins = 0.2f, closingFull = 0.215f;
+constexpr float loweringBegins = 0.009f, loweringFull = 0.013f;
 // Inner brows up against their rest, or drawn together.
 constexpr float raisedBegins = 0.01f, raisedFull = 0.025f;
 constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
@@ -75,7 +81,9 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth) const
     const float browsDown = weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    return 1 - qMax(squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown));
+    const float closing = weightOf(1 - now.open / qMax(_rest.open, 0.01f), closingBegins, closingFull)
+        * weightOf(_rest.upperLids - now.upperLids, loweringBegins, loweringFull);
+    return 1 - std::max({squeezed, closing, shut * qMax(browsUp, pressed) * (1 - browsDown)});
 }
 
 void CryReader::learn(const Face &face)
