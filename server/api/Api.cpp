@@ -30,6 +30,10 @@ Api::Api(Backend &backend)
         if (!_routes.contains(path))
             Program::fail(QString("The price of %1 is for no endpoint.").arg(path));
     }
+    for (const QString &path : Fields::endpoints()) {
+        if (!_routes.contains(path))
+            Program::fail(QString("The keys of %1 are for no endpoint.").arg(path));
+    }
 }
 
 void Api::_add(const QString &path, Endpoint endpoint, bool needsSession)
@@ -37,7 +41,10 @@ void Api::_add(const QString &path, Endpoint endpoint, bool needsSession)
     const Costs::Cost *cost = Costs::ofEndpoint(path);
     if (!cost)
         Program::fail(QString("The endpoint %1 has no price.").arg(path));
-    _routes.insert(path, {endpoint, needsSession, *cost});
+    const Fields::List *fields = Fields::ofEndpoint(path);
+    if (!fields)
+        Program::fail(QString("The endpoint %1 has no list of keys.").arg(path));
+    _routes.insert(path, {endpoint, needsSession, *cost, *fields});
 }
 
 void Api::handle(const QString &path, const QHttpServerRequest &request, const HttpReply &http)
@@ -64,6 +71,8 @@ void Api::handle(const QString &path, const QHttpServerRequest &request, const H
     call.body = body.isEmpty() ? Json::object() : Input::parseObject(body);
     if (call.body.is_null())
         return http.sendFailure(Status::BadRequest, "the body is no JSON object");
+    if (const QString fault = Fields::faultIn(route.fields, call.body); !fault.isEmpty())
+        return http.sendFailure(Status::BadRequest, fault);
 
     _run([&] { return route.endpoint(_backend, call); }, http);
 }

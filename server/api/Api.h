@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/api/Fields.h"
 #include "server/api/Reply.h"
 #include "server/budget/Costs.h"
 #include "server/common/Input.h"
@@ -31,7 +32,7 @@ class Api : public QObject
 public:
     using Endpoint = Reply (*)(Backend &, const Call &);
 
-    /// Fails the program when an endpoint has no price, or a price no endpoint.
+    /// Fails the program when an endpoint has no price or no list of keys, or a price or a list no endpoint.
     explicit Api(Backend &backend);
 
     void forAnyone(const QString &path, Endpoint endpoint) { _add(path, endpoint, false); }
@@ -45,6 +46,7 @@ private:
         Endpoint endpoint = nullptr;
         bool needsSession = true;
         Costs::Cost cost;
+        Fields::List fields;
     };
 
     void _add(const QString &path, Endpoint endpoint, bool needsSession);

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr qsizetype MaxMessageLength = 10'000;
+constexpr qsizetype MaxClientIdLength = 64;
 constexpr qsizetype MessagesADay = 1'000;
 
 Json messagesWhere(Backend &backend, const char *clause, const QVariantList &values)
@@ -50,10 +51,19 @@ Reply sendMessage(Backend &backend, const Call &call)
     if (writtenToday + call.text("message").size() > MaxMessageLength * MessagesADay)
         return Reply::failure("you have written too much today; try again tomorrow");
 
+    // An app that heard no answer sends the message again under the id that it gave it: it is kept once.
+    const QString clientId = call.text("clientId");
+    if (clientId.size() > MaxClientIdLength)
+        return Reply::failure("not a valid message");
+    if (!clientId.isEmpty()
+        && !backend.db.texts("SELECT id FROM messages WHERE fromId = ? AND clientId = ?", {call.userId(), clientId})
+                .isEmpty())
+        return Reply::success();
+
     // The app sorts by this text, which this form keeps in the order of time.
     const QString timestamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    backend.db.run("INSERT INTO messages (fromId, toId, message, timestamp) VALUES (?, ?, ?, ?)",
-                   {call.userId(), toId, call.text("message"), timestamp});
+    backend.db.run("INSERT INTO messages (fromId, toId, message, timestamp, clientId) VALUES (?, ?, ?, ?, ?)",
+                   {call.userId(), toId, call.text("message"), timestamp, clientId});
     Json event = messagesWhere(backend, "messages.id = last_insert_rowid()", {})[0];
     event["state"] = "message";
     // Messages that arrive in an open conversation are never fetched, so an answer is the only sign that they were

@@ -93,9 +93,9 @@ Reply signInWithEmail(Backend &backend, const QString &email, const QString &pas
 }
 
 // The first sign-in with a number makes its account.
-Reply signInWithPhone(Backend &backend, const QString &phone, const QString &code)
+Reply signInWithPhone(Backend &backend, const QString &phone, const QString &code, const QString &attemptId)
 {
-    if (!backend.codes.redeem(Codes::SignIn, phone, code))
+    if (!backend.codes.redeem(Codes::SignIn, phone, code, attemptId))
         return Reply::failure("wrong code");
     QString userId = backend.db.text("SELECT id FROM users WHERE phone = ?", {phone});
     if (userId.isEmpty()) {
@@ -114,7 +114,7 @@ Reply connectUser(Backend &backend, const Call &call)
     if (type == "e" && action == "signIn")
         return signInWithEmail(backend, call.text("authId"), call.text("authToken"), call.source);
     if (type == "p")
-        return signInWithPhone(backend, phoneKey(call.text("authId")), call.text("authToken"));
+        return signInWithPhone(backend, phoneKey(call.text("authId")), call.text("authToken"), call.text("attemptId"));
     // That includes Facebook and Apple, whose tokens can't be checked from here.
     return Reply::failure("this server doesn't offer that way to sign in");
 }
@@ -137,7 +137,7 @@ Reply resetPassword(Backend &backend, const Call &call)
 {
     const QString address = storedEmailKey(call.text("authId"));
     return withNewPassword(backend, call, address, [&backend, call, address](const QString &hash) {
-        if (!backend.codes.redeem(Codes::ResetPassword, address, call.text("emailCode")))
+        if (!backend.codes.redeem(Codes::ResetPassword, address, call.text("emailCode"), call.text("authToken")))
             return Reply::failure("wrong code");
         const QString userId = userWithEmail(backend, call.text("authId"));
         backend.db.run("UPDATE users SET passwordHash = ? WHERE id = ?", {hash, userId});
@@ -157,8 +157,8 @@ Reply requestEmail(Backend &backend, const Call &call)
 
 Reply verifyEmail(Backend &backend, const Call &call)
 {
-    const bool isRight
-        = backend.codes.redeem(Codes::VerifyEmail, emailKey(call.text("authId")), call.text("emailCode"));
+    const bool isRight = backend.codes.redeem(Codes::VerifyEmail, emailKey(call.text("authId")), call.text("emailCode"),
+                                              call.text("attemptId"));
     return isRight ? Reply::success() : Reply::failure("wrong code");
 }
 
@@ -179,9 +179,14 @@ Reply setPhone(Backend &backend, const Call &call)
 
 Reply verifyPhone(Backend &backend, const Call &call)
 {
-    const QString phone = backend.db.text("SELECT newPhone FROM users WHERE id = ?", {call.userId()});
-    if (!backend.codes.redeem(Codes::VerifyPhone, phone, call.text("phoneCode")))
+    const QString newPhone = backend.db.text("SELECT newPhone FROM users WHERE id = ?", {call.userId()});
+    // Asked again after an answer that was lost: the number is the account's already.
+    const QString phone
+        = newPhone.isEmpty() ? backend.db.text("SELECT phone FROM users WHERE id = ?", {call.userId()}) : newPhone;
+    if (!backend.codes.redeem(Codes::VerifyPhone, phone, call.text("phoneCode"), call.text("attemptId")))
         return Reply::failure("wrong code");
+    if (newPhone.isEmpty())
+        return Reply::success();
     if (backend.db.exists("SELECT 1 FROM users WHERE phone = ? AND id != ?", {phone, call.userId()}))
         return Reply::failure("the number belongs to another account");
     backend.db.run("UPDATE users SET phone = newPhone, newPhone = NULL WHERE id = ?", {call.userId()});

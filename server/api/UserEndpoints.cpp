@@ -104,12 +104,6 @@ bool isTimeStamp(const Call &call)
 
 QString faultInProfile(Backend &backend, const Call &call)
 {
-    // Whatever else a profile holds is not the user's to set: taking it silently would report a change not made.
-    static const QStringList settable = {"userId", "username", "name", "age", "ageTimeStamp", "urlPhoto"};
-    for (const auto &[key, value] : call.body.items()) {
-        if (!settable.contains(QString::fromStdString(key)))
-            return "that can't be set: " + QString::fromStdString(key);
-    }
     if (call.body.contains("userId") && call.text("userId") != call.userId())
         return "that is not your account";
     if (call.body.contains("username")) {

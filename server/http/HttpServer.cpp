@@ -33,8 +33,7 @@ private:
 
 bool isSocketHandshake(const QHttpServerRequest &request)
 {
-    return request.value("Upgrade").toLower() == "websocket"
-        && request.value("Connection").toLower().contains("upgrade");
+    return StreamCheck::asksForSocket(request.value("Upgrade"), request.value("Connection"));
 }
 
 } // namespace

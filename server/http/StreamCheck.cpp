@@ -60,6 +60,14 @@ bool isHexDigits(const QByteArray &text, int maxDigits)
 
 } // namespace
 
+bool StreamCheck::asksForSocket(const QByteArray &upgrade, const QByteArray &connection)
+{
+    QByteArrayList options = connection.toLower().split(',');
+    for (QByteArray &option : options)
+        option = withoutBlanks(option);
+    return withoutBlanks(upgrade).toLower() == "websocket" && options.contains("upgrade");
+}
+
 QByteArray StreamCheck::take(const QByteArray &bytes)
 {
     QByteArray passed;
@@ -168,7 +176,7 @@ void StreamCheck::_judgeHead()
         return _refuse(431, "Request Header Fields Too Large", "the head of the request is too large");
 
     _request = {};
-    QByteArrayList lengths, encodings, upgrades, connections, expectations, keys;
+    QByteArrayList lengths, encodings, upgrades, connections, expectations, keys, versions;
     for (const QByteArray &line : std::as_const(lines)) {
         const qsizetype colon = line.indexOf(':');
         const QByteArray name = line.left(colon).toLower();
@@ -189,6 +197,8 @@ void StreamCheck::_judgeHead()
             expectations.append(value.toLower());
         else if (name == "sec-websocket-key")
             keys.append(value);
+        else if (name == "sec-websocket-version")
+            versions.append(value);
     }
     const bool isOld = requestLine[2] == "HTTP/1.0";
 
@@ -209,14 +219,15 @@ void StreamCheck::_judgeHead()
     if (upgrades.size() > 1 || connections.size() > 1)
         return _refuseMalformed();
     const QByteArray connection = connections.value(0);
-    _request.isHandshake = upgrades.value(0) == "websocket" && connection.contains("upgrade");
+    _request.isHandshake = asksForSocket(upgrades.value(0), connection);
     // Such a handshake is answered, as a request that can't be taken; the server would close it in silence.
-    if (_request.isHandshake && (requestLine[0] != "GET" || hasBody || isOld || keys.size() != 1))
+    if (_request.isHandshake
+        && (requestLine[0] != "GET" || hasBody || isOld || keys.size() != 1 || versions.size() != 1))
         return _refuseMalformed();
 
     QByteArrayList options = connection.split(',');
     for (QByteArray &option : options)
-        option = option.trimmed();
+        option = withoutBlanks(option);
     _request.isLast = options.contains("close") || (isOld && !options.contains("keep-alive"));
     // An old client knows no interim answer.
     _isContinueDue = hasBody && !isOld && expectations.contains("100-continue");

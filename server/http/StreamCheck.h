@@ -44,6 +44,10 @@ public:
         bool isLast = false;
     };
 
+    /// Whether a request with these fields asks for a WebSocket, as the server's parser reads them: "upgrade" is one of
+    /// the words of Connection, and Upgrade is "websocket", whatever their case and the blanks around them.
+    static bool asksForSocket(const QByteArray &upgrade, const QByteArray &connection);
+
     /// Gives the bytes that may go on. A refusal is final.
     QByteArray take(const QByteArray &bytes);
     /// The server has answered the request; gives the bytes that waited for that and may go on now.

@@ -29,7 +29,7 @@ public:
     const Session session;
     const QString source;
     /// Empty while the app is in no channel.
-    QString channelId;
+    const QString &channelId() const { return _channelId; }
 
     void send(const QString &frame);
     void expectPingsEvery(double seconds);
@@ -46,6 +46,9 @@ Q_SIGNALS:
     void ended();
 
 private:
+    // Presence alone seats a socket, so that its list of each channel's sockets stays right.
+    friend class Presence;
+    QString _channelId;
     void _onText(const QString &text);
     void _actOnWaiting();
     void _act(const QByteArray &utf8, const Json &message);

@@ -48,6 +48,7 @@ void Presence::add(Connection *connection)
 void Presence::remove(Connection *connection)
 {
     const QString formerChannelId = channelOf(connection->session.userId);
+    _seat(connection, {});
     _connections.removeOne(connection);
     _announce(connection->session.userId, formerChannelId, "offline");
 }
@@ -57,26 +58,39 @@ void Presence::move(Connection *connection, const QString &channelId)
     const QString formerChannelId = channelOf(connection->session.userId);
     // After a reconnect the app's old socket may linger. It must not keep a seat.
     for (Connection *sameDevice : select(_connections, &Session::id, {connection->session.id}))
-        sameDevice->channelId.clear();
-    connection->channelId = channelId;
+        _seat(sameDevice, {});
+    _seat(connection, channelId);
     _connections.removeOne(connection);
     _connections.append(connection);
     _announce(connection->session.userId, formerChannelId, "leaveChannel");
 }
 
+void Presence::_seat(Connection *connection, const QString &channelId)
+{
+    if (!connection->_channelId.isEmpty()) {
+        auto seated = _seated.find(connection->_channelId);
+        seated->removeOne(connection);
+        if (seated->isEmpty())
+            _seated.erase(seated);
+    }
+    connection->_channelId = channelId;
+    if (!channelId.isEmpty())
+        _seated[channelId].append(connection);
+}
+
 QString Presence::channelOf(const QString &userId) const
 {
     const auto last = std::find_if(_connections.rbegin(), _connections.rend(), [&](const Connection *connection) {
-        return connection->session.userId == userId && !connection->channelId.isEmpty();
+        return connection->session.userId == userId && !connection->channelId().isEmpty();
     });
-    return last == _connections.rend() ? QString() : (*last)->channelId;
+    return last == _connections.rend() ? QString() : (*last)->channelId();
 }
 
 QStringList Presence::usersIn(const QString &channelId) const
 {
     QStringList userIds;
-    for (const Connection *connection : _connections) {
-        if (connection->channelId == channelId && channelOf(connection->session.userId) == channelId)
+    for (const Connection *connection : _seated.value(channelId)) {
+        if (channelOf(connection->session.userId) == channelId)
             userIds.append(connection->session.userId);
     }
     userIds.removeDuplicates();

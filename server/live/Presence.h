@@ -2,6 +2,7 @@
 
 #include "platform/base/Json.h"
 
+#include <QHash>
 #include <QList>
 
 class Connection;
@@ -26,6 +27,8 @@ public:
     QString channelOf(const QString &userId) const;
     /// In the order in which they came.
     QStringList usersIn(const QString &channelId) const;
+    /// The sockets seated in the channel, kept as they move and leave, since every relayed frame asks.
+    QList<Connection *> seatedIn(const QString &channelId) const { return _seated.value(channelId); }
 
     /// Reaches every device of the user, but the one of the session `exceptSessionId`.
     void notify(const QString &userId, const QString &action, const Json &data,
@@ -40,8 +43,11 @@ private:
     void _announce(const QString &userId, const QString &formerChannelId, const char *leavingState) const;
     QList<Connection *> _friendsOf(const QString &userId) const;
     QList<Connection *> _watchersOf(const QString &tableId, const QString &userId) const;
+    /// The one place where a socket's channel changes.
+    void _seat(Connection *connection, const QString &channelId);
 
     Database &_db;
     const Relations &_relations;
     QList<Connection *> _connections;
+    QHash<QString, QList<Connection *>> _seated;
 };

@@ -123,13 +123,13 @@ void Relay::_ping(Connection *sender, const QString &action, const Json &data)
 void Relay::_sendToChannel(Connection *sender, const QString &frame) const
 {
     // Games act on the relayed copy of their own messages, so a player in no channel needs it too.
-    if (sender->channelId.isEmpty())
+    if (sender->channelId().isEmpty())
         return sender->send(frame);
 
     // A block holds here as at every endpoint: neither of the two hears the other, at whichever table they meet.
-    const QStringList cutOff = _relations.cutOffFrom(sender->session.userId);
-    for (Connection *member : _presence.connections()) {
-        if (member->channelId == sender->channelId && !cutOff.contains(member->session.userId))
+    const QSet<QString> &cutOff = _relations.cutOffFrom(sender->session.userId);
+    for (Connection *member : _presence.seatedIn(sender->channelId())) {
+        if (!cutOff.contains(member->session.userId))
             member->send(frame);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class Database;
@@ -24,10 +25,20 @@ public:
 
     /// Replaces the earlier code. False when the address has had too many, or the outbox can't be written.
     bool send(Purpose purpose, const QString &address);
-    /// True once for the right code. A wrong one uses up a try.
-    bool redeem(Purpose purpose, const QString &address, const QString &code);
+    /// True once for the right code, and, when a `request` is given, again for a little while to the same code with the
+    /// same request: an app that heard no answer asks again, and its first asking may have been served. A wrong one
+    /// uses up a try.
+    bool redeem(Purpose purpose, const QString &address, const QString &code, const QString &request = {});
 
 private:
+    struct Redeemed
+    {
+        QString digest;
+        qint64 at = 0;
+    };
+
     Database &_db;
     QString _outboxPath;
+    /// By purpose and address. Kept in memory only, for as long as a repeat may come.
+    QHash<QString, Redeemed> _redeemed;
 };

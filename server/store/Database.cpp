@@ -76,14 +76,19 @@ bool Database::open(const QString &path)
         if (version == "0") {
             _runScript(":/store/schema.sql");
             _runScript(":/store/seed.sql");
-        } else if (version == "1") {
+        }
+        if (version == "1") {
             // Sign-ins from before count as used today.
             run("ALTER TABLE sessions ADD COLUMN usedAt INTEGER NOT NULL DEFAULT 0");
             run("UPDATE sessions SET usedAt = unixepoch()");
         }
-        run("PRAGMA user_version = 2");
+        if (version == "1" || version == "2")
+            run("ALTER TABLE messages ADD COLUMN clientId TEXT");
+        run("PRAGMA user_version = 3");
         // For the bound on what one account writes in a day.
         run("CREATE INDEX IF NOT EXISTS messagesBySender ON messages (fromId, timestamp)");
+        // For a message sent again, whose first sending was taken but not answered.
+        run("CREATE INDEX IF NOT EXISTS messagesByClientId ON messages (fromId, clientId)");
     });
 }
 

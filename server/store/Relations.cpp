@@ -22,10 +22,16 @@ bool Relations::hasBlocked(const QString &userId, const QString &otherId) const
     return _db.exists("SELECT 1 FROM blocks WHERE userId = ? AND otherId = ?", {userId, otherId});
 }
 
-QStringList Relations::cutOffFrom(const QString &userId) const
+const QSet<QString> &Relations::cutOffFrom(const QString &userId) const
 {
-    return _db.texts("SELECT otherId FROM blocks WHERE userId = ? UNION SELECT userId FROM blocks WHERE otherId = ?",
-                     {userId, userId});
+    auto found = _cutOff.find(userId);
+    if (found == _cutOff.end()) {
+        const QStringList ids
+            = _db.texts("SELECT otherId FROM blocks WHERE userId = ? UNION SELECT userId FROM blocks WHERE otherId = ?",
+                        {userId, userId});
+        found = _cutOff.insert(userId, QSet<QString>(ids.begin(), ids.end()));
+    }
+    return *found;
 }
 
 bool Relations::canReach(const QString &userId, const QString &otherId) const
@@ -57,9 +63,17 @@ void Relations::block(const QString &userId, const QString &otherId)
 {
     separate(userId, otherId);
     _db.run("INSERT OR IGNORE INTO blocks VALUES (?, ?)", {userId, otherId});
+    _forget(userId, otherId);
 }
 
 void Relations::unblock(const QString &userId, const QString &otherId)
 {
     _db.run("DELETE FROM blocks WHERE userId = ? AND otherId = ?", {userId, otherId});
+    _forget(userId, otherId);
+}
+
+void Relations::_forget(const QString &userId, const QString &otherId)
+{
+    _cutOff.remove(userId);
+    _cutOff.remove(otherId);
 }

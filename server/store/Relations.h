@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 class Database;
@@ -17,8 +19,9 @@ public:
     bool areFriends(const QString &userId, const QString &otherId) const;
     bool hasInvited(const QString &userId, const QString &otherId) const;
     bool hasBlocked(const QString &userId, const QString &otherId) const;
-    /// Those whom the user has blocked, and those who have blocked the user.
-    QStringList cutOffFrom(const QString &userId) const;
+    /// Those whom the user has blocked, and those who have blocked the user. Kept in memory, since every relayed frame
+    /// asks.
+    const QSet<QString> &cutOffFrom(const QString &userId) const;
     /// The other is somebody else, exists, and neither of the two has blocked the other.
     bool canReach(const QString &userId, const QString &otherId) const;
 
@@ -30,5 +33,10 @@ public:
     void unblock(const QString &userId, const QString &otherId);
 
 private:
+    void _forget(const QString &userId, const QString &otherId);
+
     Database &_db;
+    // Dropped whenever a block of the user is added or removed, and read again from the database when next asked. A
+    // transaction that is rolled back leaves nothing wrong here: the rows are only read once it is over.
+    mutable QHash<QString, QSet<QString>> _cutOff;
 };

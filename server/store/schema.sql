@@ -63,7 +63,8 @@ CREATE TABLE messages (
     toId TEXT NOT NULL REFERENCES users,
     message TEXT NOT NULL,
     timestamp TEXT NOT NULL,
-    isRead INTEGER NOT NULL DEFAULT 0
+    isRead INTEGER NOT NULL DEFAULT 0,
+    clientId TEXT
 );
 
 CREATE INDEX messagesByConversation ON messages (toId, fromId, isRead);

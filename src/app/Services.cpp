@@ -5,9 +5,9 @@
 
 Services::Services(const Options &options)
     : store(options.profile)
-    , reachability(QUrl(Config::URL_API_TANDOR))
+    , reachability(QUrl(Config::deployment().URL_API_TANDOR))
     , secrets(SecretStore::open(options.profile))
-    , phone(Config::PATH_ADDRESS_BOOK)
+    , phone(Config::deployment().PATH_ADDRESS_BOOK)
     , links(options.profile)
 {
     if (!options.camera.isEmpty() && !camera.playFile(options.camera))

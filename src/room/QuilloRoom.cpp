@@ -68,6 +68,11 @@ QMap<QString, QString> QuilloRoom::namesByUid() const
     return _members->namesByUid();
 }
 
+void QuilloRoom::identify(const QString &uid, const QString &userId)
+{
+    _members->identify(uid, userId, {});
+}
+
 PlayerTile *QuilloRoom::tile(const QString &uid) const
 {
     return _members->tile(uid);
@@ -180,7 +185,7 @@ void QuilloRoom::resetToolbarToDefault()
 void QuilloRoom::onTapOpenLeaveChannelWarning()
 {
     // Alone in the own channel there is nothing to leave.
-    if (uids().size() < 2 && !Globals::isJoinedRoom) {
+    if (uids().size() < 2 && !isJoinedRoom()) {
         Haptics::heavy();
         return;
     }
@@ -234,6 +239,16 @@ void QuilloRoom::resizeRectPushFrame(bool isResizePushFramesInGame)
 void QuilloRoom::resizeRectSmallWindow(bool isSmallWindow)
 {
     _framePush->resizeRectSmallWindow(isSmallWindow);
+}
+
+void QuilloRoom::holdPictureSize(bool isHeld)
+{
+    _framePush->holdSize(isHeld);
+}
+
+bool QuilloRoom::isPictureSizeHeld() const
+{
+    return _framePush->isSizeHeld();
 }
 
 QVariantMap QuilloRoom::_hostSurfaces() const

@@ -31,6 +31,14 @@ class QuilloRoom : public Component, public Published<QuilloRoom>, public Startu
     ZIB_PROPERTY(bool, isGameLoading, setIsGameLoading, false)
     ZIB_PROPERTY(bool, isGameLoaded, setIsGameLoaded, false)
     ZIB_PROPERTY(bool, isGameStarted, setIsGameStarted, false)
+    /// The player takes part in the next game: they picked one, or came to play by a link or a friend's Join. Until
+    /// the hub closes a game.
+    ZIB_PROPERTY(bool, isReadyToPlay, setIsReadyToPlay, false)
+    /// The player sits at a table of a public room, from the join until they leave its channel.
+    ZIB_PROPERTY(bool, isJoinedRoom, setIsJoinedRoom, false)
+    /// The first join of a video channel timed out, and no join has succeeded since: only games on this device are
+    /// on offer.
+    ZIB_PROPERTY(bool, cantConnectVideoChannel, setCantConnectVideoChannel, false)
     /// The own picture goes out to the channel. Decided anew whenever somebody comes or goes.
     ZIB_PROPERTY(bool, isSendFrame, setIsSendFrame, false)
 
@@ -56,6 +64,8 @@ public:
     /// The backend's user id and the full name of each player. Another player's arrive 1.5 s after they do.
     QMap<QString, QString> userIdsByUid() const;
     QMap<QString, QString> namesByUid() const;
+    /// A player says which uid is theirs, as with every word they send; see RoomMembers::identify().
+    void identify(const QString &uid, const QString &userId);
     /// Null for a uid that is not in the room.
     PlayerTile *tile(const QString &uid) const;
     /// The player's own tile, which is there with or without a channel.
@@ -111,9 +121,12 @@ public:
     void EnableVideo(bool pauseVideo);
     /// Makes sure that the camera is open for a game, and arranges the tiles a second later unless it has started.
     void enablePushFrames();
-    // Both send a smaller picture, and only while Config::IS_RESIZE_RECTS is set.
+    // Both send a smaller picture, and only while Config::deployment().IS_RESIZE_RECTS is set.
     void resizeRectPushFrame(bool isResizePushFramesInGame);
     void resizeRectSmallWindow(bool isSmallWindow);
+    /// A game that has started sizes the picture for its stage; it lets go as it ends.
+    void holdPictureSize(bool isHeld);
+    bool isPictureSizeHeld() const;
 
 Q_SIGNALS:
     void selfuidChanged();

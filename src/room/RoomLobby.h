@@ -21,7 +21,7 @@ public:
     virtual void HideFriendsList() = 0;
     virtual void unsubscribeChannelEvents() = 0;
 
-    /// Globals::cantConnectVideoChannel has been set: only games on this device are on offer.
+    /// The room can't connect to the video channel: only games on this device are on offer.
     virtual void setCantConnectVideoChannel() = 0;
     /// The join has succeeded after all and the flag is clear again: bring back what that mode hid.
     virtual void endCantConnectVideoChannel() = 0;

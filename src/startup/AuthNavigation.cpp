@@ -220,27 +220,27 @@ void AuthNavigation::onTapCloseforgotPasswordNewPasswordScreen()
 
 void AuthNavigation::onTapShowTermsOfCondition()
 {
-    Application::openUrl(Config::URL_TERMS);
+    Application::openUrl(Config::deployment().URL_TERMS);
 }
 
 void AuthNavigation::onTapShowPrivacyPolicy()
 {
-    Application::openUrl(Config::URL_PRIVACY);
+    Application::openUrl(Config::deployment().URL_PRIVACY);
 }
 
 void AuthNavigation::goToPlayZibWebsite()
 {
-    Application::openUrl(Config::URL_WEBSITE);
+    Application::openUrl(Config::deployment().URL_WEBSITE);
 }
 
 bool AuthNavigation::hasLegalPages()
 {
-    return !Config::URL_TERMS.isEmpty() && !Config::URL_PRIVACY.isEmpty();
+    return !Config::deployment().URL_TERMS.isEmpty() && !Config::deployment().URL_PRIVACY.isEmpty();
 }
 
 bool AuthNavigation::hasWebsite()
 {
-    return !Config::URL_WEBSITE.isEmpty();
+    return !Config::deployment().URL_WEBSITE.isEmpty();
 }
 
 void AuthNavigation::_showEmailSignUp(bool isForStudents)

@@ -87,6 +87,7 @@ void QuilloAuth::closeOnboarding()
 
 void QuilloAuth::disconnect()
 {
+    smsLogIn->forgetAccount();
     _disconnecting();
 }
 
@@ -157,7 +158,6 @@ void QuilloAuth::_enterSignedIn()
 void QuilloAuth::_leaveSignedIn()
 {
     isAuthenticated = false;
-    Globals::isConnecting = false;
     // While the view is still hidden, so that it does not open on a slide back through every page.
     navigation->rewind();
     setUIState(UIState::Auth);

@@ -158,6 +158,70 @@ std::unique_ptr<QTcpSocket> openSocket(const ServerProcess &server, const Accoun
     return socket;
 }
 
+// How fast a table's game frames reach its other players while 200 apps of 50 other accounts sit at tables of their
+// own: a frame's cost must not grow with everybody else on the server.
+Json relayedFrames(int frames)
+{
+    ServerProcess server(ServerProcess::Video::Off, {"--proxy", "127.0.0.1", "--budget", "1000"});
+    std::vector<Account> players;
+    players.reserve(6);
+    for (int i = 0; i < 6; ++i)
+        players.push_back(newAccount(server, 100 + i));
+    std::vector<std::unique_ptr<QTcpSocket>> others;
+    for (int i = 0; i < 50; ++i) {
+        const Account other = newAccount(server, 200 + i);
+        for (int j = 0; j < 4; ++j)
+            others.push_back(openSocket(server, other, QString("elsewhere%1").arg(i), 200 + i));
+    }
+
+    std::atomic<int> readersReady = 0;
+    std::atomic<qint64> lastArrivalMs = -1;
+    std::atomic<int> fewestArrived = 0;
+    QElapsedTimer clock;
+    std::thread readers([&] {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (std::size_t i = 1; i < players.size(); ++i)
+            sockets.push_back(openSocket(server, players[i], "table", 100 + int(i)));
+        readersReady = 1;
+        std::vector<int> arrived(sockets.size(), 0);
+        QElapsedTimer patience;
+        patience.start();
+        while (std::ranges::min(arrived) < frames && patience.elapsed() < 60'000) {
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                if (sockets[i]->bytesAvailable() > 0 || sockets[i]->waitForReadyRead(1))
+                    arrived[i] += int(sockets[i]->readAll().count("\"game\""));
+            }
+        }
+        fewestArrived = std::ranges::min(arrived);
+        if (fewestArrived >= frames)
+            lastArrivalMs = clock.elapsed();
+    });
+    while (readersReady == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::unique_ptr<QTcpSocket> sender = openSocket(server, players[0], "table", 100);
+    // The others' joins are in before the first frame.
+    sender->write(frame({{"action", "ping"}, {"data", Json::object()}}));
+    while (sender->waitForReadyRead(1000) && !sender->readAll().contains("ping")) {}
+    clock.start();
+    // As an app sends, a few hundred ahead of its own copies, which come back to it like the others'.
+    int echoed = 0;
+    for (int i = 0; i < frames; ++i) {
+        sender->write(frame({{"action", "game"}, {"data", {{"n", i}}}}));
+        while (i - echoed > 200 && sender->waitForReadyRead(1000))
+            echoed += int(sender->readAll().count("\"game\""));
+    }
+    while (sender->bytesToWrite() > 0 && sender->waitForBytesWritten(1000)) {}
+    while (lastArrivalMs < 0 && clock.elapsed() < 60'000) {
+        sender->waitForReadyRead(10);
+        sender->readAll();
+    }
+    readers.join();
+    return {{"frames", frames},
+            {"fewestArrived", fewestArrived.load()},
+            {"framesPerSecond", lastArrivalMs <= 0 ? Json() : Json(std::round(frames * 1000.0 / lastArrivalMs))},
+            {"serverPeakMb", std::round(peakMb(server))}};
+}
+
 Json answersBehindFlood(int frames)
 {
     ServerProcess server(ServerProcess::Video::Off, {"--proxy", "127.0.0.1"});
@@ -562,6 +626,10 @@ int main(int argc, char **argv)
 try {
     const QCoreApplication application(argc, argv);
     Json figures;
+    if (application.arguments().contains("--relay-only")) {
+        std::cout << Json{{"relayedGameFramesBeside200Sockets", relayedFrames(20'000)}} << std::endl;
+        return 0;
+    }
     figures["calmPlayerBesideEachAttack"] = attacks();
     std::cerr << figures << std::endl;
     figures["signInBehind300SignUpsFromOneSource"] = signInBehindSignUps(300, true);
@@ -569,6 +637,8 @@ try {
     figures["signInBehind300SignUpsFrom300Sources"] = signInBehindSignUps(300, false);
     std::cerr << figures << std::endl;
     figures["answersBehind100000Frames"] = answersBehindFlood(100'000);
+    std::cerr << figures << std::endl;
+    figures["relayedGameFramesBeside200Sockets"] = relayedFrames(20'000);
     std::cout << figures << std::endl;
 } catch (const std::exception &error) {
     std::cerr << "The benchmark stopped: " << error.what() << std::endl;

@@ -30,10 +30,10 @@ TEST(ConfigFile, FillsConfigAndFindsTheAddressBookBesideIt)
 {
     const QTemporaryDir folder;
     EXPECT_EQ(loadWith(folder, {{"USERIDS_TEAM_ZIB", {"a", "b", "c"}}, {"PATH_ADDRESS_BOOK", "book.vcf"}}), "");
-    EXPECT_FALSE(Config::IS_DEBUG);
-    EXPECT_EQ(Config::URL_AWS_S3, "https://[bucket].example.org/");
-    EXPECT_EQ(Config::USERIDS_TEAM_ZIB, QStringList({"a", "b", "c"}));
-    EXPECT_EQ(Config::PATH_ADDRESS_BOOK, folder.filePath("book.vcf"));
+    EXPECT_FALSE(Config::deployment().IS_DEBUG);
+    EXPECT_EQ(Config::deployment().URL_AWS_S3, "https://[bucket].example.org/");
+    EXPECT_EQ(Config::deployment().USERIDS_TEAM_ZIB, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(Config::deployment().PATH_ADDRESS_BOOK, folder.filePath("book.vcf"));
 }
 
 TEST(ConfigFile, NamesTheSettingThatIsWrong)
@@ -55,6 +55,6 @@ TEST(ConfigFile, NamesTheSettingThatIsWrong)
         EXPECT_TRUE(loadWith(folder, {{key, value}}).contains(key)) << key << value;
     EXPECT_TRUE(loadWith(folder, Json::array()).contains("not a JSON object"));
     EXPECT_EQ(loadWith(folder, {{"IS_DEBUG", true}}), "");
-    EXPECT_TRUE(Config::IS_DEBUG);
+    EXPECT_TRUE(Config::deployment().IS_DEBUG);
     EXPECT_TRUE(ConfigFile::load(folder.filePath("absent.json")).contains("absent.json"));
 }

@@ -3,6 +3,7 @@
 #include "core/config/ConfigFile.h"
 #include "core/media/MediaController.h"
 #include "core/net/ProfilePhotoUpload.h"
+#include "core/net/SocketConnection.h"
 #include "platform/net/QtHttpClient.h"
 #include "platform/net/QtWebSocketClient.h"
 #include "support/ServerProcess.h"
@@ -53,7 +54,8 @@ protected:
                 written += file.readAll();
         }
         EXPECT_TRUE(written.contains("connectUser") && written.contains("user/connect: 200"));
-        for (const QString &secret : http.secrets + QStringList{password, session, Config::ACCESS_SECRET_AWS_S3_UGC})
+        for (const QString &secret :
+             http.secrets + QStringList{password, session, Config::deployment().ACCESS_SECRET_AWS_S3_UGC})
             EXPECT_FALSE(written.contains(secret)) << secret;
         CoreTest::TearDown();
     }
@@ -76,7 +78,9 @@ protected:
     /// Waits for the connect under way, without moving the clock.
     static bool connects()
     {
-        return Globals::isConnecting && waitUntil([] { return !Globals::isConnecting; }) && !Globals::isLostConnection;
+        return SocketConnection::instance()->isConnecting()
+            && waitUntil([] { return !SocketConnection::instance()->isConnecting(); })
+            && !SocketConnection::instance()->isLost();
     }
 
     /// Sends two messages and expects each back once, in order.
@@ -110,12 +114,12 @@ TEST_F(LiveBackendTest, SignsUpUploadsAPhotoAndRestoresAfterARestart)
     ProfilePhotoUpload::send(photo, stored.onSuccess(), stored.onError());
     ASSERT_TRUE(succeeds(stored)) << stored.error.value_or("");
 
-    Config::ACCESS_SECRET_AWS_S3_UGC.prepend("wrong");
+    redeploy([](auto &deployment) { deployment.ACCESS_SECRET_AWS_S3_UGC.prepend("wrong"); });
     Outcome<User> refused;
     ProfilePhotoUpload::send(photo, refused.onSuccess(), refused.onError());
     EXPECT_FALSE(succeeds(refused));
     EXPECT_TRUE(refused.error.value_or("").startsWith("403"));
-    Config::ACCESS_SECRET_AWS_S3_UGC.remove(0, 5);
+    redeploy([](auto &deployment) { deployment.ACCESS_SECRET_AWS_S3_UGC.remove(0, 5); });
 
     ASSERT_TRUE(server.restart());
     Globals::reset();
@@ -156,13 +160,13 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     expectRelay();
 
     // The old socket has survived this outage, and must not deliver anything twice.
-    Globals::isLostConnection = true;
+    SocketConnection::instance()->setLost();
     watchdog.checkForInternet();
     ASSERT_TRUE(connects());
     expectRelay();
 
     server.kill();
-    ASSERT_TRUE(waitUntil([] { return Globals::isLostConnection; }));
+    ASSERT_TRUE(waitUntil([] { return SocketConnection::instance()->isLost(); }));
     EXPECT_TRUE(watchdog.internetWarning());
     EXPECT_EQ(watchdog.warningText(), "No internet connection");
     Outcome<qint64> time;
@@ -171,18 +175,18 @@ TEST_F(LiveBackendTest, RelaysAndFindsItsWayBackAfterAnOutageAndARestart)
     EXPECT_EQ(time.error, "connection error");
 
     ASSERT_TRUE(server.start());
-    ASSERT_TRUE(advanceUntil([] { return Globals::isConnecting; }, 3.55));
-    ASSERT_TRUE(waitUntil([] { return !Globals::isLostConnection; }));
+    ASSERT_TRUE(advanceUntil([] { return SocketConnection::instance()->isConnecting(); }, 3.55));
+    ASSERT_TRUE(waitUntil([] { return !SocketConnection::instance()->isLost(); }));
     EXPECT_FALSE(watchdog.internetWarning());
     expectRelay();
 
     // A session that the backend refuses at the handshake ends on this device: nothing tries it again.
     Globals::user.session = "forged";
     Api::connect(Globals::channelId, false);
-    ASSERT_TRUE(waitUntil([] { return !Globals::isConnecting; }));
+    ASSERT_TRUE(waitUntil([] { return !SocketConnection::instance()->isConnecting(); }));
     EXPECT_FALSE(watchdog.internetWarning());
     Api::connect(Globals::channelId, false);
-    EXPECT_FALSE(Globals::isConnecting);
+    EXPECT_FALSE(SocketConnection::instance()->isConnecting());
 }
 
 TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
@@ -198,6 +202,6 @@ TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
         server.signInAgain(ann);
     ASSERT_TRUE(waitUntil([] { return SecretStore::instance()->read().isEmpty(); }));
     Api::connect("", false);
-    EXPECT_FALSE(Globals::isConnecting);
+    EXPECT_FALSE(SocketConnection::instance()->isConnecting());
     EXPECT_FALSE(watchdog.internetWarning());
 }

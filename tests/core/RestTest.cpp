@@ -35,9 +35,9 @@ protected:
     }
 
     template<class... Parameters, class... Arguments>
-    void check(const char *request, const char *result, void (*endpoint)(Parameters...), Arguments... arguments)
+    void check(const QString &request, const char *result, void (*endpoint)(Parameters...), Arguments... arguments)
     {
-        SCOPED_TRACE(request);
+        SCOPED_TRACE(request.toStdString());
         // Every key holds something else, so reading the wrong one shows.
         static const Json data = parseJson(R"({"userId": "U", "roomId": "R", "channelId": "C", "url": "L", "arn": "A",
             "challengeId": "H", "appVersion": "V", "phone": "P", "timeInMilliSeconds": 1700000000000,
@@ -123,12 +123,15 @@ TEST_F(RestTest, AccountEndpoints)
     check(R"(POST password/forgot {"k":1})", "true", Api::forgotPassword, in);
     check(R"(POST password/reset {"k":1})", "U", Api::resetPassword, in);
     check(R"(POST email/request {"authId":"a"})", "true", Api::requestEmail, "a");
-    check(R"(POST email/verify {"authId":"a","emailCode":"1"})", "true", Api::verifyEmail, "a", "1");
+    // The same on every try, so that the backend knows a code asked again after a lost answer.
+    const QString attempt = Api::attemptId();
+    check(QString(R"(POST email/verify {"authId":"a","emailCode":"1","attemptId":"%1"})").arg(attempt), "true",
+          Api::verifyEmail, "a", "1");
     check(R"(POST user/exists {"k":1})", "true", Api::isUserExists, in);
     check("GET phone/get cookie", "P", Api::getPhone);
-    EXPECT_EQ(Globals::phone, "P");
     check(R"(POST phone/set cookie {"phone":"5"})", "true", Api::setPhone, "5");
-    check(R"(POST phone/verify cookie {"phoneCode":"1"})", "true", Api::verifyPhone, "1");
+    check(QString(R"(POST phone/verify cookie {"phoneCode":"1","attemptId":"%1"})").arg(attempt), "true",
+          Api::verifyPhone, "1");
     check(R"(POST phone/auth {"phone":"5"})", "true", Api::authPhone, "5");
     check(R"(POST notification/add cookie {"type":"","token":"t"})", "A", Api::registerPushNotification, "t");
     check(R"(POST notification/remove cookie {"arn":"a"})", "true", Api::deregisterPushNotification, "a");

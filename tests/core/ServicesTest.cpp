@@ -54,7 +54,7 @@ TEST_F(AnalyticsTest, ReportsToBothSinksUnlessASwitchForbids)
     EXPECT_EQ(analytics.lastProperties["gameSession"], Json({{"game", "Draw"}, {"sessionTime", 90}}));
 
     for (const bool isDebug : {true, false}) {
-        Config::IS_ANALYTICS = Config::IS_DEBUG = isDebug;
+        redeploy([isDebug](auto &deployment) { deployment.IS_ANALYTICS = deployment.IS_DEBUG = isDebug; });
         AnalyticsManager::sendAppSession(1);
         AnalyticsManager::setUserProperty("age", "20");
     }

@@ -66,7 +66,9 @@ TEST_F(SignInTest, EmailSavesTheSessionAndAFailureLeavesItSaved)
     backend.fail("user/connect", "wrong code");
     auth.connectPhone("555", "hunter22", outcome.onSuccess(), outcome.onError());
     frames();
-    EXPECT_EQ(connectBody(), R"({"authType":"p","authId":"555","authToken":"hunter22"})");
+    EXPECT_EQ(connectBody(),
+              QString(R"({"authType":"p","authId":"555","authToken":"hunter22","attemptId":"%1"})")
+                  .arg(NetworkAPIManager::attemptId()));
     EXPECT_EQ(outcome.error, "wrong code");
     EXPECT_FALSE(auth.isAuthenticated());
 
@@ -99,10 +101,10 @@ TEST_F(SignInTest, ARefreshReplacesTheProfileAndKeepsTheSession)
 TEST_F(SignInTest, SigningOutForgetsTheSession)
 {
     signIn();
-    Globals::isShowRooms = Globals::isAuthPhone = screens.friendListLoaded = true;
+    screens.friendListLoaded = true;
     auth.signOut();
     EXPECT_EQ(screens.calls, QStringList({"clearFriendsList", "disconnect"}));
-    EXPECT_FALSE(Globals::isShowRooms || Globals::isAuthPhone || screens.friendListLoaded || auth.isAuthenticated());
+    EXPECT_FALSE(screens.friendListLoaded || auth.isAuthenticated());
     auth.loadUserSession();
     EXPECT_EQ(Globals::user.userId + Globals::user.session, "");
 }

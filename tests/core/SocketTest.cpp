@@ -1,5 +1,6 @@
 #include "Outcome.h"
 #include "core/auth/AuthenticationManager.h"
+#include "core/net/SocketConnection.h"
 #include "core/util/TimeUtil.h"
 #include "support/TestLog.h"
 #include "support/core/CoreTest.h"
@@ -97,7 +98,7 @@ TEST_F(SocketTest, WarnsWhileTheNetworkIsGoneAndThenReplacesTheSocket)
     advance(1.5);
     EXPECT_EQ(driver.text("internetWarning"), "No internet connection");
     EXPECT_FALSE(driver.shows("noWifi"));
-    Config::IS_DEBUG = true;
+    redeploy([](auto &deployment) { deployment.IS_DEBUG = true; });
     advance(3);
     EXPECT_TRUE(driver.shows("noWifi"));
     shot("no-internet");
@@ -134,7 +135,8 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
     EXPECT_EQ(warning(), "");
     EXPECT_EQ(returns, 1);
 
-    // The replies tell the same.
+    // The replies tell the same, with the socket silent: any frame of it would tell that the backend answers.
+    socket.relays = false;
     const std::pair<std::function<void()>, QString> replies[] = {
         {[&] { backend.drop("friends/get"); }, "No internet connection"},
         {[&] {
@@ -150,6 +152,44 @@ TEST_F(SocketTest, WarnsWhileTheBackendIsOutAndSaysWhenItAnswersBadly)
         EXPECT_EQ(warning(), text);
     }
     EXPECT_EQ(returns, 2);
+}
+
+TEST_F(SocketTest, AWarningSaysWhatItSaidUntilItHasFadedAway)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    socket.acceptsConnects = false;
+    socket.closeFromServer();
+    socket.fail();
+    advance(0.5);
+    socket.acceptsConnects = true;
+
+    QStringList said;
+    for (double waited = 0; waited < 8 && (!socket.isOpen() || driver.shows("internetWarning")); waited += 0.05) {
+        if (driver.shows("internetWarning") && said.value(said.size() - 1) != driver.text("internetWarning"))
+            said.append(driver.text("internetWarning"));
+        advance(0.05);
+    }
+    EXPECT_TRUE(socket.isOpen());
+    EXPECT_EQ(said, QStringList{"No internet connection"});
+}
+
+TEST_F(SocketTest, AFrameFromTheBackendTellsThatItServesAgain)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    signIn("table");
+    int returns = 0;
+    EventManager::instance()->eventBackendBack.addListener(&owner, [&returns] { ++returns; });
+    // A freeze shorter than the ping's patience: a request goes unanswered, and the socket lives on.
+    backend.drop("friends/get");
+    Api::getFriends({});
+    advance(0.5);
+    ASSERT_TRUE(driver.shows("internetWarning"));
+
+    socket.receive("ping", Json::object());
+    advance(0.5);
+    EXPECT_FALSE(driver.shows("internetWarning"));
+    EXPECT_EQ(returns, 1) << "what failed meanwhile is sent again";
 }
 
 TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
@@ -238,11 +278,10 @@ TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
     const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(5); }};
     socket.acceptsConnects = false;
     for (const auto &end : ends) {
-        Globals::isLostConnection = false;
         Api::connect("", false);
-        EXPECT_TRUE(Globals::isConnecting);
+        EXPECT_TRUE(SocketConnection::instance()->isConnecting());
         end();
-        EXPECT_FALSE(Globals::isConnecting);
+        EXPECT_FALSE(SocketConnection::instance()->isConnecting());
     }
     // Two failures in a row: the second wait is the longer.
     socket.acceptsConnects = true;
@@ -255,7 +294,7 @@ TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)
     AuthenticationManager::signOut();
     socket.closeFromServer();
     Api::disconnect();
-    Globals::isLostConnection = true;
+    SocketConnection::instance()->setLost();
     Api::sendEvent("status", {});
     Api::connect("table", false);
     advance(10);

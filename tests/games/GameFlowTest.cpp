@@ -8,8 +8,8 @@ struct GameFlowTest : AllGamesTest
         EXPECT_TRUE(advanceUntil([this] { return !gameScene(); }, 1));
         awaitGone("gameLoadingSplash", 1);
         EXPECT_FALSE(room()->isGameStarted() || room()->isGameLoaded() || room()->isGameLoading());
-        EXPECT_FALSE(Globals::isPlayingGame || AudioController::instance()->isSilenced());
-        EXPECT_TRUE(Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE && Config::IS_RESIZE_RECT_PUSH_FRAME);
+        EXPECT_FALSE(hub()->isPlayingGame() || AudioController::instance()->isSilenced());
+        EXPECT_FALSE(PlayerLayoutsController::instance()->isHeldByGame() || room()->isPictureSizeHeld());
         EXPECT_FALSE(AudioController::instance()->muteAudio());
         EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot().mid(1), room()->otherUserIds());
     }
@@ -101,7 +101,7 @@ TEST_P(GameFlowTest, TellsANewcomerWhatThePartyHasSeen)
 TEST_P(GameFlowTest, OneWhoWatchesTheOthersGameSeesEveryoneWhoComesAfter)
 {
     gather(3);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     neverLoaded = {"2", "3"};
     say("2", "in_game", {{"game", id}});
     awaitSent("loadedGame", 3);
@@ -220,7 +220,7 @@ TEST_P(GameFlowTest, OpensWithoutTheVideoService)
     channel.isReachable = false;
     loadRoom("import Zib.Games.Common\nHubLayer { anchors.fill: parent }");
     handOver();
-    ASSERT_TRUE(advanceUntil([] { return Globals::cantConnectVideoChannel; }));
+    ASSERT_TRUE(advanceUntil([] { return room()->cantConnectVideoChannel(); }));
 
     pick(id);
     EXPECT_TRUE(advanceUntil([this] { return game() && game()->isGameInProgress(); }, 10));

@@ -51,12 +51,12 @@ struct HostilePeersTest : AllGamesTest
     {
         // A "loadGame" may still be on its way.
         jump(1);
-        for (int second = 0; second < 60 && Globals::isPlayingGame; ++second) {
+        for (int second = 0; second < 60 && hub()->isPlayingGame(); ++second) {
             if (room()->isGameStarted() && !driver.shows("gameLoadingSplash"))
                 room()->closingGame();
             jump(1);
         }
-        ASSERT_FALSE(Globals::isPlayingGame);
+        ASSERT_FALSE(hub()->isPlayingGame());
         // One who was only watching has no button for it, and waits for the others.
         say("2", "closeGame");
         for (int second = 0; second < 4; ++second)
@@ -85,7 +85,7 @@ TEST_P(HostilePeersTest, NeverCrashOrTrapThePlayer)
         for (int steps = peer.dice.onceIn(4) ? 1 : 20; steps > 0; --steps)
             jump(0.5);
 
-        for (int messages = 0; messages < 300 && Globals::isPlayingGame; ++messages, --left)
+        for (int messages = 0; messages < 300 && hub()->isPlayingGame(); ++messages, --left)
             disturb();
         ASSERT_NO_FATAL_FAILURE(getOut());
         --left;

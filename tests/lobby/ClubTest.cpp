@@ -1,5 +1,6 @@
 #include "lobby/clubs/RoomsManager.h"
 #include "lobby/clubs/UICollegeMenuController.h"
+#include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     tapAndSettle("gamesList/close");
 
     tapAndSettle("friendsListButton");
-    EXPECT_TRUE(Globals::isShowingCollegeMenu);
+    EXPECT_TRUE(UICollegeMenuController::instance()->isMenuShown());
     EXPECT_FALSE(driver.shows("roomTitleText")) << "the title shows through the club";
     shot("lobby-club-over-table");
 
@@ -97,7 +98,7 @@ TEST_F(ClubTest, ALoadingAnimationEndsWithItsRequest)
     launch();
     backend.drop("room/get");
     tapAndSettle("cafe");
-    EXPECT_TRUE(driver.shows("roomStatus/failed"));
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("roomStatus/failed"); }, 1));
 
     backend.reply("rooms/get", {{"rooms", Json::array()}});
     backend.fail("channels/get/");
@@ -110,7 +111,8 @@ TEST_F(ClubTest, TheFirstRoomsComeOnceTheBackendIsBackAndAnOlderReplyChangesNoth
     foundClub();
     backend.drop("rooms/get");
     launch();
-    EXPECT_EQ(RoomsManager::instance()->roomsLoad->phase(), LoadState::Failed);
+    const LoadState *rooms = RoomsManager::instance()->roomsLoad;
+    EXPECT_TRUE(advanceUntil([rooms] { return rooms->phase() == LoadState::Failed; }, 1));
     EXPECT_FALSE(driver.shows("cafe"));
 
     // Every list that failed loads again, each app at its own moment within two seconds.
@@ -129,4 +131,38 @@ TEST_F(ClubTest, TheFirstRoomsComeOnceTheBackendIsBackAndAnOlderReplyChangesNoth
     advance(0.5);
     EXPECT_TRUE(driver.shows("cafe"));
     EXPECT_FALSE(driver.shows("library"));
+}
+
+TEST_F(ClubTest, AClubThatDidNotLoadSaysSoAndItsRoomsComeWithTheBackend)
+{
+    // The player's club, which the first rooms follow.
+    foundClub();
+    backend.drop("channelfilteruser/get");
+    launch();
+    advance(1);
+    // The replies of the launch bring the backend back, and the club loads again at a random instant, to fail again.
+    const LoadState *rooms = RoomsManager::instance()->roomsLoad;
+    EXPECT_TRUE(advanceUntil([rooms] { return rooms->phase() == LoadState::Failed; }, 1)) << "not loading for ever";
+    EXPECT_FALSE(driver.shows("cafe"));
+
+    foundClub();
+    NetworkAPIManager::getTime({}, {});
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, LoadState::reloadSpread + 0.5));
+    EXPECT_EQ(RoomsManager::instance()->clubFilter(), "vorenta");
+    EXPECT_EQ(rooms->phase(), LoadState::Loaded);
+}
+
+TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
+{
+    foundClub();
+    launch();
+    tapAndSettle("cafe");
+    const RoomsManager *rooms = RoomsManager::instance();
+    ASSERT_EQ(rooms->clubFilter() + rooms->roomId(), "vorentacafe");
+    ASSERT_TRUE(rooms->hasRooms());
+
+    UILobbyController::instance()->onTapSignOut();
+    advance(1);
+    EXPECT_EQ(rooms->clubFilter() + rooms->roomId(), "");
+    EXPECT_FALSE(rooms->hasRooms());
 }

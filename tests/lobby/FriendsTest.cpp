@@ -1,4 +1,6 @@
+#include "core/net/NetworkAPIManager.h"
 #include "lobby/friends/FriendsManager.h"
+#include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 
 namespace {
@@ -12,6 +14,21 @@ struct FriendsTest : AppTest
         for (const UserCell *cell : FriendsManager::instance()->friendScrollView->rows->cells<UserCell>())
             names.append(cell->fullName().replace('\n', '+'));
         return names;
+    }
+
+    /// How far into its label, in units of the canvas, a name's first ink lies.
+    double indentOf(const QString &label)
+    {
+        const QImage shown = window.grabWindow();
+        const double scale = double(shown.width()) / Window::canvasSize.width();
+        const QRect area = driver.rect(label).toRect();
+        for (int x = area.left(); x < area.right(); ++x) {
+            for (int y = area.top(); y < area.bottom(); y += 2) {
+                if (shown.pixelColor(QPointF(QPointF(x, y) * scale).toPoint()).lightness() < 100)
+                    return x - area.left();
+            }
+        }
+        return area.width();
     }
 };
 
@@ -115,6 +132,63 @@ TEST_F(FriendsTest, ARemovedOrBlockedFriendGoesAtOnceAndComesBackIfThatFails)
     }
 }
 
+TEST_F(FriendsTest, TheFriendsAndTheSearchLoadAgainOnceTheBackendIsBackWhateverHappenedMeanwhile)
+{
+    const auto backendBack = [this](const std::function<bool()> &shown) {
+        NetworkAPIManager::getTime({}, {});
+        return advanceUntil(shown, LoadState::reloadSpread + 0.5);
+    };
+    // Any reply brings the backend back, and a list that failed loads again at a random instant, to fail again as its
+    // path is still dropped: the failure is awaited, not looked at a fixed time later.
+    const auto failed = [this](const LoadState *load) {
+        return advanceUntil([load] { return load->phase() == LoadState::Failed; }, 1);
+    };
+    backend.drop("friends/get");
+    launch();
+    advance(5);
+    const LoadState *friends = FriendsManager::instance()->friendScrollView->load;
+    const LoadState *search = FriendsManager::instance()->searchResults->load;
+    ASSERT_EQ(friends->phase(), LoadState::Failed);
+    tapAndSettle("friendsListButton");
+    EXPECT_TRUE(failed(friends));
+    EXPECT_TRUE(driver.shows("friendsListContent/failed"));
+
+    // A block redraws the list that failed; it has still not loaded.
+    backend.reply("invites/get", {{"users", {user("cleo")}}});
+    tapAndSettle("onTapShowInvites");
+    tapAndSettle("cleo/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    tapAndSettle("onTapBlockUser");
+    UILobbyController::instance()->onTapHideInvites();
+    advance(1);
+    EXPECT_TRUE(failed(friends)) << "the failure is forgotten";
+    setFriends({aFriend("ada")});
+    EXPECT_TRUE(backendBack([] { return rows() == QStringList{"Ada"}; }));
+
+    // A reload for a new friend fails beside the rows shown; the friend comes with the backend.
+    backend.drop("friends/get");
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ben"}});
+    EXPECT_TRUE(failed(friends));
+    setFriends({aFriend("ada"), aFriend("ben")});
+    EXPECT_TRUE(backendBack([] { return rows() == (QStringList{"Ada", "Ben"}); }));
+
+    // A search's reply that a newer search replaced, or an emptied field, changes nothing.
+    backend.hold("users/get");
+    type("searchUserField", "cleo");
+    advance(1);
+    EXPECT_EQ(search->phase(), LoadState::Loading);
+    type("searchUserField", "");
+    backend.release("users/get");
+    advance(1);
+    EXPECT_EQ(search->phase(), LoadState::Loaded);
+    EXPECT_EQ(FriendsManager::instance()->searchResults->rows->rowCount(), 0);
+    backend.drop("users/get");
+    type("searchUserField", "dan");
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("searchListContainer/failed"); }, 1));
+    backend.reply("users/get", {{"users", {user("dan")}}});
+    EXPECT_TRUE(backendBack([this] { return driver.shows("searchListContainer/dan"); }));
+}
+
 TEST_F(FriendsTest, AFriendActionThatCantReachTheBackendSaysSoAndARefusalSaysWhy)
 {
     setFriends({aFriend("ada"), aFriend("ben")});
@@ -163,6 +237,80 @@ TEST_F(FriendsTest, AFriendActionThatCantReachTheBackendSaysSoAndARefusalSaysWhy
     EXPECT_EQ(said(), unreachable) << "accept";
 }
 
+TEST_F(FriendsTest, AnActionThatTheBackendDidNotTakeLeavesEveryListAsItWas)
+{
+    backend.reply("users/connected/get", {{"users", {user("ben"), user("cleo")}}});
+    launch();
+    advance(5);
+    const auto said = [this] {
+        advance(0.5);
+        const QString text = driver.shows("actionFailure") ? driver.text("actionFailure") : QString();
+        advance(3.5); // the notice leaves by itself
+        return text;
+    };
+    const QString unreachable = "Zib can’t be reached. Try again soon.";
+
+    // Add from the search: every row of that player offers it again.
+    backend.reply("users/get", {{"users", {user("ben")}}});
+    backend.drop("friend/invite");
+    type("searchUserField", "ben");
+    advance(1);
+    tapAndSettle("searchListContainer/ben/addFriendButton");
+    EXPECT_EQ(said(), unreachable) << "add";
+    type("searchUserField", "");
+    advance(1);
+    EXPECT_TRUE(driver.shows("suggestedFriendsScrollRect/ben/addFriendButton")) << "the suggestion of the same player";
+
+    // Accept and Decline in the list, and a block of the request's sender, who is suggested too.
+    backend.reply("invites/get", {{"users", {user("dan"), user("ben")}}});
+    tapAndSettle("onTapShowInvites");
+    backend.drop("invite/set");
+    for (const char *button : {"dan/acceptInviteButton", "dan/declineInviteButton"}) {
+        tapAndSettle(button);
+        EXPECT_EQ(said(), unreachable) << button;
+        EXPECT_TRUE(driver.shows("dan/acceptInviteButton")) << button;
+    }
+    backend.drop("block/add");
+    tapAndSettle("invitesList/ben/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    tapAndSettle("onTapBlockUser");
+    EXPECT_EQ(said(), unreachable) << "block a request's sender";
+    EXPECT_TRUE(driver.shows("invitesList/ben/acceptInviteButton"));
+    EXPECT_EQ(FriendsManager::instance()->suggestedFriendsScrollView->rows->rowCount(), 2) << "the suggestion too";
+    backend.fail("invite/set", "neither accepted nor declined");
+    tapAndSettle("dan/acceptInviteButton");
+    EXPECT_EQ(said(), "That request can’t be answered.");
+    EXPECT_TRUE(driver.shows("dan/acceptInviteButton")) << "a refusal leaves the request too";
+    UILobbyController::instance()->onTapHideInvites();
+    advance(1);
+
+    // The popup of a request comes back.
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "finn"}});
+    advance(1);
+    backend.drop("invite/set");
+    tapAndSettle("onTapAcceptInvite");
+    EXPECT_EQ(said(), unreachable) << "the popup";
+    EXPECT_TRUE(driver.shows("onTapAcceptInvite"));
+    EXPECT_EQ(driver.text("userInvite/fullName"), "Finn");
+    UILobbyController::instance()->onTapHideInvite();
+    advance(1);
+
+    // Unblock: back when the backend can't be reached, gone when it had no such block.
+    backend.reply("blocks/get", {{"users", {user("gus")}}});
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapShowBlocksScrollView");
+    backend.drop("block/remove");
+    tapAndSettle("gus/unblockButton");
+    EXPECT_EQ(said(), unreachable) << "unblock";
+    EXPECT_TRUE(driver.shows("gus/unblockButton"));
+    backend.fail("block/remove", "you haven't blocked that user");
+    tapAndSettle("gus/unblockButton");
+    EXPECT_EQ(said(), "This player is no longer blocked.");
+    EXPECT_FALSE(driver.shows("gus"));
+    shot("lobby-unblock-refused");
+}
+
 TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
 {
     launch();
@@ -182,6 +330,34 @@ TEST_F(FriendsTest, RequestsAreAnsweredFromThePopupAndTheList)
     EXPECT_EQ(backend.lastBody("invite/set"), (Json{{"invitingUserId", "ben"}, {"isAcceptInvite", false}}));
     EXPECT_TRUE(driver.shows("invitesList/empty"));
     shot("lobby-requests-empty");
+}
+
+TEST_F(FriendsTest, ANameInAnyScriptStartsBesideItsPhoto)
+{
+    const QString persian = QString::fromUtf8("علی‌رضا محمدی‌نژاد");
+    const QString hebrew = QString::fromUtf8("נועה");
+    Json ali = aFriend("ali");
+    ali["name"] = persian.toStdString();
+    setFriends({ali});
+    backend.reply("invites/get", {{"users", {user("noa", {{"name", hebrew.toStdString()}})}}});
+    backend.reply("users/get", {{"users", {user("sara", {{"name", persian.toStdString()}})}}});
+    launch();
+    advance(5);
+
+    const auto expectBeside = [this](const QString &label) { EXPECT_LT(indentOf(label), 12) << label.toStdString(); };
+    expectBeside("ali/fullName");
+    shot("lobby-friends-right-to-left");
+    tapAndSettle("ali/profilePhoto");
+    expectBeside("friendProfile/fullName");
+    tapAndSettle("onTapCloseUserProfile");
+
+    tapAndSettle("onTapShowInvites");
+    expectBeside("invitesList/noa/fullName");
+    tapAndSettle("invitesList/close");
+    type("searchUserField", "sara");
+    advance(1);
+    expectBeside("sara/fullName");
+    shot("lobby-search-right-to-left");
 }
 
 TEST_F(FriendsTest, SigningOutLeavesNothingOfTheAccount)
@@ -475,4 +651,48 @@ TEST_F(FriendsTest, AContactWhoIsOnZibIsNotInvitedFromTheSearch)
     EXPECT_TRUE(driver.shows(found + "Ada Lee/onZib"));
     EXPECT_FALSE(driver.shows(found + "Ada Lee/inviteButton")) << "a friend";
     EXPECT_TRUE(driver.shows(found + "Ada Moss/inviteButton"));
+}
+
+TEST_F(FriendsTest, ContactsOnZibAreFoundOnceTheBackendIsBack)
+{
+    phone.addressBook.entries = {{"Ada", "Lee", {"+1 202 555 0100"}}};
+    backend.drop("contacts/users");
+    setFriends({aFriend("ada")});
+    launch();
+    advance(5);
+    tapAndSettle("showContactsButton");
+    advance(1);
+    EXPECT_TRUE(driver.shows("Ada Lee/inviteButton")) << "who is on Zib is not known yet";
+    backend.replyWith("contacts/users", [](const Json &body) {
+        return Json{{"users", {user("ada", {{"isFriend", true}, {"phone", body["phones"][0]}})}}};
+    });
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("Ada Lee/waveButton"); }, 1));
+    EXPECT_EQ(backend.count("contacts/users"), 2);
+}
+
+TEST_F(FriendsTest, ARequestWhoseSenderDidNotLoadNamesThemOnceTheBackendIsBack)
+{
+    launch();
+    advance(5);
+    backend.drop("user/get");
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "ada"}});
+    advance(1);
+    ASSERT_TRUE(driver.shows("onTapAcceptInvite"));
+    EXPECT_EQ(driver.text("userInvite/fullName"), "");
+    backend.replyWith("user/get", [](const Json &body) { return user(body["userId"]); });
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([this] { return driver.text("userInvite/fullName") == "Ada"; }, 1));
+}
+
+TEST_F(FriendsTest, ANewFriendShowsThoughTheirRecordDidNotLoad)
+{
+    setFriends({aFriend("ada")});
+    launch();
+    advance(5);
+    backend.drop("user/get");
+    setFriends({aFriend("ada"), aFriend("ben")});
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ben"}});
+    advance(1);
+    EXPECT_EQ(rows(), (QStringList{"Ada", "Ben"}));
 }

@@ -1,6 +1,9 @@
 #include "core/net/LoadState.h"
+#include "core/net/NetworkAPIManager.h"
 #include "lobby/friends/FriendsManager.h"
 #include "support/app/AppTest.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -73,9 +76,13 @@ TEST_F(MessagesTest, AnUnsentMessageIsMarkedKeptAndSentAgain)
 
     tapAndSettle("ada/profilePhoto");
     shot("lobby-unsent");
+    const Json first = backend.lastBody("message/send");
+    EXPECT_EQ(first["message"], "Hello?");
     backend.reply("message/send", Json::object());
     tapAndSettle("unsent");
-    EXPECT_EQ(backend.lastBody("message/send"), (Json{{"toUserId", "ada"}, {"message", "Hello?"}}));
+    // Under the same id: the backend may have taken the first without answering, and keeps one.
+    EXPECT_EQ(backend.lastBody("message/send"), first);
+    EXPECT_EQ(first.value("clientId", "").size(), 36);
     EXPECT_FALSE(driver.shows("unsent"));
 }
 
@@ -110,7 +117,8 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     tapAndSettle("ada/profilePhoto");
     type("messageInputField", "Are you there?\n");
     advance(1);
-    EXPECT_TRUE(driver.shows("messageContent/failed")) << "the earlier messages did not load";
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("messageContent/failed"); }, 1))
+        << "the earlier messages did not load";
     EXPECT_FALSE(driver.shows("messageContent/empty"));
     EXPECT_TRUE(driver.shows("ownMessage"));
     EXPECT_TRUE(driver.shows("unsent"));
@@ -186,12 +194,64 @@ TEST_F(MessagesTest, ALongChatFollowsItsEndUntilThePlayerReadsBack)
     EXPECT_EQ(backend.count("message/send"), 1);
     EXPECT_TRUE(advanceUntil([this] { return bool(driver.canTap("unsent")); }, 0.5));
     shot("lobby-conversation-unsent");
+    // The backend is heard from again, and the message goes.
+    backend.reply("message/send", Json::object());
+    socket.receive("ping", Json::object());
+    EXPECT_TRUE(advanceUntil([this] { return !driver.shows("unsent"); }, 1));
+    // The lists that the backend's return loads again, each at an instant of its own, have come.
+    advance(LoadState::reloadSpread + 0.5);
 
-    // Reading back, the player is left where they are when a message comes.
+    // Reading back, the player is left where they are when a message comes: the row in the middle of the view stays.
     drag("messageContent", {0, 1500}, 0.3);
     advance(1);
-    const double readingAt = driver.find("messageContent")->property("contentY").toDouble();
+    QQuickItem *list = driver.find("messageContent");
+    const auto rowAtTheMiddle = [list] {
+        QQuickItem *nearest = nullptr;
+        const auto offMiddle = [list](QQuickItem *row) {
+            return std::abs(row->mapToItem(list, {0, row->height() / 2}).y() - list->height() / 2);
+        };
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (row->isVisible() && row->height() > 0 && (!nearest || offMiddle(row) < offMiddle(nearest)))
+                nearest = row;
+        }
+        return nearest;
+    };
+    const QPointer<QQuickItem> read = rowAtTheMiddle();
+    ASSERT_TRUE(read);
+    const double readAt = read->mapToItem(list, {0, 0}).y();
     socket.receive("message", message("ada", "Still there?", "100"));
     advance(1);
-    EXPECT_EQ(driver.find("messageContent")->property("contentY").toDouble(), readingAt);
+    ASSERT_TRUE(read) << "the row read was taken away";
+    // Rows above that the list measures anew may still move it by up to a row's height; never to the end.
+    EXPECT_NEAR(read->mapToItem(list, {0, 0}).y(), readAt, 100);
+}
+
+TEST_F(MessagesTest, AMessageThatDidNotGoSaysSoInViewAtTheEndOfALongChat)
+{
+    launch();
+    // Rows of many heights: the list guesses those it has not made yet, and finds the end further on.
+    QList<Json> history;
+    for (int i = 1; i <= 200; ++i) {
+        const QString words = QString("word ").repeated(1 + (i * 37) % 90);
+        history << message(i % 3 ? "ada" : "me", words.trimmed(), QString("%1").arg(i, 3, 10, QChar('0')));
+    }
+    backend.reply("messages/get", {{"messages", history}});
+    tapAndSettle("ada/profilePhoto");
+    advance(1);
+    backend.drop("message/send");
+    type("messageInputField", "Are you there?\n");
+    // It fails at once; the end moves as the rows that come into view take their heights.
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") == 1; }, 1));
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("unsent"); }, 2)) << "\"Not sent\" is out of view";
+    shot("lobby-conversation-unsent-long");
+
+    const QRectF view = driver.rect("messageContent");
+    const QRectF word = driver.rect("unsent");
+    EXPECT_TRUE(view.contains(word)) << "\"Not sent\" at " << word.y() << " to " << word.bottom() << ", the view "
+                                     << view.y() << " to " << view.bottom();
+
+    // Once the backend answers, it goes by itself.
+    backend.reply("message/send", Json::object());
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([this] { return backend.count("message/send") == 2 && !driver.shows("unsent"); }, 1));
 }

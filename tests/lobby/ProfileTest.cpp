@@ -132,6 +132,23 @@ TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
 }
 
+TEST_F(OwnProfileTest, APictureThatCantBeUsedIsSaidAndNotShown)
+{
+    phone.album.pickResult = PhotoAlbum::PickResult::Failed;
+    tapAndSettle("onTapShowEditProfileGroup");
+    tapAndSettle("onTapProfilePhoto");
+    EXPECT_TRUE(driver.showsText(NameRules::unusablePicture()));
+    EXPECT_FALSE(driver.shows("pickedPhoto"));
+    shot("lobby-profile-unusable-picture");
+
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    phone.album.willPick(photo);
+    tapAndSettle("onTapProfilePhoto");
+    EXPECT_FALSE(driver.showsText(NameRules::unusablePicture()));
+    EXPECT_TRUE(driver.shows("pickedPhoto"));
+}
+
 TEST_F(OwnProfileTest, TheSwitchesDoWhatTheySayAndAreKept)
 {
     EXPECT_FALSE(driver.shows("soundsToggle"));

@@ -93,8 +93,8 @@ TEST_F(ShellTest, AGameForSeveralLeadsToTheFriendsUntilSomebodyComes)
 
 TEST_F(ShellTest, EveryGameCardShowsItsWholeNameAtOneSize)
 {
+    backend.reply("channelfilteruser/get", {{"channelFilters", {{{"channelFilter", "vorenta"}}}}});
     launch();
-    Globals::clubFilter = "vorenta";
     tapAndSettle("friendsList/close");
     tapAndSettle("gamesListButton");
     shot("lobby-games-club");
@@ -228,7 +228,7 @@ TEST_F(ShellTest, TheFriendsSheetGivesWayToARoomJoinedByLinkAndToAGame)
 
 TEST_F(ShellTest, TheFrameTimeAndTheTestButtonShowInDebugMode)
 {
-    Config::IS_DEBUG = true;
+    redeploy([](auto &deployment) { deployment.IS_DEBUG = true; });
     launch();
     EXPECT_EQ(driver.text("frameTime"), "33.3 ms (30 fps)");
     shot("lobby-debug");
@@ -311,3 +311,64 @@ TEST_F(ShellTest, AddFriendButtonsKeepClearOfTheToolbarAndItsTipInEveryRoom)
         }
     }
 }
+
+// The sheet that a leave brings comes with the room of the player's own that the leave makes, and with no other. A
+// leave while the backend was away made none, and the sheet came back a second after a Join had put it away.
+TEST_F(ShellTest, TheSheetOfALeaveComesOnlyWithTheRoomThatTheLeaveMakes)
+{
+    const auto isOpen = [] { return UILobbyController::instance()->isFriendsListOpen(); };
+    setFriends({aFriend("ada", "adas")});
+    backend.reply("channel/get", {{"channelId", "adas"}});
+    launch();
+    tapAndSettle("friendsList/close");
+    addPlayer("2");
+    advance(1);
+    backend.drop("channel/new");
+    tapAndSettle("leaveButton");
+    tapAndSettle("onTapLeaveChannel");
+    advance(10);
+    ASSERT_FALSE(isOpen());
+
+    tapAndSettle("friendsListButton");
+    tapAndSettle("ada/joinFriendButton");
+    for (int tenth = 0; tenth < 50 && !isOpen(); ++tenth)
+        advance(0.1);
+    EXPECT_EQ(channel.channelId, "adas");
+    EXPECT_FALSE(isOpen());
+}
+
+// Only start-up's first showing of the list brings the sheet up by itself. A list that failed and loads again when the
+// backend is back, or a slow first reply that comes after the player has left to a room of their own and closed the
+// sheet that the leave brought, leaves it closed.
+class LateListTest : public AppTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LateListTest, AClosedFriendsSheetStaysClosedWhateverListComesLater)
+{
+    const bool fails = GetParam();
+    const auto isOpen = [] { return UILobbyController::instance()->isFriendsListOpen(); };
+    if (fails)
+        backend.drop("friends/get");
+    else
+        backend.hold("friends/get");
+    launch();
+    ASSERT_FALSE(isOpen());
+    addPlayer("2");
+    advance(1);
+    tapAndSettle("leaveButton");
+    tapAndSettle("onTapLeaveChannel");
+    advance(3);
+    ASSERT_TRUE(isOpen()) << "The leave brings the sheet.";
+    tapAndSettle("friendsList/close");
+    setFriends({aFriend("ada")});
+    if (!fails)
+        backend.release("friends/get");
+    for (int tenth = 0; tenth < 300 && !isOpen(); ++tenth)
+        advance(0.1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(ok(driver.canTap("gamesListButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLoad, LateListTest, testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "Failed" : "Slow"; });

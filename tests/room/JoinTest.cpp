@@ -23,7 +23,7 @@ TEST_F(JoinTest, LandsInANewChannelBehindTheSplash)
     advance(10);
     EXPECT_FALSE(driver.shows("loadingSplash"));
     EXPECT_TRUE(driver.shows(selfuid));
-    EXPECT_FALSE(Globals::cantConnectVideoChannel);
+    EXPECT_FALSE(room()->cantConnectVideoChannel());
     EXPECT_EQ(socket.count("playerState"), 0);
     EXPECT_EQ(channel.frameCount, 0);
 }
@@ -83,13 +83,13 @@ TEST_F(JoinTest, AnUnreachableServiceLeavesLocalGamesUntilItAnswers)
     EXPECT_EQ(driver.text("progressStatusText"), "Checking... 1");
     EXPECT_FALSE(fakeLobby.isOffline);
     advance(1);
-    EXPECT_TRUE(Globals::cantConnectVideoChannel);
+    EXPECT_TRUE(room()->cantConnectVideoChannel());
     EXPECT_TRUE(fakeLobby.isOffline);
     EXPECT_FALSE(driver.shows("loadingSplash"));
     EXPECT_EQ(channel.joins.size(), 1);
 
     channel.confirmJoin();
-    EXPECT_FALSE(Globals::cantConnectVideoChannel);
+    EXPECT_FALSE(room()->cantConnectVideoChannel());
     EXPECT_FALSE(fakeLobby.isOffline);
 }
 
@@ -101,7 +101,7 @@ TEST_F(JoinTest, ASuccessWhileCheckingIsStillASuccess)
     advance(7);
     channel.confirmJoin();
     advance(10);
-    EXPECT_FALSE(Globals::cantConnectVideoChannel);
+    EXPECT_FALSE(room()->cantConnectVideoChannel());
 }
 
 TEST_F(JoinTest, SignOutCallsOffWhateverJoinWasPending)

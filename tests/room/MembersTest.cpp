@@ -106,8 +106,8 @@ TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
     for (const char *uid : {"2", "3", "4"})
         addPlayer(uid);
     states.clear();
-    Globals::isPlayingGame = true;
-    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+    fakeHub.isPlaying = true;
+    PlayerLayoutsController::instance()->setIsHeldByGame(true);
     room()->setIsGameLoaded(true);
 
     room()->setIsGameStarted(true);
@@ -115,12 +115,12 @@ TEST_F(MembersTest, WhatALeaverMeansDependsOnTheGame)
     EXPECT_EQ(states, QStringList{"onUserOffline 2"});
     EXPECT_TRUE(room()->uids().contains("2")) << "the game removes its players";
     room()->removeUserOfflineProperties("2");
-    EXPECT_TRUE(Globals::isPlayingGame);
+    EXPECT_TRUE(fakeHub.isPlaying);
 
     room()->setIsGameStarted(false);
     dropPlayer("3");
     EXPECT_EQ(states.size(), 1);
-    EXPECT_FALSE(Globals::isPlayingGame);
+    EXPECT_FALSE(fakeHub.isPlaying);
     EXPECT_EQ(PlayerLayoutsController::instance()->uidsBySlot(), QStringList({selfuid, "4"}));
 }
 
@@ -131,11 +131,11 @@ TEST_F(MembersTest, FramesGoOutInCompany)
     frames(2);
     EXPECT_EQ(framesPushedIn(30), 30);
 
-    Globals::isSkipPushFrame = true;
+    redeploy([](auto &deployment) { deployment.IS_SKIP_PUSH_FRAMES = true; });
     EXPECT_EQ(framesPushedIn(27), 3);
-    Globals::isSkipPushFrame = false;
+    redeploy([](auto &deployment) { deployment.IS_SKIP_PUSH_FRAMES = false; });
 
-    Config::IS_RESIZE_RECTS = true;
+    redeploy([](auto &deployment) { deployment.IS_RESIZE_RECTS = true; });
     room()->resizeRectSmallWindow(true);
     frames();
     EXPECT_EQ(channel.lastFrame.size(), QSize(93, 166));

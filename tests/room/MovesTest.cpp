@@ -79,20 +79,20 @@ TEST_F(MovesTest, LeavingFromAGameJoinsOneChannelOnly)
     room()->onTapLeaveChannel();
     advance(3);
 
-    Globals::isPlayingGame = true;
+    fakeHub.isPlaying = true;
     fakeLobby.showsFriends = false;
     room()->joinPublicRoom("table", "Night <b>Owls</b>");
     advance(1.4);
     EXPECT_EQ(channel.joins, QStringList{"home2"});
     advance(3);
     EXPECT_EQ(channel.joins, QStringList({"home2", "table"}));
-    EXPECT_FALSE(Globals::isPlayingGame);
-    EXPECT_TRUE(Globals::isJoinedRoom && Globals::isReadyToPlay);
+    EXPECT_FALSE(fakeHub.isPlaying);
+    EXPECT_TRUE(room()->isJoinedRoom() && room()->isReadyToPlay());
     EXPECT_FALSE(fakeLobby.showsFriends);
     EXPECT_EQ(driver.text("roomTitleText"), "Night <b>Owls</b>");
 
     room()->leaveChannel(false);
-    EXPECT_FALSE(Globals::isJoinedRoom);
+    EXPECT_FALSE(room()->isJoinedRoom());
     EXPECT_FALSE(driver.shows("roomTitleText"));
 }
 
@@ -107,7 +107,7 @@ TEST_F(MovesTest, JoinsAFriendASecondAfterLeaving)
     EXPECT_FALSE(fakeLobby.showsFriends || fakeLobby.showsLoadingBox);
     advance(3);
     EXPECT_EQ(channel.joins, QStringList{"adas"});
-    EXPECT_TRUE(Globals::isReadyToPlay);
+    EXPECT_TRUE(room()->isReadyToPlay());
 }
 
 TEST_F(MovesTest, AMoveToNowhereKeepsTheChannel)
@@ -143,4 +143,28 @@ TEST_F(MovesTest, TheLastOfSeveralMovesWins)
     backend.release("channel/new");
     advance(3);
     EXPECT_EQ(channel.joins, QStringList({"first", "second", "third"}));
+}
+
+// A room of one's own that the backend could not make is asked for again once it answers, so that nobody is left in
+// no channel at all; a move elsewhere meanwhile calls that off.
+TEST_F(MovesTest, ALeaveWhileTheBackendIsAwayEndsInARoomOnceItIsBack)
+{
+    addPlayer("2");
+    backend.drop("channel/new");
+    room()->onTapLeaveChannel();
+    advance(10);
+    EXPECT_EQ(channel.joins, QStringList{});
+    backend.reply("channel/new", {{"channelId", "later"}});
+    advance(25);
+    EXPECT_EQ(channel.joins, QStringList{"later"});
+    EXPECT_TRUE(fakeLobby.showsFriends) << "The leave's sheet comes with its room.";
+
+    addPlayer("2");
+    backend.drop("channel/new");
+    room()->onTapLeaveChannel();
+    advance(10);
+    openLink("zib://join?c=party");
+    backend.reply("channel/new", {{"channelId", "unwanted"}});
+    advance(25);
+    EXPECT_EQ(channel.joins, QStringList({"later", "party"}));
 }

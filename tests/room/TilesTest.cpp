@@ -57,7 +57,7 @@ TEST_F(TilesTest, AGameHoldsTheLayoutAndShowsPlayersWhereItLikes)
     enterRoom(R"(PlayerVideo { objectName: "stage"; uid: "3"; width: 200; height: 300; radius: 30 })");
     addPlayer("2");
     PlayerLayoutsController *layouts = PlayerLayoutsController::instance();
-    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+    layouts->setIsHeldByGame(true);
     addPlayer("3");
     EXPECT_EQ(layouts->uidsBySlot(), QStringList({selfuid, "2"}));
     EXPECT_EQ(colourAt("stage").name(), colourOf("3").name());
@@ -83,7 +83,11 @@ TEST_F(TilesTest, TheMicrophoneButtonMutesAndSaysSo)
     tap("microphone");
     EXPECT_TRUE(channel.isAudioMuted);
     EXPECT_EQ(socket.last("playerState"),
-              Json({{"state", "muteMic"}, {"uid", selfuid}, {"userId", "me"}, {"channelId", home}}));
+              Json({{"state", "muteMic"},
+                    {"isMutedByPlayer", true},
+                    {"uid", selfuid},
+                    {"userId", "me"},
+                    {"channelId", home}}));
     frames(2);
     EXPECT_FALSE(driver.shows("micMuted"));
 
@@ -141,7 +145,7 @@ TEST_F(TilesTest, SignsAndButtonsStayWithTheirPlayer)
     EXPECT_FALSE(driver.shows("4/micMuted") || driver.shows("4/addFriendPlayerWindow"));
 
     // During a game no sign comes, but one that is no longer true goes.
-    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+    PlayerLayoutsController::instance()->setIsHeldByGame(true);
     receiveFrom("4", "playerState", {{"state", "muteMic"}});
     receiveFrom("3", "playerState", {{"state", "enableMic"}});
     EXPECT_FALSE(driver.shows("3/micMuted") || driver.shows("4/micMuted"));

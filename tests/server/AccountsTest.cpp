@@ -202,6 +202,41 @@ TEST_F(Accounts, ACodeWorksOnceForAWhileAndForAFewTries)
     EXPECT_TRUE(refuses(nobody, "email/request", {{"authId", email}}));
 }
 
+TEST_F(Accounts, ACodeAskedAgainByTheAppThatUsedItIsTakenAgain)
+{
+    // The backend took the code but its answer was lost, and the app asks again with the same attempt.
+    get(nobody, "phone/auth", {{"phone", "15550142"}});
+    Json once = withPhone("15550142", server.lastCode("15550142"));
+    once["attemptId"] = "run-1";
+    const QString userId = get(nobody, "user/connect", once)["userId"].get<QString>();
+    EXPECT_EQ(get(nobody, "user/connect", once)["userId"], Json(userId));
+    Json other = once;
+    other["attemptId"] = "run-2";
+    EXPECT_TRUE(refuses(nobody, "user/connect", other)) << "another device that learnt the code";
+    other.erase("attemptId");
+    EXPECT_TRUE(refuses(nobody, "user/connect", other));
+
+    get(nobody, "email/request", {{"authId", "ann@example.org"}});
+    const Json verify{
+        {"authId", "ann@example.org"}, {"emailCode", server.lastCode("ann@example.org")}, {"attemptId", "run-1"}};
+    get(nobody, "email/verify", verify);
+    get(nobody, "email/verify", verify);
+
+    const Account ann = server.createAccount("ann");
+    get(ann, "phone/set", {{"phone", "15550143"}});
+    const Json phoneCode{{"phoneCode", server.lastCode("15550143")}, {"attemptId", "run-1"}};
+    get(ann, "phone/verify", phoneCode);
+    get(ann, "phone/verify", phoneCode);
+    EXPECT_EQ(get(nobody, "user/connect",
+                  withPhone("15550143",
+                            [&] {
+                                get(nobody, "phone/auth", {{"phone", "15550143"}});
+                                return server.lastCode("15550143");
+                            }()))["userId"],
+              Json(ann.userId))
+        << "the number stays the account's";
+}
+
 TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
 {
     const Account ann = server.createAccount("ann");
@@ -216,6 +251,9 @@ TEST_F(Accounts, AResetShutsOutTheOldSessionsAndLeavesNoSecretBehind)
     EXPECT_TRUE(refuses(nobody, "password/reset", reset("a new password", "wrong")));
     EXPECT_TRUE(refuses(nobody, "password/reset", reset("short", code)));
     get(nobody, "password/reset", reset("a new password", code));
+    // The app heard no answer, and asks again: the code is still right, for that password only.
+    get(nobody, "password/reset", reset("a new password", code));
+    EXPECT_TRUE(refuses(nobody, "password/reset", reset("another password", code)));
 
     EXPECT_TRUE(waitUntil([&] { return !socket.isOpen(); }));
     EXPECT_TRUE(refuses(ann, "friends/get", Json::object()));

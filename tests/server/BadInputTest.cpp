@@ -85,11 +85,11 @@ TEST_F(BadInput, ABadFrameIsDroppedAndAnOversizedOneClosesOnlyItsSocket)
 TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
 {
     // An endpoint, then the keys that it reads.
-    const QStringList endpoints = {"user/connect authType authAction authId authToken",
+    const QStringList endpoints = {"user/connect authType authAction authId authToken attemptId",
                                    "user/exists authId username",
                                    "password/forgot authId",
                                    "email/request authId",
-                                   "email/verify authId emailCode",
+                                   "email/verify authId emailCode attemptId",
                                    "phone/auth phone",
                                    "phone/set phone",
                                    "phone/verify phoneCode",
@@ -111,7 +111,7 @@ TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
                                    "block/remove blockUserId",
                                    "blocks/get",
                                    "user/wave wavedUserId",
-                                   "message/send toUserId message",
+                                   "message/send toUserId message clientId",
                                    "messages/get fromUserId",
                                    "channel/new",
                                    "channel/get userId",
@@ -177,6 +177,57 @@ TEST_F(BadInput, FuzzedCallsAndFramesAreAllAnswered)
                 each.take("game");
         }
     }
+}
+
+// Each endpoint takes the keys that it reads, each in its shape, and refuses anything else before it stores a thing.
+TEST_F(BadInput, AnEndpointRefusesAKeyThatItDoesNotReadOrInAnotherShape)
+{
+    const Account bob = server.createAccount("bob");
+    const QString bobId = bob.userId;
+    const auto with = [](Json body, const char *key, const Json &value) {
+        body[key] = value;
+        return body;
+    };
+    struct Case
+    {
+        const char *endpoint;
+        Json body;
+        const char *fault;
+    };
+    const Json message = {{"toUserId", bobId}, {"message", "hi"}};
+    const Json contacts = {{"contacts", Json::array({{{"n", "Bob"}, {"p", "15550100"}}})}};
+    const QList<Case> cases = {
+        {"message/send", with(message, "evil", 1), "unknown key: evil"},
+        {"message/send", {{"toUserId", bobId}}, "missing key: message"},
+        {"message/send", with(message, "message", 5), "message must be a text"},
+        {"friend/invite", {{"invitedUserId", bobId}, {"evil", 1}}, "unknown key: evil"},
+        {"block/add", {{"blockUserId", bobId}, {"evil", 1}}, "unknown key: evil"},
+        {"channelfilteruser/add", {{"channelFilter", "vorenta"}, {"evil", 1}}, "unknown key: evil"},
+        {"content/new", {{"bucket", "contentugc"}, {"extension", "jpg"}, {"evil", 1}}, "unknown key: evil"},
+        {"notification/add", {{"type", ""}, {"token", "abc"}, {"evil", 1}}, "unknown key: evil"},
+        {"phone/set", {{"phone", "+15550199"}, {"evil", 1}}, "unknown key: evil"},
+        {"user/set", {{"name", "Anne"}, {"evil", 1}}, "unknown key: evil"},
+        {"user/set", {{"age", 20.5}}, "age must be a text or a whole number"},
+        {"contacts/set", with(contacts, "evil", 1), "unknown key: evil"},
+        {"contacts/set", {{"contacts", Json::array({"15550100"})}}, "contacts must be a list of objects"},
+        {"contacts/set", {{"contacts", Json::array({{{"phone", "15550100"}}})}}, "contacts[0]: unknown key: phone"},
+        {"contacts/set", {{"contacts", Json::array({{{"n", "Bob"}}})}}, "contacts[0]: missing key: p"},
+        {"contacts/set", {{"contacts", Json::array({{{"p", 15550100}}})}}, "contacts[0]: p must be a text"},
+        {"contacts/users", {{"phones", Json::array({15550100})}}, "phones must be a list of texts"},
+        {"invite/set", {{"invitingUserId", bobId}, {"isAcceptInvite", "yes"}}, "isAcceptInvite must be true or false"},
+        {"user/get", {{"userId", bobId}, {"evil", 1}}, "unknown key: evil"},
+        {"user/exists", {{"username", "bob"}, {"evil", 1}}, "unknown key: evil"},
+    };
+    for (const Case &each : cases) {
+        const Json reply = server.call(ann, each.endpoint, each.body);
+        EXPECT_EQ(reply, Json({{"r", "e"}, {"e", each.fault}})) << each.endpoint << " " << each.body;
+    }
+    // Nothing of it was stored or told.
+    EXPECT_EQ(userSeenBy(bob, ann)["messages"], 0);
+    EXPECT_TRUE(get(bob, "invites/get")["users"].empty());
+    EXPECT_TRUE(get(ann, "blocks/get")["users"].empty());
+    EXPECT_TRUE(get(ann, "channelfilteruser/get")["channelFilters"].empty());
+    EXPECT_EQ(userSeenBy(ann, ann)["name"], "Ann");
 }
 
 TEST_F(BadInput, DamagedHttpNeverBringsItDown)

@@ -4,14 +4,20 @@
 
 namespace {
 
-const Json ofClub = {{"roomFilter", "vorenta"}, {"channelFilter", "vorenta"}, {"eventFilter", "vorenta"}};
+// Each endpoint names the club by a key of its own.
+Json ofClub(const QString &endpoint)
+{
+    const QHash<QString, const char *> keys
+        = {{"rooms/get", "roomFilter"}, {"channels/get/", "channelFilter"}, {"events/get", "eventFilter"}};
+    return keys.contains(endpoint) ? Json{{keys.value(endpoint), "vorenta"}} : Json::object();
+}
 
 class Club : public ServerTest
 {
 protected:
     Club() { server.joinClub(ann); }
 
-    Json table(int index) { return get(ann, "channels/get/", ofClub)["channels"][index]; }
+    Json table(int index) { return get(ann, "channels/get/", ofClub("channels/get/"))["channels"][index]; }
     QString tableId(int index) { return table(index)["channelId"].get<QString>(); }
 
     const Account ann = server.createAccount("ann");
@@ -22,8 +28,8 @@ TEST_F(Club, OnlyMembersSeeIt)
 {
     EXPECT_TRUE(refuses(bob, "channelfilteruser/add", {{"channelFilter", "guess"}}));
     for (const char *endpoint : {"channelfilteruser/get", "rooms/get", "channels/get/", "events/get"}) {
-        EXPECT_TRUE(get(bob, endpoint, ofClub).front().empty()) << endpoint;
-        EXPECT_FALSE(get(ann, endpoint, ofClub).front().empty()) << endpoint;
+        EXPECT_TRUE(get(bob, endpoint, ofClub(endpoint)).front().empty()) << endpoint;
+        EXPECT_FALSE(get(ann, endpoint, ofClub(endpoint)).front().empty()) << endpoint;
     }
     const Json room = {{"roomId", table(0)["roomId"]}};
     EXPECT_EQ(get(ann, "room/get", room)["channels"][0], table(0));
@@ -35,9 +41,9 @@ TEST_F(Club, OnlyMembersSeeIt)
 TEST_F(Club, EveryPictureLoads)
 {
     const QStringList urls = pluck(get(ann, "channelfilteruser/get")["channelFilters"], "channelFilterUrlPhoto")
-        + pluck(get(ann, "rooms/get", ofClub)["rooms"], "roomUrlPhoto")
-        + pluck(get(ann, "channels/get/", ofClub)["channels"], "channelUrlPhoto")
-        + pluck(get(ann, "events/get", ofClub)["events"], "eventUrlPromo");
+        + pluck(get(ann, "rooms/get", ofClub("rooms/get"))["rooms"], "roomUrlPhoto")
+        + pluck(get(ann, "channels/get/", ofClub("channels/get/"))["channels"], "channelUrlPhoto")
+        + pluck(get(ann, "events/get", ofClub("events/get"))["events"], "eventUrlPromo");
     for (const QString &url : urls) {
         const QImage picture = QImage::fromData(server.http("GET", url).body);
         EXPECT_FALSE(picture.isNull()) << url;
@@ -53,7 +59,7 @@ TEST_F(Club, WatchersFollowTheSeatsButLearnOfNoPrivateChannel)
     TestSocket guest(server, bob, tableId(0));
     EXPECT_EQ(pluck(table(0)["users"], "username"), QStringList{"bob"});
     EXPECT_GT(table(0)["weight"], table(1)["weight"]);
-    EXPECT_EQ(pluck(get(ann, "rooms/get", ofClub)["rooms"][0]["users"], "username"), QStringList{"bob"});
+    EXPECT_EQ(pluck(get(ann, "rooms/get", ofClub("rooms/get"))["rooms"][0]["users"], "username"), QStringList{"bob"});
     guest.join(tableId(1));
     guest.join("bobs-own");
 

@@ -75,7 +75,8 @@ TEST_F(Friends, MessagesArriveCountAsUnreadAndStayBetweenTheTwo)
     EXPECT_TRUE(event["fromUserId"] == Json(ann.userId) && event["toUserId"] == Json(bob.userId)) << event;
     EXPECT_TRUE(annSocket.take("message").empty());
     EXPECT_EQ(userSeenBy(bob, ann)["messages"], 2);
-    EXPECT_TRUE(get(eve, "messages/get", {{"fromUserId", ann.userId}, {"toUserId", bob.userId}})["messages"].empty());
+    EXPECT_TRUE(get(eve, "messages/get", {{"fromUserId", ann.userId}})["messages"].empty());
+    EXPECT_TRUE(refuses(eve, "messages/get", {{"fromUserId", ann.userId}, {"toUserId", bob.userId}}));
 
     get(bob, "messages/get", {{"fromUserId", ann.userId}});
     EXPECT_EQ(userSeenBy(bob, ann)["messages"], 0);
@@ -89,6 +90,19 @@ TEST_F(Friends, MessagesArriveCountAsUnreadAndStayBetweenTheTwo)
         get(ann, "friend/invite", {{"invitedUserId", staffId}});
 }
 
+TEST_F(Friends, AMessageSentAgainUnderItsIdIsKeptOnce)
+{
+    // The first sending was taken, but its answer was lost: the app sends it again.
+    for (const char *clientId : {"m-1", "m-1", "m-2"})
+        get(ann, "message/send", {{"toUserId", bob.userId}, {"message", "ok"}, {"clientId", clientId}});
+    get(bob, "message/send", {{"toUserId", ann.userId}, {"message", "ok"}, {"clientId", "m-1"}});
+    EXPECT_EQ(bobSocket.take("message").size(), 2);
+    const Json conversation = get(ann, "messages/get", {{"fromUserId", bob.userId}})["messages"];
+    EXPECT_EQ(pluck(conversation, "message"), QStringList({"ok", "ok", "ok"})) << "one of each id, of each sender";
+    EXPECT_TRUE(
+        refuses(ann, "message/send", {{"toUserId", bob.userId}, {"message", "ok"}, {"clientId", QString(65, 'x')}}));
+}
+
 TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
 {
     server.makeFriends(ann, bob);
@@ -96,9 +110,13 @@ TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
     EXPECT_EQ(bobSocket.take("block"), Json::array({{{"blockUserId", ann.userId}}}));
     EXPECT_EQ(usernames(ann, "blocks/get"), QStringList{"bob"});
 
-    const Json body = {{"toUserId", ann.userId},    {"message", "hi"},      {"invitedUserId", ann.userId},
-                       {"wavedUserId", ann.userId}, {"userId", ann.userId}, {"blockUserId", ann.userId}};
-    for (const char *endpoint : {"message/send", "friend/invite", "user/wave", "channel/get", "block/remove"})
+    const Json message = {{"toUserId", ann.userId}, {"message", "hi"}};
+    const QList<std::pair<const char *, Json>> reaching = {{"message/send", message},
+                                                           {"friend/invite", {{"invitedUserId", ann.userId}}},
+                                                           {"user/wave", {{"wavedUserId", ann.userId}}},
+                                                           {"channel/get", {{"userId", ann.userId}}},
+                                                           {"block/remove", {{"blockUserId", ann.userId}}}};
+    for (const auto &[endpoint, body] : reaching)
         EXPECT_TRUE(refuses(bob, endpoint, body));
     EXPECT_EQ(usernames(bob, "users/get", {{"search", "ann"}}), QStringList());
     EXPECT_EQ(userSeenBy(bob, ann)["isOnline"], false);
@@ -106,7 +124,7 @@ TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
     EXPECT_TRUE(bobSocket.take("status").empty());
 
     get(ann, "block/remove", {{"blockUserId", bob.userId}});
-    get(bob, "message/send", body);
+    get(bob, "message/send", message);
     EXPECT_EQ(usernames(bob, "friends/get"), QStringList());
 }
 

@@ -178,6 +178,15 @@ TEST_F(Limits, AnHttpRequestFramedInDoubtGets400AndTheConnectionCloses)
         EXPECT_EQ(answer.statuses(), QList<int>{400}) << request.data();
         EXPECT_TRUE(answer.isClosed) << request.data();
     }
+    // Nor is there one without the version of the protocol; and "upgrade" inside another word of Connection asks for
+    // none, so the address is answered as a page. Either was closed without a word.
+    EXPECT_EQ(exchange(QByteArray(socket).replace("Sec-WebSocket-Version: 13\r\n", "") + key + "\r\n").statuses(),
+              QList<int>{400});
+    for (const char *connection : {"noupgrade", "upgrades", "upgrade;x"}) {
+        const QByteArray request
+            = QByteArray(socket).replace("Connection: Upgrade", QByteArray("Connection: ") + connection);
+        EXPECT_EQ(exchange(request + key + "\r\n", {}, answered(1)).statuses(), QList<int>{404}) << connection;
+    }
 }
 
 TEST_F(Limits, AHeadThatNeverEndsIsCutOffEarly)

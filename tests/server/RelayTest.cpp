@@ -131,6 +131,63 @@ TEST_F(Relay, ABlockSilencesBothWaysAtAnyTable)
     }
 }
 
+// Whom a frame reaches is kept in memory rather than asked of the database and every socket; it must follow each
+// block, move and end from the very next frame.
+TEST_F(Relay, TheVeryNextFrameFollowsEveryBlockMoveAndEnd)
+{
+    const Account cy = server.createAccount("cy");
+    TestSocket annSocket(server, ann, "t"), cySocket(server, cy, "t");
+    auto bobSocket = std::make_unique<TestSocket>(server, bob, "t");
+    // Who hears one frame of each sender.
+    const auto hearers = [&](std::initializer_list<TestSocket *> senders) {
+        for (TestSocket *sender : senders)
+            sender->send("game", {{"n", 1}});
+        QStringList heard;
+        for (const auto &[name, socket] : {std::pair{"ann", &annSocket}, {"bob", bobSocket.get()}, {"cy", &cySocket}}) {
+            for (const QString &senderId : socket ? pluck(socket->take("game"), "userId") : QStringList())
+                heard.append(QString("%1<%2").arg(name,
+                                                  senderId == ann.userId       ? "ann"
+                                                      : senderId == bob.userId ? "bob"
+                                                                               : "cy"));
+        }
+        heard.sort();
+        return heard.join(' ');
+    };
+    EXPECT_EQ(hearers({&annSocket, bobSocket.get()}), "ann<ann ann<bob bob<ann bob<bob cy<ann cy<bob");
+
+    get(ann, "block/add", {{"blockUserId", bob.userId}});
+    EXPECT_EQ(hearers({&annSocket, bobSocket.get()}), "ann<ann bob<bob cy<ann cy<bob");
+    get(ann, "block/remove", {{"blockUserId", bob.userId}});
+    EXPECT_EQ(hearers({&annSocket, bobSocket.get()}), "ann<ann ann<bob bob<ann bob<bob cy<ann cy<bob");
+    // The blocked one's frames were asked about last, so the block must reach what is kept for both.
+    get(bob, "block/add", {{"blockUserId", ann.userId}});
+    EXPECT_EQ(hearers({&annSocket, bobSocket.get()}), "ann<ann bob<bob cy<ann cy<bob");
+    get(bob, "block/remove", {{"blockUserId", ann.userId}});
+
+    bobSocket->join("u");
+    EXPECT_EQ(hearers({&annSocket, bobSocket.get()}), "ann<ann bob<bob cy<ann");
+    bobSocket->join("t");
+    EXPECT_EQ(hearers({&annSocket}), "ann<ann bob<ann cy<ann");
+    bobSocket->leave();
+    EXPECT_EQ(hearers({&annSocket}), "ann<ann cy<ann");
+    bobSocket->join("t");
+
+    // The same device's new socket takes the seat of the old one.
+    {
+        TestSocket again(server, bob, "t");
+        again.send("game", {{"n", 1}});
+        EXPECT_EQ(pluck(annSocket.take("game"), "userId"), QStringList{bob.userId});
+        EXPECT_EQ(pluck(cySocket.take("game"), "userId"), QStringList{bob.userId});
+        EXPECT_EQ(hearers({&annSocket}), "ann<ann cy<ann");
+        EXPECT_EQ(pluck(again.take("game"), "userId"), QStringList({bob.userId, ann.userId}));
+    }
+    // A socket that ended keeps no seat, not even in the memory that the next socket takes.
+    bobSocket.reset();
+    TestSocket elsewhere(server, server.createAccount("dan"), "u");
+    EXPECT_EQ(hearers({&annSocket}), "ann<ann cy<ann");
+    EXPECT_TRUE(elsewhere.take("game").empty());
+}
+
 TEST_F(Relay, NumbersArriveAsSentOrTheSenderLearnsWhy)
 {
     TestSocket sender(server, ann, "party"), other(server, bob, "party");

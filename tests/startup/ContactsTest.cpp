@@ -1,6 +1,8 @@
+#include "core/net/NetworkAPIManager.h"
 #include "startup/StartupTest.h"
 #include "startup/contacts/ContactsManager.h"
 #include "startup/contacts/ContactsScrollView.h"
+#include "startup/flows/ContactsFlow.h"
 
 namespace {
 
@@ -136,3 +138,35 @@ TEST_F(ContactsTest, TheLobbysListGrowsSevenAtATime)
 }
 
 } // namespace
+
+TEST_F(ContactsTest, AnUploadOrALookUpThatCantReachTheBackendIsSaidAndTriedAgain)
+{
+    phone.addressBook.entries = {{"Ada", "Lee", {"+1 202 555 0100"}}, {"Dan", {}, {"+1 202 555 0199"}}};
+    backend.drop("contacts/set");
+    backend.drop("contacts/users");
+    open(UIState::Contacts);
+    tap("onTapShowContacts");
+    advance(1);
+    shot("contacts-unreachable");
+    EXPECT_TRUE(driver.shows("contactsUnreachableWarning"));
+    EXPECT_TRUE(driver.shows("Ada Lee/inviteButton")) << "the list shows meanwhile";
+
+    // The backend answers again: both go, and the page knows who is on Zib.
+    backend.reply("contacts/set", {});
+    backend.replyWith("contacts/users", [](const Json &) {
+        return Json{{"users", {{{"userId", "ada"}, {"username", "ada_l"}, {"phone", "+1 202 555 0100"}}}}};
+    });
+    NetworkAPIManager::getTime({}, {});
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("Ada Lee/onZib"); }, 3));
+    EXPECT_EQ(backend.count("contacts/set"), 2);
+    EXPECT_FALSE(driver.shows("contactsUnreachableWarning"));
+
+    // A refusal is the page's to say, and is not tried again.
+    backend.fail("contacts/set", "no list of at most 5000 contacts");
+    QuilloAuth::instance()->contacts->onTapShowContacts(); // "Look again" shows only while no contact does
+    advance(1);
+    EXPECT_TRUE(driver.shows("contactsWarning"));
+    EXPECT_FALSE(driver.shows("contactsUnreachableWarning"));
+    advance(30);
+    EXPECT_EQ(backend.count("contacts/set"), 3);
+}

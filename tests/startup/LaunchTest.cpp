@@ -42,7 +42,7 @@ TEST(Version, DottedNumbersCompareAsNumbersAndTheRestAsText)
 TEST_F(LaunchTest, AnOldBuildStopsAtTheUpdateScreen)
 {
     saveSession();
-    Config::URL_WEBSITE = "https://zib.example.org";
+    redeploy([](auto &deployment) { deployment.URL_WEBSITE = "https://zib.example.org"; });
     backend.reply("config/get", {{"appVersion", "1.10.0"}});
     launch();
     shot("splash");

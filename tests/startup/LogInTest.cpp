@@ -1,4 +1,7 @@
 #include "startup/StartupTest.h"
+#include "ui/text/Unreachable.h"
+
+#include "startup/flows/SmsLogInFlow.h"
 
 namespace {
 
@@ -170,11 +173,15 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     const QString unreachable = path == "user/connect" && refusal.startsWith("incorrect") ? "logInUnreachableWarning"
                                                                                           : "backendUnreachableWarning";
     EXPECT_TRUE(driver.shows(unreachable));
-    EXPECT_EQ(driver.text(unreachable), "Zib can’t be reached. We’ll try again as soon as it can.");
+    EXPECT_EQ(driver.text(unreachable), Unreachable::triedAgain());
     shot("unreachable-" + QString::number(std::get<0>(GetParam())));
 
     backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());
+    backend.hold(path);
     ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.55));
+    advance(1);
+    EXPECT_TRUE(driver.shows(unreachable)) << "still said while the page asks again";
+    backend.release(path);
     EXPECT_TRUE(advanceUntil(isDone, 1));
     EXPECT_FALSE(driver.shows(unreachable));
 }
@@ -209,14 +216,20 @@ TEST_F(LogInTest, BySmsThroughEveryFailure)
     backend.reply("user/connect", completeAccount);
     backend.fail("user/get");
     typeAndSettle("authPhoneLoginVerifyInputField", "222222");
+    // The attempt lets the backend take the same code again from this app, when its first answer was lost.
     EXPECT_EQ(backend.lastBody("user/connect"),
-              Json({{"authType", "p"}, {"authId", "15550100"}, {"authToken", "222222"}}));
+              Json({{"authType", "p"},
+                    {"authId", "15550100"},
+                    {"authToken", "222222"},
+                    {"attemptId", NetworkAPIManager::attemptId()}}));
     EXPECT_TRUE(driver.shows("invalidCodeWarning"));
     shot("sms-code");
 
     backend.reply("user/get", completeAccount);
     tapAndSettle("verifyPhoneLoginContinueButton");
-    EXPECT_TRUE(auth().isAuthenticated && Globals::isAuthPhone);
+    EXPECT_TRUE(auth().isAuthenticated && auth().smsLogIn->isSessionFromSms());
+    auth().onTapSignOut();
+    EXPECT_FALSE(auth().smsLogIn->isSessionFromSms());
 }
 
 TEST_F(LogInTest, ANewNumberGoesOnToTheProfile)

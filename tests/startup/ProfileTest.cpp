@@ -1,5 +1,6 @@
 #include "startup/StartupTest.h"
 #include "ui/text/NameRules.h"
+#include "ui/text/Unreachable.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST_F(ProfileTest, TheUsernameIsCheckedOnceTheBackendAnswersAndEnterWaitsForThe
     backend.drop("user/exists");
     fillIn();
     EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain()) << "worded as on every page";
     EXPECT_FALSE(driver.shows("usernameWarning"));
     backend.reply("user/exists", {{"isUserExists", false}});
     EXPECT_TRUE(advanceUntil([this] { return canTap("profileContinueButton"); }, 4));

@@ -1,4 +1,5 @@
 #include "startup/StartupTest.h"
+#include "ui/text/Unreachable.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ protected:
 
 TEST_F(SignUpTest, BothFieldsAreCheckedOnceTheTypingRests)
 {
-    Config::URL_WEBSITE = Config::URL_TERMS = Config::URL_PRIVACY = "https://zib.example.org";
+    redeploy([](auto &deployment) {
+        deployment.URL_WEBSITE = deployment.URL_TERMS = deployment.URL_PRIVACY = "https://zib.example.org";
+    });
     open();
     tapAndSettle("onTapRegularSignUp");
     shot("sign-up");
@@ -105,7 +108,9 @@ TEST_F(SignUpTest, ASchoolAddressIsVerifiedWithACode)
 
     backend.reply("email/verify", {});
     typeAndSettle("emailVerificationInputField", "2222");
-    EXPECT_EQ(backend.lastBody("email/verify"), Json({{"authId", "ann@college.edu"}, {"emailCode", "2222"}}));
+    EXPECT_EQ(
+        backend.lastBody("email/verify"),
+        Json({{"authId", "ann@college.edu"}, {"emailCode", "2222"}, {"attemptId", NetworkAPIManager::attemptId()}}));
     EXPECT_TRUE(canTap("authUsernameInputField"));
 }
 
@@ -171,6 +176,7 @@ TEST_F(SignUpTest, AnUnreachableBackendIsSaidSoAndAskedAgainOnceItAnswers)
     backend.drop("user/exists");
     fillIn("ann@example.org");
     EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain()) << "worded as on every page";
     EXPECT_FALSE(driver.shows("validEmailWarning") || driver.shows("emailExistsWarning"));
     EXPECT_FALSE(canTap("signUpContinueButton"));
     shot("email-unreachable");
@@ -187,6 +193,7 @@ TEST_F(SignUpTest, AnUnreachableBackendIsSaidSoAndAskedAgainOnceItAnswers)
     backend.drop("phone/set");
     tapAndSettle("phoneNumberContinueButton");
     EXPECT_TRUE(driver.shows("backendUnreachableWarning"));
+    EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain());
     EXPECT_FALSE(driver.shows("codeNotSentWarning"));
     shot("phone-unreachable");
     backend.reply("phone/set", {});
@@ -243,7 +250,7 @@ TEST_F(SignUpTest, APhoneNumberIsAddedFromTheContactsPage)
     // A new code: the wrong one goes, and the page says that it was sent.
     tapAndSettle("onTapSendCodeAgain");
     EXPECT_EQ(backend.count("phone/set"), 2);
-    EXPECT_EQ(Globals::phone, "445550100");
+    EXPECT_EQ(backend.lastBody("phone/set"), (Json{{"phone", "445550100"}}));
     EXPECT_EQ(driver.text("authPhoneVerifyInputField"), "");
     EXPECT_FALSE(driver.shows("verifyCodeWarning"));
     EXPECT_EQ(driver.text("onTapSendCodeAgain"), "Code sent!");

@@ -78,8 +78,6 @@ void AuthenticationManager::signOut()
     setIsAuthenticated(false);
     clearUserSession();
     SocketConnection::instance()->setSignedOut(true);
-    Globals::isShowRooms = false;
-    Globals::isAuthPhone = false;
     qInfo() << "[AuthenticationManager] signOut";
     if (friendsList)
         friendsList->friendListLoaded = false;
@@ -131,8 +129,11 @@ void AuthenticationManager::connectPhone(const QString &phone, const QString &ph
                                          OnError onError)
 {
     qInfo().noquote() << "[AuthenticationManager] connectPhone phone:" << phone;
-    _connect({{"authType", Constants::AUTHTYPE_PHONE}, {"authId", phone}, {"authToken", phoneCode}}, onSuccess,
-             onError);
+    _connect({{"authType", Constants::AUTHTYPE_PHONE},
+              {"authId", phone},
+              {"authToken", phoneCode},
+              {"attemptId", NetworkAPIManager::attemptId()}},
+             onSuccess, onError);
 }
 
 void AuthenticationManager::initFB()
@@ -151,7 +152,7 @@ void AuthenticationManager::connectFB(OnUser onSuccess, OnError onError)
 
 void AuthenticationManager::onTapInviteFacebookFriend()
 {
-    FacebookLogin::instance()->shareLink(Config::URL_WEBSITE, "Play video chat games with me!");
+    FacebookLogin::instance()->shareLink(Config::deployment().URL_WEBSITE, "Play video chat games with me!");
 }
 
 void AuthenticationManager::connectApple(OnUser onSuccess, OnError onError)

@@ -35,10 +35,20 @@ const QMap<QString, QStringList> GAME_LIST = {
     {"vorenta", {"whisper_challenge_korea"}},
 };
 
-void resetSwitches()
+namespace {
+
+Deployment current;
+
+} // namespace
+
+const Deployment &deployment()
 {
-    IS_ANALYTICS = IS_RESIZE_RECT_PUSH_FRAME = REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
-    IS_DEBUG = IS_RESIZE_RECTS = IS_NEW_FACES = false;
+    return current;
+}
+
+void deploy(Deployment deployment)
+{
+    current = std::move(deployment);
 }
 
 } // namespace Config

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-/// The build's constants, the two switches that games flip, and the settings of the deployment.
+/// The build's constants and the settings of the deployment.
 namespace Config {
 
 inline const QString VERSION_APP = QStringLiteral("0.0.2");
@@ -17,16 +17,6 @@ inline constexpr int VIDEO_MAX_BITRATE = 1500;
 inline constexpr float PROFILE_IMAGE_SCALE_FACTOR = 0.5F;
 inline constexpr int SKIP_FRAMES_UI = 8;
 inline constexpr int SKIP_FRAMES_DEVICE = 0;
-
-// Switches of the build. The app never writes them; tests do, to reach what lies behind them.
-inline bool IS_ANALYTICS = true;
-inline bool IS_DEBUG = false;
-inline bool IS_RESIZE_RECTS = false;
-inline bool IS_NEW_FACES = false;
-
-// Switches that the hub and the games change while the app runs.
-inline bool IS_RESIZE_RECT_PUSH_FRAME = true;
-inline bool REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
 
 /// How long typing must rest before it is checked, in milliseconds.
 inline constexpr qint64 INTERVAL_INPUT_CHANGE = 350;
@@ -58,23 +48,36 @@ inline const QString NSFW_GIBBERISH_DEFAULT = QStringLiteral("gibberish");
 inline const QString REGULAR_GIBBERISH_DEFAULT = QStringLiteral("regularGibberish");
 inline const QString WHISPER_CHALLENGE_DEFAULT = QStringLiteral("whisper");
 
-// The deployment, read from the settings file by ConfigFile.
-inline QString URL_API_TANDOR; ///< Base of the REST backend; ends with "tandor/".
-inline QString URL_WEBSOCKET_QUILLO; ///< The backend's socket.
-inline QString URL_AWS_S3; ///< The storage, with "[bucket]" for the bucket's name.
-inline QString URL_VIDEO_CHANNEL; ///< The video server's socket.
-inline QString URL_WEBSITE; ///< Where invitations send people to get the app.
-inline QString URL_TERMS;
-inline QString URL_PRIVACY;
-inline QString ACCESS_KEY_AWS_S3_UGC;
-inline QString ACCESS_SECRET_AWS_S3_UGC;
-inline QString API_VIDEO_CHANNEL;
-inline QString API_ANALYTICS;
-inline QString FEEDBACK_USERID;
-inline QStringList USERIDS_TEAM_ZIB;
-inline QString PATH_ADDRESS_BOOK; ///< The file that stands in for a phone's contacts; may be empty.
+/// What is fixed once the app has started: the deployment, which ConfigFile reads from the settings file, and the
+/// switches of the build. The settings are named as their keys in the file.
+struct Deployment
+{
+    // Switches of the build. The app never changes them; tests do, to reach what lies behind them.
+    bool IS_ANALYTICS = true;
+    bool IS_DEBUG = false; ///< Also read from the file.
+    bool IS_RESIZE_RECTS = false;
+    bool IS_NEW_FACES = false;
+    bool IS_SKIP_PUSH_FRAMES = false; ///< Spares a slow device by sending fewer frames.
 
-/// Puts every switch back to its value at start.
-void resetSwitches();
+    QString URL_API_TANDOR; ///< Base of the REST backend; ends with "tandor/".
+    QString URL_WEBSOCKET_QUILLO; ///< The backend's socket.
+    QString URL_AWS_S3; ///< The storage, with "[bucket]" for the bucket's name.
+    QString URL_VIDEO_CHANNEL; ///< The video server's socket.
+    QString URL_WEBSITE; ///< Where invitations send people to get the app.
+    QString URL_TERMS;
+    QString URL_PRIVACY;
+    QString ACCESS_KEY_AWS_S3_UGC;
+    QString ACCESS_SECRET_AWS_S3_UGC;
+    QString API_VIDEO_CHANNEL;
+    QString API_ANALYTICS;
+    QString FEEDBACK_USERID;
+    QStringList USERIDS_TEAM_ZIB;
+    QString PATH_ADDRESS_BOOK; ///< The file that stands in for a phone's contacts; may be empty.
+};
+
+/// Read-only, so that nothing that runs can change what the app was started with.
+const Deployment &deployment();
+/// Replaces the whole deployment: at start, from the settings file, or in a test before the app under test starts.
+void deploy(Deployment deployment);
 
 } // namespace Config

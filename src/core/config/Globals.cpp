@@ -10,12 +10,8 @@ bool isUserSession()
 void reset()
 {
     user = {};
-    fullName = channelId = roomId = localRoomId = phone = urlDeepLink = clubFilter = {};
-    counterSkipPushFrames = 0;
-    isPushFrame = isShowingFriendsList = true;
-    isSkipPushFrame = isReadyToPlay = isPlayingGame = isAuthPhone = false;
-    isLostConnection = isConnecting = cantConnectVideoChannel = false;
-    isFriendListRefreshed = isShowingCollegeMenu = isShowRooms = isJoinedRoom = false;
+    fullName = channelId = urlDeepLink = {};
+    isFriendListRefreshed = false;
 }
 
 } // namespace Globals

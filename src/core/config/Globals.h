@@ -8,29 +8,9 @@ namespace Globals {
 inline User user; ///< The signed-in player, with the session token.
 inline QString fullName; ///< The name that Sign in with Apple gave.
 inline QString channelId; ///< The video channel the player is in.
-inline QString roomId; ///< Announced with the channel when not empty.
-inline QString localRoomId; ///< The room chosen in the lobby.
-inline QString phone; ///< The number that a code was last sent to.
 inline QString urlDeepLink; ///< The last invitation link opened.
-inline QString clubFilter; ///< The club code that scopes rooms, tables, events and games.
-
-inline int counterSkipPushFrames = 0;
-inline bool isSkipPushFrame = false;
-inline bool isPushFrame = true;
-
-inline bool isReadyToPlay = false; ///< The player may take part in the next game.
-inline bool isPlayingGame = false; ///< A game is loaded on this device.
-inline bool isAuthPhone = false; ///< The session came from an SMS sign-in.
-
-inline bool isLostConnection = false; ///< A reconnect is due; only a socket that opens clears it.
-inline bool isConnecting = false; ///< A socket is opening; further connects do nothing meanwhile.
-inline bool cantConnectVideoChannel = false; ///< The first join of a video channel timed out.
 
 inline bool isFriendListRefreshed = false; ///< The one extra load of the friends list has been scheduled.
-inline bool isShowingFriendsList = true;
-inline bool isShowingCollegeMenu = false;
-inline bool isShowRooms = false;
-inline bool isJoinedRoom = false; ///< The player sits at a table of a public room.
 
 /// Whether `user` has both an id and a session token.
 bool isUserSession();

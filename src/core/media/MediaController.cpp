@@ -1,11 +1,10 @@
 #include "core/media/MediaController.h"
 
 #include "platform/base/Addresses.h"
+#include "platform/engine/Pictures.h"
 #include "platform/net/HttpClient.h"
 
-#include <QBuffer>
 #include <QDebug>
-#include <QImageReader>
 
 namespace {
 
@@ -19,12 +18,9 @@ void logError(const QString &url, const QString &error)
 
 QImage decode(QByteArray bytes)
 {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (const QSize size = reader.size(); size.boundedTo(largestPicture) != size)
-        reader.setScaledSize(size.scaled(largestPicture, Qt::KeepAspectRatio));
-    return reader.read();
+    return readPicture(std::move(bytes), [](QSize size) {
+        return size.boundedTo(largestPicture) != size ? size.scaled(largestPicture, Qt::KeepAspectRatio) : size;
+    });
 }
 
 } // namespace

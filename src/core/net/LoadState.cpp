@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <utility>
+
 LoadState::LoadState(QObject *parent)
     : QObject(parent)
 {
@@ -16,10 +18,22 @@ LoadState::LoadState(QObject *parent)
     });
 }
 
+void LoadState::setPhase(Phase phase)
+{
+    if (std::exchange(_phase, phase) != phase)
+        Q_EMIT phaseChanged();
+}
+
 void LoadState::settle()
 {
     _reply.reset();
     setPhase(Loaded);
+}
+
+void LoadState::reset()
+{
+    _reply.reset();
+    setPhase(Loading);
 }
 
 void LoadState::retry()

@@ -2,7 +2,6 @@
 
 #include "core/net/Delegate.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Properties.h"
 
 #include <QDebug>
 #include <QtQml/qqmlregistration.h>
@@ -12,8 +11,8 @@
 
 /// Where a list that the backend fills stands, so that its screen tells a failed load from an empty list.
 ///
-/// Every load of such a list goes through `load()`, which sets the phases; one that failed loads again by itself
-/// once the backend answers again after it could not be reached.
+/// Every load of such a list goes through `load()`, and only this class sets the phases; one that failed loads again
+/// by itself once the backend answers again after it could not be reached.
 class LoadState : public QObject
 {
     Q_OBJECT
@@ -24,9 +23,11 @@ public:
     enum Phase { Loading, Loaded, Failed };
     Q_ENUM(Phase)
 
-    ZIB_PROPERTY(Phase, phase, setPhase, Loading)
+private:
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
 
 public:
+    Phase phase() const { return _phase; }
     /// Apps that failed together come back at different moments within this, in seconds.
     static constexpr double reloadSpread = 2;
 
@@ -43,9 +44,11 @@ public:
     {
         _reply = std::make_unique<QObject>();
         setPhase(Loading);
-        const auto onData = [this, onLoaded](const T &data) {
+        // What the reply shows may begin the next load, as the player's club begins its first rooms.
+        const auto onData = [this, onLoaded, load = ++_loads](const T &data) {
             onLoaded(data);
-            setPhase(Loaded);
+            if (load == _loads)
+                setPhase(Loaded);
         };
         const auto onError = [this](const QString &error) {
             qInfo().noquote() << "[LoadState]" << parent()->metaObject()->className() << "failed:" << error;
@@ -55,10 +58,19 @@ public:
     }
     /// The list was emptied or filled otherwise: it is loaded, and a load under way is dropped.
     void settle();
+    /// The list was emptied until its next load, which it awaits: a load under way is dropped.
+    void reset();
 
     Q_INVOKABLE void retry();
 
+Q_SIGNALS:
+    void phaseChanged();
+
 private:
+    void setPhase(Phase phase);
+
+    Phase _phase = Loading;
+    int _loads = 0;
     std::function<void()> _reload;
     std::unique_ptr<QObject> _reply;
     Component _timer{this};

@@ -4,6 +4,7 @@
 #include "core/net/SocketConnection.h"
 
 #include <QDebug>
+#include <QUuid>
 
 NetworkAPIManager *NetworkAPIManager::instance()
 {
@@ -34,12 +35,12 @@ void NetworkAPIManager::sendEvent(const QString &action, const Json &data)
 
 QString NetworkAPIManager::getUrlAPIApp(const QString &endpoint)
 {
-    return Config::URL_API_TANDOR + endpoint;
+    return Config::deployment().URL_API_TANDOR + endpoint;
 }
 
 QString NetworkAPIManager::getUrlS3Bucket(const QString &bucket)
 {
-    return QString(Config::URL_AWS_S3).replace("[bucket]", bucket);
+    return QString(Config::deployment().URL_AWS_S3).replace("[bucket]", bucket);
 }
 
 bool NetworkAPIManager::isError(const Json &reply)
@@ -58,4 +59,10 @@ Json NetworkAPIManager::getData(const Json &reply)
         return reply["data"];
     qInfo() << "[NetworkAPIManager] error";
     return {};
+}
+
+QString NetworkAPIManager::attemptId()
+{
+    static const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return id;
 }

@@ -29,6 +29,9 @@ public:
     static QString getUrlS3Bucket(const QString &bucket);
     static bool isError(const Json &reply);
     static QString getError(const Json &reply);
+    /// The same on every request of this run, and known to no other device: a one-time code sent again with it, after
+    /// an answer was lost, is known by the backend as the same asking and taken again.
+    static QString attemptId();
     static Json getData(const Json &reply);
 
     // The storage.
@@ -141,7 +144,6 @@ public:
                             OnError onError = {});
     /// {"authId"} or {"username"}
     static void isUserExists(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError = {});
-    /// Also stores the number in `Globals::phone`.
     static void getPhone(Delegate::StringDelegate onSuccess, OnError onError = {});
     /// Has a code sent that ties the number to the signed-in account.
     static void setPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError = {});

@@ -30,7 +30,7 @@ SocketConnection::~SocketConnection()
 
 void SocketConnection::open(QString channelId, bool isReconnect)
 {
-    if (Globals::isConnecting || _isSignedOut || !Globals::isUserSession() || (isReconnect && _isRetryDue))
+    if (_isConnecting || _isSignedOut || !Globals::isUserSession() || (isReconnect && _isRetryDue))
         return;
     _channelId = std::move(channelId);
     if (isReconnect)
@@ -38,8 +38,8 @@ void SocketConnection::open(QString channelId, bool isReconnect)
     else
         close();
 
-    Globals::isConnecting = true;
-    _webSocket = WebSocketClient::instance()->open(Config::URL_WEBSOCKET_QUILLO,
+    _isConnecting = true;
+    _webSocket = WebSocketClient::instance()->open(Config::deployment().URL_WEBSOCKET_QUILLO,
                                                    {{"Cookie", RestRequest::sessionCookie()}}, connectTimeoutSeconds);
     connect(_webSocket, &WebSocket::opened, this, &SocketConnection::_onWebSocketOpen);
     connect(_webSocket, &WebSocket::messageReceived, this, &SocketConnection::_onWebSocketMessage);
@@ -71,7 +71,7 @@ void SocketConnection::send(const QString &action, const Json &data)
     qInfo().noquote() << "[NetworkAPIManager] sendEvent json:" << text;
     if (_webSocket) {
         _webSocket->send(text);
-        if (action == "ping" && !Globals::isConnecting && !isInvoking(&SocketConnection::_onPingUnanswered))
+        if (action == "ping" && !_isConnecting && !isInvoking(&SocketConnection::_onPingUnanswered))
             invoke(&SocketConnection::_onPingUnanswered, pingAnswerSeconds);
     } else
         open(_channelId, false);
@@ -83,6 +83,8 @@ void SocketConnection::setSignedOut(bool isSignedOut)
     cancelInvoke(&SocketConnection::close);
     if (!isSignedOut)
         return;
+    // The next player to sign in connects at once, even while this player's socket is still opening.
+    _isConnecting = false;
     _channelId.clear();
     // The screens close it sooner, but in a timed sequence, which a game that is closing may stop.
     invoke(&SocketConnection::close, signOutGraceSeconds);
@@ -90,7 +92,7 @@ void SocketConnection::setSignedOut(bool isSignedOut)
 
 void SocketConnection::_dropSocket()
 {
-    Globals::isConnecting = false;
+    _isConnecting = false;
     cancelInvoke(&SocketConnection::_onPingUnanswered);
     if (WebSocket *socket = std::exchange(_webSocket, nullptr)) {
         socket->disconnect(this);
@@ -103,9 +105,9 @@ void SocketConnection::_onWebSocketOpen()
     qInfo() << "[NetworkAPIManager] onWebSocketOpen";
     if (_isSignedOut)
         return close();
-    const bool wasLost = std::exchange(Globals::isLostConnection, false);
+    const bool wasLost = std::exchange(_isLost, false);
     const bool wasClosed = std::exchange(_wasClosedByBackend, false);
-    Globals::isConnecting = false;
+    _isConnecting = false;
     _openedAt = TimeUtil::Current();
     UIWarningController::tell(UIWarningController::Backend::Serving);
     invoke(&SocketConnection::_onLasted, briefMilliseconds / 1000.0);
@@ -119,6 +121,11 @@ void SocketConnection::_onWebSocketMessage(const QString &text)
 {
     qInfo().noquote() << "[NetworkAPIManager] onWebSocketMessage:" << text;
     cancelInvoke(&SocketConnection::_onPingUnanswered);
+    // A frame is the backend answering: after a freeze shorter than the ping's patience, no socket opens to say so. A
+    // bad answer to a request is left for the next request to clear.
+    if (auto *watchdog = UIWarningController::instance();
+        watchdog && watchdog->backend() == UIWarningController::Backend::Silent)
+        watchdog->reportBackend(UIWarningController::Backend::Serving);
     EventManager::instance()->eventActionMessage.raise(text);
 }
 
@@ -128,7 +135,7 @@ void SocketConnection::_onWebSocketClosed(int code)
     cancelInvoke(&SocketConnection::_onLasted);
     if (code == sessionEndedCode)
         return _onSessionEnded();
-    if (Globals::isConnecting)
+    if (_isConnecting)
         return _onWebSocketError("closed while connecting");
 
     _wasClosedByBackend = true;
@@ -150,8 +157,8 @@ void SocketConnection::_onWebSocketError(const QString &reason, int status)
     UIWarningController::tell(status ? UIWarningController::Backend::Troubled : UIWarningController::Backend::Silent);
     if (auto *warning = UIWarningController::instance())
         warning->showNoWifiSign(true);
-    Globals::isLostConnection = true;
-    Globals::isConnecting = false;
+    _isLost = true;
+    _isConnecting = false;
     // One try at a time, each after a longer wait than the last.
     _isRetryDue = true;
     cancelInvoke(&SocketConnection::_retry);
@@ -173,14 +180,14 @@ void SocketConnection::_onSessionEnded()
     cancelInvoke(&SocketConnection::_retry);
     _isRetryDue = false;
     close();
-    Globals::isLostConnection = false;
+    _isLost = false;
     AuthenticationManager::onSessionEnded();
 }
 
 void SocketConnection::_retry()
 {
     _isRetryDue = false;
-    if (Globals::isLostConnection)
+    if (_isLost)
         open(Globals::channelId, true);
 }
 

@@ -25,6 +25,13 @@ public:
     /// While signed out no socket opens: `Globals::user` still holds the old user's session.
     void setSignedOut(bool isSignedOut);
 
+    /// A socket is opening; further connects do nothing meanwhile.
+    bool isConnecting() const { return _isConnecting; }
+    /// A reconnect is due; only a socket that opens clears it.
+    bool isLost() const { return _isLost; }
+    /// The network has gone: once it is back, a connect is a reconnect.
+    void setLost() { _isLost = true; }
+
 private:
     void _dropSocket();
     void _onWebSocketOpen();
@@ -40,6 +47,8 @@ private:
     QPointer<WebSocket> _webSocket;
     QString _channelId;
     bool _isSignedOut = false;
+    bool _isConnecting = false;
+    bool _isLost = false;
     qint64 _openedAt = 0;
     bool _wasClosedByBackend = false;
     bool _wasBrief = false; ///< The last socket was closed as soon as it had opened.

@@ -28,6 +28,7 @@ bool UnreachableRetry::retry(const QString &error, std::function<void()> request
 
 void UnreachableRetry::stop()
 {
+    ++_stops;
     _showWarning(false);
     _request = {};
     cancelInvoke(&UnreachableRetry::_again);
@@ -37,6 +38,12 @@ void UnreachableRetry::stop()
 void UnreachableRetry::_again()
 {
     cancelInvoke(&UnreachableRetry::_again);
-    if (const auto request = std::exchange(_request, {}))
-        request();
+    const auto request = std::exchange(_request, {});
+    if (!request)
+        return;
+    const int stops = _stops;
+    request();
+    // The page clears its warnings as it asks, but nothing has answered yet: it is still unreachable until then.
+    if (_stops == stops && !_request)
+        _showWarning(true);
 }

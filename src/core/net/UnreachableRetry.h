@@ -27,4 +27,5 @@ private:
     const ShowWarning _showWarning;
     Backoff _waits{3, 20};
     std::function<void()> _request;
+    int _stops = 0;
 };

@@ -10,7 +10,7 @@ namespace {
 
 bool isReporting()
 {
-    return Config::IS_ANALYTICS && !Config::IS_DEBUG;
+    return Config::deployment().IS_ANALYTICS && !Config::deployment().IS_DEBUG;
 }
 
 } // namespace
@@ -19,7 +19,7 @@ namespace AnalyticsManager {
 
 void start()
 {
-    AnalyticsService::instance()->start(Config::API_ANALYTICS);
+    AnalyticsService::instance()->start(Config::deployment().API_ANALYTICS);
     qInfo() << "[AnalyticsManager] analytics started";
 }
 

@@ -4,6 +4,7 @@
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/SocketConnection.h"
 #include "platform/engine/Reachability.h"
 
 #include <QDebug>
@@ -19,10 +20,12 @@ void UIWarningController::checkForInternet()
 {
     _isNetworkReachable = Reachability::instance()->isReachable();
     _showWarning();
+    SocketConnection *socket = SocketConnection::instance();
     if (!_isNetworkReachable) {
-        Globals::isLostConnection = true;
+        if (socket)
+            socket->setLost();
         showNoWifiSign(true);
-    } else if (Globals::isLostConnection) {
+    } else if (socket && socket->isLost()) {
         qInfo() << "[UIWarningController] checkForInternet isLossInternet";
         NetworkAPIManager::connect(Globals::channelId, true);
         showNoWifiSign(false);
@@ -31,7 +34,7 @@ void UIWarningController::checkForInternet()
 
 void UIWarningController::showNoWifiSign(bool isShow)
 {
-    if (Config::IS_DEBUG)
+    if (Config::deployment().IS_DEBUG)
         setNoWifi(isShow);
 }
 
@@ -65,7 +68,11 @@ void UIWarningController::_showWarning()
 {
     // No reply at all is told as a lost connection; a backend that answers, but badly, as its own trouble.
     const bool isSilent = !_isNetworkReachable || _backend == Backend::Silent;
-    _setInternetWarning(isSilent || _backend == Backend::Troubled || _isHeld);
+    const bool isShown = isSilent || _backend == Backend::Troubled || _isHeld;
+    _setInternetWarning(isShown);
+    // A warning that goes says what it said while it fades: "trouble" would flash as the backend came back.
+    if (!isShown)
+        return;
     _setIsBackendTroubled(!isSilent);
     _setWarningText(isSilent ? tr("No internet connection") : tr("Zib is having trouble. Trying again…"));
 }

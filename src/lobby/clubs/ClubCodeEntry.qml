@@ -61,7 +61,7 @@ ColumnLayout {
         light: true
         text: {
             if (entry.rooms.isCodeUnreachable)
-                return qsTr("Zib can’t be reached. We’ll try again as soon as it can.");
+                return Unreachable.triedAgain;
             return entry.rooms.isCodeInvalid ? qsTr("No club has that code") : "";
         }
 

@@ -17,32 +17,40 @@ RoomsManager::RoomsManager(QObject *parent)
 {
     Application::instance()->onQuit.addListener(this, &RoomsManager::unsubscribeChannelEvents);
     // Until the club's first rooms have come, a reload is that first load again.
-    roomsLoad->setReload([this] { _areFirstRoomsShown ? loadRooms() : _loadFirstRooms(); });
+    roomsLoad->setReload([this] {
+        if (!_isClubKnown)
+            init();
+        else
+            _areFirstRoomsShown ? loadRooms() : _loadFirstRooms();
+    });
     roomLoad->setReload([this] {
         if (UICollegeMenuController::instance()->isRoomOpen())
-            loadRoom(Globals::localRoomId);
+            loadRoom(_roomId);
     });
 }
 
 Json RoomsManager::clubScope(const char *key)
 {
-    return Globals::clubFilter.isEmpty() ? Json::object() : Json{{key, Globals::clubFilter}};
+    const QString &club = instance()->clubFilter();
+    return club.isEmpty() ? Json::object() : Json{{key, club}};
 }
 
 void RoomsManager::init()
 {
-    const auto onClubs = [this](const QList<ChannelFilter> &clubs) { showRooms(clubs.value(0)); };
-    const auto onError = [this] {
-        qInfo() << "[RoomsManager] init error";
-        setIsCheckingCode(false);
+    // The rooms follow the player's club: its failure is theirs, and is loaded again as they are.
+    const auto onClubs = [this](const QList<ChannelFilter> &clubs) {
+        _isClubKnown = true;
+        showRooms(clubs.value(0));
     };
-    NetworkAPIManager::getChannelFiltersByUserId({this, onClubs}, {this, onError});
+    roomsLoad->load<QList<ChannelFilter>>(
+        [](auto onLoaded, auto onError) { NetworkAPIManager::getChannelFiltersByUserId(onLoaded, onError); }, onClubs);
 }
 
 void RoomsManager::showRooms(const ChannelFilter &club)
 {
-    Globals::clubFilter = club.channelFilter;
+    _clubFilter = club.channelFilter;
     _channelFilterName = club.channelFilterName;
+    _isClubKnown = true;
     _areFirstRoomsShown = false;
     _loadFirstRooms();
     setIsCheckingCode(false);
@@ -59,7 +67,7 @@ void RoomsManager::_onFirstRooms(const QList<Room> &list)
 {
     _areFirstRoomsShown = true;
     UICollegeMenuController *menu = UICollegeMenuController::instance();
-    Globals::isShowRooms = !list.isEmpty();
+    _hasRooms = !list.isEmpty();
     QuilloRoom::instance()->hideLoadingSplash(2);
     if (list.isEmpty())
         return menu->showGeneralPublicUIButtons();
@@ -104,7 +112,7 @@ void RoomsManager::clearRooms()
 
 void RoomsManager::loadRoom(const QString &roomId)
 {
-    Globals::localRoomId = roomId;
+    _roomId = roomId;
     const auto onRoom = [this](const Room &room) {
         TablesManager::instance()->showRoomTables(room.channels);
         clearRooms();
@@ -153,7 +161,7 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
     club.channelFilter = code.toLower();
     const auto onJoined = [this, club] {
         _codeRetry.stop();
-        Globals::clubFilter = club.channelFilter;
+        _clubFilter = club.channelFilter;
         init();
         // The club's members are people whom the player may know.
         FriendsManager::instance()->showSuggestedFriends();
@@ -164,4 +172,11 @@ void RoomsManager::onTapEnterCodeInputField(const QString &code)
             setIsCodeInvalid(true);
     };
     NetworkAPIManager::addChannelFilterUser(club, {this, onJoined}, {this, onRefused});
+}
+
+void RoomsManager::forgetAccount()
+{
+    _clubFilter.clear();
+    _roomId.clear();
+    _hasRooms = false;
 }

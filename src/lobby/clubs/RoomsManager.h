@@ -33,12 +33,20 @@ public:
 
     /// A request's body that names the player's club under this key; empty without a club.
     static Json clubScope(const char *key);
+    /// The code of the player's club, which scopes rooms, tables, events and games; empty without a club.
+    const QString &clubFilter() const { return _clubFilter; }
+    /// The club's first load listed rooms, so their tables' seats are followed.
+    bool hasRooms() const { return _hasRooms; }
+    /// The account has gone: the next one starts with no club and no room open.
+    void forgetAccount();
 
     void init();
     void loadRooms();
     /// Empties the list, and drops a reload that is under way.
     void clearRooms();
     void loadRoom(const QString &roomId);
+    /// The room last opened in the club's menu, whose tables a reload fetches again.
+    const QString &roomId() const { return _roomId; }
     void closeRoom();
     void updateCollegeRoomTitleText() { updateRoomTitleText(_channelFilterName); }
 
@@ -53,7 +61,12 @@ private:
     void _onFirstRooms(const QList<Room> &list);
     void renderRooms(const QList<Room> &list);
 
+    QString _clubFilter;
+    QString _roomId;
     QString _channelFilterName;
     bool _areFirstRoomsShown = false;
+    /// The player's club has come from the backend, so a reload of the rooms need not ask for it again.
+    bool _isClubKnown = false;
+    bool _hasRooms = false;
     UnreachableRetry _codeRetry{this, [this](bool isShown) { setIsCodeUnreachable(isShown); }};
 };

@@ -1,7 +1,6 @@
 #include "lobby/clubs/TablesManager.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/util/SortUtils.h"
@@ -61,7 +60,7 @@ void TablesManager::_showPreviews(const QList<Channel> &channels)
 {
     const QList<Channel> sorted = SortUtils::GetChannelsByWeight(channels);
     previews->setRows(cardsFor(sorted.mid(0, Config::NUM_OF_TABLES)));
-    if (Globals::isShowRooms)
+    if (RoomsManager::instance()->hasRooms())
         RoomsManager::instance()->subscribeChannelEvents(sorted);
 }
 

@@ -1,6 +1,5 @@
 #include "lobby/clubs/UICollegeMenuController.h"
 
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "lobby/clubs/RoomsManager.h"
 #include "lobby/clubs/TablesManager.h"
@@ -12,7 +11,7 @@ void UICollegeMenuController::showGeneralPublicUIButtons()
 {
     setTopBar(CodeEntry);
     _showClub(false);
-    Globals::isShowingCollegeMenu = false;
+    _isMenuShown = false;
 }
 
 void UICollegeMenuController::loadChatEventPromo()
@@ -52,30 +51,30 @@ void UICollegeMenuController::onTapBackScrollViewTables()
 
 void UICollegeMenuController::joinTable()
 {
-    Globals::isShowingCollegeMenu = false;
+    _isMenuShown = false;
 }
 
 void UICollegeMenuController::onTapShowCollegeMenuCanvas()
 {
-    Globals::isShowingCollegeMenu = true;
+    _isMenuShown = true;
     QuilloRoom::instance()->clearRoomTitleText();
     UILobbyController::instance()->hideToolbar();
     // The friends tab and a closed panel end the subscription, so an open room's seats are out of date too.
     if (isRoomOpen())
-        RoomsManager::instance()->loadRoom(Globals::localRoomId);
+        RoomsManager::instance()->loadRoom(RoomsManager::instance()->roomId());
     else
         _loadRoomsAndTables();
 }
 
 void UICollegeMenuController::hideCollegeMenuCanvas()
 {
-    Globals::isShowingCollegeMenu = false;
+    _isMenuShown = false;
     RoomsManager::instance()->unsubscribeChannelEvents();
 }
 
 void UICollegeMenuController::_showClub(bool isShown)
 {
-    Globals::isShowingFriendsList = !isShown;
+    _isShowingFriends = !isShown;
     setIsClubShown(isShown);
 }
 
@@ -83,4 +82,10 @@ void UICollegeMenuController::_loadRoomsAndTables()
 {
     TablesManager::instance()->loadTables();
     RoomsManager::instance()->loadRooms();
+}
+
+void UICollegeMenuController::forgetAccount()
+{
+    _isShowingFriends = true;
+    _isMenuShown = false;
 }

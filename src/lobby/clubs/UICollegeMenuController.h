@@ -39,8 +39,17 @@ public:
 
     Q_INVOKABLE void onTapShowCollegeMenuCanvas();
     void hideCollegeMenuCanvas();
+    /// The club's rooms and tables are open over the room.
+    bool isMenuShown() const { return _isMenuShown; }
+    /// The panel lists friends, so it loads them afresh whenever it comes up.
+    bool isShowingFriends() const { return _isShowingFriends; }
+    /// The account has gone: the next one starts on the friends list, with the club's menu closed.
+    void forgetAccount();
 
 private:
     void _showClub(bool isShown);
     void _loadRoomsAndTables();
+
+    bool _isMenuShown = false;
+    bool _isShowingFriends = true;
 };

@@ -87,7 +87,8 @@ bool RowModel::_patch(const QList<QObject *> &rows, const std::function<bool(QOb
         } else {
             _move(from, i);
         }
-        if ((budget -= distance) < 0)
+        budget -= distance;
+        if (budget < 0)
             return false;
     }
 
@@ -108,9 +109,36 @@ bool RowModel::_patch(const QList<QObject *> &rows, const std::function<bool(QOb
 
 void RowModel::remove(QObject *row)
 {
+    if (_withdrawn.remove(row)) {
+        row->setParent(this);
+        _release(row);
+        return;
+    }
     QList<QObject *> rest = _rows;
     rest.removeOne(row);
     setRows(rest);
+}
+
+void RowModel::withdraw(QObject *row)
+{
+    const qsizetype place = _rows.indexOf(row);
+    if (place < 0 || row->parent() != this)
+        return;
+    _withdrawn.insert(row, int(place));
+    row->setParent(&_held);
+    QList<QObject *> rest = _rows;
+    rest.remove(place);
+    setRows(rest);
+}
+
+void RowModel::restore(QObject *row)
+{
+    if (!_withdrawn.contains(row))
+        return;
+    QList<QObject *> rows = _rows;
+    rows.insert(std::min<qsizetype>(_withdrawn.take(row), rows.size()), row);
+    row->setParent(nullptr);
+    setRows(rows);
 }
 
 QVariant RowModel::data(const QModelIndex &index, int role) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -22,8 +23,14 @@ public:
     /// those without a parent, and deletes those of its own that are no longer listed.
     void setRows(const QList<QObject *> &rows);
     void append(QObject *row) { setRows(_rows + QList{row}); }
+    /// Removes a row that shows, or lets go of one withdrawn.
     void remove(QObject *row);
     void clear() { setRows({}); }
+    /// Takes a row out of the view but keeps it, for a change that the backend has yet to take.
+    void withdraw(QObject *row);
+    /// Shows a withdrawn row again where it stood.
+    void restore(QObject *row);
+    QList<QObject *> withdrawnRows() const { return _withdrawn.keys(); }
 
     template<typename Cell>
     QList<Cell *> cells() const
@@ -49,4 +56,7 @@ private:
     void _move(int from, int to);
 
     QList<QObject *> _rows;
+    /// The rows withdrawn, each with the place it had; `_held` keeps them meanwhile.
+    QHash<QObject *, int> _withdrawn;
+    QObject _held;
 };

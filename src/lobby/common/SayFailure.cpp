@@ -2,8 +2,8 @@
 
 #include "core/net/ReplyError.h"
 #include "lobby/shell/UILobbyController.h"
+#include "ui/text/Unreachable.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 
 Delegate::ErrorDelegate sayFailure(QObject *owner, const char *line, const QString &refusal, std::function<void()> undo)
@@ -12,9 +12,7 @@ Delegate::ErrorDelegate sayFailure(QObject *owner, const char *line, const QStri
                 qInfo().noquote() << line << error;
                 if (undo)
                     undo();
-                const QString unreachable
-                    = QCoreApplication::translate("SayFailure", "Zib can’t be reached. Try again soon.");
-                Q_EMIT UILobbyController::instance()->actionFailed(ReplyError::isUnreachable(error) ? unreachable
-                                                                                                    : refusal);
+                Q_EMIT UILobbyController::instance()->actionFailed(
+                    ReplyError::isUnreachable(error) ? Unreachable::takenBack() : refusal);
             }};
 }

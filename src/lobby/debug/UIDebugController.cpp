@@ -7,12 +7,12 @@
 
 void UIDebugController::start()
 {
-    setIsShown(Config::IS_DEBUG);
+    setIsShown(Config::deployment().IS_DEBUG);
 }
 
 void UIDebugController::update()
 {
-    if (!Config::IS_DEBUG)
+    if (!Config::deployment().IS_DEBUG)
         return;
     const double frame = Engine::instance()->deltaTime();
     if (frame <= 0)
@@ -23,7 +23,7 @@ void UIDebugController::update()
 
 void UIDebugController::onTapTest()
 {
-    if (Config::IS_DEBUG)
+    if (Config::deployment().IS_DEBUG)
         NetworkAPIManager::sendEvent(
             "test", {{"state", "test"}, {"userId", Globals::user.userId}, {"channelId", Globals::channelId}});
 }

@@ -24,8 +24,9 @@ FriendsManager::FriendsManager(QObject *parent)
     bus->eventStatus.addListener(this, &FriendsManager::onEventStatus);
     bus->eventRemoveFriend.addListener(this, &FriendsManager::_endFriendship);
     bus->eventBlock.addListener(this, [this](const EventData &event) {
-        // The player's own block is announced before the backend has confirmed it.
-        if (const QString userId = Parser::getString(event.data, "blockUserId"); !_withdrawn.contains(userId))
+        // The player's own block is announced before the backend has taken it, and again if it has not.
+        const QString userId = Parser::getString(event.data, "blockUserId");
+        if (!_withdrawn.contains(userId) && Parser::getString(event.data, "state") != "undone")
             _drop(userId);
     });
     bus->eventInvite.addListener(this, [this](const EventData &event) {
@@ -43,15 +44,16 @@ FriendsManager::FriendsManager(QObject *parent)
         if (hasFocus && std::exchange(_selectedInputField, false))
             Q_EMIT searchFieldDeselected();
     });
-    friendScrollView->load->setReload([this] { loadFriends(); });
+    friendScrollView->load->setReload([this] { _fetch(); });
     suggestedFriendsScrollView->load->setReload([this] { showSuggestedFriends(); });
 }
 
-void FriendsManager::loadFriends()
+void FriendsManager::loadFriends(const std::function<void()> &onShown)
 {
-    _fetch([this] {
+    _fetch([this, onShown] {
         _onFullLoad();
-        UILobbyController::instance()->initFriendsListSlideUp();
+        if (onShown)
+            onShown();
     });
 }
 
@@ -79,7 +81,9 @@ void FriendsManager::showSuggestedFriends()
 void FriendsManager::clearFriendsList()
 {
     _users.clear();
+    _onShown.clear();
     friendScrollView->clear();
+    friendScrollView->load->reset();
 }
 
 bool FriendsManager::isFriend(const QString &userId) const
@@ -103,19 +107,22 @@ void FriendsManager::clearUnreadMessages(const QString &userId)
     }
 }
 
-void FriendsManager::answerInvite(const QString &userId, bool isAccept, const Callback<> &onGone)
+void FriendsManager::answerInvite(const QString &userId, bool isAccept, const Answer &answer)
 {
-    const auto onAnswered = [this, userId, isAccept] {
+    const auto onAnswered = [this, userId, isAccept, done = answer.done] {
+        if (done)
+            done();
         if (!isAccept)
             return;
         showFriends();
         GamesController::instance()->hideAddFriendButtonAfterUserInvite(userId);
     };
-    const auto onError = [this, onGone](const QString &error) {
-        if (error == "no such invitation" && onGone)
-            onGone();
+    const auto onError = [this, answer](const QString &error) {
+        if (error == "no such invitation" && answer.gone)
+            answer.gone();
         else
-            sayFailure(this, "[FriendsManager] setInvite error:", tr("That request can’t be answered."))(error);
+            sayFailure(this, "[FriendsManager] setInvite error:", tr("That request can’t be answered."),
+                       answer.undo)(error);
     };
     NetworkAPIManager::setInvite({{"invitingUserId", userId}, {"isAcceptInvite", isAccept}}, {this, onAnswered},
                                  {this, onError});
@@ -131,8 +138,13 @@ void FriendsManager::removeFriend(const QString &userId)
 
 void FriendsManager::blockUser(const QString &userId)
 {
-    const auto [onSuccess, onError] = _withdraw(userId, tr("You can’t block this player."));
-    EventManager::instance()->eventBlock.raise(EventData::local({{"blockUserId", userId}}));
+    // Every list takes the player out at once: "asked", then "taken" or "undone".
+    const auto tell = [userId](const char *state) {
+        EventManager::instance()->eventBlock.raise(EventData::local({{"blockUserId", userId}, {"state", state}}));
+    };
+    const auto [onSuccess, onError] = _withdraw(
+        userId, tr("You can’t block this player."), [tell] { tell("taken"); }, [tell] { tell("undone"); });
+    tell("asked");
     NetworkAPIManager::addBlock(userId, onSuccess, onError);
 }
 
@@ -191,10 +203,10 @@ void FriendsManager::onTapAddFacebookFriends()
     AuthenticationManager::instance()->onTapInviteFacebookFriend();
 }
 
-void FriendsManager::showRequested(const QString &userId)
+void FriendsManager::showRequested(const QString &userId, bool isRequested)
 {
-    suggestedFriendsScrollView->showRequested(userId);
-    searchResults->showRequested(userId);
+    suggestedFriendsScrollView->showRequested(userId, isRequested);
+    searchResults->showRequested(userId, isRequested);
 }
 
 void FriendsManager::onTapInviteTeamZib()
@@ -206,23 +218,17 @@ void FriendsManager::onTapInviteTeamZib()
 
 void FriendsManager::_fetch(std::function<void()> onShown)
 {
-    const auto onUsers = [this, onShown, fetch = ++_newestFetch](const QList<User> &users) {
-        if (fetch > _shownFetch) {
-            _shownFetch = fetch;
-            _users = users;
-            refreshFriends();
-        }
-        if (onShown)
-            onShown();
+    // What waits for a load that failed, or that a newer one replaced, follows the newest one.
+    if (onShown)
+        _onShown.append(std::move(onShown));
+    const auto onUsers = [this](const QList<User> &users) {
+        _users = users;
+        refreshFriends();
+        for (const auto &shown : std::exchange(_onShown, {}))
+            shown();
     };
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] getFriends error:" << error;
-        if (friendScrollView->load->phase() == LoadState::Loading)
-            friendScrollView->load->setPhase(LoadState::Failed);
-    };
-    if (friendScrollView->load->phase() == LoadState::Failed)
-        friendScrollView->load->setPhase(LoadState::Loading);
-    NetworkAPIManager::getFriends({this, onUsers}, {this, onError});
+    friendScrollView->load->load<QList<User>>(
+        [](auto onLoaded, auto onError) { NetworkAPIManager::getFriends(onLoaded, onError); }, onUsers);
 }
 
 void FriendsManager::_onFullLoad()
@@ -275,20 +281,25 @@ void FriendsManager::_drop(const QString &userId)
 }
 
 std::pair<Callback<bool>, Callback<QString>> FriendsManager::_withdraw(const QString &userId, const QString &refusal,
-                                                                       std::function<void()> onDone)
+                                                                       std::function<void()> onDone,
+                                                                       std::function<void()> onUndone)
 {
     _withdrawn.insert(userId);
     refreshFriends();
     const auto confirm = [this, userId, onDone] {
-        _shownFetch = _newestFetch; // A list that was asked for earlier may still have this friend.
+        // A list that was asked for earlier may still have this friend.
+        if (friendScrollView->load->phase() == LoadState::Loading)
+            _fetch();
         _drop(userId);
         _withdrawn.remove(userId);
         if (onDone)
             onDone();
     };
-    const auto restore = [this, userId] {
+    const auto restore = [this, userId, onUndone] {
         _withdrawn.remove(userId);
         refreshFriends();
+        if (onUndone)
+            onUndone();
     };
     return {{this, confirm}, sayFailure(this, "[FriendsManager] the friend stays:", refusal, restore)};
 }
@@ -300,14 +311,13 @@ void FriendsManager::_showContactUsers()
 
 void FriendsManager::_inviteTeamMember(int index)
 {
-    if (index >= Config::USERIDS_TEAM_ZIB.size())
+    if (index >= Config::deployment().USERIDS_TEAM_ZIB.size())
         return;
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] onTapInviteTeamZib error:" << error;
-        setIsTeamZibInvited(false);
-    };
-    NetworkAPIManager::inviteFriend({{"invitedUserId", Config::USERIDS_TEAM_ZIB[index]}},
-                                    {this, [this, index] { _inviteTeamMember(index + 1); }}, {this, onError});
+    NetworkAPIManager::inviteFriend(
+        {{"invitedUserId", Config::deployment().USERIDS_TEAM_ZIB[index]}},
+        {this, [this, index] { _inviteTeamMember(index + 1); }},
+        sayFailure(this, "[FriendsManager] onTapInviteTeamZib error:", tr("You can’t ask this player to be friends."),
+                   [this] { setIsTeamZibInvited(false); }));
 }
 
 User *FriendsManager::getUserByUserId(const QString &userId)

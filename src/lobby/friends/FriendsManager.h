@@ -37,8 +37,8 @@ public:
     /// A full load has arrived.
     bool friendListLoaded = false;
 
-    /// The full load, which ends with the panel sliding up.
-    Q_INVOKABLE void loadFriends();
+    /// The full load; `onShown` follows once the list shows.
+    void loadFriends(const std::function<void()> &onShown = {});
     /// The quiet reload. Does nothing before the first full load.
     void showFriends();
     void loadFriendsAfterAcceptInvite();
@@ -49,8 +49,14 @@ public:
     void countUnreadMessage(const QString &userId);
     void clearUnreadMessages(const QString &userId);
 
-    /// `onGone` hears when the request was no longer there to answer: it was answered on another device.
-    void answerInvite(const QString &userId, bool isAccept, const Callback<> &onGone = {});
+    /// What the tap showed at once follows the backend's answer.
+    struct Answer
+    {
+        Callback<> done; ///< The answer went.
+        Callback<> gone; ///< The request was no longer there to answer: it was answered on another device.
+        std::function<void()> undo; ///< It did not go: what the tap showed is taken back.
+    };
+    void answerInvite(const QString &userId, bool isAccept, const Answer &answer);
     /// Both take the friend off the list at once, and put them back if the backend refuses.
     void removeFriend(const QString &userId);
     void blockUser(const QString &userId);
@@ -68,8 +74,8 @@ public:
     Q_INVOKABLE bool hasFacebook() const;
     Q_INVOKABLE void onTapAddFacebookFriends();
     Q_INVOKABLE void onTapInviteTeamZib();
-    /// Every row of that user in the panel shows the player's request as sent.
-    void showRequested(const QString &userId);
+    /// Every row of that user in the panel shows the player's request as sent, or as not sent after all.
+    void showRequested(const QString &userId, bool isRequested = true);
 
 Q_SIGNALS:
     void searchFieldDeselected();
@@ -85,7 +91,8 @@ private:
     void _endFriendship(const QString &userId);
     void _drop(const QString &userId);
     std::pair<Callback<bool>, Callback<QString>> _withdraw(const QString &userId, const QString &refusal,
-                                                           std::function<void()> onDone = {});
+                                                           std::function<void()> onDone = {},
+                                                           std::function<void()> onUndone = {});
     void _inviteTeamMember(int index);
     void _showContactUsers();
     User *getUserByUserId(const QString &userId);
@@ -93,7 +100,7 @@ private:
     QList<User> _users;
     /// Friends whose removal or block the backend has yet to confirm. They stay in `_users`, unseen.
     QSet<QString> _withdrawn;
-    int _newestFetch = 0;
-    int _shownFetch = 0;
+    /// What follows the friends' next load: the panel slides up after the first.
+    QList<std::function<void()>> _onShown;
     bool _selectedInputField = false;
 };

@@ -10,37 +10,46 @@ SearchUsersAndContactsScrollView::SearchUsersAndContactsScrollView(QObject *pare
 {
     load->setReload([this] {
         if (!_search.isEmpty())
-            searchingUsers();
+            _load();
     });
 }
 
 void SearchUsersAndContactsScrollView::search(const QString &text)
 {
     _search = text.toLower();
-    _reply.cancel();
+    _contactsReply.cancel();
     clear();
     contacts->init({});
-    if (_search.isEmpty())
+    if (_search.isEmpty()) {
         _typing.cancel();
-    else
-        _typing.trigger();
+        _send = {};
+        load->settle();
+    } else {
+        _load();
+    }
 }
 
-void SearchUsersAndContactsScrollView::searchingUsers()
+void SearchUsersAndContactsScrollView::_load()
 {
-    QObject *owner = _reply.renew();
-    const auto onUsers = [this, owner](const QList<User> &users) {
+    // The load begins at once, and asks once the typing rests; a newer search drops its callbacks.
+    const auto send = [this](const Callback<QList<User>> &onUsers, const Delegate::ErrorDelegate &onError) {
+        _send = [this, onUsers, onError] { NetworkAPIManager::getUsers({{"search", _search}}, onUsers, onError); };
+        _typing.trigger();
+    };
+    const auto onUsers = [this](const QList<User> &users) {
         show(users);
         // A contact whom the player knows on Zib is marked so, not invited by SMS.
         const auto onMatches = [this](const QList<Contact> &matches) {
             contacts->init(matches);
             contacts->findUsers();
         };
-        ContactsManager::instance()->searchContacts(_search, {owner, onMatches});
+        ContactsManager::instance()->searchContacts(_search, {_contactsReply.renew(), onMatches});
     };
-    const auto onError = [this](const QString &error) {
-        qInfo().noquote() << "[FriendsManager] search error:" << error;
-        load->setPhase(LoadState::Failed);
-    };
-    NetworkAPIManager::getUsers({{"search", _search}}, {owner, onUsers}, {owner, onError});
+    load->load<QList<User>>(send, onUsers);
+}
+
+void SearchUsersAndContactsScrollView::searchingUsers()
+{
+    if (_send)
+        std::exchange(_send, {})();
 }

@@ -22,9 +22,12 @@ public:
     Q_INVOKABLE void search(const QString &text);
 
 private:
+    void _load();
     void searchingUsers();
 
     QString _search;
     Debounce _typing;
-    LatestReply _reply;
+    /// The request of the load under way, sent once the typing rests.
+    std::function<void()> _send;
+    LatestReply _contactsReply;
 };

@@ -98,8 +98,10 @@ void UserCell::onTapInviteFriend()
     FriendsManager::instance()->showRequested(userId());
     NetworkAPIManager::inviteFriend(
         {{"invitedUserId", userId()}}, {},
-        sayFailure(this, "[UserCell] inviteFriend error:", tr("You can’t ask this player to be friends."),
-                   [this] { _setRequest(Add); }));
+        sayFailure(this, "[UserCell] inviteFriend error:", tr("You can’t ask this player to be friends."), [this] {
+            _setRequest(Add);
+            FriendsManager::instance()->showRequested(userId(), false);
+        }));
 }
 
 void UserCell::onTapJoinFriend()
@@ -109,7 +111,7 @@ void UserCell::onTapJoinFriend()
     const auto onJoined = [channelId = _user.channelId] {
         EventManager::instance()->eventStatus.raise(EventData::local({{"channelId", channelId}, {"isHere", true}}));
         GamesController::instance()->enableGamesListButtonCooldown();
-        if (Globals::isShowingCollegeMenu)
+        if (UICollegeMenuController::instance()->isMenuShown())
             UICollegeMenuController::instance()->hideCollegeMenuCanvas();
     };
     QuilloRoom::instance()->joinFriend(userId(), {lobby, onJoined},
@@ -151,10 +153,18 @@ void UserCell::onTapDeclineInvite()
 void UserCell::onTapUnblockUser()
 {
     Haptics::medium();
-    NetworkAPIManager::removeBlock(
-        userId(), {},
-        sayFailure(FriendsManager::instance(), "[UserCell] unblock error:", tr("This player is no longer blocked.")));
-    Q_EMIT disposed();
+    // The row goes at once, and comes back if the backend did not take it.
+    const auto onError = [this](const QString &error) {
+        const bool isUnblocked = error == "you haven't blocked that user";
+        sayFailure(this, "[UserCell] unblock error:", tr("This player is no longer blocked."), [this, isUnblocked] {
+            if (isUnblocked)
+                Q_EMIT disposed();
+            else
+                Q_EMIT restored();
+        })(error);
+    };
+    Q_EMIT withdrawn();
+    NetworkAPIManager::removeBlock(userId(), {this, [this] { Q_EMIT disposed(); }}, {this, onError});
 }
 
 void UserCell::onTapProfilePhoto()
@@ -211,10 +221,10 @@ void UserCell::onEventInvite(const EventData &event)
         Q_EMIT disposed();
 }
 
-void UserCell::showRequested()
+void UserCell::showRequested(bool isRequested)
 {
-    if (_request == Add)
-        _setRequest(Pending);
+    if (_request == (isRequested ? Add : Pending))
+        _setRequest(isRequested ? Pending : Add);
 }
 
 void UserCell::_setIsInvite(bool isInvite)
@@ -231,9 +241,14 @@ void UserCell::_setRequest(Offer request)
 
 void UserCell::_answerInvite(bool isAccept)
 {
-    // The row goes at once; the popup says so if the request had ended already.
+    // The row goes at once, and comes back if the answer does not go; the popup says so if the request had ended
+    // already.
     UILobbyController *lobby = UILobbyController::instance();
+    const auto gone = [this, lobby] {
+        lobby->userInvite->showGone(userId());
+        Q_EMIT disposed();
+    };
+    Q_EMIT withdrawn();
     FriendsManager::instance()->answerInvite(
-        userId(), isAccept, {lobby, [lobby, userId = userId()] { lobby->userInvite->showGone(userId); }});
-    Q_EMIT disposed();
+        userId(), isAccept, {{this, [this] { Q_EMIT disposed(); }}, {this, gone}, [this] { Q_EMIT restored(); }});
 }

@@ -65,13 +65,17 @@ public:
 
     void onEventStatus(const StatusNotice &notice);
     void onEventInvite(const EventData &event);
-    /// The player has asked this user to be friends, from another row.
-    void showRequested();
+    /// The player has asked this user to be friends, from another row, or that request did not go.
+    void showRequested(bool isRequested = true);
 
 Q_SIGNALS:
     void changed();
     /// The row has done its job and asks its list to drop it.
     void disposed();
+    /// The row leaves its list at once for an action that the backend has yet to take: `disposed()` once it is
+    /// taken, `restored()` when it is not, which puts the row back where it stood.
+    void withdrawn();
+    void restored();
 
 private:
     /// Whether the row offers to answer the user's request. A suggestion shows it as a search does.

@@ -1,21 +1,43 @@
 #include "lobby/friends/UserInvite.h"
 
+#include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "lobby/friends/FriendsManager.h"
 
+UserInvite::UserInvite(QObject *parent)
+    : Component(parent)
+{
+    EventManager::instance()->eventBackendBack.addListener(this, [this] {
+        if (std::exchange(_isUserWaiting, false) && isShown())
+            _loadUser();
+    });
+}
+
 void UserInvite::init(const QString &userId)
+{
+    // The buttons must never answer one user under another's name.
+    setUsername({});
+    setFullName({});
+    setUrlPhoto({});
+    _userId = userId;
+    setIsGone(false);
+    setIsShown(true);
+    _loadUser();
+}
+
+void UserInvite::_loadUser()
 {
     const auto show = [this](const User &user) {
         setUsername(user.username);
         setFullName(user.name);
         setUrlPhoto(user.urlPhoto);
     };
-    // The buttons must never answer one user under another's name.
-    show({});
-    _userId = userId;
-    setIsGone(false);
-    setIsShown(true);
-    NetworkAPIManager::getUser({{"userId", userId}}, {_reply.renew(), show});
+    QObject *owner = _reply.renew();
+    _isUserWaiting = false;
+    NetworkAPIManager::getUser(
+        {{"userId", _userId}}, {owner, show},
+        {owner, [this](const QString &error) { _isUserWaiting = ReplyError::isUnreachable(error); }});
 }
 
 void UserInvite::close(const QString &userId)
@@ -37,8 +59,15 @@ void UserInvite::showGone(const QString &userId)
 void UserInvite::_answer(bool isAccept)
 {
     setIsShown(false);
-    if (!isGone())
+    if (!isGone()) {
+        // The popup comes back if the answer did not go, unless another has taken its place.
+        QObject *reply = _reply.renew();
+        const auto undo = [this, userId = _userId] {
+            if (!isShown())
+                init(userId);
+        };
         FriendsManager::instance()->answerInvite(_userId, isAccept,
-                                                 {_reply.renew(), [this, userId = _userId] { showGone(userId); }});
+                                                 {{}, {reply, [this, userId = _userId] { showGone(userId); }}, undo});
+    }
     Q_EMIT answered();
 }

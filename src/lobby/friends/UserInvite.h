@@ -18,7 +18,7 @@ class UserInvite : public Component
     ZIB_PROPERTY(bool, isGone, setIsGone, false)
 
 public:
-    using Component::Component;
+    explicit UserInvite(QObject *parent);
 
     void init(const QString &userId);
     /// The request from this user has been answered on another device.
@@ -35,7 +35,10 @@ Q_SIGNALS:
 
 private:
     void _answer(bool isAccept);
+    void _loadUser();
 
     QString _userId;
     LatestReply _reply;
+    /// Who asks could not be loaded: they are, once the backend answers.
+    bool _isUserWaiting = false;
 };

@@ -18,15 +18,14 @@ public:
     UserList(UserCell::Mode mode, QObject *parent);
 
     RowModel *const rows = new RowModel(this);
-    /// Its owner says what loads it again.
+    /// Its owner loads it through this, and says what loads it again. Showing rows leaves it as it stands.
     LoadState *const load = new LoadState(this);
 
     /// One row for each user.
     void show(const QList<User> &users);
-    /// Empties the list for a load that has begun.
     void clear();
     void remove(const QString &userId);
-    void showRequested(const QString &userId);
+    void showRequested(const QString &userId, bool isRequested);
 
 protected:
     struct Row
@@ -38,5 +37,10 @@ protected:
     void showRows(const QList<Row> &wanted);
 
 private:
+    void _restore(UserCell *cell);
+    void _withdraw(const QString &userId);
+    void _putBack(const QString &userId);
+    QList<UserCell *> _withdrawnCells() const;
+
     const UserCell::Mode _mode;
 };

@@ -25,7 +25,7 @@ void ShareManager::shareViaSMS(const Contact &contact) const
     const QString username
         = Globals::user.username.isEmpty() ? QuilloAuth::instance()->username() : Globals::user.username;
     const QString body = "Hey! Come join me in Zib to play new multiplayer face filter games! My username is: "
-        + username + ". Install at " + Config::URL_WEBSITE;
+        + username + ". Install at " + Config::deployment().URL_WEBSITE;
     const auto logResult = [](bool isTaken) { qInfo() << "[ShareManager] Share Result =" << isTaken; };
     MessageComposer::instance()->compose(body, contact.phoneNumbers, {Application::instance(), logResult});
 }

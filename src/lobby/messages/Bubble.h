@@ -2,6 +2,7 @@
 
 #include "platform/engine/Properties.h"
 
+#include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 /// One message of a conversation.
@@ -31,4 +32,6 @@ public:
     const bool isOwn;
     /// Unsent because the backend could not be reached: it goes by itself once the backend answers.
     bool isAwaitingBackend = false;
+    /// Sent with every try, so that a try that the backend took without answering is not kept twice.
+    const QString clientId = QUuid::createUuid().toString(QUuid::WithoutBraces);
 };

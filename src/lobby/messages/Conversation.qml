@@ -59,6 +59,8 @@ ScrollList {
                 color: row.cell.isOwn ? Theme.white : Theme.ink
                 elide: Text.ElideNone
                 font.pixelSize: 30
+                // A message's lines follow its own script, as its writer reads them: right to left ends on the right.
+                horizontalAlignment: undefined
                 opacity: row.cell.delivery === Bubble.Delivered ? 1 : 0.6
                 text: row.cell.text
                 wrapMode: Text.Wrap

@@ -99,7 +99,7 @@ void UIMessagesController::onTapDropDownNotification()
 
 void UIMessagesController::sendFeedback(const QString &message, const Callback<bool> &onFinished)
 {
-    NetworkAPIManager::sendMessage({{"toUserId", Config::FEEDBACK_USERID}, {"message", message}},
+    NetworkAPIManager::sendMessage({{"toUserId", Config::deployment().FEEDBACK_USERID}, {"message", message}},
                                    {this, [onFinished] { onFinished(true); }},
                                    {this, [onFinished] { onFinished(false); }});
 }
@@ -166,6 +166,6 @@ void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
         // The backend's answer when either of the two has blocked the other. Trying again would never help.
         bubble->setDelivery(error == "you can't write to that user" ? Bubble::Refused : Bubble::Unsent);
     };
-    NetworkAPIManager::sendMessage({{"toUserId", toUserId}, {"message", bubble->text}}, {bubble, onSent},
-                                   {bubble, onError});
+    NetworkAPIManager::sendMessage({{"toUserId", toUserId}, {"message", bubble->text}, {"clientId", bubble->clientId}},
+                                   {bubble, onSent}, {bubble, onError});
 }

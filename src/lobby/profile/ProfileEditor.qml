@@ -66,6 +66,14 @@ ColumnLayout {
         }
     }
 
+    Warning {
+        objectName: "photoWarning"
+        horizontalAlignment: Text.AlignHCenter
+        light: true
+        text: editor.profile.isPhotoRefused ? NameRules.unusablePicture : ""
+
+        Layout.fillWidth: true
+    }
     SectionTitle {
         leftPadding: 44
         text: qsTr("Username")
@@ -142,7 +150,7 @@ ColumnLayout {
         light: true
         text: {
             if (editor.profile.isUnreachable)
-                return qsTr("Zib can’t be reached. We’ll try again as soon as it can.");
+                return Unreachable.triedAgain;
             return editor.profile.isSaveFailed ? qsTr("That could not be saved. Try again.") : "";
         }
 

@@ -79,7 +79,9 @@ void UIProfileController::_fillFields(const User &user)
 void UIProfileController::onTapProfilePhoto()
 {
     setPickedPhoto({});
+    setIsPhotoRefused(false);
     const auto onPicked = [this](PhotoAlbum::PickResult result, const QImage &photo) {
+        setIsPhotoRefused(result == PhotoAlbum::PickResult::Failed);
         if (result == PhotoAlbum::PickResult::Selected)
             setPickedPhoto(photo);
     };

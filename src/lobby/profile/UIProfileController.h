@@ -35,6 +35,8 @@ public:
     ZIB_PROPERTY(bool, isUnreachable, setIsUnreachable, false)
     /// Picked and not yet saved; null when there is none.
     ZIB_PROPERTY(QImage, pickedPhoto, setPickedPhoto)
+    /// The picture picked last could not be read, or was cut short.
+    ZIB_PROPERTY(bool, isPhotoRefused, setIsPhotoRefused, false)
     Q_PROPERTY(bool isImportedPhoto READ isImportedPhoto NOTIFY pickedPhotoChanged)
 
 public:

@@ -8,6 +8,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/KeyValueStore.h"
 #include "room/QuilloRoom.h"
+#include "room/RoomHub.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool UIRatingsController::_isGameNear()
 {
     const auto *room = QuilloRoom::instance();
     const auto *lobby = UILobbyController::instance();
-    return Globals::isPlayingGame || (room && (room->isGameLoading() || room->isGameLoaded() || room->isGameStarted()))
+    return RoomHub::isGameOn() || (room && (room->isGameLoading() || room->isGameLoaded() || room->isGameStarted()))
         || (lobby && lobby->isGamesListOpen());
 }
 
@@ -59,7 +60,7 @@ void UIRatingsController::activateRatingsPrompt()
 
 void UIRatingsController::onTapGoToAppStore()
 {
-    Application::openUrl(QUrl(Config::URL_WEBSITE));
+    Application::openUrl(QUrl(Config::deployment().URL_WEBSITE));
     onTapCloseRatings();
 }
 

@@ -14,6 +14,7 @@
 #include "lobby/profile/UISettingsController.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
+#include "room/RoomHub.h"
 #include "startup/QuilloAuth.h"
 
 namespace {
@@ -28,6 +29,7 @@ bool hasCompany()
 void UILobbyController::start()
 {
     connect(friendsListVerticalSwipe, &Pager::goingToScreen, this, [this](int page) {
+        _mayComeUpByItself = false;
         if (page != VerticalSwipe::Closed)
             return;
         _isSlidUpByItself = false;
@@ -44,12 +46,12 @@ void UILobbyController::start()
 
 void UILobbyController::SetUIState(UIState state)
 {
-    const bool hasVideo = !Globals::cantConnectVideoChannel;
+    const bool hasVideo = !QuilloRoom::instance()->cantConnectVideoChannel();
     switch (state) {
     case UIState::loadFriendsList:
         _showToolbar(true);
         FriendsManager::instance()->showSuggestedFriends();
-        FriendsManager::instance()->loadFriends();
+        FriendsManager::instance()->loadFriends([this] { _comeUpByItself(); });
         break;
     case UIState::showGamesList:
         showGames();
@@ -101,7 +103,7 @@ void UILobbyController::_showToolbar(bool isShown)
 void UILobbyController::_loadFriendsPanel()
 {
     // Friends change their names and photos without a word, so what the panel shows is fetched again.
-    if (Globals::isShowingFriendsList) {
+    if (UICollegeMenuController::instance()->isShowingFriends()) {
         auto *friends = FriendsManager::instance();
         if (friends->friendListLoaded)
             friends->showSuggestedFriends();
@@ -115,7 +117,7 @@ void UILobbyController::_closeFriendsPanel()
 {
     // A sheet that gives way to a game leaves no tip about picking one.
     const QuilloRoom *room = QuilloRoom::instance();
-    if (!Globals::cantConnectVideoChannel && !room->isGameLoading() && !room->isGameLoaded())
+    if (!room->cantConnectVideoChannel() && !room->isGameLoading() && !room->isGameLoaded())
         UIGameInstructionsController::instance()->showLobbyToolTips();
     FriendsManager::instance()->clearSearchUsersField();
     invoke(&UILobbyController::refreshingFriendsList, 0.5);
@@ -129,10 +131,10 @@ void UILobbyController::refreshingFriendsList()
     Q_EMIT friendsListRewound();
 }
 
-void UILobbyController::initFriendsListSlideUp()
+void UILobbyController::_comeUpByItself()
 {
     // The sheet is for finding company. A player who came to somebody's room, or to a game, has found it.
-    if (isWithoutVideo() || _isAmongOthers())
+    if (!std::exchange(_mayComeUpByItself, false) || isWithoutVideo() || _isAmongOthers())
         return;
     _isSlidUpByItself = true;
     HideGamesListOnGameStart();
@@ -148,6 +150,7 @@ void UILobbyController::onTapFriendsListButton()
     AnalyticsManager::tapButton("onTapFriendsListButton");
     Haptics::light();
     _isSlidUpByItself = false;
+    _mayComeUpByItself = false;
     HideGamesListOnGameStart();
     SetUIState(UIState::showFriendsList);
     friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Open);
@@ -161,7 +164,7 @@ void UILobbyController::HideGamesListOnGameStart()
 
 void UILobbyController::showGames()
 {
-    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(Globals::clubFilter));
+    setGames(Config::GAME_LIST.value("default") + Config::GAME_LIST.value(RoomsManager::instance()->clubFilter()));
 }
 
 void UILobbyController::updateGameGalleryCards()
@@ -194,10 +197,11 @@ void UILobbyController::endCantConnectVideoChannel()
 void UILobbyController::updateBackground()
 {
     setHasGroupBackground(hasCompany());
-    setCanLeave(Globals::isJoinedRoom || hasCompany());
+    setCanLeave(QuilloRoom::instance()->isJoinedRoom() || hasCompany());
     // The room that the player came to has come in under the sheet that start-up put up. Company that comes to the
     // player's own room leaves it be, for the player may be busy in it.
-    if (hasCompany() && Globals::isReadyToPlay && std::exchange(_isSlidUpByItself, false) && isFriendsListOpen())
+    if (hasCompany() && QuilloRoom::instance()->isReadyToPlay() && std::exchange(_isSlidUpByItself, false)
+        && isFriendsListOpen())
         HideFriendsList();
 }
 
@@ -205,7 +209,7 @@ bool UILobbyController::_isAmongOthers()
 {
     const QuilloRoom *room = QuilloRoom::instance();
     const bool isJoiningByLink = !Parser::getStringFromUrlParametersString(Globals::urlDeepLink, "c").isEmpty();
-    return isJoiningByLink || Globals::isReadyToPlay || Globals::isJoinedRoom || Globals::isPlayingGame || hasCompany()
+    return isJoiningByLink || room->isReadyToPlay() || room->isJoinedRoom() || RoomHub::isGameOn() || hasCompany()
         || room->isGameLoading() || room->isGameLoaded();
 }
 
@@ -266,10 +270,8 @@ void UILobbyController::onTapSignOut()
 void UILobbyController::forgetAccount()
 {
     FriendsManager::instance()->clearFriendsList();
-    Globals::clubFilter.clear();
-    Globals::localRoomId.clear();
-    Globals::isShowingFriendsList = true;
-    Globals::isShowingCollegeMenu = false;
+    RoomsManager::instance()->forgetAccount();
+    UICollegeMenuController::instance()->forgetAccount();
     Q_EMIT accountForgotten();
 }
 
@@ -294,6 +296,8 @@ void UILobbyController::onEventInvite(const EventData &event)
             if (!FriendsManager::instance()->isSearching())
                 FriendsManager::instance()->loadFriendsAfterAcceptInvite();
         };
-        NetworkAPIManager::getUser({{"userId", userId}}, {this, reload});
+        // The friends list loads whether or not the new friend's record came.
+        NetworkAPIManager::getUser({{"userId", userId}}, {this, reload},
+                                   {this, [reload](const QString &) { reload(); }});
     }
 }

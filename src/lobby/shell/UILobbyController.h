@@ -66,12 +66,13 @@ public:
     /// Applies the state's effects. Nothing records the state, so applying it twice does no harm.
     void SetUIState(UIState state);
 
+    /// The player has arrived in their own room from the start: the sheet comes up by itself once the list shows.
     void loadFriendsThenShow()
     {
         setIsSettled(true);
+        _mayComeUpByItself = true;
         SetUIState(UIState::loadFriendsList);
     }
-    void initFriendsListSlideUp();
     Q_INVOKABLE void onTapFriendsListButton();
     Q_INVOKABLE void HideFriendsList() { friendsListVerticalSwipe->GoToScreen(VerticalSwipe::Closed); }
     bool isFriendsListOpen() const { return friendsListVerticalSwipe->isOpen(); }
@@ -131,7 +132,12 @@ private:
     Task _tappingGameWarning();
     void onEventInvite(const EventData &event);
     static bool _isAmongOthers();
+    /// The one way the sheet comes up without a tap.
+    void _comeUpByItself();
 
     /// The friends sheet is up because start-up put it there, not because the player asked for it.
     bool _isSlidUpByItself = false;
+    /// Start-up's offer of the sheet, which one showing of the list takes up. Whatever the player does with the sheet
+    /// first withdraws it, so that a late or repeated load never brings back a sheet that the player has closed.
+    bool _mayComeUpByItself = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/camera/StillPicture.h"
 
+#include "platform/engine/Pictures.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -28,9 +30,10 @@ QImage renderDrawing(const QString &file, QSize size)
 
 QImage readStillPicture(const QString &file, QSize size)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QImage whole = reader.format() == "svg" ? renderDrawing(file, size) : reader.read();
+    QFile source(file);
+    const bool isDrawing = QImageReader(file).format() == "svg";
+    const QImage whole = isDrawing ? renderDrawing(file, size)
+                                   : (source.open(QIODevice::ReadOnly) ? readPicture(source.readAll()) : QImage());
     if (whole.isNull())
         return {};
 

@@ -27,7 +27,8 @@ void ChannelJoin::loadEngine()
     if (std::exchange(_hasEngine, true))
         qInfo() << "Engine exists. Please unload it first!";
     else
-        VideoChannel::instance()->createEngine(QUrl(Config::URL_VIDEO_CHANNEL), Config::API_VIDEO_CHANNEL);
+        VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL),
+                                               Config::deployment().API_VIDEO_CHANNEL);
 }
 
 void ChannelJoin::unloadEngine()
@@ -45,6 +46,7 @@ void ChannelJoin::signIn()
 
 void ChannelJoin::signOut()
 {
+    _newChannelAgain.stop();
     _access = Access::SignedOut;
     _onTapLeaveChannel = false;
     if (_timeout.isRunning()) {
@@ -73,6 +75,7 @@ void ChannelJoin::join(const QString &channelId)
     if (channelId.isEmpty() || !isOpen())
         return;
     cancelPending();
+    _newChannelAgain.stop();
     Globals::channelId = channelId;
     if (!_hasEngine)
         loadEngine();
@@ -90,15 +93,15 @@ void ChannelJoin::join(const QString &channelId)
 
     ++_joinIndex;
     _room->updateSplashScreenText(_joinIndex == 1 ? QString("Pew") : QString("Pew %1").arg(_joinIndex));
-    if (std::exchange(_onTapLeaveChannel, false) && !Globals::isJoinedRoom)
-        RoomLobby::instance()->onTapFriendsListButton();
 }
 
 void ChannelJoin::joinLater(const QString &channelId, double delay)
 {
     cancelPending();
+    _newChannelAgain.stop();
+    _onTapLeaveChannel = false;
     Globals::channelId = channelId;
-    Globals::isReadyToPlay = true;
+    _room->setIsReadyToPlay(true);
     invoke(&ChannelJoin::joiningChannel, delay);
 }
 
@@ -117,8 +120,9 @@ void ChannelJoin::autoJoinChannel()
     const QString invited = Parser::getStringFromUrlParametersString(std::exchange(Globals::urlDeepLink, {}), "c");
     if (!invited.isEmpty()) {
         qInfo().noquote() << "[QuilloRoom] deepLinkJoin channelId:" << invited;
+        _onTapLeaveChannel = false;
         // Whoever comes by a link comes to play, as one who joins a friend: a game that is on loads for them.
-        Globals::isReadyToPlay = true;
+        _room->setIsReadyToPlay(true);
         _connectAndJoin(invited);
         // Those who sat down at a table from the club see its name; whoever came by a link sees it too.
         const auto showName = [this, invited](const QString &name) {
@@ -133,11 +137,17 @@ void ChannelJoin::autoJoinChannel()
         if (request != _request)
             return;
         if (channelId.isEmpty())
-            _onNoNewChannel();
-        else
-            _connectAndJoin(channelId);
+            return _onNoNewChannel();
+        _connectAndJoin(channelId);
+        // The room of one's own that a leave makes brings the friends sheet; no other join does, however much later.
+        if (std::exchange(_onTapLeaveChannel, false))
+            RoomLobby::instance()->onTapFriendsListButton();
     };
-    NetworkAPIManager::newChannel({this, onAnswer}, {this, [onAnswer] { onAnswer({}); }});
+    const auto onError = [this, onAnswer, request = _request](const QString &error) {
+        if (request == _request && !_newChannelAgain.retry(error, [this] { autoJoinChannel(); }))
+            onAnswer({});
+    };
+    NetworkAPIManager::newChannel({this, onAnswer}, {this, onError});
 }
 
 void ChannelJoin::cancelPending()
@@ -151,8 +161,10 @@ void ChannelJoin::onJoinChannelSuccess()
 {
     _joinIndex = 0;
     _timeout.stop();
-    if (std::exchange(Globals::cantConnectVideoChannel, false))
+    if (_room->cantConnectVideoChannel()) {
+        _room->setCantConnectVideoChannel(false);
         RoomLobby::instance()->endCantConnectVideoChannel();
+    }
 }
 
 void ChannelJoin::OnLeaveChannelHandler()
@@ -171,6 +183,7 @@ void ChannelJoin::_connectAndJoin(const QString &channelId)
 void ChannelJoin::_onNoNewChannel()
 {
     qInfo() << "[QuilloRoom] failed to form a new channelId";
+    _onTapLeaveChannel = false;
     _room->hideLoadingSplash(0);
 }
 
@@ -185,6 +198,6 @@ Task ChannelJoin::_onJoinChannelTimeout()
 
     qInfo() << "[_onJoinChannelTimeout]";
     _room->hideLoadingSplash(0);
-    Globals::cantConnectVideoChannel = true;
+    _room->setCantConnectVideoChannel(true);
     RoomLobby::instance()->setCantConnectVideoChannel();
 }

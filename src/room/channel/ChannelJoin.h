@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "platform/engine/Component.h"
 
 class QuilloRoom;
@@ -52,5 +53,7 @@ private:
     bool _onTapLeaveChannel = false;
     int _joinIndex = 0; ///< Joins since the last success.
     int _request = 0; ///< A new channel that was asked for under an earlier number is no longer wanted.
+    /// A room of one's own that the backend could not make is asked for again, or the player would be in none.
+    UnreachableRetry _newChannelAgain{this, [](bool) {}};
     Task _timeout;
 };

@@ -65,12 +65,12 @@ void ChannelMoves::joinPublicRoom(const QString &channelId, const QString &roomN
     if (channelId.isEmpty() || !_join->isOpen())
         return;
 
-    if (Globals::isPlayingGame)
+    if (RoomHub::isGameOn())
         leavingChannel();
     else
         leaveChannel(false);
     _join->joinLater(channelId, 1.5);
-    Globals::isJoinedRoom = true;
+    _room->setIsJoinedRoom(true);
     RoomLobby::instance()->updateBackground();
     _room->updateRoomTitleText(roomName);
 }
@@ -113,7 +113,7 @@ void ChannelMoves::leaveChannel(bool isSignOut)
     RoomHub::instance()->closeGame();
     PlayerLayoutsController::instance()->arrangeSelfieStreams(isSignOut);
 
-    Globals::isJoinedRoom = false;
+    _room->setIsJoinedRoom(false);
     RoomLobby::instance()->updateBackground();
     RoomLobby::instance()->showRoomFullText(false);
 

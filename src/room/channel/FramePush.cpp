@@ -1,24 +1,11 @@
 #include "room/channel/FramePush.h"
 
 #include "core/config/Config.h"
-#include "core/config/Globals.h"
 #include "platform/channel/VideoChannel.h"
 #include "platform/engine/Engine.h"
 #include "room/QuilloRoom.h"
 #include "room/face/FacePicture.h"
 #include "room/tiles/PlayerLayoutsController.h"
-
-namespace {
-
-/// After each frame that goes out, so many may be left out to spare a slow device.
-bool skipsFrame()
-{
-    const int skipped = Globals::isSkipPushFrame ? Config::SKIP_FRAMES_UI : Config::SKIP_FRAMES_DEVICE;
-    int &counter = Globals::counterSkipPushFrames;
-    return std::exchange(counter, counter >= skipped ? 0 : counter + 1) > 0;
-}
-
-} // namespace
 
 FramePush::FramePush(QuilloRoom *room)
     : Component(room)
@@ -37,9 +24,15 @@ void FramePush::start()
     connect(Engine::instance(), &Engine::frameEnded, this, &FramePush::_pushFrame);
 }
 
+bool FramePush::_skipsFrame()
+{
+    const int skipped = Config::deployment().IS_SKIP_PUSH_FRAMES ? Config::SKIP_FRAMES_UI : Config::SKIP_FRAMES_DEVICE;
+    return std::exchange(_skippedFrames, _skippedFrames >= skipped ? 0 : _skippedFrames + 1) > 0;
+}
+
 void FramePush::_pushFrame()
 {
-    if (!Globals::isPushFrame || !_room->isSendFrame() || !_room->hasEngine() || skipsFrame())
+    if (!_room->isSendFrame() || !_room->hasEngine() || _skipsFrame())
         return;
     const QImage picture = FacePicture::instance()->image();
     VideoChannel::instance()->pushVideoFrame(_captureSize.isValid() ? picture.scaled(_captureSize) : picture);
@@ -47,8 +40,7 @@ void FramePush::_pushFrame()
 
 void FramePush::checkSendFrames(bool isJoin)
 {
-    if (Globals::isPushFrame)
-        _checkingSendFrames(isJoin);
+    _checkingSendFrames(isJoin);
 }
 
 Task FramePush::_checkingSendFrames(bool isJoin)
@@ -77,7 +69,7 @@ void FramePush::resizeRectPushFrame(bool isResizePushFramesInGame)
 {
     if (isResizePushFramesInGame)
         _resize(1);
-    else if (Config::IS_RESIZE_RECT_PUSH_FRAME)
+    else if (!_isSizeHeld)
         _resize(_room->uids().size() > 3 ? 3 : 2.5);
 }
 
@@ -88,7 +80,7 @@ void FramePush::resizeRectSmallWindow(bool isSmallWindow)
 
 void FramePush::_resize(double divisor)
 {
-    if (!Config::IS_RESIZE_RECTS)
+    if (!Config::deployment().IS_RESIZE_RECTS)
         return;
     const QSizeF size = PlayerLayoutsController::instance()->canvasSize() / divisor;
     _captureSize = QSize(int(size.width()), int(size.height()));

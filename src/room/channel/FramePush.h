@@ -18,16 +18,23 @@ public:
 
     void resizeRectPushFrame(bool isResizePushFramesInGame);
     void resizeRectSmallWindow(bool isSmallWindow);
+    /// While held, a change of company leaves the picture's size as the game set it.
+    void holdSize(bool isHeld) { _isSizeHeld = isHeld; }
+    bool isSizeHeld() const { return _isSizeHeld; }
 
 protected:
     void start() override;
 
 private:
     void _pushFrame();
+    /// After each frame that goes out, so many may be left out to spare a slow device.
+    bool _skipsFrame();
     Task _checkingSendFrames(bool isJoin);
     Task _enablingPushFrames();
     void _resize(double divisor);
 
     QuilloRoom *_room;
     QSize _captureSize; ///< Invalid while the picture goes out as it is.
+    bool _isSizeHeld = false;
+    int _skippedFrames = 0; ///< Since the last frame that went out.
 };

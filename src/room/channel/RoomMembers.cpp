@@ -50,11 +50,28 @@ bool RoomMembers::add(quint32 number)
 
 void RoomMembers::identify(const QString &uid, const QString &userId, const QString &name)
 {
-    // A frame names its sender, and a player has one tile: a claim on any other tile is somebody else's.
-    if (_userIds.contains(uid) || userId.isEmpty() || _userIds.values().contains(userId))
+    if (uid.isEmpty() || userId.isEmpty())
         return;
+    // A player's word can come before their introduction, which names them.
+    if (_userIds.value(uid) == userId) {
+        if (!name.isEmpty() && !_names.contains(uid)) {
+            _names.insert(uid, name);
+            Q_EMIT identitiesChanged();
+        }
+        return;
+    }
+    // A frame names its sender, and a player has one tile: a claim on a tile that is somebody's already is refused.
+    if (_userIds.contains(uid))
+        return;
+    // A player who comes back after a crash joins anew while the video service still shows their old self. The new
+    // tile is theirs once the old one goes, unless its own player has claimed it meanwhile.
+    if (_userIds.values().contains(userId)) {
+        _laterClaims.insert(userId, {uid, name});
+        return;
+    }
     _userIds.insert(uid, userId);
-    _names.insert(uid, name);
+    if (!name.isEmpty())
+        _names.insert(uid, name);
     Q_EMIT identitiesChanged();
 }
 
@@ -66,8 +83,12 @@ void RoomMembers::remove(const QString &uid)
         _dispose(_tiles.take(uid));
         Q_EMIT uidsChanged();
     }
-    if (_userIds.remove(uid))
-        Q_EMIT identitiesChanged();
+    const QString userId = _userIds.take(uid);
+    if (userId.isEmpty())
+        return;
+    Q_EMIT identitiesChanged();
+    if (const auto [later, name] = _laterClaims.take(userId); _uids.contains(later))
+        identify(later, userId, name);
 }
 
 void RoomMembers::clear()
@@ -77,6 +98,7 @@ void RoomMembers::clear()
     _uids.clear();
     _unseated.clear();
     _userIds.clear();
+    _laterClaims.clear();
     _names.clear();
     Q_EMIT uidsChanged();
     Q_EMIT identitiesChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -27,7 +28,8 @@ public:
     void addSelf(const QString &uid);
     /// False when the uid is known already. With six seats taken, the newcomer is only counted.
     bool add(quint32 uid);
-    /// The first word on who is behind a uid stands, and a user stands behind one uid.
+    /// The first word on who is behind a uid stands, and a user stands behind one uid: a later claim of theirs counts
+    /// once the earlier uid is removed.
     void identify(const QString &uid, const QString &userId, const QString &name);
     void remove(const QString &uid);
     /// Keeps the own uid.
@@ -46,6 +48,8 @@ private:
     QSet<QString> _unseated;
     QMap<QString, PlayerTile *> _tiles;
     QMap<QString, QString> _userIds;
+    /// By user: the uid that they claimed, and the name, while another uid was theirs.
+    QHash<QString, std::pair<QString, QString>> _laterClaims;
     QMap<QString, QString> _names;
     PlayerTile *_ownTile;
 };

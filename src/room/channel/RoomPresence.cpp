@@ -53,7 +53,7 @@ void RoomPresence::onJoinChannelSuccess(const QString &channelId, quint32 uid)
     qInfo().noquote() << "JoinChannelSuccessHandler: uid =" << uid << "channelId =" << channelId;
     _members->addSelf(QString::number(uid));
     _members->identify(_members->selfuid(), Globals::user.userId, Globals::user.name);
-    NetworkAPIManager::updateChannel(channelId, Globals::roomId);
+    NetworkAPIManager::updateChannel(channelId, {});
     _room->updateSplashScreenText("You’re in!");
     EventManager::instance()->eventStatus.raise(EventData::make(
         "status", {{"isSelfJoinChannel", true}, {"isOnline", true}, {"channelId", Globals::channelId}}));
@@ -102,7 +102,7 @@ void RoomPresence::onUserOffline(const QString &uid)
     RoomLobby::instance()->updateBackground();
     _framePush->checkSendFrames(false);
 
-    if (!Globals::isPlayingGame)
+    if (!RoomHub::isGameOn())
         _room->removeUserOfflineProperties(uid);
     RoomLobby::instance()->updateGameGalleryCards();
 }

@@ -10,6 +10,7 @@ struct DemoHosts : RoomHub, RoomLobby
     void activateFaceTrackingElements() override { FacePicture::instance()->activate(); }
     void closeGame() override {}
     void callOffGame() override {}
+    bool isPlayingGame() const override { return false; }
 
     void updateBackground() override {}
     void updateGameGalleryCards() override {}

@@ -1,6 +1,5 @@
 #include "room/tiles/PlayerLayoutsController.h"
 
-#include "core/config/Config.h"
 #include "room/QuilloRoom.h"
 
 void PlayerLayoutsController::start()
@@ -17,7 +16,7 @@ QStringList PlayerLayoutsController::uidsBySlot() const
 void PlayerLayoutsController::arrangeSelfieStreams(bool isLoadGame)
 {
     const QuilloRoom *room = QuilloRoom::instance();
-    if (!(Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE || isLoadGame) || room->isGameLoading())
+    if ((isHeldByGame() && !isLoadGame) || room->isGameLoading())
         return;
     qInfo() << "[PlayerLayoutsController] arrangeSelfieStreams isSendFrame:" << room->isSendFrame();
 

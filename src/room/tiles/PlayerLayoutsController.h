@@ -17,6 +17,8 @@ class PlayerLayoutsController : public Component, public Published<PlayerLayouts
     ZIB_PROPERTY(qreal, selfieCameraHeight, setSelfieCameraHeight, 0)
     /// On a canvas much taller than that, a player who is alone has the toolbar right under the picture.
     ZIB_PROPERTY(bool, isToolBarUnderCamera, setIsToolBarUnderCamera, false)
+    /// A loaded game has the tiles where it wants them, from its start until the hub closes it.
+    ZIB_PROPERTY(bool, isHeldByGame, setIsHeldByGame, false)
 
 public:
     using Component::Component;

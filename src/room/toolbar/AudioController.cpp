@@ -1,16 +1,18 @@
 #include "room/toolbar/AudioController.h"
 
-#include "core/config/Config.h"
 #include "core/config/Globals.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
+#include "room/tiles/PlayerLayoutsController.h"
 
 namespace {
 const QString mutedKey = "microphoneMuted";
-}
+/// The sender's own choice, beside what the others hear, which may be a game's silence. Older apps don't send it.
+const char *const mutedByPlayerKey = "isMutedByPlayer";
+} // namespace
 
 void AudioController::start()
 {
@@ -61,6 +63,7 @@ void AudioController::_sendState()
 {
     NetworkAPIManager::sendEvent("playerState",
                                  {{"state", _isMicOff() ? "muteMic" : "enableMic"},
+                                  {mutedByPlayerKey, muteAudio()},
                                   {"uid", QuilloRoom::instance()->selfuid()},
                                   {"userId", Globals::user.userId},
                                   {"channelId", Globals::channelId}});
@@ -82,13 +85,18 @@ void AudioController::onEventPlayerState(const EventData &event)
     if (!tile || tile == room->selfiePushFrame() || !isSendersTile)
         return;
 
-    // Games mute players as part of play, which gets no sign. But no sign may stay on somebody who can be heard.
+    // Games mute players as part of play, which gets no sign; the player's own choice does, whenever it comes. From an
+    // app that does not tell the two apart, a mute during a game is taken for the game's. But no sign may stay on
+    // somebody who can be heard.
     const QString state = Parser::getString(event.data, "state");
+    const PlayerLayoutsController *layouts = PlayerLayoutsController::instance();
     // A newcomer, who announces themselves, learns that they will not hear this player.
     if (state == "userJoined" && _isMicOff())
         _sendState();
+    else if ((state == "muteMic" || state == "enableMic") && event.data.contains(mutedByPlayerKey))
+        tile->setMicMuted(Parser::getBoolean(event.data, mutedByPlayerKey));
     else if (state == "enableMic")
         tile->setMicMuted(false);
-    else if (state == "muteMic" && Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE)
+    else if (state == "muteMic" && !(layouts && layouts->isHeldByGame()))
         tile->setMicMuted(true);
 }

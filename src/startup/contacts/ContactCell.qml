@@ -21,7 +21,8 @@ RowLayout {
     Plate {
         implicitWidth: 88
         implicitHeight: implicitWidth
-        color: [Theme.violet, Theme.orange, Theme.green, Theme.blue, Theme.red][cell.index % 5]
+        // A row put by for reuse has no index.
+        color: [Theme.violet, Theme.orange, Theme.green, Theme.blue, Theme.red][Math.max(0, cell.index) % 5]
         radius: width / 2
 
         Layout.bottomMargin: 14

@@ -1,9 +1,20 @@
 #include "startup/contacts/ContactListModel.h"
 
+#include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
+#include "core/net/ReplyError.h"
 #include "core/services/AnalyticsManager.h"
 #include "startup/StartupHosts.h"
+
+ContactListModel::ContactListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    EventManager::instance()->eventBackendBack.addListener(this, [this] {
+        if (std::exchange(_isLookUpWaiting, false))
+            findUsers();
+    });
+}
 
 void ContactListModel::init(const QList<Contact> &contacts)
 {
@@ -11,6 +22,7 @@ void ContactListModel::init(const QList<Contact> &contacts)
     _contacts = contacts;
     _userIds.clear();
     ++_lookups;
+    _isLookUpWaiting = false;
     endResetModel();
     Q_EMIT countChanged();
 }
@@ -38,7 +50,7 @@ int ContactListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(_contacts.size());
 }
 
-void ContactListModel::findUsers()
+void ContactListModel::findUsers(const std::function<void(const QString &error)> &onFailed)
 {
     // The backend takes up to 5,000 numbers at a time; a longer address book leaves the rest to be invited.
     QStringList phones;
@@ -55,9 +67,16 @@ void ContactListModel::findUsers()
         if (lookup == _lookups)
             _onUsers(data);
     };
-    NetworkAPIManager::getContactUsers(
-        phones, {this, onFound},
-        {this, [](const QString &error) { qInfo().noquote() << "[ContactListModel] contact users error:" << error; }});
+    const auto onError = [this, lookup, onFailed](const QString &error) {
+        qInfo().noquote() << "[ContactListModel] contact users error:" << error;
+        if (lookup != _lookups)
+            return;
+        if (onFailed)
+            onFailed(error);
+        else
+            _isLookUpWaiting = ReplyError::isUnreachable(error);
+    };
+    NetworkAPIManager::getContactUsers(phones, {this, onFound}, {this, onError});
 }
 
 void ContactListModel::_onUsers(const Json &data)

@@ -15,14 +15,16 @@ class ContactListModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit ContactListModel(QObject *parent = nullptr);
 
     /// Replaces all rows.
     void init(const QList<Contact> &contacts);
     void append(const QList<Contact> &contacts);
     /// Asks the backend which numbers of the rows belong to players whom the player knows already: friends, and those
     /// who have the player's number. A contact with one of them is not invited by SMS; `usersFound` names the players.
-    void findUsers();
+    /// `onFailed` hears why the newest look-up failed; without it, one that could not reach the backend is made again
+    /// once the backend answers.
+    void findUsers(const std::function<void(const QString &error)> &onFailed = {});
     /// The objects, by their "userId", that stand for the players found; a contact hands its player's to its row. From
     /// then on a player found who has none here, as after a friendship ends, is invited again.
     void setUserRows(const QList<QObject *> &rows);
@@ -52,4 +54,6 @@ private:
     std::optional<QHash<QString, QPointer<QObject>>> _userRows;
     /// Counts the lookups, so that a reply about rows since replaced is dropped.
     int _lookups = 0;
+    /// The newest look-up could not reach the backend, and waits for it.
+    bool _isLookUpWaiting = false;
 };

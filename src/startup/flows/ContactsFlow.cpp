@@ -5,6 +5,12 @@
 #include "platform/phone/Permissions.h"
 #include "startup/contacts/ContactsManager.h"
 
+ContactsFlow::ContactsFlow(QuilloAuth *auth)
+    : AuthFlow(auth)
+{
+    connect(list, &ContactListModel::usersFound, this, [this] { _lookUpRetry.stop(); });
+}
+
 void ContactsFlow::onTapShowContacts()
 {
     if (!Permissions::instance()->isGranted(Permission::Contacts))
@@ -21,6 +27,9 @@ void ContactsFlow::onTapSkipContactsWithoutAddingFriends()
 void ContactsFlow::clear()
 {
     list->init({});
+    _sendRetry.stop();
+    _lookUpRetry.stop();
+    contactsWarning->hide();
     setStage(NotAsked);
 }
 
@@ -44,8 +53,35 @@ void ContactsFlow::_onContacts(QList<Contact> contacts)
 {
     qInfo() << "[QuilloAuth] Contacts count:" << contacts.size();
     list->init(contacts);
-    list->findUsers();
+    contactsWarning->hide();
+    _lookUp();
     setStage(Listed);
-    NetworkAPIManager::setContacts(contacts, {this, [] { qInfo() << "Successfully added contacts"; }},
-                                   {this, [] { qInfo() << "Error adding contacts"; }});
+    _send(contacts);
+}
+
+void ContactsFlow::_send(const QList<Contact> &contacts)
+{
+    QList<Contact> sent = contacts; // it writes the numbers as they go
+    NetworkAPIManager::setContacts(sent, {this, [this] { _sendRetry.stop(); }},
+                                   {this, [this, contacts](const QString &error) {
+                                        _onFailed(_sendRetry, error, [this, contacts] { _send(contacts); });
+                                    }});
+}
+
+void ContactsFlow::_lookUp()
+{
+    list->findUsers([this](const QString &error) { _onFailed(_lookUpRetry, error, [this] { _lookUp(); }); });
+}
+
+void ContactsFlow::_onFailed(UnreachableRetry &retry, const QString &error, std::function<void()> request)
+{
+    qInfo().noquote() << "[ContactsFlow]" << error;
+    if (!retry.retry(error, std::move(request)))
+        contactsWarning->show();
+}
+
+void ContactsFlow::_showUnreachable()
+{
+    // One warning for both requests, while either waits for the backend.
+    contactsUnreachableWarning->setIsShown(_isSendWaiting || _isLookUpWaiting);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "startup/contacts/ContactListModel.h"
 #include "startup/flows/AuthFlow.h"
 
@@ -17,9 +18,13 @@ public:
 private:
     ZIB_PROPERTY(Stage, stage, setStage, NotAsked)
     Q_PROPERTY(ContactListModel *list MEMBER list CONSTANT)
+    /// The contacts were not sent, or who is on Zib was not found: the backend can't be reached, and they are tried
+    /// again; or it refused them.
+    ZIB_FORM_CONTROL(FormWarning, contactsUnreachableWarning)
+    ZIB_FORM_CONTROL(FormWarning, contactsWarning)
 
 public:
-    using AuthFlow::AuthFlow;
+    explicit ContactsFlow(QuilloAuth *auth);
 
     ContactListModel *const list = new ContactListModel(this);
 
@@ -30,4 +35,19 @@ public:
 private:
     Task _showingContacts();
     void _onContacts(QList<Contact> contacts);
+    void _send(const QList<Contact> &contacts);
+    void _lookUp();
+    void _onFailed(UnreachableRetry &retry, const QString &error, std::function<void()> request);
+    void _showUnreachable();
+
+    bool _isSendWaiting = false;
+    bool _isLookUpWaiting = false;
+    UnreachableRetry _sendRetry{this, [this](bool isWaiting) {
+                                    _isSendWaiting = isWaiting;
+                                    _showUnreachable();
+                                }};
+    UnreachableRetry _lookUpRetry{this, [this](bool isWaiting) {
+                                      _isLookUpWaiting = isWaiting;
+                                      _showUnreachable();
+                                  }};
 };

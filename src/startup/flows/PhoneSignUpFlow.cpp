@@ -17,10 +17,10 @@ void PhoneSignUpFlow::onTapContinuePhone()
     if (auth->isLoadingBoxShown())
         return;
     const QString phone = number->phone();
-    const auto onSent = [this, phone] {
+    const auto onSent = [this] {
         auth->showLoadingBox(false);
         auth->setUIState(UIState::PhoneVerify);
-        number->onCodeSent(phone);
+        number->onCodeSent();
     };
     const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
@@ -39,7 +39,7 @@ void PhoneSignUpFlow::onTapSendCodeAgain()
     const QString phone = number->phone();
     const auto onError
         = [this](const QString &error) { number->onCodeNotSent(error, [this] { onTapSendCodeAgain(); }); };
-    NetworkAPIManager::setPhone(phone, {this, [this, phone] { number->onCodeSent(phone); }}, {this, onError});
+    NetworkAPIManager::setPhone(phone, {this, [this] { number->onCodeSent(); }}, {this, onError});
 }
 
 void PhoneSignUpFlow::clear()

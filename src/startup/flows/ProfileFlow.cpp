@@ -7,6 +7,7 @@
 #include "core/services/AnalyticsManager.h"
 #include "core/util/TimeUtil.h"
 #include "startup/AuthNavigation.h"
+#include "startup/flows/SmsLogInFlow.h"
 
 #include <QDateTime>
 
@@ -128,7 +129,7 @@ void ProfileFlow::checkIfProfileComplete()
 
 void ProfileFlow::setUserProfile()
 {
-    if (Globals::isAuthPhone)
+    if (auth->smsLogIn->isSessionFromSms())
         auth->navigation->activateJumpToPage();
     auth->setUIState(UIState::Contacts);
 

@@ -22,7 +22,7 @@ void SmsLogInFlow::onTapContinueLoginPhone()
     const auto onSuccess = [this] {
         auth->showLoadingBox(false);
         auth->setUIState(UIState::SMSVerify);
-        number->onCodeSent(_phoneAuth);
+        number->onCodeSent();
     };
     const auto onError = [this](const QString &error) {
         auth->showLoadingBox(false);
@@ -42,7 +42,7 @@ void SmsLogInFlow::onTapSendLoginCodeAgain()
     clearFields({authPhoneLoginVerifyInputField});
     const auto onError
         = [this](const QString &error) { number->onCodeNotSent(error, [this] { onTapSendLoginCodeAgain(); }); };
-    NetworkAPIManager::authPhone(_phoneAuth, {this, [this] { number->onCodeSent(_phoneAuth); }}, {this, onError});
+    NetworkAPIManager::authPhone(_phoneAuth, {this, [this] { number->onCodeSent(); }}, {this, onError});
 }
 
 void SmsLogInFlow::loadAccount()
@@ -70,7 +70,7 @@ void SmsLogInFlow::checkForValidLoginSMSCode()
 
     const auto onSuccess = [this] {
         number->stopRetry();
-        Globals::isAuthPhone = true;
+        _isSessionFromSms = true;
         auth->phoneSignUp->setHasPhone(true);
         loadAccount();
     };

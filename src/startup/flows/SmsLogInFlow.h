@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE void onTapSendLoginCodeAgain();
     Q_INVOKABLE void loadAccount();
     void clear() override { clearFields({number->numberField, authPhoneLoginVerifyInputField}); }
+    /// The session came from a code sent to the phone, so the number is already known.
+    bool isSessionFromSms() const { return _isSessionFromSms; }
+    /// The account has gone; the next session may come another way.
+    void forgetAccount() { _isSessionFromSms = false; }
 
 private:
     void checkForValidLoginSMSCode();
@@ -33,4 +37,5 @@ private:
 
     /// The number that the code is for.
     QString _phoneAuth;
+    bool _isSessionFromSms = false;
 };

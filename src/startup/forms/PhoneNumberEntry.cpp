@@ -1,7 +1,5 @@
 #include "startup/forms/PhoneNumberEntry.h"
 
-#include "core/config/Globals.h"
-
 #include <QRegularExpression>
 
 namespace {
@@ -32,9 +30,8 @@ void PhoneNumberEntry::open()
     numberField->selectAfterSlide();
 }
 
-void PhoneNumberEntry::onCodeSent(const QString &phone)
+void PhoneNumberEntry::onCodeSent()
 {
-    Globals::phone = phone;
     _retry.stop();
     codeNotSentWarning->hide();
     Q_EMIT codeSent();

@@ -43,7 +43,7 @@ public:
 
     /// The page has come into view.
     void open();
-    void onCodeSent(const QString &phone);
+    void onCodeSent();
     /// Blames the number only when the backend answered; otherwise `request` is made again by itself.
     void onCodeNotSent(const QString &error, std::function<void()> request);
     /// For a request about the code: false for a refusal, which the flow words; otherwise it is made again.

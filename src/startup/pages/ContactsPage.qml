@@ -16,7 +16,8 @@ AuthPage {
     topMargin: 70
 
     Card {
-        implicitHeight: 770
+        // It makes room for a warning above the buttons.
+        implicitHeight: page.flow.contactsUnreachableWarning.isShown || page.flow.contactsWarning.isShown ? 700 : 770
         radius: Theme.sheetRadius
 
         Layout.fillWidth: true
@@ -68,11 +69,23 @@ AuthPage {
     }
 
     footer: [
+        PageWarning {
+            horizontalAlignment: Text.AlignHCenter
+            model: page.flow.contactsUnreachableWarning
+            text: Unreachable.triedAgain
+        },
+        PageWarning {
+            horizontalAlignment: Text.AlignHCenter
+            model: page.flow.contactsWarning
+            text: qsTr("Zib couldn’t take your contacts.")
+        },
         PillButton {
             objectName: "onTapSkipContacts"
             implicitWidth: page.width - 2 * Theme.pageMargin
             text: page.hasContacts ? qsTr("Continue") : qsTr("Skip for now")
             variant: page.hasContacts ? PillButton.Pink : PillButton.White
+
+            Layout.alignment: Qt.AlignHCenter
 
             onClicked: {
                 if (!page.hasContacts)

@@ -48,7 +48,7 @@ Backdrop {
             }
             FieldWarning {
                 model: page.flow.logInUnreachableWarning
-                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+                text: Unreachable.triedAgain
             }
         }
         ContinueButton {
@@ -94,7 +94,7 @@ Backdrop {
             }
             FieldWarning {
                 model: page.reset.backendUnreachableWarning
-                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+                text: Unreachable.triedAgain
             }
         }
         PillButton {
@@ -131,7 +131,7 @@ Backdrop {
             }
             FieldWarning {
                 model: page.reset.backendUnreachableWarning
-                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+                text: Unreachable.triedAgain
             }
         }
         FormField {

@@ -1,5 +1,6 @@
 import QtQuick
 import Zib.Startup
+import Zib.Ui
 
 Item {
     id: page
@@ -40,7 +41,7 @@ Item {
             }
             FieldWarning {
                 model: page.flow.backendUnreachableWarning
-                text: qsTr("Zib can’t be reached. We’ll check as soon as it can.")
+                text: Unreachable.triedAgain
             }
         }
         FormField {
@@ -93,7 +94,7 @@ Item {
             }
             FieldWarning {
                 model: page.flow.backendUnreachableWarning
-                text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+                text: Unreachable.triedAgain
             }
         }
     }

@@ -38,7 +38,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.number.backendUnreachableWarning
-            text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+            text: Unreachable.triedAgain
         }
     }
     TextButton {

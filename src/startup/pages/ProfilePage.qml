@@ -43,7 +43,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.flow.photoWarning
-            text: qsTr("We couldn’t use that picture. Try another.")
+            text: NameRules.unusablePicture
         }
         FieldWarning {
             model: page.flow.photoUnreachableWarning
@@ -67,7 +67,7 @@ AuthPage {
         }
         FieldWarning {
             model: page.flow.backendUnreachableWarning
-            text: qsTr("Zib can’t be reached. We’ll check as soon as it can.")
+            text: Unreachable.triedAgain
         }
     }
     FormField {
@@ -135,7 +135,7 @@ AuthPage {
         FieldWarning {
             anchors.topMargin: 20
             model: page.flow.saveUnreachableWarning
-            text: qsTr("Zib can’t be reached. We’ll try again as soon as it can.")
+            text: Unreachable.triedAgain
         }
     }
 }

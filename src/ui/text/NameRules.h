@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// What the forms say of a username or a name that they refuse. Sign-up and the profile editor say it alike.
+/// What the forms say of a username, a name or a picture that they refuse. Sign-up and the profile editor say it alike.
 class NameRules : public QObject
 {
     Q_OBJECT
@@ -16,10 +16,13 @@ class NameRules : public QObject
     Q_PROPERTY(QString hiddenCharacters READ hiddenCharacters CONSTANT)
     // What `Names::isFit` still refuses once nothing is hidden: a name that shows nothing.
     Q_PROPERTY(QString unreadableName READ unreadableName CONSTANT)
+    // A picture that can't be read, or is cut short.
+    Q_PROPERTY(QString unusablePicture READ unusablePicture CONSTANT)
 
 public:
     static QString username() { return tr("Up to 15 of a–z and 0–9, with . or _ between them."); }
     static QString usernameTaken() { return tr("That username is taken."); }
     static QString hiddenCharacters() { return tr("Hidden characters can’t be part of a name."); }
     static QString unreadableName() { return tr("Others must be able to read your name."); }
+    static QString unusablePicture() { return tr("We couldn’t use that picture. Try another."); }
 };

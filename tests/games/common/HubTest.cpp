@@ -139,12 +139,12 @@ TEST_F(HubTest, ALateJoinerLoadsOnceAndPlaysFromTheNextStart)
     neverLoaded = {"2"};
     gather(2);
     const Json running{{"game", "whisper_challenge"}};
-    Globals::isReadyToPlay = false;
+    room()->setIsReadyToPlay(false);
     say("2", "in_game", running);
     frames(2);
     EXPECT_EQ(gameScene(), nullptr);
 
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     for (int frame = 0; frame < 90; ++frame) {
         say("2", "next_round", running);
         frames();

@@ -247,3 +247,32 @@ TEST_F(GibberishTest, AMutedGuesserWearsTheMuteSignOnTheStage)
     EXPECT_FALSE(driver.shows("3/micMuted"));
     shot("gibberish-muted-guesser");
 }
+
+// A mute that the player chooses during a game is theirs and wears the sign; a game's silence, told by the same
+// message, does not. An app that does not tell the two apart is heard as before.
+TEST_F(GibberishTest, AMuteChosenDuringTheGameWearsItsSignAndAGamesSilenceNone)
+{
+    gather(3);
+    start("regularGibberish");
+    select("2");
+    const auto mute = [this](const QString &uid, const char *state, std::optional<bool> byPlayer) {
+        Json data{{"state", state}};
+        if (byPlayer)
+            data["isMutedByPlayer"] = *byPlayer;
+        receiveFrom(uid, "playerState", data);
+        frames();
+    };
+    mute("3", "muteMic", false);
+    EXPECT_FALSE(driver.shows("3/micMuted")) << "a game's silence";
+    mute("2", "muteMic", true);
+    EXPECT_TRUE(driver.shows("starVideo/micMuted")) << "the guesser's own mute";
+    mute("2", "muteMic", false);
+    EXPECT_FALSE(driver.shows("starVideo/micMuted")) << "unmuted, though the game still keeps them silent";
+    mute("3", "muteMic", std::nullopt);
+    EXPECT_FALSE(driver.shows("3/micMuted")) << "an older app's mute, taken for the game's";
+
+    AudioController::instance()->silence(true);
+    AudioController::instance()->onTapMic();
+    EXPECT_EQ(socket.last("playerState")["state"], "muteMic");
+    EXPECT_EQ(socket.last("playerState")["isMutedByPlayer"], true);
+}

@@ -1,7 +1,18 @@
 #include "games/guessing/GuesserGameTest.h"
 #include "games/guessing/whatami/UIWhatAmIController.h"
 
-using WhatAmITest = GuesserGameTest;
+struct WhatAmITest : GuesserGameTest
+{
+    /// This device comes into the game of "2" and "3", as one who joins late or comes back after a crash does.
+    void joinLate()
+    {
+        gather(3);
+        room()->setIsReadyToPlay(true);
+        neverLoaded = {"2", "3"};
+        say("2", "in_game", {{"game", "what_am_i"}});
+        advance(2);
+    }
+};
 
 TEST_F(WhatAmITest, TheGuesserSeesAnObjectOnlyOnceItIsJudged)
 {
@@ -129,11 +140,7 @@ TEST_F(WhatAmITest, AJudgeCanActOnEachObjectAsSoonAsItIsUp)
 
 TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
 {
-    gather(3);
-    Globals::isReadyToPlay = true;
-    neverLoaded = {"2", "3"};
-    say("2", "in_game", {{"game", "what_am_i"}});
-    advance(2);
+    joinLate();
     say("2", "passed", {{"isGameInProgress", true}, {"time", 17}});
     advance(1.1);
     EXPECT_EQ(driver.text("timerText"), "16");
@@ -143,6 +150,50 @@ TEST_F(WhatAmITest, ANewcomerJoinsAtTheFirstJudgement)
     say("3", "endGame");
     await("scoreboard", 1);
     EXPECT_FALSE(driver.shows("playAgainButton"));
+}
+
+// One who comes in after the last judgement of a turn, or while it is over, says who they are once they are told who is
+// there, or no selector could pick them.
+TEST_F(WhatAmITest, ANewcomerWhoSawNoJudgementIsIntroduced)
+{
+    joinLate();
+    socket.clearSent();
+    for (const QString uid : {"2", "3"})
+        say(uid, "addPlayer", {{"fullName", "Player " + uid}, {"username", "player" + uid}});
+    frames();
+    EXPECT_EQ(socket.count("game", "addPlayer"), 1);
+}
+
+// One who came back joins the turn under way; the selector, whose device started first, may pick before this one is
+// done starting. The pick stands, whoever it names.
+TEST_F(WhatAmITest, APickThatComesWhileThisDeviceStartsStands)
+{
+    joinLate();
+    judge("2", "passed", 0);
+    advance(1);
+    for (const QString uid : {"2", "3"})
+        say(uid, "addPlayer", {{"fullName", "Player " + uid}, {"username", "player" + uid}});
+    say("3", "endGame");
+    await("scoreboard", 1);
+
+    say("2", "play_again");
+    say("2", "start");
+    advance(0.2);
+    say("2", "select_guesser", {{"guesserUid", selfuid}});
+    const QString first = Parser::getString(awaitSent("getAnswer", 5), "answer");
+    EXPECT_FALSE(first.isEmpty());
+    judge("2", "correct", 0);
+    EXPECT_EQ(awaitSent("endGame", 70)["correct"], Json::array({first.toStdString()}));
+    await("playAgainButton", 2);
+
+    say("2", "play_again");
+    say("2", "start");
+    advance(0.2);
+    say("2", "select_guesser", {{"guesserUid", "3"}});
+    advance(4);
+    say("3", "getAnswer", {{"answer", "Kite"}});
+    await("answerText", 1);
+    EXPECT_TRUE(driver.canTap("correctButton"));
 }
 
 TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
@@ -169,7 +220,7 @@ TEST_F(WhatAmITest, AloneEachTapTriesOnAnotherObject)
 TEST_F(WhatAmITest, APlayerWhoComesBackDrawsNoneOfWhatThePartySawMeanwhile)
 {
     gather(3);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     say("2", "in_game", {{"game", "what_am_i"}});
     awaitSent("loadedGame", 3);
     const QStringList all = game<UIWhatAmIController>()->defaultFaces();
@@ -210,7 +261,7 @@ TEST_F(WhatAmITest, APlayerWhoComesBackIsToldWhoIsThereAndReadsTheirNames)
     addPlayer("2");
     addPlayer("3");
     advance(2);
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     say("2", "in_game", {{"game", "what_am_i"}});
     awaitSent("loadedGame", 3);
     for (const QString uid : {"2", "3"})
@@ -287,3 +338,50 @@ TEST_F(WhatAmITest, AnObjectComesAgainOnlyOnceThePartyHasSeenAll)
         EXPECT_FALSE(judged.contains(object)) << object.toStdString();
     EXPECT_EQ(QSet(turns[1].begin(), turns[1].end()).size(), turns[1].size()) << turns[1].join(", ").toStdString();
 }
+
+// A player who comes back after a crash joins anew while the video service may still show their old self. That one
+// goes, their new device tells the game who they are, and the room learns whose the new uid is, in any order: either
+// way they are a full player from the next turn on, on this list and in what this device hears from them.
+class AReturningPlayer : public WhatAmITest, public testing::WithParamInterface<QStringList>
+{
+};
+
+TEST_P(AReturningPlayer, GuessesInTheNextTurn)
+{
+    play("what_am_i", 3);
+    select("2");
+    advance(2);
+    comeBack("3", "4");
+    for (const QString &step : GetParam()) {
+        if (step == "gone")
+            dropPlayer("3");
+        else if (step == "told")
+            say("4", "addPlayer", {{"fullName", "Player 3"}, {"username", "player3"}});
+        else
+            introduce("4", "Player 3");
+        advance(0.5);
+    }
+    say("2", "endGame", {{"answers", {"Taco"}}, {"correct", {"Taco"}}});
+    await("playAgainButton");
+    tap("playAgainButton");
+    await("guesserSelectionBox");
+    EXPECT_FALSE(driver.shows("guesser3"));
+    ASSERT_TRUE(driver.shows("guesser4"));
+
+    select("4");
+    say("4", "getAnswer", {{"answer", "Kite"}});
+    await("answerText");
+    EXPECT_EQ(driver.text("answerText"), "Kite");
+    say("4", "endGame", {{"answers", {"Kite"}}, {"correct", {"Kite"}}});
+    await("scoreboard");
+    EXPECT_EQ(title(), "Player 3 got 1 right!");
+    advance(1);
+    EXPECT_TRUE(driver.shows("playAgainButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatAmITest, AReturningPlayer,
+                         testing::Values(QStringList{"gone", "told", "introduced"},
+                                         QStringList{"told", "gone", "introduced"},
+                                         QStringList{"introduced", "told", "gone"},
+                                         QStringList{"told", "introduced", "gone"}),
+                         [](const auto &info) { return info.param.join('_').toStdString(); });

@@ -86,6 +86,14 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     type("picturePath", "notes.txt\n");
     EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
 
+    // A photo copied only in part would show grey below the cut.
+    QFile whole(profile.filePath("me #1.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    write("cut.jpg", whole.readAll().chopped(whole.size() / 3));
+    openPicker();
+    type("picturePath", "cut.jpg\n");
+    EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
+
     openPicker();
     tap("pictureDialog/cancel");
     EXPECT_EQ(picked, std::pair(Cancelled, QSize(0, 0)));

@@ -85,12 +85,12 @@ TEST_F(DetectorsTest, ASubscriptionEndsOnRequestDuringAGameAndAlwaysWithItsDetec
     jokes->removeRecognitionResultListener();
     EXPECT_EQ(watch(), "JCM");
 
-    Globals::isPlayingGame = true;
+    hub.isPlaying = true;
     jokes->removeRecognitionResultListener();
     EXPECT_EQ(watch(), "CM");
 
     // The first report closes the game, in the middle of one result.
-    Globals::isPlayingGame = false;
+    hub.isPlaying = false;
     QObject::connect(challenge, &LaughDetection::userLaughed, &owner, [this] { scenes.unload("Game"); });
     EXPECT_EQ(watch(), "C");
 }

@@ -199,7 +199,7 @@ TEST_F(FaceObjectsTest, TheAnchorUnsubscribesOnlyDuringAGame)
 {
     wear("Dot { z: 8 }");
     for (const bool isPlaying : {false, true}) {
-        Globals::isPlayingGame = isPlaying;
+        hub.isPlaying = isPlaying;
         FaceController::instance()->removeOnRecognitionResult();
         const QRect before = dot();
         face.position += {0, 3, 0};

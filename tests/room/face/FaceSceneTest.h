@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/Globals.h"
+#include "room/RoomHub.h"
 #include "room/face/FacePicture.h"
 #include "support/SceneTest.h"
 #include "support/face/FakeCamera.h"
@@ -37,6 +38,16 @@ protected:
     }
 
     static FacePicture &picture() { return *FacePicture::instance(); }
+
+    /// Has a game on when the test says so.
+    struct : RoomHub
+    {
+        void activateFaceTrackingElements() override {}
+        void closeGame() override {}
+        void callOffGame() override {}
+        bool isPlayingGame() const override { return isPlaying; }
+        bool isPlaying = false;
+    } hub;
 
     FakePhone phone;
     FakeCamera camera;

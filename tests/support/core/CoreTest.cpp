@@ -5,19 +5,19 @@
 CoreTest::CoreTest()
 {
     Globals::reset();
-    Config::resetSwitches();
-    Config::URL_API_TANDOR = "https://api.test/tandor/";
-    Config::URL_WEBSOCKET_QUILLO = "wss://api.test/quillo";
-    Config::URL_AWS_S3 = "https://[bucket].storage.test/";
-    Config::URL_VIDEO_CHANNEL = "wss://video.test/";
-    Config::URL_WEBSITE = "https://zib.test";
-    Config::ACCESS_KEY_AWS_S3_UGC = "storage-key";
-    Config::ACCESS_SECRET_AWS_S3_UGC = "storage-secret";
-    Config::API_VIDEO_CHANNEL = "video-app";
-    Config::API_ANALYTICS = "analytics-key";
-    Config::FEEDBACK_USERID = "feedback";
-    Config::USERIDS_TEAM_ZIB = QStringList{"team1", "team2", "team3"};
-    Config::PATH_ADDRESS_BOOK.clear();
+    Config::deploy({
+        .URL_API_TANDOR = "https://api.test/tandor/",
+        .URL_WEBSOCKET_QUILLO = "wss://api.test/quillo",
+        .URL_AWS_S3 = "https://[bucket].storage.test/",
+        .URL_VIDEO_CHANNEL = "wss://video.test/",
+        .URL_WEBSITE = "https://zib.test",
+        .ACCESS_KEY_AWS_S3_UGC = "storage-key",
+        .ACCESS_SECRET_AWS_S3_UGC = "storage-secret",
+        .API_VIDEO_CHANNEL = "video-app",
+        .API_ANALYTICS = "analytics-key",
+        .FEEDBACK_USERID = "feedback",
+        .USERIDS_TEAM_ZIB = {"team1", "team2", "team3"},
+    });
     engine.startComponents();
 }
 

@@ -12,6 +12,15 @@
 #include "support/core/FakeProviders.h"
 #include "support/core/FakeSocket.h"
 
+/// Changes one thing of what the app was started with, as a deployment or a build that differs would.
+template<typename Change>
+void redeploy(Change change)
+{
+    Config::Deployment deployment = Config::deployment();
+    change(deployment);
+    Config::deploy(std::move(deployment));
+}
+
 /// A scene test with the whole core, as on a fresh install, in front of a scripted backend and scripted providers.
 class CoreTest : public SceneTest
 {

@@ -73,8 +73,8 @@ Json FakeBackend::lastBody(const QString &path) const
 void FakeBackend::send(const HttpRequest &httpRequest, Completion completion)
 {
     Request request{httpRequest, httpRequest.url, parseJson(httpRequest.body)};
-    if (request.url.startsWith(Config::URL_API_TANDOR))
-        request.path = request.url.mid(Config::URL_API_TANDOR.size());
+    if (request.url.startsWith(Config::deployment().URL_API_TANDOR))
+        request.path = request.url.mid(Config::deployment().URL_API_TANDOR.size());
     _requests.append(request);
 
     const auto answer = [=, this] { completion(_responseTo(request)); };

@@ -6,6 +6,7 @@
 #include "room/RoomHub.h"
 #include "room/RoomLobby.h"
 #include "room/face/FacePicture.h"
+#include "room/tiles/PlayerLayoutsController.h"
 
 // They stand in for the hub and the lobby, unless the scene of a test brings the real ones.
 
@@ -18,11 +19,15 @@ struct FakeRoomHub : RoomHub
         room->setIsGameLoading(false);
         room->setIsGameLoaded(false);
         room->setIsGameStarted(false);
-        Globals::isPlayingGame = false;
-        Globals::isReadyToPlay = false;
-        Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
+        room->setIsReadyToPlay(false);
+        isPlaying = false;
+        if (auto *layouts = PlayerLayoutsController::instance())
+            layouts->setIsHeldByGame(false);
     }
     void callOffGame() override { closeGame(); }
+    bool isPlayingGame() const override { return isPlaying; }
+
+    bool isPlaying = false;
 };
 
 struct FakeRoomLobby : RoomLobby

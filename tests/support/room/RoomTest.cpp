@@ -78,6 +78,18 @@ void RoomTest::addPlayer(const QString &uid, const QString &name)
 {
     channel.addUser(uid.toUInt());
     channel.sendFrame(uid.toUInt(), portrait(colourOf(uid)));
+    introduce(uid, name);
+}
+
+void RoomTest::comeBack(const QString &uid, const QString &newUid)
+{
+    _userIdsOfReturned.insert(newUid, userIdOf(uid));
+    channel.addUser(newUid.toUInt());
+    channel.sendFrame(newUid.toUInt(), portrait(colourOf(uid)));
+}
+
+void RoomTest::introduce(const QString &uid, const QString &name)
+{
     receiveFrom(uid, "playerState", {{"state", "userJoined"}, {"fullName", name.isEmpty() ? "Player " + uid : name}});
 }
 
@@ -88,7 +100,8 @@ void RoomTest::dropPlayer(const QString &uid)
 
 void RoomTest::receiveFrom(const QString &uid, const QString &action, Json data)
 {
-    data.update({{"uid", uid}, {"userId", userIdOf(uid)}, {"channelId", Globals::channelId}});
+    data.update(
+        {{"uid", uid}, {"userId", _userIdsOfReturned.value(uid, userIdOf(uid))}, {"channelId", Globals::channelId}});
     socket.receive(action, data);
 }
 

@@ -33,8 +33,12 @@ protected:
 
     /// The player joins with a picture, and at once says who they are: `userIdOf(uid)`, by default "Player UID".
     void addPlayer(const QString &uid, const QString &name = {});
+    /// The player of `uid` joins anew as `newUid`, under the same account, as after a crash; `introduce(newUid)`
+    /// says who they are.
+    void comeBack(const QString &uid, const QString &newUid);
     /// The video service reports the player offline.
     void dropPlayer(const QString &uid);
+    void introduce(const QString &uid, const QString &name = {});
     /// Delivers a message from that player: `data`, with their "uid" and "userId" and the current "channelId".
     void receiveFrom(const QString &uid, const QString &action, Json data);
 
@@ -55,4 +59,5 @@ protected:
 
 private:
     int _newChannels = 0;
+    QHash<QString, QString> _userIdsOfReturned;
 };

@@ -2,7 +2,6 @@
 
 #include "core/config/Config.h"
 #include "core/config/Device.h"
-#include "core/config/Globals.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/RestRequest.h"
 
@@ -39,7 +38,7 @@ void NetworkAPIManager::verifyEmail(const QString &authId, const QString &emailC
 {
     RestRequest::post(__func__, "email/verify")
         .anonymous()
-        .body({{"authId", authId}, {"emailCode", emailCode}})
+        .body({{"authId", authId}, {"emailCode", emailCode}, {"attemptId", attemptId()}})
         .send(asDone(onSuccess), onError);
 }
 
@@ -53,10 +52,7 @@ void NetworkAPIManager::isUserExists(const Json &userIn, Delegate::BooleanDelega
 
 void NetworkAPIManager::getPhone(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    const auto onData = [=](const Json &data) {
-        Globals::phone = Parser::getString(data, "phone");
-        onSuccess(Globals::phone);
-    };
+    const auto onData = [=](const Json &data) { onSuccess(Parser::getString(data, "phone")); };
     RestRequest::get(__func__, "phone/get").send(onData, onError);
 }
 
@@ -67,7 +63,9 @@ void NetworkAPIManager::setPhone(const QString &phone, Delegate::BooleanDelegate
 
 void NetworkAPIManager::verifyPhone(const QString &phoneCode, Delegate::BooleanDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "phone/verify").body({{"phoneCode", phoneCode}}).send(asDone(onSuccess), onError);
+    RestRequest::post(__func__, "phone/verify")
+        .body({{"phoneCode", phoneCode}, {"attemptId", attemptId()}})
+        .send(asDone(onSuccess), onError);
 }
 
 void NetworkAPIManager::authPhone(const QString &phone, Delegate::BooleanDelegate onSuccess, OnError onError)

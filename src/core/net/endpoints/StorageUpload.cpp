@@ -47,10 +47,11 @@ void NetworkAPIManager::uploadBytes(const QString &bucket, const QString &direct
     const QString amzDate = now.toString("yyyyMMdd'T'HHmmss'Z'");
     const QString dateStamp = now.toString("yyyyMMdd");
     const QString credential
-        = QStringList{Config::ACCESS_KEY_AWS_S3_UGC, dateStamp, region, service, "aws4_request"}.join('/');
+        = QStringList{Config::deployment().ACCESS_KEY_AWS_S3_UGC, dateStamp, region, service, "aws4_request"}.join('/');
 
     const QByteArray policy = QString(policyPattern).arg(expiration, bucket, credential, amzDate).toUtf8().toBase64();
-    const QByteArray signingKey = getSignatureKey(Config::ACCESS_SECRET_AWS_S3_UGC, dateStamp, region, service);
+    const QByteArray signingKey
+        = getSignatureKey(Config::deployment().ACCESS_SECRET_AWS_S3_UGC, dateStamp, region, service);
     const QString key = directory.mid(directory.startsWith('/') ? 1 : 0) + filename;
 
     HttpRequest request{"POST", getUrlS3Bucket(bucket)};

@@ -35,7 +35,7 @@ void GameFlow::start()
     EventManager::instance()->eventGame.addListener(this, &GameFlow::onEventGame);
     EventManager::instance()->eventSetGameState.addListener(this, &GameFlow::onEventSetGameState);
     if (rules.holdsLayout)
-        Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = false;
+        PlayerLayoutsController::instance()->setIsHeldByGame(true);
     if (faces)
         faces->setVisible(false);
     // A late joiner gets no "init", but wants the rules as much as anyone.
@@ -49,7 +49,7 @@ void GameFlow::start()
 
 void GameFlow::onDestroy()
 {
-    Config::IS_RESIZE_RECT_PUSH_FRAME = true;
+    room()->holdPictureSize(false);
     // However the game ends, the microphone is as its player left it.
     if (auto *audio = AudioController::instance())
         audio->silence(false);

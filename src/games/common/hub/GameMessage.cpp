@@ -21,9 +21,14 @@ std::optional<QString> GameMessage::senderOf(const Json &message)
     const QString userId = Parser::getString(message, "userId");
     if (userId.isEmpty())
         return std::nullopt;
+    QuilloRoom *room = QuilloRoom::instance();
     if (userId == Globals::user.userId)
-        return QuilloRoom::instance()->selfuid();
-    const QString uid = QuilloRoom::instance()->userIdsByUid().key(userId);
+        return room->selfuid();
+    // The uid that the sender claims counts as their introduction would: a message can come before that, and from a
+    // player who has joined anew, as after a crash, while their old self is still in the channel.
+    if (const QString claimed = Parser::getString(message, "uid"); room->uids().contains(claimed))
+        room->identify(claimed, userId);
+    const QString uid = room->userIdsByUid().key(userId);
     return uid.isEmpty() ? std::nullopt : std::optional(uid);
 }
 

@@ -15,7 +15,8 @@ enum class Signature { UserFirst, ChannelFirst };
 Json sign(Json data, Signature signature = Signature::UserFirst);
 
 /// The uid of the player whose device sent a relayed message, by the user that the backend names in it; none when that
-/// user is not in the channel. Whatever "uid" the message itself claims is only the sender's word.
+/// user is not in the channel. The "uid" that the message claims is only the sender's word, which the room takes as it
+/// takes their introduction: for a uid of the channel that nobody else has claimed.
 std::optional<QString> senderOf(const Json &message);
 
 /// Sends the data as it is, under the action "game".

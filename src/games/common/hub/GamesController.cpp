@@ -54,7 +54,7 @@ void GamesController::start()
             setIsJoystickExit(true);
     });
     Application::instance()->onQuit.addListener(this, [this] {
-        if (Globals::isPlayingGame)
+        if (_isPlayingGame)
             _session.report(_loadedGamePlaysAlone());
     });
 }
@@ -89,7 +89,7 @@ void GamesController::onTapSelectGame(const QString &game)
     Haptics::medium();
     if (!Config::GAME_SCENES.contains(game) || !_scene.isEmpty())
         return;
-    if (Globals::cantConnectVideoChannel) {
+    if (room()->cantConnectVideoChannel()) {
         _gameSelectorUid = room()->selfuid();
         _beginLoading(game);
         return;
@@ -97,7 +97,7 @@ void GamesController::onTapSelectGame(const QString &game)
 
     resetPlayersState(true);
     _game = game;
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
     _gameSelectorUid = room()->selfuid();
     invokeRepeating(&GamesController::sendEventLoadGame, 0, 4);
     GameLobby::instance()->HideGamesList();
@@ -167,7 +167,7 @@ void GamesController::_giveWayToRunningGame()
     // This player came in while the others played, and picked before hearing of it. Theirs is the game, from its
     // next start.
     closeGame();
-    Globals::isReadyToPlay = true;
+    room()->setIsReadyToPlay(true);
 }
 
 void GamesController::_giveWayToPick(const QString &name, const QString &game)
@@ -187,7 +187,7 @@ void GamesController::_beginLoading(const QString &game)
 
     loadGame(game);
     invoke(&GamesController::_onNeverStarted, longestWaitForStart);
-    Globals::isPlayingGame = true;
+    _isPlayingGame = true;
     _timeInit = TimeUtil::Current();
     setTimeoutCountdownText(QString::number(Config::TIMEOUT_READY));
     if (!room()->isSendFrame())
@@ -196,7 +196,7 @@ void GamesController::_beginLoading(const QString &game)
 
 void GamesController::_joinLate(const QString &game)
 {
-    if (hasGame() || !_scene.isEmpty() || !Globals::isReadyToPlay || !Config::GAME_SCENES.contains(game))
+    if (hasGame() || !_scene.isEmpty() || !room()->isReadyToPlay() || !Config::GAME_SCENES.contains(game))
         return;
     loadGame(game);
     GameLobby::instance()->HideGamesListOnGameStart();
@@ -370,8 +370,8 @@ void GamesController::onTapCloseEndGameWarning()
 
 void GamesController::closeGame()
 {
-    Globals::isReadyToPlay = false;
-    Config::REARRANGE_LAYOUTS_FROM_VIDEO_SURFACE = true;
+    room()->setIsReadyToPlay(false);
+    PlayerLayoutsController::instance()->setIsHeldByGame(false);
     setIsJoystickExit(false);
     const bool wasAlone = _loadedGamePlaysAlone();
     _unloadScene();
@@ -386,8 +386,7 @@ void GamesController::closeGame()
     instructions()->loadGameInstructions(UIGameInstructionsController::NoGame);
 
     _session.report(wasAlone);
-    Globals::isPlayingGame = false;
-    Globals::isPushFrame = true;
+    _isPlayingGame = false;
 }
 
 void GamesController::stopGameTasks()
@@ -432,14 +431,14 @@ void GamesController::showAddFriendButtons()
 
 void GamesController::hideAddFriendButtonAfterUserInvite(const QString &userId)
 {
-    if (!Globals::isPlayingGame)
+    if (!_isPlayingGame)
         room()->hideAddFriendShortcutButton(room()->userIdsByUid().key(userId));
 }
 
 void GamesController::showAddFriendButtonAfterFriendshipEnds(const QString &userId)
 {
     const QString uid = room()->userIdsByUid().key(userId);
-    if (!Globals::isPlayingGame && !uid.isEmpty())
+    if (!_isPlayingGame && !uid.isEmpty())
         _offerFriendship(uid, userId);
 }
 
@@ -467,7 +466,7 @@ void GamesController::hideFaceTrackingElements()
 void GamesController::enableCameraImageAndFace()
 {
     FacePicture::instance()->manager.enableCameraImage();
-    if (FacesController *faces = FacesController::instance(); faces && Config::IS_NEW_FACES) {
+    if (FacesController *faces = FacesController::instance(); faces && Config::deployment().IS_NEW_FACES) {
         faces->setVisible(true);
         GameFaces::follow(faces);
     }

@@ -47,6 +47,7 @@ public:
 
     /// Ends the game on this device. Safe to call when there is none.
     void closeGame() override;
+    bool isPlayingGame() const override { return _isPlayingGame; }
     /// Stops the timed sequences of the game's scene and of the hub. The room's, the lobby's and the recorder's are
     /// theirs, and go on.
     void stopGameTasks();
@@ -106,4 +107,5 @@ private:
     GameSession _session;
     TapLock gamesListButtonCooldown;
     bool _activateCameraImageOnce = false;
+    bool _isPlayingGame = false;
 };

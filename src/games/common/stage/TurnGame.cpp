@@ -30,7 +30,7 @@ void TurnGame::startGame(const Json &message)
     if (order.size() > Config::MAXIMUM_NUM_OF_PLAYERS || std::ranges::none_of(order, isHere))
         return;
 
-    Config::IS_RESIZE_RECT_PUSH_FRAME = false;
+    room()->holdPictureSize(true);
     setSequence(_startingGame(order, message));
 }
 

@@ -4,6 +4,7 @@
 #include "core/net/Parser.h"
 #include "games/common/hub/GameMessage.h"
 #include "games/common/hub/GamesController.h"
+#include "room/QuilloRoom.h"
 
 Json Candidates::ownProfile()
 {
@@ -14,7 +15,7 @@ Json Candidates::ownProfile()
 QVariantList Candidates::rows() const
 {
     QVariantList rows;
-    for (const auto &[uid, name, username, image] : _listed)
+    for (const auto &[uid, userId, name, username, image] : _listed)
         rows.append(QVariantMap{{"uid", uid}, {"name", name}, {"username", username}, {"profileImage", image}});
     return rows;
 }
@@ -33,15 +34,24 @@ bool Candidates::add(const QString &uid, const Json &profile)
     if (!GamesController::players().contains(uid) || std::ranges::any_of(_listed, isSame))
         return false;
 
-    _listed.append({uid, name, username, Parser::getString(profile, "profileImage")});
+    const QString userId = QuilloRoom::instance()->userIdsByUid().value(uid);
+    _listed.append({uid, userId, name, username, Parser::getString(profile, "profileImage")});
     Q_EMIT rowsChanged();
     return true;
 }
 
 bool Candidates::remove(const QString &uid)
 {
-    if (_listed.removeIf([&](const Candidate &listed) { return listed.uid == uid; }) == 0)
+    const auto gone = std::ranges::find(_listed, uid, &Candidate::uid);
+    if (gone == _listed.end())
         return false;
+    // The player joined anew, as after a crash, and the room has given the new uid their name now that the old one
+    // has gone: they stay where they were on the list.
+    const QString successor = QuilloRoom::instance()->userIdsByUid().key(gone->userId);
+    if (!gone->userId.isEmpty() && GamesController::players().contains(successor))
+        gone->uid = successor;
+    else
+        _listed.erase(gone);
     Q_EMIT rowsChanged();
     return true;
 }

@@ -30,7 +30,7 @@ public:
 
     /// False, and nothing is added, for a player who is not in the room or whose account is listed already.
     bool add(const QString &uid, const Json &profile);
-    /// False when the player was not listed.
+    /// False when the player was not listed. One who has joined anew under the same account stays, under the new uid.
     bool remove(const QString &uid);
 
 Q_SIGNALS:
@@ -40,6 +40,7 @@ private:
     struct Candidate
     {
         QString uid;
+        QString userId; ///< As the room knows it: a player's word on their own username is only their word.
         QString name;
         QString username;
         QString profileImage;

@@ -72,14 +72,30 @@ void GuesserGame::introduceTo(const QString &uid)
 void GuesserGame::_onAddPlayer(const Json &message)
 {
     _candidates.add(Parser::getString(message, "uid"), message);
+    // One who came in while the others played, and saw no judgement to join the turn at, would be on nobody's list
+    // of guessers: the others' introductions are their cue.
+    if (!isOwn(message) && UIGameInstructionsController::instance()->isWaitingForOtherPlayers()
+        && !std::exchange(_hasIntroducedLate, true))
+        send("addPlayer", Candidates::ownProfile(), GameMessage::Signature::ChannelFirst);
 }
 
 // Starting
 
 void GuesserGame::startGame(const Json &)
 {
-    Config::IS_RESIZE_RECT_PUSH_FRAME = false;
+    room()->holdPictureSize(true);
+    _earlyPick.reset();
     std::exchange(_start, _startingGame()).stop();
+}
+
+void GuesserGame::hear(const QString &state, const Json &message)
+{
+    // The selector's device may pick before this one is done starting, as a slower one, or one just back after a
+    // crash, often is. The pick waits for the start: dropped, it would leave the guesser's device never dealing.
+    if (state == "select_guesser" && _start.isRunning())
+        _earlyPick = message;
+    else
+        GameFlow::hear(state, message);
 }
 
 Task GuesserGame::_startingGame()
@@ -98,6 +114,8 @@ Task GuesserGame::_startingGame()
     setPhase(Selecting);
     raiseGameStarted();
     showSelectionBox(isSelector());
+    if (const auto pick = std::exchange(_earlyPick, std::nullopt))
+        GameFlow::hear("select_guesser", *pick);
 }
 
 bool GuesserGame::startSinglePlayer()

@@ -8,6 +8,8 @@
 
 #include <QVariantList>
 
+#include <optional>
+
 /// A game of one turn against the clock. The selector picks a guesser, the others see each answer and judge, and the
 /// guesser's device, which alone keeps the score, sends the results. Whoever asks for another turn selects next.
 class GuesserGame : public GameFlow
@@ -68,6 +70,7 @@ protected:
 
     void startGame(const Json &message) override;
     bool startSinglePlayer() override;
+    void hear(const QString &state, const Json &message) override;
 
     /// The countdown is over, on every device.
     virtual void beginTurn() = 0;
@@ -119,7 +122,9 @@ private:
     Candidates _candidates{this};
     QString _guesserUid;
     Task _start;
+    std::optional<Json> _earlyPick; ///< A pick that came while this device was starting.
     Task _turn; ///< The countdown, and later each reveal.
     TapLock _buttonCooldown;
+    bool _hasIntroducedLate = false;
     bool _hasJudged = false; ///< This judge's verdict on the answer that is up has been sent.
 };

@@ -1,27 +1,21 @@
 #include "platform/phone/desktop/FolderAlbum.h"
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Pictures.h"
 #include "platform/phone/desktop/PictureDialogController.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QImageReader>
 
 namespace {
 
 // Decoded at the size asked for: a camera's photo, whole, is more than a reader may allocate.
-QImage readPicture(const QString &path, double scale)
+QImage readPickedFile(const QString &path, double scale)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize((size * scale).expandedTo({1, 1}));
-    const QImage picture = reader.read();
-    if (size.isValid() || picture.isNull())
-        return picture;
-    return picture.scaled((picture.size() * scale).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readPicture(file.readAll(), [scale](QSize size) { return (size * scale).expandedTo({1, 1}); });
 }
 
 QString freeName(const QDir &folder, const QString &prefix, const QString &suffix)
@@ -47,7 +41,7 @@ void FolderAlbum::pickImage(double scale, PickCallback onFinished)
         {this, [scale, onFinished](const QString &path) {
              if (path.isEmpty())
                  return onFinished(PickResult::Cancelled, {});
-             const QImage picture = readPicture(path, scale);
+             const QImage picture = readPickedFile(path, scale);
              onFinished(picture.isNull() ? PickResult::Failed : PickResult::Selected, picture);
          }});
 }

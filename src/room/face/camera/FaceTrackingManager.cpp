@@ -1,8 +1,8 @@
 #include "room/face/camera/FaceTrackingManager.h"
 
-#include "core/config/Globals.h"
 #include "platform/engine/Application.h"
 #include "platform/face/FaceTracking.h"
+#include "room/RoomHub.h"
 #include "room/face/camera/CameraDevice.h"
 
 #include <QDir>
@@ -33,9 +33,10 @@ FaceTrackingManager::FaceTrackingManager(CameraDevice *cameraDevice, QObject *pa
 
 bool FaceTrackingManager::unsubscribeDuringGame(const QObject *owner)
 {
-    if (Globals::isPlayingGame && instance())
+    const bool isPlaying = RoomHub::isGameOn();
+    if (isPlaying && instance())
         instance()->onRecognitionResult.removeListener(owner);
-    return Globals::isPlayingGame;
+    return isPlaying;
 }
 
 void FaceTrackingManager::enableCameraImage()
