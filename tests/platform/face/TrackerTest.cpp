@@ -518,7 +518,8 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
         }
         ExpressionReader reader;
         smileAfter(reader, resting, minute / 2);
-        EXPECT_EQ(smileAfter(reader, face, 1) > ExpressionDetector::usualLaughThreshold, isSmile) << name;
+        // Eyes that shut all at once hold the smile back for that frame, whatever the face does.
+        EXPECT_EQ(smileAfter(reader, face, 2) > ExpressionDetector::usualLaughThreshold, isSmile) << name;
     }
 }
 

@@ -19,15 +19,9 @@ float weightOf(float change, float begins, float full)
 // 20 posed smiles lost up to 0.21.
 constexpr float shutBegins = 0.2f, shutFull = 0.32f;
 // Upper lids that come down against the corners of the eyes squeeze them shut from above. Of 20 posed smiles, none
-// lowered them by more than 0.011, and noise in a dim room lowers them by up to 0.01 more; squeezed shut, they come
-// down by 0.03.
-constexpr float squeezedBegins = 0.018f, squeezedFull = 0.028f;
-// Where a cry begins, the landmarks bring the lids down a frame or two after the mouth has gone wide, and the brows may
-// read lowered: eyes shut by more than a laugh shuts them, under upper lids coming down, are a cry however the brows
-// read. Laughs in every look and light shut the eyes by up to 0.2, lowering the lids by up to 0.014; the first frames
-// of a cry shut them by 0.217 to 0.25, lowering the lids by 0.013 to 0.017.
-constexpr float closingBegins = 0.2f, closingFull = 0.215f;
-constexpr float loweringBegins = 0.009f, loweringFull = 0.013f;
+// lowered them by more than 0.015, in any light; squeezed shut, they come down by 0.02 to 0.03, and by 0.019 on the
+// frames where the landmarks read a crying face's eyes at their widest.
+constexpr float squeezedBegins = 0.016f, squeezedFull = 0.026f;
 // Inner brows up against their rest, or drawn together.
 constexpr float raisedBegins = 0.01f, raisedFull = 0.025f;
 constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
@@ -39,6 +33,9 @@ constexpr float loweredBegins = 0.005f, loweredFull = 0.015f;
 constexpr float apartBegins = 0.012f, apartFull = 0.02f;
 constexpr float wideBegins = 0.15f, wideFull = 0.2f;
 constexpr float teethBegins = 0.003f, teethFull = 0.01f;
+
+// Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
+constexpr float mostShutPerFrame = 0.1f;
 
 constexpr int framesPerSample = 10;
 constexpr qsizetype mostSamples = 180; // a minute
@@ -81,9 +78,15 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth) const
     const float browsDown = weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    const float closing = weightOf(1 - now.open / qMax(_rest.open, 0.01f), closingBegins, closingFull)
-        * weightOf(_rest.upperLids - now.upperLids, loweringBegins, loweringFull);
-    return 1 - std::max({squeezed, closing, shut * qMax(browsUp, pressed) * (1 - browsDown)});
+    return 1 - std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown)});
+}
+
+bool CryReader::areShutting(const Face &face)
+{
+    const float open = EyesShape::of(face).open;
+    const bool areShutting = _lastOpen - open > mostShutPerFrame * _rest.open;
+    _lastOpen = open;
+    return areShutting;
 }
 
 void CryReader::learn(const Face &face)

@@ -26,6 +26,9 @@ class CryReader
 public:
     /// How much of a smile the face keeps: 1 where it shows no cry, 0 where it cries.
     float smileKept(const Face &face, const MouthShape &mouth) const;
+    /// Whether the eyes have shut since the frame before by more than they waver: the landmarks may bring a mouth that
+    /// changes a frame ahead of the eyes, so that the first frame of a cry shows its wide mouth and none of the rest.
+    bool areShutting(const Face &face);
     /// Takes a frame in which the mouth is calm. At 30 frames a second. What is learned is the face's eyes at their
     /// widest and brows at their lowest over the last minute, so that a cry now and then does not move it.
     void learn(const Face &face);
@@ -38,4 +41,5 @@ private:
     QList<EyesShape> _kept; ///< The oldest first
     int _framesToNext = 0;
     EyesShape _rest = average;
+    float _lastOpen = 0; ///< How open the eyes were in the frame before, if there was one
 };

@@ -151,8 +151,15 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const auto smile = [&](int side) { return qMax(own.smiles[side], kept(usual.smiles[side], resting, sure)); };
     // Corner 61 is the person's left when the picture is mirrored. A cry is no smile, however its mouth reads.
     const float notCrying = _cry.smileKept(face, now);
-    units[ActionUnit::SmileLeft] = notCrying * smile(image.requireMirroring ? 0 : 1);
-    units[ActionUnit::SmileRight] = notCrying * smile(image.requireMirroring ? 1 : 0);
+    const std::array<float, 2> smiles{notCrying * smile(image.requireMirroring ? 0 : 1),
+                                      notCrying * smile(image.requireMirroring ? 1 : 0)};
+    // Eyes that are shutting fast may be the first frames of a cry: no smile rises until they have stopped, and the cry
+    // has shown its eyes.
+    const bool isWaiting = _cry.areShutting(face);
+    for (const int side : {0, 1})
+        _lastSmiles[side] = isWaiting ? qMin(smiles[side], _lastSmiles[side]) : smiles[side];
+    units[ActionUnit::SmileLeft] = _lastSmiles[0];
+    units[ActionUnit::SmileRight] = _lastSmiles[1];
     // A face held still through a cry is not at rest.
     if (notCrying < 1)
         _runTeaches = false;

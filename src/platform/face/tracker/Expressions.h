@@ -19,5 +19,6 @@ private:
     int _runFrames = 0;
     float _runMost = 0; ///< The most it has read against the average face meanwhile
     bool _runTeaches = false; ///< Whether the run began before any rest was learned, and has shown no cry since
+    std::array<float, 2> _lastSmiles{}; ///< Both smiles as the frame before read them
     float _steadySmile = 0; ///< What it read against the average face when it was found at rest so, if it was
 };
