@@ -4,7 +4,8 @@
 // stream. `--people FOLDER` names a folder of people, each a straight face and a smile, with a README.md beside it or
 // in it whose table gives each one's sex, ethnicity and whether the smile shows teeth: they are seen in every light,
 // and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
-// out the rest, and `--lights A,B` names the lights to see them in.
+// out the rest, `--lights A,B` names the lights to see them in, and `--only-cries` gives only the crying faces, in
+// every light.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -106,6 +107,29 @@ void showEachLook(Viewer &viewer, Figures &figures)
         frame = viewer.show(GeneratedFaces::picture(look, Expression::Crying), Expression::Crying, frame, 60, figures);
         viewer.show(laughing, Expression::Laughing, frame, 90, figures);
     }
+}
+
+// Each kind of face rests, cries and laughs in each light: the frames of a cry read as a laugh, and the share of the
+// laugh after it seen.
+Json showCriesInEachLight(Viewer &viewer)
+{
+    Json byLight = Json::object();
+    for (const Lights::Light &light : Lights::all()) {
+        Figures figures;
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            viewer.startAgain();
+            int frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Neutral)),
+                                    Expression::Neutral, 0, 60, figures);
+            frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Crying)), Expression::Crying,
+                                frame, 60, figures);
+            viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Laughing)), Expression::Laughing, frame,
+                        60, figures);
+        }
+        byLight[light.name.toStdString()] = Json{
+            {"cryingFramesReadAsLaughs", figures.cryingFalseLaughs},
+            {"laughsAfterSeenPercent", std::round(1000.0 * figures.laughsSeen / qMax(1, figures.laughingFrames)) / 10}};
+    }
+    return byLight;
 }
 
 // Shows a still picture for so many frames, as the training that comes before a game, which no figure counts.
@@ -300,11 +324,17 @@ int main(int argc, char **argv)
     Viewer viewer;
     Figures figures;
     QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.removeAll("--only-cries")) {
+        std::cout << Json{{"criesByLight", showCriesInEachLight(viewer)}} << std::endl;
+        return 0;
+    }
+    Json cries = Json::object();
     // The people alone, which is quicker.
     if (!arguments.removeAll("--only-people")) {
         showEachLook(viewer, figures);
         showLongClips(viewer, figures);
         showTrainedRests(viewer, figures);
+        cries = showCriesInEachLight(viewer);
     }
     const qsizetype people = arguments.indexOf("--people");
     std::optional<QDir> peopleFolder;
@@ -325,6 +355,7 @@ int main(int argc, char **argv)
                       {"laughsSeenPercent", percent(figures.laughsSeen, figures.laughingFrames)},
                       {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)},
                       {"cryingFalseLaughs", figures.cryingFalseLaughs},
+                      {"criesByLight", cries},
                       {"byLight", peopleFolder ? seePeople(*peopleFolder, lights, viewer) : Json::object()}}
               << std::endl;
 }

@@ -180,9 +180,20 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
         return _rest.hasLearned() ? qMax(own.smiles[side], kept(usual.smiles[side], resting, sure))
                                   : doubted(usual.smiles[side], resting, firstSure);
     };
-    // Corner 61 is the person's left when the picture is mirrored.
-    units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
-    units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
+    // Corner 61 is the person's left when the picture is mirrored. A cry is no smile, however its mouth reads.
+    const float notCrying = _cry.smileKept(face, now);
+    const std::array<float, 2> smiles{notCrying * smile(image.requireMirroring ? 0 : 1),
+                                      notCrying * smile(image.requireMirroring ? 1 : 0)};
+    // Eyes that are shutting fast may be the first frames of a cry: no smile rises until they have stopped, and the cry
+    // has shown its eyes.
+    const bool isWaiting = _cry.areShutting(face);
+    for (const int side : {0, 1})
+        _lastSmiles[side] = isWaiting ? qMin(smiles[side], _lastSmiles[side]) : smiles[side];
+    units[ActionUnit::SmileLeft] = _lastSmiles[0];
+    units[ActionUnit::SmileRight] = _lastSmiles[1];
+    // A face held still through a cry is not at rest.
+    if (notCrying < 1)
+        _runTeaches = false;
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
     // Corners that begin to rise against the rest are a half smile, however calm the rest of the face: a player who
@@ -207,7 +218,11 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
     if (isFacingCamera && isSteady)
         _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
-    if (isFacingCamera && ((isCalm && isAtRest) || isSteady))
-        _rest.learn(now);
+    if (isFacingCamera && ((isCalm && isAtRest) || isSteady)) {
+        // Eyes and brows are learned at their calmest, so a calm mouth is enough for them; not so the mouth of a cry.
+        _cry.learn(face);
+        if (notCrying == 1)
+            _rest.learn(now);
+    }
     return units;
 }
