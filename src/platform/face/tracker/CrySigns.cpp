@@ -37,8 +37,6 @@ constexpr float teethBegins = 0.003f, teethFull = 0.01f;
 // Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
 constexpr float mostShutPerFrame = 0.1f;
 
-constexpr int framesPerSample = 10;
-constexpr qsizetype mostSamples = 180; // a minute
 // The share of samples nearer a cry than what is learned.
 constexpr float share = 0.25f;
 // As many samples as the average rest weighs against the face's own: two seconds.
@@ -91,20 +89,12 @@ bool CryReader::areShutting(const Face &face)
 
 void CryReader::learn(const Face &face)
 {
-    if (_framesToNext-- > 0)
+    if (!_samples.take(EyesShape::of(face)))
         return;
-    _framesToNext = framesPerSample - 1;
-    if (_kept.size() == mostSamples)
-        _kept.removeFirst();
-    _kept.append(EyesShape::of(face));
-    const auto n = float(_kept.size());
-    QList<float> values(_kept.size());
     // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
     const auto learn = [&](auto measure, float fromCry) {
-        std::ranges::transform(_kept, values.begin(), [&](EyesShape shape) { return fromCry * measure(shape); });
-        const auto low = values.begin() + qsizetype((1 - share) * float(values.size() - 1));
-        std::ranges::nth_element(values, low);
-        measure(_rest) = (averageSamples * measure(average) + n * fromCry * *low) / (averageSamples + n);
+        const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
+        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), averageSamples);
     };
     learn(
         [](auto &shape) -> auto & { return shape.open; }, 1);

@@ -2,8 +2,7 @@
 
 #include "platform/face/FrameData.h"
 #include "platform/face/tracker/MouthShape.h"
-
-#include <QList>
+#include "platform/face/tracker/RecentSamples.h"
 
 /// What the eyes and brows do in one frame, in spans of the eyes.
 struct EyesShape
@@ -38,8 +37,7 @@ public:
     static constexpr EyesShape average{.open = 0.1f, .upperLids = 0.058f, .brows = 0.25f, .browsApart = 0.32f};
 
 private:
-    QList<EyesShape> _kept; ///< The oldest first
-    int _framesToNext = 0;
+    RecentSamples<EyesShape> _samples;
     EyesShape _rest = average;
     float _lastOpen = 0; ///< How open the eyes were in the frame before, if there was one
 };
