@@ -4,10 +4,12 @@
 // stream. `--people FOLDER` names a folder of people, each a straight face and a smile, with a README.md beside it or
 // in it whose table gives each one's sex, ethnicity and whether the smile shows teeth: they are seen in every light,
 // and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
-// out the rest.
+// out the rest, `--lights A,B` names the lights to see them in, and `--only-cries` gives only the crying faces, in
+// every light.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
+#include "platform/face/tracker/MouthShape.h"
 #include "room/face/detectors/ExpressionDetector.h"
 #include "support/Testing.h"
 #include "support/face/DrawnFaces.h"
@@ -105,6 +107,29 @@ void showEachLook(Viewer &viewer, Figures &figures)
         frame = viewer.show(GeneratedFaces::picture(look, Expression::Crying), Expression::Crying, frame, 60, figures);
         viewer.show(laughing, Expression::Laughing, frame, 90, figures);
     }
+}
+
+// Each kind of face rests, cries and laughs in each light: the frames of a cry read as a laugh, and the share of the
+// laugh after it seen.
+Json showCriesInEachLight(Viewer &viewer)
+{
+    Json byLight = Json::object();
+    for (const Lights::Light &light : Lights::all()) {
+        Figures figures;
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            viewer.startAgain();
+            int frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Neutral)),
+                                    Expression::Neutral, 0, 60, figures);
+            frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Crying)), Expression::Crying,
+                                frame, 60, figures);
+            viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Laughing)), Expression::Laughing, frame,
+                        60, figures);
+        }
+        byLight[light.name.toStdString()] = Json{
+            {"cryingFramesReadAsLaughs", figures.cryingFalseLaughs},
+            {"laughsAfterSeenPercent", std::round(1000.0 * figures.laughsSeen / qMax(1, figures.laughingFrames)) / 10}};
+    }
+    return byLight;
 }
 
 // Shows a still picture for so many frames, as the training that comes before a game, which no figure counts.
@@ -226,11 +251,13 @@ struct LightFigures
 };
 
 // Each person rests for two seconds, then smiles for one, in each light, before a recognizer of their own.
-Json seePeople(const QDir &folder, Viewer &viewer)
+Json seePeople(const QDir &folder, const QStringList &lights, Viewer &viewer)
 {
     const QList<Person> people = peopleIn(folder);
     Json byLight = Json::object();
     for (const Lights::Light &light : Lights::all()) {
+        if (!lights.isEmpty() && !lights.contains(light.name))
+            continue;
         LightFigures figures;
         for (const Person &person : people) {
             const auto picture = [&](const char *kind) {
@@ -239,11 +266,15 @@ Json seePeople(const QDir &folder, Viewer &viewer)
             };
             viewer.startAgain();
             // Frames that read a laugh or an open mouth, frames without a face, and the smiles of the first.
+            MouthShape shape;
             const auto show = [&](const QImage &still, int from, int frames) {
                 int laughs = 0, lost = 0;
                 QList<float> smiles;
                 for (int frame = from; frame < from + frames; ++frame) {
-                    const Face face = viewer.seeFace(GeneratedFaces::held(still, frame, viewer.random()));
+                    const QImage held = GeneratedFaces::held(still, frame, viewer.random());
+                    const Face face = viewer.seeFace(held);
+                    if (face.presence > 0)
+                        shape = MouthShape::of(face, {held});
                     const ActionUnits &units = face.actionUnits;
                     laughs += Viewer::isLaugh(units) || Viewer::isOpenMouth(units);
                     lost += face.presence == 0;
@@ -252,6 +283,7 @@ Json seePeople(const QDir &folder, Viewer &viewer)
                 return std::tuple(laughs, lost, smiles);
             };
             const auto [straightLaughs, straightLost, straightSmiles] = show(picture("straight"), 0, 60);
+            const MouthShape straight = shape;
             const auto [smileLaughs, smileLost, smileSmiles] = show(picture("smile"), 60, 30);
             figures.straightLaughs += straightLaughs > 0;
             figures.facesLost += (straightLost > 30) + (smileLost > 15);
@@ -264,7 +296,14 @@ Json seePeople(const QDir &folder, Viewer &viewer)
             std::cerr << qPrintable(light.name) << " " << qPrintable(person.id) << " straight "
                       << std::ranges::max(straightSmiles) << " (" << straightLaughs << " laughs, " << straightLost
                       << " lost) smile " << smileSmiles.value(smileSmiles.size() / 2) << " (" << smileLaughs
-                      << " of 30, " << smileLost << " lost)" << std::endl;
+                      << " of 30, " << smileLost << " lost)";
+            // The signs of the last smiling frame against the last straight one: what a missed smile lacks.
+            std::cerr << " gap " << straight.gap << " > " << shape.gap << " wider " << shape.width - straight.width
+                      << " lift " << (straight.lift[0] + straight.lift[1]) / 2 << " > "
+                      << (shape.lift[0] + shape.lift[1]) / 2 << " higher "
+                      << (shape.height[0] + shape.height[1] - straight.height[0] - straight.height[1]) / 2 << " cheeks "
+                      << shape.cheeks - straight.cheeks << " teeth " << straight.teeth << " > " << shape.teeth
+                      << std::endl;
         }
         Json smiles = Json::object();
         for (const auto &[group, tally] : figures.smiles)
@@ -285,17 +324,29 @@ int main(int argc, char **argv)
     Viewer viewer;
     Figures figures;
     QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.removeAll("--only-cries")) {
+        std::cout << Json{{"criesByLight", showCriesInEachLight(viewer)}} << std::endl;
+        return 0;
+    }
+    Json cries = Json::object();
     // The people alone, which is quicker.
     if (!arguments.removeAll("--only-people")) {
         showEachLook(viewer, figures);
         showLongClips(viewer, figures);
         showTrainedRests(viewer, figures);
+        cries = showCriesInEachLight(viewer);
     }
     const qsizetype people = arguments.indexOf("--people");
     std::optional<QDir> peopleFolder;
     if (people >= 0 && people + 1 < arguments.size()) {
         peopleFolder = QDir(arguments.takeAt(people + 1));
         arguments.removeAt(people);
+    }
+    // `--lights studio,dim room` sees the people in those lights alone.
+    QStringList lights;
+    if (const qsizetype at = arguments.indexOf("--lights"); at >= 0 && at + 1 < arguments.size()) {
+        lights = arguments.takeAt(at + 1).split(',');
+        arguments.removeAt(at);
     }
     showStraightPictures(arguments, viewer, figures);
 
@@ -304,6 +355,7 @@ int main(int argc, char **argv)
                       {"laughsSeenPercent", percent(figures.laughsSeen, figures.laughingFrames)},
                       {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)},
                       {"cryingFalseLaughs", figures.cryingFalseLaughs},
-                      {"byLight", peopleFolder ? seePeople(*peopleFolder, viewer) : Json::object()}}
+                      {"criesByLight", cries},
+                      {"byLight", peopleFolder ? seePeople(*peopleFolder, lights, viewer) : Json::object()}}
               << std::endl;
 }

@@ -1,6 +1,11 @@
 #include "games/reaction/jokes/UIBadJokesController.h"
+#include "platform/face/tracker/MeshFaceTracking.h"
+#include "room/face/loader/SceneLoader.h"
+#include "support/face/GeneratedFaces.h"
 #include "support/games/GameTest.h"
 #include "ui/pictures/Crop.h"
+
+#include <QDir>
 
 namespace {
 
@@ -84,6 +89,29 @@ TEST_F(BadJokesTest, ALaughCountsOnceAndOnlyWhileTheJokeIsTold)
         laugh(uid);
     await("pickingJoke");
     EXPECT_EQ(points(), (QList{2, 0, 0, 0, 0, 0}));
+}
+
+// A groan at a bad joke squeezes the eyes and presses the lips wide, much as a laugh widens them.
+TEST_F(BadJokesTest, AGroanAtTheJokeScoresNothingAndALaughAfterItScores)
+{
+    SceneLoader::copyResources(QDir(programPath("../models")).entryList(QDir::Files).join('\n'),
+                               programPath("../models"), profile.filePath("models"));
+    const MeshFaceTracking real;
+    const GeneratedFaces::Look look = GeneratedFaces::looks().value(9);
+    camera.picture = CameraPicture{GeneratedFaces::picture(look, GeneratedFaces::Expression::Neutral)};
+    play("bad_jokes", 2);
+    await("joke01");
+    tap("joke01");
+    laugh("2");
+    awaitSent("next_host", 20);
+    await("pickingJoke");
+    say("2", "selected_joke");
+    advance(5);
+    camera.picture = CameraPicture{GeneratedFaces::picture(look, GeneratedFaces::Expression::Crying)};
+    advance(5);
+    EXPECT_EQ(socket.count("game", "userLaughed"), 0);
+    camera.picture = CameraPicture{GeneratedFaces::picture(look, GeneratedFaces::Expression::Laughing)};
+    awaitSent("userLaughed", 3);
 }
 
 TEST_F(BadJokesTest, OnlyTheTellerPicksAndPassesTheTurn)

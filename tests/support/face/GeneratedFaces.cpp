@@ -75,10 +75,10 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
               painter.drawPath(turn.map(line));
           };
     if (expression == Crying) {
-        // Pressed together, the lips thin and pale. Their corners are pulled out and down, and their middle further.
+        // Pressed together and stretched: thin pale lips, their corners pulled out level with the middle.
         const qreal lineY = mouthY + 16;
         const QColor pale((lips.red() + 3 * 0xe6) / 4, (lips.green() + 3 * 0xdd) / 4, (lips.blue() + 3 * 0xd8) / 4);
-        paintClosed(pale, halfWidth + 24, mouthY + 6, lineY - 12 * look.lips, lineY + 12 * look.lips, lineY + 4);
+        paintClosed(pale, halfWidth + 24, mouthY, lineY - 12 * look.lips, lineY + 12 * look.lips, lineY + 4);
         return;
     }
     if (expression == Surprised) {
@@ -115,19 +115,30 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
     painter.setClipping(false);
 }
 
-void paintEye(QPainter &painter, const Turn &turn, qreal x, const QColor &dark, bool isCrying)
+void paintEye(QPainter &painter, const Turn &turn, qreal x, const QColor &dark, const QColor &skin, bool isCrying)
 {
+    const qreal inwards = x < middle ? 1 : -1;
     if (isCrying) {
-        // Squeezed shut: a lash line that sags, and a fold above it.
+        // Squeezed shut: the lids meet in a line over a shadowed hollow, with creases out from the outer corner. A lid
+        // line drawn any higher, or a fold drawn over it, leaves the tracker's eyes half open.
+        QPainterPath lid({x - 28, 266});
+        lid.quadTo(x, 250, x + 28, 266);
+        lid.quadTo(x, 276, x - 28, 266);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(skin.darker(118));
+        painter.drawPath(turn.map(lid));
         QPainterPath lashes({x - 26, 268});
-        lashes.quadTo(x, 278, x + 26, 268);
-        QPainterPath fold({x - 22, 258});
-        fold.quadTo(x, 252, x + 22, 258);
-        painter.setPen(QPen(dark, 4));
+        lashes.quadTo(x, 262, x + 26, 268);
+        painter.setPen(QPen(dark, 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(turn.map(lashes));
-        painter.setPen(QPen(dark.lighter(160), 2));
-        painter.drawPath(turn.map(fold));
+        painter.setPen(QPen(skin.darker(150), 2));
+        const qreal outer = x - 30 * inwards;
+        for (const qreal dy : {-6.0, 2.0, 10.0}) {
+            QPainterPath crease({outer, 266 + dy / 2});
+            crease.lineTo(outer - 14 * inwards, 266 + dy);
+            painter.drawPath(turn.map(crease));
+        }
     } else {
         QPainterPath white({x - 26, 270});
         white.quadTo(x, 250, x + 26, 270);
@@ -139,15 +150,31 @@ void paintEye(QPainter &painter, const Turn &turn, qreal x, const QColor &dark, 
         painter.setBrush(dark);
         painter.drawEllipse(turn.map(QPointF(x, 268)), 10, 10);
     }
-    // The inner end of a crying brow is drawn up and towards the other.
-    const qreal inwards = x < middle ? 1 : -1;
-    const QPointF outer(x - 30 * inwards, isCrying ? 244 : 240);
-    const QPointF inner(x + (isCrying ? 24 : 30) * inwards, isCrying ? 220 : 240);
+    // The inner end of a crying brow is drawn up and towards the other, its outer end down.
+    const QPointF outer(x - 30 * inwards, isCrying ? 246 : 240);
+    const QPointF inner(x + (isCrying ? 20 : 30) * inwards, isCrying ? 206 : 240);
     QPainterPath brow(outer);
-    brow.quadTo(QPointF(x, isCrying ? 226 : 224), inner);
+    brow.quadTo(QPointF(x + (isCrying ? 4 * inwards : 0), isCrying ? 236 : 224), inner);
     painter.setPen(QPen(dark, 8));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(turn.map(brow));
+}
+
+// The folds of a cry: across the middle of the forehead over the raised brows, and down from the nose past the corners.
+void paintCryingFolds(QPainter &painter, const Turn &turn, const QColor &skin)
+{
+    painter.setPen(QPen(skin.darker(135), 3));
+    painter.setBrush(Qt::NoBrush);
+    for (const qreal y : {180.0, 192.0}) {
+        QPainterPath line({middle - 26, y + 4});
+        line.quadTo(middle, y - 4, middle + 26, y + 4);
+        painter.drawPath(turn.map(line));
+    }
+    for (const qreal side : {-1.0, 1.0}) {
+        QPainterPath fold({middle + side * 22, 336});
+        fold.quadTo(middle + side * 62, 360, middle + side * 70, 420);
+        painter.drawPath(turn.map(fold));
+    }
 }
 
 } // namespace
@@ -230,8 +257,11 @@ QImage GeneratedFaces::picture(const Look &look, Expression expression, QPointF 
         painter.drawPath(turn.map(beard));
     }
 
-    paintEye(painter, turn, 188, hair, expression == Expression::Crying);
-    paintEye(painter, turn, 292, hair, expression == Expression::Crying);
+    const bool isCrying = expression == Expression::Crying;
+    paintEye(painter, turn, 188, hair, look.skin, isCrying);
+    paintEye(painter, turn, 292, hair, look.skin, isCrying);
+    if (isCrying)
+        paintCryingFolds(painter, turn, look.skin);
     QPainterPath nose({228, 280});
     nose.lineTo(216, 340);
     nose.quadTo(240, 356, 264, 340);

@@ -70,6 +70,7 @@ QList<Lights::Light> Lights::all()
              return mapped(picture, [](float value, int) { return 255 * std::pow(value / 255, 0.5f); });
          }},
         {"bright and far", [](const QImage &picture) { return dimmed(far(picture, 0.65), 2.2f, 0); }},
+        {"bright and farther", [](const QImage &picture) { return dimmed(far(picture, 0.45), 2.2f, 0); }},
         {"flat and noisy",
          [](const QImage &picture) {
              return mapped(

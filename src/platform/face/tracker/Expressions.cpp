@@ -22,6 +22,12 @@ constexpr Range teethRange{0.003f, 0.028f};
 // Teeth show only between parted lips. Lips pressed together, as in a cry, turn pale enough to pass for them.
 constexpr Range partedRange{0.005f, 0.015f};
 constexpr Range cheekRange{0.02f, 0.10f};
+// Corners drawn up towards the eyes, as the smile's own muscle draws them, however the lips part or a beard hides them.
+// It begins above what a still face sways by from frame to frame.
+constexpr Range raisedRange{0.03f, 0.09f};
+// The lowest rest that this is measured from, under the average face's, so that a face that slides into the seat of one
+// whose corners sat lower is no smile.
+constexpr float lowestRaisedRest = 0.015f;
 // Corners that sink against the middle of the lips, below their rest, make a grimace: no smile, however wide the mouth
 // or bare the teeth. Corners level with their rest are no grimace: many an open smile is measured so, a beard hiding
 // where its corners turn up.
@@ -39,6 +45,9 @@ constexpr float liftShare = 0.4f;
 constexpr float widthShare = 0.4f;
 constexpr float teethShare = 0.2f;
 constexpr float cheekShare = 0.15f;
+// Only against the person's own rest, as far as it is learned: how high the corners sit under the eyes differs more
+// between straight faces than a smile raises them.
+constexpr float raisedShare = 0.4f;
 
 // A mouth that opens wide lowers the middle of the lips away from the corners.
 constexpr float gapWithoutDrop = 0.2f;
@@ -68,6 +77,10 @@ constexpr float steadyLift = 0.025f;
 constexpr float steadyCheeks = 0.05f;
 // Above the most that the steady face read, so that its own sway reads nothing.
 constexpr float steadyMargin = 0.05f;
+// For so many minutes a frame's corners are measured against where the rest's sat: corners that creep up a little on
+// every frame, each step too small to be a half smile, can't teach the rest a smile.
+constexpr qsizetype pastMinutes = 5;
+constexpr int framesPerMinute = 1800;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
 float liftOf(const MouthShape &shape, int side)
@@ -96,7 +109,8 @@ struct Weights
     float smile() const { return qMax(smiles[0], smiles[1]); }
 };
 
-Weights weigh(const MouthShape &now, const MouthShape &rest)
+/// `ownShare` is how much of `rest` is the person's own.
+Weights weigh(const MouthShape &now, const MouthShape &rest, float ownShare)
 {
     const float wider = now.width - rest.width;
     const float others = widthShare * widthRange.weightOf(wider) + teethShare * teethOf(now)
@@ -105,8 +119,10 @@ Weights weigh(const MouthShape &now, const MouthShape &rest)
         const float lift = liftOf(now, side) - liftOf(rest, side);
         // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
         const float raised = heightOf(now, side) - qMin(heightOf(rest, side), heightOf(RestingFace::average, side));
+        const float from = qMax(heightOf(rest, side), heightOf(RestingFace::average, side) - lowestRaisedRest);
+        const float towardsEyes = ownShare * raisedShare * raisedRange.weightOf(heightOf(now, side) - from);
         return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised) * notNarrowedRange.weightOf(wider)
-            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others);
+            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others + towardsEyes);
     };
     return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
 }
@@ -116,6 +132,15 @@ Weights weigh(const MouthShape &now, const MouthShape &rest)
 float kept(float averageWeight, float resting, float sure)
 {
     return averageWeight > sure ? averageWeight : sure * qMax(0.0f, averageWeight - resting) / (sure - resting);
+}
+
+// A weight held back between where a face at rest may read and where the expression is sure, the more the nearer it is
+// to the first, and left as it is outside.
+float doubted(float weight, float resting, float sure)
+{
+    if (weight <= resting || weight >= sure)
+        return weight;
+    return resting + (weight - resting) * (weight - resting) / (sure - resting);
 }
 
 bool isUnchanged(const MouthShape &now, const MouthShape &start)
@@ -131,8 +156,8 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
 {
     const MouthShape now = MouthShape::of(face, image);
-    const Weights own = weigh(now, _rest.shape());
-    const Weights usual = weigh(now, RestingFace::average);
+    const Weights own = weigh(now, _rest.shape(), _rest.ownShare());
+    const Weights usual = weigh(now, RestingFace::average, 0);
     if (!isUnchanged(now, _runStart)) {
         _runStart = now;
         _runFrames = 0;
@@ -148,22 +173,56 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     // A face found at rest reading more against the average keeps only what it reads beyond that.
     const float resting = qMax(restingSmile, _steadySmile);
     const float sure = qMax(ActionUnit::sureSmile, resting + ActionUnit::sureSmile - restingSmile);
-    const auto smile = [&](int side) { return qMax(own.smiles[side], kept(usual.smiles[side], resting, sure)); };
-    // Corner 61 is the person's left when the picture is mirrored.
-    units[ActionUnit::SmileLeft] = smile(image.requireMirroring ? 0 : 1);
-    units[ActionUnit::SmileRight] = smile(image.requireMirroring ? 1 : 0);
+    // Until a rest of its own is learned, a face reads only against the average, and a straight face far off in bright
+    // light may read as much as a mild smile does: only a clear laugh is sure then.
+    const float firstSure = qMax(sure, clearLaugh);
+    const auto smile = [&](int side) {
+        return _rest.hasLearned() ? qMax(own.smiles[side], kept(usual.smiles[side], resting, sure))
+                                  : doubted(usual.smiles[side], resting, firstSure);
+    };
+    // Corner 61 is the person's left when the picture is mirrored. A cry is no smile, however its mouth reads.
+    const float notCrying = _cry.smileKept(face, now);
+    const std::array<float, 2> smiles{notCrying * smile(image.requireMirroring ? 0 : 1),
+                                      notCrying * smile(image.requireMirroring ? 1 : 0)};
+    // Eyes that are shutting fast may be the first frames of a cry: no smile rises until they have stopped, and the cry
+    // has shown its eyes.
+    const bool isWaiting = _cry.areShutting(face);
+    for (const int side : {0, 1})
+        _lastSmiles[side] = isWaiting ? qMin(smiles[side], _lastSmiles[side]) : smiles[side];
+    units[ActionUnit::SmileLeft] = _lastSmiles[0];
+    units[ActionUnit::SmileRight] = _lastSmiles[1];
+    // A face held still through a cry is not at rest.
+    if (notCrying < 1)
+        _runTeaches = false;
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
     // Corners that begin to rise against the rest are a half smile, however calm the rest of the face: a player who
     // smiles a little on and off while waiting would otherwise teach the rest a smile.
-    const auto isLevel = [&](int side) { return liftOf(now, side) - liftOf(_rest.shape(), side) < liftRange.begins; };
+    const auto isLevel = [&](int side) {
+        float lowest = liftOf(_rest.shape(), side);
+        for (const std::array<float, 2> &past : std::as_const(_pastLifts))
+            lowest = qMin(lowest, past[size_t(side)]);
+        return liftOf(now, side) - lowest < liftRange.begins;
+    };
+    if (++_minuteFrames == framesPerMinute) {
+        _minuteFrames = 0;
+        if (_rest.hasLearned()) {
+            if (_pastLifts.size() == pastMinutes)
+                _pastLifts.removeFirst();
+            _pastLifts.append({liftOf(_rest.shape(), 0), liftOf(_rest.shape(), 1)});
+        }
+    }
     const bool isCalm
         = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
     const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
     if (isFacingCamera && isSteady)
         _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
-    if (isFacingCamera && ((isCalm && isAtRest) || isSteady))
-        _rest.learn(now);
+    if (isFacingCamera && ((isCalm && isAtRest) || isSteady)) {
+        // Eyes and brows are learned at their calmest, so a calm mouth is enough for them; not so the mouth of a cry.
+        _cry.learn(face);
+        if (notCrying == 1)
+            _rest.learn(now);
+    }
     return units;
 }

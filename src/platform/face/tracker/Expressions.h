@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/face/tracker/CrySigns.h"
 #include "platform/face/tracker/RestingFace.h"
 
 /// Reads the open jaw and both smiles of one person, each against that person's own face at rest.
@@ -13,9 +14,13 @@ public:
 
 private:
     RestingFace _rest;
+    CryReader _cry;
     MouthShape _runStart; ///< Where the face has stayed, near enough, for the last `_runFrames` frames
     int _runFrames = 0;
     float _runMost = 0; ///< The most it has read against the average face meanwhile
-    bool _runTeaches = false; ///< Whether the run began before any rest was learned
+    bool _runTeaches = false; ///< Whether the run began before any rest was learned, and has shown no cry since
+    std::array<float, 2> _lastSmiles{}; ///< Both smiles as the frame before read them
     float _steadySmile = 0; ///< What it read against the average face when it was found at rest so, if it was
+    QList<std::array<float, 2>> _pastLifts; ///< Where the rest's corners sat at the end of each of the last minutes
+    int _minuteFrames = 0;
 };

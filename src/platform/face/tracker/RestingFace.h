@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/face/tracker/MouthShape.h"
-
-#include <QList>
+#include "platform/face/tracker/RecentSamples.h"
 
 /// How one person's mouth looks at rest. It starts from the rest of an average face and learns the person's own from
 /// the calm frames it is shown: a low share of them, over the last minute, so that a smile now and then does not move
@@ -29,12 +28,13 @@ public:
     void reset();
 
     const MouthShape &shape() const { return _shape; }
-    bool hasLearned() const { return !_kept.isEmpty(); }
+    bool hasLearned() const { return _samples.size() > 0; }
+    /// How much of the rest is this person's own, from 0 at first to nearly 1, the rest being the average face's.
+    float ownShare() const;
 
 private:
     void _update();
 
-    QList<MouthShape> _kept; ///< The oldest first
-    int _framesToNext = 0;
+    RecentSamples<MouthShape> _samples;
     MouthShape _shape = average;
 };

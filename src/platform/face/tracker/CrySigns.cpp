@@ -1,0 +1,107 @@
+#include "platform/face/tracker/CrySigns.h"
+
+#include <algorithm>
+
+namespace {
+
+// Upper and lower lid of each eye, the inner corners, and the inner end of each brow.
+constexpr int leftUpperLid = 159, leftLowerLid = 145, rightUpperLid = 386, rightLowerLid = 374;
+constexpr int leftInnerCorner = 133, rightInnerCorner = 362;
+constexpr int leftInnerBrow = 107, rightInnerBrow = 336;
+
+// How far from nothing to full a change is, between where a sign begins and where it is sure.
+float weightOf(float change, float begins, float full)
+{
+    return std::clamp((change - begins) / (full - begins), 0.0f, 1.0f);
+}
+
+// Eyes shut: the share of their opening at rest that they have lost. A laugh narrows them too, so this alone is no cry:
+// 20 posed smiles lost up to 0.21.
+constexpr float shutBegins = 0.2f, shutFull = 0.32f;
+// Upper lids that come down against the corners of the eyes squeeze them shut from above. Of 20 posed smiles, none
+// lowered them by more than 0.015, in any light; squeezed shut, they come down by 0.02 to 0.03, and by 0.019 on the
+// frames where the landmarks read a crying face's eyes at their widest.
+constexpr float squeezedBegins = 0.016f, squeezedFull = 0.026f;
+// Inner brows up against their rest, or drawn together.
+constexpr float raisedBegins = 0.01f, raisedFull = 0.025f;
+constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
+// Brows lowered against their rest belong to a laugh that narrows the eyes, whatever the brows or lips do otherwise.
+// Eyes squeezed shut from above are a cry whatever the brows: the landmarks may lower the brows with the lids.
+constexpr float loweredBegins = 0.005f, loweredFull = 0.015f;
+// Lips that the landmarks take to be apart by so much, short of a mouth opened wide, show teeth unless they are pressed
+// together.
+constexpr float apartBegins = 0.012f, apartFull = 0.02f;
+constexpr float wideBegins = 0.15f, wideFull = 0.2f;
+constexpr float teethBegins = 0.003f, teethFull = 0.01f;
+
+// Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
+constexpr float mostShutPerFrame = 0.1f;
+
+// The share of samples nearer a cry than what is learned.
+constexpr float share = 0.25f;
+// As many samples as the average rest weighs against the face's own: two seconds.
+constexpr float averageSamples = 6;
+
+} // namespace
+
+EyesShape EyesShape::of(const Face &face)
+{
+    using namespace FaceVertex;
+    const QList<QVector3D> &vertices = face.vertices;
+    const auto distance = [&](int from, int to) { return vertices[from].distanceToPoint(vertices[to]); };
+    const float eyes = distance(LeftEyeCorner, RightEyeCorner);
+    if (eyes <= 0)
+        return {};
+    const float eyesY = (vertices[leftUpperLid].y() + vertices[leftLowerLid].y() + vertices[rightUpperLid].y()
+                         + vertices[rightLowerLid].y())
+        / 4;
+    const float cornersY = (vertices[LeftEyeCorner].y() + vertices[RightEyeCorner].y() + vertices[leftInnerCorner].y()
+                            + vertices[rightInnerCorner].y())
+        / 4;
+    return {
+        .open = (distance(leftUpperLid, leftLowerLid) + distance(rightUpperLid, rightLowerLid)) / 2 / eyes,
+        .upperLids = ((vertices[leftUpperLid].y() + vertices[rightUpperLid].y()) / 2 - cornersY) / eyes,
+        .brows = ((vertices[leftInnerBrow].y() + vertices[rightInnerBrow].y()) / 2 - eyesY) / eyes,
+        .browsApart = distance(leftInnerBrow, rightInnerBrow) / eyes,
+    };
+}
+
+float CryReader::smileKept(const Face &face, const MouthShape &mouth) const
+{
+    const EyesShape now = EyesShape::of(face);
+    const float shut = weightOf(1 - now.open / qMax(_rest.open, 0.01f), shutBegins, shutFull);
+    const float squeezed = weightOf(_rest.upperLids - now.upperLids, squeezedBegins, squeezedFull);
+    const float browsUp = qMax(weightOf(now.brows - _rest.brows, raisedBegins, raisedFull),
+                               weightOf(_rest.browsApart - now.browsApart, togetherBegins, togetherFull));
+    const float browsDown = weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
+    const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
+        * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
+    return 1 - std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown)});
+}
+
+bool CryReader::areShutting(const Face &face)
+{
+    const float open = EyesShape::of(face).open;
+    const bool areShutting = _lastOpen - open > mostShutPerFrame * _rest.open;
+    _lastOpen = open;
+    return areShutting;
+}
+
+void CryReader::learn(const Face &face)
+{
+    if (!_samples.take(EyesShape::of(face)))
+        return;
+    // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
+    const auto learn = [&](auto measure, float fromCry) {
+        const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
+        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), averageSamples);
+    };
+    learn(
+        [](auto &shape) -> auto & { return shape.open; }, 1);
+    learn(
+        [](auto &shape) -> auto & { return shape.upperLids; }, 1);
+    learn(
+        [](auto &shape) -> auto & { return shape.brows; }, -1);
+    learn(
+        [](auto &shape) -> auto & { return shape.browsApart; }, 1);
+}
