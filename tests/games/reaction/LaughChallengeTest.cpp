@@ -227,3 +227,22 @@ TEST_F(LaughChallengeTest, ASelectorWhoNeverEndsTheClipEndsItWithAWord)
     // Only the selector's "roundOver" moves every device on to the points.
     expectGivenUpOn("2", 6, 3);
 }
+
+TEST_F(LaughChallengeTest, ASelectorWhoEndsTheClipAndNeverLoadsTheNextEndsItWithAWord)
+{
+    gather(3);
+    say("2", "loadGame", {{"game", "laugh_challenge"}});
+    awaitSent("ready");
+    advance(1);
+    say("2", "start", {{"laughVideosURL", {clips[0], clips[1]}}});
+    await("blackVideoBG");
+    allSay("videoLoaded");
+    say("2", "startTime", {{"startTime", serverTime()}});
+    ASSERT_TRUE(advanceUntil([this] { return videos.player->state() == State::End; }, 20));
+    say("2", "roundOver");
+
+    // The next round starts once every device has its clip, and the selector's never says so.
+    awaitSent("videoLoaded", 8);
+    say("3", "videoLoaded");
+    expectGivenUpOn("2", 12, 6);
+}

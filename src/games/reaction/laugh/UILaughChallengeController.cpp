@@ -171,8 +171,12 @@ Task UILaughChallengeController::_pauseVideo()
     player()->pause();
     send("videoLoaded", Json::object(), Signature::ChannelFirst);
     // The selector names the first moment once all have loaded the clip, or its wait for them is up.
+    const QString selector = hub()->gameSelectorUid();
     if (!_isScoreDue && !isMomentNamed())
-        awaitFrom("startTime", {hub()->gameSelectorUid()}, Config::TIMEOUT_START_VIDEO + 2 + graceSeconds);
+        awaitFrom("startTime", {selector}, Config::TIMEOUT_START_VIDEO + 2 + graceSeconds);
+    // After a round the next starts once every device has its clip, or the selector's wait for them is up.
+    else if (_isScoreDue && !_playersLoadedVideo.contains(selector))
+        awaitFrom("videoLoaded", {selector}, Config::TIMEOUT_START_VIDEO + 2 + graceSeconds);
 
     co_await seconds(Config::TIMEOUT_START_VIDEO + 1);
     if (isSelector())
