@@ -116,7 +116,7 @@ QString faultInProfile(Backend &backend, const Call &call)
         if (backend.db.exists("SELECT 1 FROM users WHERE usernameKey = ? AND id != ?", {key, call.userId()}))
             return "the username is taken";
     }
-    if (call.body.contains("name") && !Names::isFit(call.text("name")))
+    if (call.body.contains("name") && !Names::isFit(Names::composed(call.text("name"))))
         return "not a valid name";
     if (!ageOf(call).isFit)
         return "not a valid age: a whole number from 13 to 120";
@@ -138,9 +138,8 @@ Reply setUser(Backend &backend, const Call &call)
     if (const QString username = call.text("username"); !username.isEmpty())
         db.run("UPDATE users SET username = ?, usernameKey = ? WHERE id = ?",
                {username, Identifiers::usernameKey(username), userId});
-    if (const QString name = call.text("name"); !name.isEmpty())
-        db.run("UPDATE users SET name = ?, nameKey = ? WHERE id = ?",
-               {name, name.normalized(QString::NormalizationForm_C).toCaseFolded(), userId});
+    if (const QString name = Names::composed(call.text("name")); !name.isEmpty())
+        db.run("UPDATE users SET name = ?, nameKey = ? WHERE id = ?", {name, name.toCaseFolded(), userId});
     if (const QString photo = photoName(call); !photo.isEmpty())
         db.run("UPDATE users SET photo = ? WHERE id = ?", {photo, userId});
     if (const std::optional<int> years = ageOf(call).years)

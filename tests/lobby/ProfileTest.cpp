@@ -45,6 +45,17 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
     EXPECT_EQ(driver.text("profileUsername"), "@new.me");
 }
 
+TEST_F(OwnProfileTest, ANameTypedLetterAndAccentApartShowsAndIsSavedWhole)
+{
+    tapAndSettle("onTapShowEditProfileGroup");
+    type("renameFullNameInputField", u"Ame\u0301lie"_qs);
+    advance(0.6);
+    EXPECT_EQ(driver.text("renameFullNameInputField"), u"Amélie"_qs);
+    EXPECT_FALSE(driver.shows("renameFullNameInputField/warning")) << "nothing was taken out";
+    tapAndSettle("profileSaveButton");
+    EXPECT_EQ(backend.lastBody("user/set")["name"], u"Amélie"_qs.toStdString());
+}
+
 TEST_F(OwnProfileTest, ANameThatOthersCouldNotReadIsNotSavedAndARefusalIsSaid)
 {
     tapAndSettle("onTapShowEditProfileGroup");

@@ -56,14 +56,22 @@ TEST_F(Texts, ANameMustShowAsWhatItIs)
           u"\u200B\u200B"_qs, u"\u3164\u3164"_qs, u" \u0301 "_qs, u"two\nlines"_qs, u"Ann\u2028"_qs,
           // Drawn as nothing, or skipped, inside a name that shows.
           u"A\u3164nn"_qs, u"A\u115Fnn"_qs, u"A\u1160nn"_qs, u"Ann\uFFA0"_qs, u"An\u2800n"_qs, u"An\u034Fn"_qs,
-          u"Ann\u17B4"_qs, u"Ann\U000E0041"_qs, u"A\uFE00\uFE00nn"_qs, u"\uFE0FAnn"_qs})
+          u"Ann\u17B4"_qs, u"Ann\U000E0041"_qs, u"A\uFE00\uFE00nn"_qs, u"\uFE0FAnn"_qs, u"An\u180En"_qs,
+          u"A\u2062nn"_qs, u"Ann\U0001D173"_qs,
+          // Nobody's name: a dot, marks alone, a mark on no letter.
+          u"."_qs, u"\u0BBE\u0BBF"_qs, u"\u0301Ann"_qs})
         EXPECT_TRUE(refuses(ann, "user/set", {{"name", name}}));
     EXPECT_EQ(userSeenBy(bob, ann)["name"], "Ann");
 
     for (const QString &name :
          {u"Zoë O'Brien"_qs, u"李小龍"_qs, u"نرگس"_qs, u"👨\u200D👩\u200D👧"_qs, u"❤\uFE0F\u200D🔥"_qs,
-          u"🏃🏽\u200D♀\uFE0F"_qs, u"Ann ❤\uFE0F"_qs, u"한지민"_qs, u"Ame\u0301lie"_qs})
+          u"🏃🏽\u200D♀\uFE0F"_qs, u"Ann ❤\uFE0F"_qs, u"한지민"_qs, u"ᠴᠢᠩᠭ\u180Cᠢᠰ ᠲᠠᠯ\u180Eᠠ"_qs, u"ប៊\u200Cី"_qs})
         EXPECT_EQ(get(ann, "user/set", {{"name", name}})["name"].get<QString>(), name);
+
+    // One name however it was typed: kept whole, and found either way.
+    EXPECT_EQ(get(ann, "user/set", {{"name", u"Ame\u0301lie"_qs}})["name"].get<QString>(), u"Amélie"_qs);
+    EXPECT_EQ(pluck(get(bob, "users/get", {{"search", u"Ame\u0301lie"_qs}})["users"], "name"),
+              QStringList{u"Amélie"_qs});
 }
 
 TEST_F(Texts, AnEMailAddressNeedsAMailboxAndADomain)

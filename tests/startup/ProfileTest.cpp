@@ -91,6 +91,15 @@ TEST_F(ProfileTest, HiddenCharactersAreTakenOutOfANameAsTheyComeAndThatIsSaid)
     EXPECT_FALSE(driver.shows("fullNameHiddenWarning"));
 }
 
+TEST_F(ProfileTest, ANameTypedLetterAndAccentApartShowsAndIsSavedWhole)
+{
+    fillIn(u"Zoe\u0308 Nguye\u0302\u0303n"_qs);
+    EXPECT_EQ(driver.text("authFullNameInputField"), u"Zoë Nguyễn"_qs);
+    EXPECT_FALSE(driver.shows("fullNameHiddenWarning")) << "nothing was taken out";
+    tapAndSettle("profileContinueButton");
+    EXPECT_EQ(Parser::getString(backend.lastBody("user/set"), "name"), u"Zoë Nguyễn"_qs);
+}
+
 TEST_F(ProfileTest, APlayerQuickerThanTheSlideKeepsTheFieldThatTheyChose)
 {
     auth().setUIState(UIState::Contacts);

@@ -121,9 +121,11 @@ void UIProfileController::editName(const QString &text)
     // It stays said while the player types on, or they would miss it, until they empty the field or replace the name.
     const bool typesOn = !readable.isEmpty() && !Names::replaces(typedName(), readable);
     setHasDroppedHidden(readable != text || (hasDroppedHidden() && typesOn));
-    setTypedName(readable);
+    // Shown as it will be saved.
+    const QString kept = Names::composed(readable);
+    setTypedName(kept);
     // The field still holds the text as typed, and must hear of the name even when it has not changed.
-    if (readable != text)
+    if (kept != text)
         Q_EMIT typedNameChanged();
 }
 

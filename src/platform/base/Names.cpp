@@ -24,6 +24,10 @@ constexpr char32_t CancelTag = 0xE007F;
 
 // Drawn as nothing, though Unicode counts it as a visible symbol. The Hangul fillers are ignorable already.
 constexpr char32_t BrailleBlank = 0x2800;
+// Mongolian writes a final a or e after this separator in its own form; anywhere else it shows nothing.
+constexpr char32_t MongolianVowelSeparator = 0x180E;
+constexpr char32_t MongolianA = 0x1820;
+constexpr char32_t MongolianE = 0x1821;
 
 bool isPictograph(char32_t c)
 {
@@ -36,10 +40,22 @@ bool endsPictograph(char32_t c)
     return isPictograph(c) || c == EmojiPresentation || (c >= FirstSkinTone && c <= LastSkinTone);
 }
 
-bool showsNothing(char32_t c)
+// A name needs a letter, a digit or a symbol: spaces, marks and punctuation alone, such as a lone dot, name nobody.
+bool namesSomeone(char32_t c)
 {
-    return QChar::isSpace(c) || QChar::category(c) == QChar::Mark_NonSpacing
-        || QChar::category(c) == QChar::Mark_Enclosing;
+    return QChar::isLetterOrNumber(c)
+        || (QChar::category(c) >= QChar::Symbol_Math && QChar::category(c) <= QChar::Symbol_Other);
+}
+
+// A mark at the start or after a space has no letter to sit on, and is drawn on a dotted circle.
+bool hasNoBase(const QList<uint> &chars, qsizetype i)
+{
+    return QChar::isMark(chars[i]) && (i == 0 || chars[i - 1] == ' ');
+}
+
+bool isMongolianLetter(char32_t c)
+{
+    return QChar::script(c) == QChar::Script_Mongolian && QChar::isLetter(c);
 }
 
 // Characters that fonts skip, such as the Hangul fillers and the grapheme joiner, make a name that looks like another.
@@ -111,6 +127,13 @@ bool isJoinerInItsPlace(const QList<uint> &chars, qsizetype i, bool isEnd)
     }
     if (chars[i] != ZeroWidthNonJoiner)
         return false;
+    // Khmer keeps a register shifter above the letter, where a vowel above would push it below, with a non-joiner.
+    if (i > 0 && u_getIntPropertyValue(UChar32(chars[i - 1]), UCHAR_INDIC_SYLLABIC_CATEGORY) == U_INSC_REGISTER_SHIFTER
+        && (isEnd
+            || (i + 1 < chars.size()
+                && u_getIntPropertyValue(UChar32(chars[i + 1]), UCHAR_INDIC_SYLLABIC_CATEGORY)
+                    == U_INSC_VOWEL_DEPENDENT)))
+        return true;
     const int before = joiningTypeBeside(chars, i, -1);
     const int after = isEnd ? U_JT_DUAL_JOINING : joiningTypeBeside(chars, i, 1);
     return (before == U_JT_LEFT_JOINING || before == U_JT_DUAL_JOINING)
@@ -142,9 +165,19 @@ bool selectsVariationAt(const QList<uint> &chars, qsizetype i)
     if (i == 0 || !u_hasBinaryProperty(UChar32(chars[i]), UCHAR_VARIATION_SELECTOR))
         return false;
     const auto before = UChar32(chars[i - 1]);
+    // Mongolian picks among the forms of a letter with its own selectors.
+    if (isMongolianLetter(before))
+        return QChar::script(chars[i]) == QChar::Script_Mongolian;
     if (chars[i] == EmojiPresentation || chars[i] == TextPresentation)
         return u_hasBinaryProperty(before, UCHAR_EMOJI);
     return u_hasBinaryProperty(before, UCHAR_IDEOGRAPHIC) || u_hasBinaryProperty(before, UCHAR_MATH);
+}
+
+bool separatesAVowelAt(const QList<uint> &chars, qsizetype i, bool isEnd)
+{
+    if (chars[i] != MongolianVowelSeparator || i == 0 || !isMongolianLetter(chars[i - 1]))
+        return false;
+    return isEnd || (i + 1 < chars.size() && (chars[i + 1] == MongolianA || chars[i + 1] == MongolianE));
 }
 
 // Whether the character at `i` is one that a name must not hold, in its place: a joiner between two pictographs
@@ -157,7 +190,8 @@ bool isHiddenAt(const QList<uint> &chars, qsizetype i, bool isEnd = false, bool 
         && isPictograph(chars[i + 1]);
     const bool isJoiner = c == ZeroWidthJoiner || c == ZeroWidthNonJoiner;
     return isRefused(c) && !joinsPictographs && !(isJoiner && isJoinerInItsPlace(chars, i, isEnd))
-        && !selectsVariationAt(chars, i) && !spellsAFlagAt(chars, i, isUnfinished);
+        && !selectsVariationAt(chars, i) && !spellsAFlagAt(chars, i, isUnfinished)
+        && !separatesAVowelAt(chars, i, isEnd);
 }
 
 } // namespace
@@ -170,12 +204,12 @@ bool Names::isFit(const QString &name)
     bool showsSomething = false;
     int marks = 0;
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        if (isHiddenAt(chars, i))
+        if (isHiddenAt(chars, i) || hasNoBase(chars, i))
             return false;
         marks = QChar::isMark(chars[i]) ? marks + 1 : 0;
         if (marks > MaxMarksInARow)
             return false;
-        showsSomething = showsSomething || !showsNothing(chars[i]);
+        showsSomething = showsSomething || namesSomeone(chars[i]);
     }
     return showsSomething;
 }
@@ -194,6 +228,11 @@ QString Names::withoutHidden(const QString &name)
     if (kept.size() == chars.size())
         return name;
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
+}
+
+QString Names::composed(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C);
 }
 
 bool Names::replaces(const QString &before, const QString &after)

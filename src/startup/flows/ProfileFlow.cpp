@@ -101,6 +101,9 @@ void ProfileFlow::checkForValidFullName()
         fullNameHiddenWarning->show();
         return;
     }
+    // Shown as it will be saved, with no word: it looks the same.
+    if (const QString kept = Names::composed(name); kept != name)
+        return authFullNameInputField->setText(kept); // which checks it again
     // It stays said while the player types on, or they would miss it, until they empty the field or replace the name.
     if ((name.isEmpty() || Names::replaces(_lastFullName, name)) && !_isDropping)
         fullNameHiddenWarning->hide();

@@ -23,6 +23,14 @@ TEST(Names, RealNamesKeepTheJoinersThatTheirScriptsNeed)
         "ಕಾರ್\u200Dತಿಕ್", // Kannada: the ra kept whole before a consonant
         "ర్\u200Cయ", // Telugu: a non-joiner after a virama
         "نگاه\u200Cدار", // Urdu: a non-joiner after a letter that joins on both sides
+        "க்\u200Cஷ", // Tamil: a non-joiner after the pulli keeps ksha apart
+        "ક્\u200Dષ", // Gujarati
+        "କ୍\u200Dଷ", // Oriya
+        "ਕ੍\u200Dਰ", // Gurmukhi
+        "ក្\u200Cក ប៊\u200Cី", // Khmer: after the coeng; a register shifter kept above a vowel above
+        "က်\u200Dလ", // Myanmar: after the asat
+        "ܫ\u200Cܠܡ", // Syriac: between two letters that would join
+        "ᠮᠣ\u200Cᠩ ᠴᠢᠩᠭ\u180Cᠢᠰ ᠲᠠᠯ\u180Eᠠ", // Mongolian: a non-joiner, a form's selector, a final a's separator
         // Emoji sequences: a flag spelt in tags, a joined pair after a colour, a keycap, hair
         "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F ❤\uFE0F\u200D🔥 1\uFE0F\u20E3 "
         "👩\u200D🦰",
@@ -56,12 +64,45 @@ TEST(Names, NamesThatShowNothingOrTooMuchAreRefused)
         {QString::fromUcs4(U"\u0301\u0302\u0303"), QString::fromUcs4(U"\u0301\u0302\u0303")}, // marks on nothing
         {QString::fromUcs4(U"Ann\u200D\u094D"), QString::fromUcs4(U"Ann\u094D")}, // a joiner before a virama, not ra's
         {withMarks(150), withMarks(150)},
+        // Drawn as nothing, or as a space.
+        {QString::fromUcs4(U"\u3164"), ""},
+        {QString::fromUcs4(U"A\u115F\u1160nn\uFFA0"), "Ann"},
+        {QString::fromUcs4(U"\u2800"), ""},
+        {QString::fromUcs4(U"A\u200Bn\u2060\u2061\u2062\u2063\u2064n"), "Ann"},
+        {QString::fromUcs4(U"An\u00ADn\u034F"), "Ann"},
+        {QString::fromUcs4(U"An\u180En"), "Ann"}, // no Mongolian vowel after it
+        {QString::fromUcs4(U"A\uFE0Fnn\u180B"), "Ann"},
+        {QString::fromUcs4(U"ក\u17B4\u17B5"), QString::fromUcs4(U"ក")},
+        {QString::fromUcs4(U"Ann\U0001D173\U0001D17A\U000E0001"), "Ann"},
+        // Names of marks, spaces or punctuation alone, and a mark on no letter, drawn on a dotted circle.
+        {QString::fromUcs4(U"\u0BBE\u0BBF"), QString::fromUcs4(U"\u0BBE\u0BBF")},
+        {QString::fromUcs4(U"\u20DD"), QString::fromUcs4(U"\u20DD")},
+        {QString::fromUcs4(U"\u0301Ann"), QString::fromUcs4(U"\u0301Ann")},
+        {QString::fromUcs4(U"Ann \u093E"), QString::fromUcs4(U"Ann \u093E")},
+        {QString::fromUcs4(U"\u2003\u3000\u205F"), ""},
+        {".", "."},
+        {"..", ".."},
+        {"-", "-"},
+        {QString::fromUcs4(U"\u00B7"), QString::fromUcs4(U"\u00B7")},
     };
     for (const auto &[name, kept] : cases) {
         EXPECT_FALSE(Names::isFit(name)) << name.toStdString();
         EXPECT_EQ(Names::withoutHidden(name), kept) << name.toStdString();
     }
     EXPECT_TRUE(Names::isFit(withMarks(3)));
+    for (const char *name : {"A.", "Jo-Ann", "R2", "★", "ᠴ"})
+        EXPECT_TRUE(Names::isFit(QString::fromUtf8(name))) << name;
+}
+
+TEST(Names, ANameTypedLetterAndAccentApartIsKeptAsTheSameNameTypedWhole)
+{
+    for (const auto &[apart, whole] : {std::pair{u"Zoe\u0308 Ame\u0301lie"_qs, u"Zoë Amélie"_qs},
+                                       {u"Nguye\u0302\u0303n"_qs, u"Nguyễn"_qs},
+                                       {u"\u1112\u1161\u11AB"_qs, u"한"_qs}}) {
+        EXPECT_EQ(Names::composed(apart), whole) << whole.toStdString();
+        EXPECT_TRUE(Names::isFit(Names::composed(apart))) << whole.toStdString();
+    }
+    EXPECT_EQ(Names::composed(u"क्\u200Dष"_qs), u"क्\u200Dष"_qs) << "the joiner stays";
 }
 
 TEST(Names, AJoinerJustTypedWaitsForWhatItWillJoin)
@@ -71,7 +112,7 @@ TEST(Names, AJoinerJustTypedWaitsForWhatItWillJoin)
     EXPECT_EQ(Names::withoutHidden(QString::fromUcs4(U"Ann\u200C")), "Ann");
     // Typed one character at a time, as a keyboard sends them.
     for (const QString &name :
-         {QString::fromUtf8("র\u200D্যাচেল"),
+         {QString::fromUtf8("র\u200D্যাচেল"), QString::fromUtf8("ᠲᠠᠯ\u180Eᠠ ប៊\u200Cី"),
           QString::fromUcs4(U"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")}) {
         const QList<uint> chars = name.toUcs4();
         QString typed;
