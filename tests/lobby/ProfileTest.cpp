@@ -38,11 +38,33 @@ TEST_F(OwnProfileTest, TheUsernameIsSavedAsItWasChecked)
     EXPECT_EQ(backend.count("user/exists"), 0);
     shot("lobby-profile-edit");
 
+    // Shown as the backend keeps it: a capital İ stays one, not an i with a dot that passes for a–z.
+    for (const auto &[typed, shown] : {std::pair{u"İpek"_qs, u"İpek"_qs}, {u"Ｈａｎａ"_qs, u"ｈａｎａ"_qs}}) {
+        EXPECT_FALSE(canSaveAs(typed)) << typed.toStdString();
+        EXPECT_EQ(driver.text("renameUsernameInputField"), shown);
+    }
+    ASSERT_TRUE(canSaveAs(u"\u212Aate"_qs)) << "a Kelvin sign is saved as the k it is kept as";
+    EXPECT_EQ(driver.text("renameUsernameInputField"), "kate");
+
     ASSERT_TRUE(canSaveAs("New.Me"));
     EXPECT_EQ(driver.text("renameUsernameInputField"), "new.me") << "shown as it will be saved";
     tapAndSettle("profileSaveButton");
     EXPECT_EQ(backend.lastBody("user/set")["username"], "new.me");
     EXPECT_EQ(driver.text("profileUsername"), "@new.me");
+}
+
+TEST_F(OwnProfileTest, AUsernameFromBeforeTheRuleIsSavedAsTheBackendKeepsIt)
+{
+    driver.press("Escape");
+    advance(0.7);
+    backend.reply("user/get", user("me", {{"username", u"İsmail"_qs.toStdString()}}));
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapShowEditProfileGroup");
+    type("renameFullNameInputField", "Ismail K");
+    advance(0.6);
+    EXPECT_EQ(driver.text("renameUsernameInputField"), u"İsmail"_qs);
+    tapAndSettle("profileSaveButton");
+    EXPECT_EQ(backend.lastBody("user/set")["username"], u"İsmail"_qs.toStdString()) << "the key it has";
 }
 
 TEST_F(OwnProfileTest, ANameTypedLetterAndAccentApartShowsAndIsSavedWhole)

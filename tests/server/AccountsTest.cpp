@@ -1,4 +1,5 @@
 #include "TestSocket.h"
+#include "platform/base/Usernames.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -156,6 +157,10 @@ TEST_F(Accounts, AUsernameFollowsTheOneRuleUnlessItIsKept)
     runSql(QString("UPDATE users SET username = 'zoë', usernameKey = 'zoë' WHERE id = '%1'").arg(ann.userId));
     get(ann, "user/set", {{"username", "ZOË"}, {"name", "Zoë"}});
     EXPECT_EQ(userSeenBy(ann, ann)["name"], "Zoë");
+    // Kept as its key: lower case would make its İ an i and a dot, another username, and not one of the rule.
+    runSql(QString("UPDATE users SET username = 'İsmail', usernameKey = 'İsmail' WHERE id = '%1'").arg(ann.userId));
+    EXPECT_TRUE(refuses(ann, "user/set", {{"username", u"İsmail"_qs.toLower()}, {"name", "Ismail"}}));
+    get(ann, "user/set", {{"username", usernameAsSaved(u"İsmail"_qs)}, {"name", "Ismail"}});
 }
 
 TEST_F(Accounts, ANumberOfAnotherAccountIsRefusedBeforeACodeIsSent)

@@ -58,6 +58,11 @@ TEST_F(ProfileTest, EveryFieldMustBeRight)
         }
     }
 
+    for (const auto &[typed, shown] : {std::pair{u"İpek"_qs, u"İpek"_qs}, {u"\u212Aate"_qs, u"kate"_qs}}) {
+        typeAndSettle("authUsernameInputField", typed);
+        EXPECT_EQ(driver.text("authUsernameInputField"), shown) << "shown as it will be saved";
+    }
+
     EXPECT_EQ(said["usernameFormWarning"], NameRules::username()) << "the profile's editor says it alike";
     EXPECT_EQ(said["fullNameWarning"], NameRules::unreadableName());
 

@@ -90,7 +90,7 @@ void UIProfileController::onTapProfilePhoto()
 void UIProfileController::checkForValidUsername(const QString &text)
 {
     // Shown as it will be saved.
-    setTypedUsername(text.toLower());
+    setTypedUsername(usernameAsSaved(text));
     if (text != typedUsername())
         Q_EMIT typedUsernameChanged();
     setUsernameCheck(Checking);
@@ -101,7 +101,7 @@ void UIProfileController::checkForValidUsername(const QString &text)
 void UIProfileController::checkingValidUsername()
 {
     // An account from before the rule keeps its username, and may still change the rest.
-    if (!_username().isEmpty() && _username() == AuthenticationManager::user().username.toLower())
+    if (!_username().isEmpty() && _username() == usernameAsSaved(AuthenticationManager::user().username))
         return setUsernameCheck(Acceptable);
     if (!isUsername(_username()))
         return setUsernameCheck(Malformed);

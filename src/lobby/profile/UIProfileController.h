@@ -3,6 +3,7 @@
 #include "core/net/UnreachableRetry.h"
 #include "core/records/User.h"
 #include "lobby/common/LatestReply.h"
+#include "platform/base/Usernames.h"
 #include "ui/behaviour/Debounce.h"
 
 #include <QImage>
@@ -63,7 +64,7 @@ private:
     /// The player's own record from the backend, for `onUser`.
     void _fetchOwn(QObject *owner, const std::function<void(const User &)> &onUser);
     void checkingValidUsername();
-    QString _username() const { return _typedUsername.toLower(); }
+    QString _username() const { return usernameAsSaved(_typedUsername); }
     void _onSaveStepDone();
     void _onSaveFailed(const QString &error);
 

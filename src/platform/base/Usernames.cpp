@@ -14,3 +14,8 @@ bool isUsername(const QString &username)
     static const QRegularExpression pattern(MatchUsernamePattern);
     return pattern.match(username).hasMatch();
 }
+
+QString usernameAsSaved(const QString &typed)
+{
+    return typed.normalized(QString::NormalizationForm_C).toCaseFolded();
+}

@@ -60,8 +60,8 @@ void ProfileFlow::clear()
 void ProfileFlow::checkForValidUsername()
 {
     // Shown as it will be saved.
-    if (const QString &typed = authUsernameInputField->text(); typed != typed.toLower())
-        return authUsernameInputField->setText(typed.toLower()); // which checks it again
+    if (const QString &typed = authUsernameInputField->text(); typed != usernameAsSaved(typed))
+        return authUsernameInputField->setText(usernameAsSaved(typed)); // which checks it again
     usernameWarning->hide();
     usernameFormWarning->hide();
     authUsernameInputField->showCheck(false);

@@ -42,7 +42,7 @@ public:
     static bool IsUsername(const QString &username) { return isUsername(username); }
     static bool IsFullName(const QString &fullName) { return Names::isFit(fullName); }
 
-    QString username() const { return authUsernameInputField->text().toLower(); }
+    QString username() const { return usernameAsSaved(authUsernameInputField->text()); }
 
     Q_INVOKABLE void checkToggleAge(bool isOn);
     Q_INVOKABLE void onTapContinueAge() { auth->setUIState(UIState::Profile); }
