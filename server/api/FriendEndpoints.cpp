@@ -113,7 +113,10 @@ Reply removeBlock(Backend &backend, const Call &call)
     if (!backend.relations.hasBlocked(call.userId(), call.text("blockUserId")))
         return Reply::failure("you haven't blocked that user");
     backend.relations.unblock(call.userId(), call.text("blockUserId"));
-    return Reply::success();
+    // The player's other devices take the row out of their blocked list too.
+    return Reply::success().then([=, &backend] {
+        backend.presence.notify(call.userId(), "unblock", {{"blockUserId", call.text("blockUserId")}}, call.session.id);
+    });
 }
 
 Reply getBlocks(Backend &backend, const Call &call)

@@ -146,7 +146,10 @@ Reply setUser(Backend &backend, const Call &call)
         db.run("UPDATE users SET age = ? WHERE id = ?", {*years, userId});
     if (const QString time = call.text("ageTimeStamp"); !time.isEmpty())
         db.run("UPDATE users SET ageTimeStamp = ? WHERE id = ?", {time, userId});
-    return Reply::success(backend.users.one(userId, userId));
+    // The player's other devices show the profile as it is now.
+    const Json record = backend.users.one(userId, userId);
+    return Reply::success(record).then(
+        [=, &backend, sessionId = call.session.id] { backend.presence.notify(userId, "profile", record, sessionId); });
 }
 
 // Suggestions need only the numbers, so the names are not kept.

@@ -511,6 +511,23 @@ TEST_F(FriendsTest, AListOfThousandsReachesTheViewInAFewChanges)
     EXPECT_EQ(rows->cells<UserCell>()[1]->userId(), "f00005");
 }
 
+TEST_F(FriendsTest, TheBlockedListFollowsABlockAndAnUnblockOnAnotherDevice)
+{
+    launch();
+    backend.reply("blocks/get", {{"users", {user("ada")}}});
+    for (const char *button : {"friendsList/close", "profileButton", "onTapShowBlocksScrollView"})
+        tapAndSettle(button);
+    ASSERT_TRUE(driver.shows("ada/unblockButton"));
+    backend.reply("blocks/get", {{"users", {user("ada"), user("ben")}}});
+    socket.receive("block", {{"blockUserId", "ben"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("ben/unblockButton"));
+    socket.receive("unblock", {{"blockUserId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("ada/unblockButton"));
+    EXPECT_TRUE(driver.shows("ben/unblockButton"));
+}
+
 TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
 {
     launch();

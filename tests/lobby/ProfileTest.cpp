@@ -138,6 +138,19 @@ TEST_F(OwnProfileTest, ARenameAndAPhotoFromAnotherDeviceShowWhenTheProfileOpens)
     EXPECT_EQ(driver.find("profileImage")->property("url").toString(), "http://127.0.0.1:1/new.jpg");
 }
 
+TEST_F(OwnProfileTest, ARenameAndAPhotoFromAnotherDeviceShowAtOnceWhileTheProfileIsOpen)
+{
+    socket.receive("profile",
+                   user("me", {{"name", "Alireza"}, {"username", "ali"}, {"urlPhoto", "http://127.0.0.1:1/a.jpg"}}));
+    advance(0.5);
+    EXPECT_EQ(driver.text("profileName"), "Hi Alireza!");
+    EXPECT_EQ(driver.text("profileUsername"), "@ali");
+    EXPECT_EQ(driver.find("profileImage")->property("url").toString(), "http://127.0.0.1:1/a.jpg");
+    socket.receive("profile", user("someone-else"));
+    advance(0.5);
+    EXPECT_EQ(driver.text("profileName"), "Hi Alireza!") << "only the player's own record";
+}
+
 TEST_F(OwnProfileTest, AReloadAnsweredWithoutThePlayersRecordKeepsWhatItShows)
 {
     driver.press("Escape");

@@ -116,3 +116,25 @@ TEST_F(LobbyParty, ANewcomerByLinkSeesTheTablesName)
     EXPECT_TRUE(ben.wait("roomTitleText", name));
     ben.shot("real-link-to-table");
 }
+
+TEST_F(LobbyParty, TheOtherDeviceFollowsABlockAnUnblockAndARenameWhileItsSheetsAreOpen)
+{
+    Player &adasPhone = party.addDevice(ada);
+    adasPhone.launch({}, 2);
+    ASSERT_TRUE(adasPhone.waitForPlayers(1));
+    for (const QString &button : {QString("friendsList/close"), QString("profileButton")})
+        ASSERT_TRUE(adasPhone.tap(button));
+    ASSERT_TRUE(adasPhone.wait("profileName", "Hi Ada!"));
+
+    // The laptop renames her while the phone shows her profile.
+    party.server.call(ada.account, "user/set", {{"name", "Adaline"}, {"username", "adaline"}});
+    EXPECT_TRUE(adasPhone.wait("profileName", "Hi Adaline!", 2));
+    EXPECT_TRUE(adasPhone.wait("profileUsername", "@adaline", 2));
+
+    // The laptop blocks Ben, then unblocks him, while the phone shows whom she has blocked.
+    ASSERT_TRUE(adasPhone.tap("onTapShowBlocksScrollView"));
+    party.server.call(ada.account, "block/add", {{"blockUserId", benId}});
+    EXPECT_TRUE(adasPhone.wait(benId + "/unblockButton", {}, 2));
+    party.server.call(ada.account, "block/remove", {{"blockUserId", benId}});
+    EXPECT_TRUE(adasPhone.waitGone(benId + "/unblockButton", 2));
+}

@@ -186,6 +186,18 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
     get(bob, "block/add", {{"blockUserId", cy.userId}});
     EXPECT_EQ(phoneSocket.take("block"), Json::array({{{"blockUserId", cy.userId}}}));
     EXPECT_TRUE(bobSocket.take("block").empty());
+    get(bob, "block/remove", {{"blockUserId", cy.userId}});
+    EXPECT_EQ(phoneSocket.take("unblock"), Json::array({{{"blockUserId", cy.userId}}}));
+    EXPECT_TRUE(bobSocket.take("unblock").empty());
+
+    // So does a new name or photo.
+    get(bob, "user/set", {{"name", "Bobby"}});
+    const Json profile = phoneSocket.take("profile");
+    ASSERT_EQ(profile.size(), 1u);
+    EXPECT_EQ(profile[0]["name"], "Bobby");
+    EXPECT_EQ(profile[0]["userId"], Json(bob.userId));
+    EXPECT_TRUE(bobSocket.take("profile").empty());
+    EXPECT_TRUE(annSocket.take("profile").empty()) << "a friend's list is not the player's own record";
 
     server.makeFriends(ann, bob);
     bobSocket.take("invite");

@@ -15,7 +15,8 @@ void EventActionManager::onEventActionMessage(const QString &actionMessage)
         {"block", &EventManager::eventBlock},     {"chat", &EventManager::eventChat},
         {"game", &EventManager::eventGame},       {"invite", &EventManager::eventInvite},
         {"message", &EventManager::eventMessage}, {"playerState", &EventManager::eventPlayerState},
-        {"quit", &EventManager::eventQuitApp},    {"status", &EventManager::eventStatus},
+        {"profile", &EventManager::eventProfile}, {"quit", &EventManager::eventQuitApp},
+        {"status", &EventManager::eventStatus},   {"unblock", &EventManager::eventUnblock},
     };
 
     const EventData eventData(parseJson(actionMessage));

@@ -24,8 +24,10 @@ struct EventManager
     DataEvent eventInvite;
     DataEvent eventMessage;
     DataEvent eventPlayerState;
+    DataEvent eventProfile; ///< The player's own record, changed on another of their devices.
     DataEvent eventQuitApp;
     DataEvent eventStatus;
+    DataEvent eventUnblock; ///< A block that the player ended on another of their devices.
 
     DataEvent eventSetGameState; ///< What the room, the hub and the games tell each other on this device.
     TextEvent eventDeepLink; ///< The channel id of an invitation link that was opened.

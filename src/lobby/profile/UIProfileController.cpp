@@ -2,6 +2,7 @@
 
 #include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
+#include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ProfilePhotoUpload.h"
 #include "lobby/common/LogFailure.h"
@@ -23,6 +24,14 @@ UIProfileController::UIProfileController(QObject *parent)
     : Component(parent)
     , _typing(this, Config::INTERVAL_INPUT_CHANGE / 1000.0, {this, &UIProfileController::checkingValidUsername})
 {
+    EventManager::instance()->eventProfile.addListener(this, [this](const EventData &event) {
+        const User user(event.data);
+        if (user.userId != AuthenticationManager::user().userId)
+            return;
+        AuthenticationManager::takeNames(user);
+        AuthenticationManager::takePhoto(user);
+        fillInProfile();
+    });
 }
 
 void UIProfileController::fillInProfile()
