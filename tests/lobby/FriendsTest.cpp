@@ -622,6 +622,29 @@ TEST_F(FriendsTest, ARequestThatWaitsIsPendingWhereverThePlayerMeetsItsUser)
     EXPECT_TRUE(driver.shows("5/pending"));
 }
 
+TEST_F(FriendsTest, AnOpenChatFollowsAFriendshipEndedAndABlockMadeOnAnotherDevice)
+{
+    setFriends({aFriend("ada"), aFriend("ben")});
+    launch();
+    tapAndSettle("ada/profilePhoto");
+    tapAndSettle("onTapEnableBlockAndRemoveUserPage");
+    ASSERT_TRUE(driver.shows("onTapRemoveFriend"));
+    socket.receive("invite", {{"state", "unfriend"}, {"userId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("onTapRemoveFriend")) << "no longer a friend to remove";
+    EXPECT_TRUE(driver.shows("onTapBlockUser"));
+    socket.receive("invite", {{"state", "friend"}, {"userId", "ada"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("onTapRemoveFriend")) << "a friend again";
+
+    socket.receive("block", {{"blockUserId", "ben"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("friendProfile")) << "another player's block";
+    socket.receive("block", {{"blockUserId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("friendProfile")) << "closed, as a block made here closes it";
+}
+
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTileAndInTheSearch)
 {
     setFriends({aFriend("user-2"), aFriend("user-3")});

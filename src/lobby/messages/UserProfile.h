@@ -17,7 +17,7 @@ class UserProfile : public Component, public Published<UserProfile>
     ZIB_PROPERTY(bool, isBlockAndRemovePageShown, setIsBlockAndRemovePageShown, false)
 
 public:
-    using Component::Component;
+    explicit UserProfile(QObject *parent = nullptr);
 
     void init(const User &user);
     QString userId() const { return _userId; }
