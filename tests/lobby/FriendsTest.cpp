@@ -645,6 +645,34 @@ TEST_F(FriendsTest, AnOpenChatFollowsAFriendshipEndedAndABlockMadeOnAnotherDevic
     EXPECT_FALSE(driver.shows("friendProfile")) << "closed, as a block made here closes it";
 }
 
+TEST_F(FriendsTest, ARequestThatWaitsForThePlayerIsOfferedOnTheTile)
+{
+    backend.replyWith("user/get", [](const Json &body) {
+        return body["userId"] == "user-4" ? user("user-4", {{"isInvite", true}}) : user(body["userId"]);
+    });
+    launch();
+    addPlayer("4");
+    addPlayer("5");
+    advance(2);
+    tapAndSettle("friendsList/close");
+    EXPECT_TRUE(driver.shows("4/acceptButton")) << "asked before the call";
+    EXPECT_FALSE(driver.shows("4/addFriendButton"));
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "user-5"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("5/acceptButton")) << "asked during it";
+    socket.receive("invite", {{"state", "declined"}, {"userId", "user-5"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("5/addFriendButton")) << "declined on another device";
+    shot("room-tile-request");
+
+    tapAndSettle("4/acceptButton");
+    EXPECT_EQ(backend.lastBody("friend/invite"), Json({{"invitedUserId", "user-4"}}))
+        << "which the backend takes as a yes";
+    socket.receive("invite", {{"state", "friend"}, {"userId", "user-4"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("4/acceptButton") || driver.shows("4/addFriendButton") || driver.shows("4/pending"));
+}
+
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTileAndInTheSearch)
 {
     setFriends({aFriend("user-2"), aFriend("user-3")});

@@ -6,8 +6,8 @@ import Zib.Ui
 Item {
     property alias userId: request.userId
 
-    implicitWidth: request.isOffered ? button.width : pending.width
-    implicitHeight: request.isOffered ? button.height : pending.height
+    implicitWidth: request.isAsked ? accept.width : request.isOffered ? button.width : pending.width
+    implicitHeight: request.isAsked ? accept.height : request.isOffered ? button.height : pending.height
 
     IconButton {
         id: button
@@ -19,7 +19,21 @@ Item {
         iconName: "person-add"
         size: 76
         text: qsTr("Add as a friend")
-        visible: request.isOffered
+        visible: request.isOffered && !request.isAsked
+
+        onClicked: request.onTapInviteFriend()
+    }
+    PillButton {
+        id: accept
+
+        objectName: "acceptButton"
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        iconName: "plus"
+        small: true
+        // Their request waits: the tile says so, as the popup and the lists do.
+        text: qsTr("Accept")
+        visible: request.isAsked
 
         onClicked: request.onTapInviteFriend()
     }

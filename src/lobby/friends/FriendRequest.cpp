@@ -19,6 +19,8 @@ FriendRequest::FriendRequest(QObject *parent)
             _offer(false, false);
         else if (state == "invited" && isOffered()) // from the player's other device
             _offer(false, true);
+        else if (state == "inviting" || state == "declined")
+            setIsAsked(state == "inviting" && isOffered());
     });
 }
 
@@ -36,14 +38,20 @@ void FriendRequest::_learnRequest()
     if (userId().isEmpty())
         return;
     const auto onUser = [this](const User &user) {
-        if (user.userId == userId() && user.isInvited && isOffered())
+        if (user.userId != userId() || !isOffered())
+            return;
+        if (user.isInvited)
             _offer(false, true);
+        else
+            setIsAsked(user.isInvite);
     };
     NetworkAPIManager::getUser({{"userId", userId()}}, {_reply.renew(), onUser});
 }
 
 void FriendRequest::_offer(bool isOffered, bool isPending)
 {
+    // Asking back is a yes: the backend makes them friends.
+    setIsAsked(false);
     setIsOffered(isOffered);
     setIsPending(isPending);
 }

@@ -14,6 +14,8 @@ class FriendRequest : public Component
     ZIB_PROPERTY(bool, isOffered, setIsOffered, true)
     /// A request has gone out and has had no answer yet.
     ZIB_PROPERTY(bool, isPending, setIsPending, false)
+    /// This user has asked the player, who may say yes here.
+    ZIB_PROPERTY(bool, isAsked, setIsAsked, false)
 
 public:
     explicit FriendRequest(QObject *parent = nullptr);
@@ -22,7 +24,8 @@ public:
 
 private:
     void _offer(bool isOffered, bool isPending);
-    /// Asks the backend whether a request to the user waits already, sent before or from another device.
+    /// Asks the backend whether a request waits already, either way: sent before, from another device, or to the
+    /// player.
     void _learnRequest();
 
     LatestReply _reply;
