@@ -528,7 +528,8 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
 
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
-    // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned.
+    // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where
+    // the mouth can't teach its own, its corners resting higher than the average face's lets them.
     const auto lowered = [&](Face face) {
         const float eyes
             = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
@@ -536,11 +537,13 @@ TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
             face.vertices[lid] -= QVector3D(0, 0.025f, 0) * eyes;
         return face;
     };
-    ExpressionReader reader;
-    const Face smile = lowered(shaped(0.065f, 0.07f));
-    ASSERT_LT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold);
-    smileAfter(reader, lowered(resting), minute / 2);
-    EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold);
+    for (const float raised : {0.0f, 0.03f}) {
+        ExpressionReader reader;
+        const Face smile = lowered(shaped(0.065f, 0.07f + raised));
+        ASSERT_LT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << raised;
+        smileAfter(reader, lowered(shaped(0, raised)), minute / 2);
+        EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << raised;
+    }
 }
 
 TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)
