@@ -4,8 +4,8 @@
 // stream. `--people FOLDER` names a folder of people, each a straight face and a smile, with a README.md beside it or
 // in it whose table gives each one's sex, ethnicity and whether the smile shows teeth: they are seen in every light,
 // and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
-// out the rest, `--lights A,B` names the lights to see them in, and `--only-cries` gives only the crying faces, in
-// every light.
+// out the rest, `--lights A,B` names the lights to see them and the crying faces in, and `--only-cries` gives only the
+// crying faces, in every light.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -42,9 +42,11 @@ class Viewer
 public:
     Viewer() { startAgain(); }
 
-    /// A new recognizer sees a new face.
+    /// A new recognizer sees a new face, through the same camera noise as every other, so that no figure depends on
+    /// what was seen before it.
     void startAgain()
     {
+        _random.seed(1);
         QString error;
         _recognizer = _tracking.createRecognizer(programPath("../models"), error);
         if (!_recognizer)
@@ -110,24 +112,38 @@ void showEachLook(Viewer &viewer, Figures &figures)
 }
 
 // Each kind of face rests, cries and laughs in each light: the frames of a cry read as a laugh, and the share of the
-// laugh after it seen.
-Json showCriesInEachLight(Viewer &viewer)
+// laugh after it seen, against that of the same laugh after the rest alone.
+Json showCriesInEachLight(Viewer &viewer, const QStringList &lights)
 {
     Json byLight = Json::object();
     for (const Lights::Light &light : Lights::all()) {
-        Figures figures;
+        if (!lights.isEmpty() && !lights.contains(light.name))
+            continue;
+        Figures figures, withoutCry;
         for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
+            const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
+            const int seenWithoutCry = withoutCry.laughsSeen;
             viewer.startAgain();
-            int frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Neutral)),
-                                    Expression::Neutral, 0, 60, figures);
+            // The laugh in the same frames of the head's sway as the one after the cry.
+            viewer.show(neutral, Expression::Neutral, 0, 60, withoutCry);
+            viewer.show(laughing, Expression::Laughing, 120, 60, withoutCry);
+            viewer.startAgain();
+            const Figures before = figures;
+            int frame = viewer.show(neutral, Expression::Neutral, 0, 60, figures);
             frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Crying)), Expression::Crying,
                                 frame, 60, figures);
-            viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Laughing)), Expression::Laughing, frame,
-                        60, figures);
+            viewer.show(laughing, Expression::Laughing, frame, 60, figures);
+            std::cerr << qPrintable(light.name) << " " << qPrintable(look.name) << " cry read as a laugh "
+                      << figures.cryingFalseLaughs - before.cryingFalseLaughs << " of 60, laugh after it seen "
+                      << figures.laughsSeen - before.laughsSeen << " of 60, without it "
+                      << withoutCry.laughsSeen - seenWithoutCry << std::endl;
         }
-        byLight[light.name.toStdString()] = Json{
-            {"cryingFramesReadAsLaughs", figures.cryingFalseLaughs},
-            {"laughsAfterSeenPercent", std::round(1000.0 * figures.laughsSeen / qMax(1, figures.laughingFrames)) / 10}};
+        const auto percent
+            = [](const Figures &of) { return std::round(1000.0 * of.laughsSeen / qMax(1, of.laughingFrames)) / 10; };
+        byLight[light.name.toStdString()] = Json{{"cryingFramesReadAsLaughs", figures.cryingFalseLaughs},
+                                                 {"laughsAfterSeenPercent", percent(figures)},
+                                                 {"laughsWithoutCrySeenPercent", percent(withoutCry)}};
     }
     return byLight;
 }
@@ -324,8 +340,14 @@ int main(int argc, char **argv)
     Viewer viewer;
     Figures figures;
     QStringList arguments = QCoreApplication::arguments().mid(1);
+    // `--lights studio,dim room` sees the people and the cries in those lights alone.
+    QStringList lights;
+    if (const qsizetype at = arguments.indexOf("--lights"); at >= 0 && at + 1 < arguments.size()) {
+        lights = arguments.takeAt(at + 1).split(',');
+        arguments.removeAt(at);
+    }
     if (arguments.removeAll("--only-cries")) {
-        std::cout << Json{{"criesByLight", showCriesInEachLight(viewer)}} << std::endl;
+        std::cout << Json{{"criesByLight", showCriesInEachLight(viewer, lights)}} << std::endl;
         return 0;
     }
     Json cries = Json::object();
@@ -334,19 +356,13 @@ int main(int argc, char **argv)
         showEachLook(viewer, figures);
         showLongClips(viewer, figures);
         showTrainedRests(viewer, figures);
-        cries = showCriesInEachLight(viewer);
+        cries = showCriesInEachLight(viewer, lights);
     }
     const qsizetype people = arguments.indexOf("--people");
     std::optional<QDir> peopleFolder;
     if (people >= 0 && people + 1 < arguments.size()) {
         peopleFolder = QDir(arguments.takeAt(people + 1));
         arguments.removeAt(people);
-    }
-    // `--lights studio,dim room` sees the people in those lights alone.
-    QStringList lights;
-    if (const qsizetype at = arguments.indexOf("--lights"); at >= 0 && at + 1 < arguments.size()) {
-        lights = arguments.takeAt(at + 1).split(',');
-        arguments.removeAt(at);
     }
     showStraightPictures(arguments, viewer, figures);
 

@@ -497,11 +497,15 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
     for (const auto &[name, upperLids, lowerLids, brows, browsTogether, parted, isSmile] :
          {Case{"cry", 0.05f, 0, 0.03f, 0.015f, 0, false},
           {"cry squeezed shut from above, brows lowered", 0.04f, 0.01f, -0.02f, 0, 0, false},
+          // Far off, the landmarks see the lids come down only in part.
+          {"cry squeezed in part", 0.018f, 0.012f, -0.01f, 0, 0, false},
           {"cry shut under brows drawn up", 0.01f, 0.03f, 0.03f, 0, 0, false},
           {"cry shut under brows drawn together", 0.01f, 0.03f, 0, 0.02f, 0, false},
           {"cry shut over lips pressed", 0.01f, 0.03f, 0, 0, 0.03f, false},
           {"laugh that squints under level brows", 0.01f, 0.04f, 0, 0, 0, true},
           {"laugh that squints under lowered brows, lips apart", 0.01f, 0.04f, -0.02f, -0.005f, 0.03f, true},
+          {"laugh that squints, lids down in part, under brows lowered and drawn together", 0.013f, 0.025f, -0.045f,
+           0.008f, 0, true},
           {"laugh with wide eyes and brows up, lips apart", 0, 0, 0.03f, 0, 0.03f, true}}) {
         // The mouth of a cry as the landmarks read it: 0.13 wider than at rest, the corners up against the middle of
         // the lips, and as much nearer the eyes.
@@ -528,7 +532,8 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
 
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
-    // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned.
+    // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where
+    // the mouth can't teach its own, its corners resting higher than the average face's lets them.
     const auto lowered = [&](Face face) {
         const float eyes
             = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
@@ -536,11 +541,13 @@ TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
             face.vertices[lid] -= QVector3D(0, 0.025f, 0) * eyes;
         return face;
     };
-    ExpressionReader reader;
-    const Face smile = lowered(shaped(0.065f, 0.07f));
-    ASSERT_LT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold);
-    smileAfter(reader, lowered(resting), minute / 2);
-    EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold);
+    for (const float raised : {0.0f, 0.03f}) {
+        ExpressionReader reader;
+        const Face smile = lowered(shaped(0.065f, 0.07f + raised));
+        ASSERT_LT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << raised;
+        smileAfter(reader, lowered(shaped(0, raised)), minute / 2);
+        EXPECT_GT(smileAfter(reader, smile, 1), ExpressionDetector::usualLaughThreshold) << raised;
+    }
 }
 
 TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)

@@ -22,6 +22,12 @@ constexpr float shutBegins = 0.2f, shutFull = 0.32f;
 // lowered them by more than 0.015, in any light; squeezed shut, they come down by 0.02 to 0.03, and by 0.019 on the
 // frames where the landmarks read a crying face's eyes at their widest.
 constexpr float squeezedBegins = 0.016f, squeezedFull = 0.026f;
+// Far off, the landmarks see a squeeze only in part: the lids come down by 0.015 to 0.02 while the eyes lose 0.25 to
+// 0.3 of their opening, the brows staying within 0.01 of their rest. Both at once are a cry too, unless the brows are
+// lowered well below their rest: a laugh that narrows the eyes as far lowers them with the cheeks (one of 20 people
+// smiling, by 0.04 to 0.05, while his lids came down by 0.013 and his eyes lost 0.28 of their opening).
+constexpr float partlySqueezedBegins = 0.01f, partlySqueezedFull = 0.016f;
+constexpr float wellLoweredBegins = 0.015f, wellLoweredFull = 0.03f;
 // Inner brows up against their rest, or drawn together.
 constexpr float raisedBegins = 0.01f, raisedFull = 0.025f;
 constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
@@ -70,7 +76,10 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth) const
 {
     const EyesShape now = EyesShape::of(face);
     const float shut = weightOf(1 - now.open / qMax(_rest.open, 0.01f), shutBegins, shutFull);
-    const float squeezed = weightOf(_rest.upperLids - now.upperLids, squeezedBegins, squeezedFull);
+    const float lidsDown = _rest.upperLids - now.upperLids;
+    const float squeezed = qMax(weightOf(lidsDown, squeezedBegins, squeezedFull),
+                                shut * weightOf(lidsDown, partlySqueezedBegins, partlySqueezedFull)
+                                    * (1 - weightOf(_rest.brows - now.brows, wellLoweredBegins, wellLoweredFull)));
     const float browsUp = qMax(weightOf(now.brows - _rest.brows, raisedBegins, raisedFull),
                                weightOf(_rest.browsApart - now.browsApart, togetherBegins, togetherFull));
     const float browsDown = weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);

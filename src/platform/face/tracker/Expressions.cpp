@@ -212,17 +212,22 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
             _pastLifts.append({liftOf(_rest.shape(), 0), liftOf(_rest.shape(), 1)});
         }
     }
-    const bool isCalm
-        = own.smile() < calmSmile && own.jaw < calmJaw && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
+    const bool isStill = own.smile() < calmSmile && own.jaw < calmJaw;
+    const bool isCalm = isStill && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
     const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
     if (isFacingCamera && isSteady)
         _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
-    if (isFacingCamera && ((isCalm && isAtRest) || isSteady)) {
-        // Eyes and brows are learned at their calmest, so a calm mouth is enough for them; not so the mouth of a cry.
+    if (!isFacingCamera)
+        return units;
+    // Eyes and brows are learned at their calmest, so a mouth that neither laughs nor opens is enough for them,
+    // whatever its corners or the pale of its lips: otherwise a face whose corners rest higher than most, or whose lips
+    // at rest pass for teeth, would have its eyes read against the average face's, and a laugh that narrows them taken
+    // for a cry.
+    if ((isStill && isAtRest) || isSteady)
         _cry.learn(face);
-        if (notCrying == 1)
-            _rest.learn(now);
-    }
+    // Not so the mouth of a cry.
+    if (((isCalm && isAtRest) || isSteady) && notCrying == 1)
+        _rest.learn(now);
     return units;
 }
