@@ -8,9 +8,12 @@ namespace Patience {
 
 using namespace std::chrono_literals;
 
-/// After this much quiet a connection asks, with whatever its server answers by itself...
-constexpr auto quiet = 1000ms;
-/// ...and after this much it is taken for dead, as a closed one would be.
+/// After this much quiet a connection asks, with whatever its server answers by itself. Asked this often, it last heard
+/// its server well under half a second before a hang began, so a hang that ends within 2.5 s raises no alarm...
+constexpr auto quiet = 300ms;
+/// ...and one that goes on is given up after this much quiet, as a closed connection would be.
 constexpr auto silent = 3000ms;
+/// How often a connection's quiet is looked at: it adds to the others.
+constexpr auto look = 100ms;
 
 } // namespace Patience
