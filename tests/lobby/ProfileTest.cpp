@@ -22,6 +22,19 @@ struct OwnProfileTest : AppTest
         advance(0.6);
         return bool(driver.canTap("profileSaveButton"));
     }
+
+    /// Saves a picked photo, whose upload the storage meets as `storage` scripts it.
+    void savePhoto(const std::function<void(const QString &storage)> &storage)
+    {
+        QImage photo(40, 40, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        phone.album.willPick(photo);
+        backend.reply("content/new", {{"url", "https://bucket.example.org/a.jpg"}});
+        storage(NetworkAPIManager::getUrlS3Bucket("contentugc"));
+        tapAndSettle("onTapShowEditProfileGroup");
+        tapAndSettle("onTapProfilePhoto");
+        tapAndSettle("profileSaveButton");
+    }
 };
 
 } // namespace
@@ -135,15 +148,7 @@ TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)
 
 TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
 {
-    QImage photo(40, 40, QImage::Format_RGB32);
-    photo.fill(Qt::red);
-    phone.album.willPick(photo);
-    backend.reply("content/new", {{"url", "https://bucket.example.org/a.jpg"}});
-    backend.drop(NetworkAPIManager::getUrlS3Bucket("contentugc"));
-
-    tapAndSettle("onTapShowEditProfileGroup");
-    tapAndSettle("onTapProfilePhoto");
-    tapAndSettle("profileSaveButton");
+    savePhoto([this](const QString &storage) { backend.drop(storage); });
     EXPECT_EQ(backend.count("user/set"), 1);
     EXPECT_TRUE(driver.shows("pickedPhoto"));
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
@@ -152,15 +157,7 @@ TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
 // A storage that takes the photo and never answers is told as one that can't be reached, within the upload's deadline.
 TEST_F(OwnProfileTest, AnUploadThatNeverEndsIsSaidWithinItsDeadline)
 {
-    QImage photo(40, 40, QImage::Format_RGB32);
-    photo.fill(Qt::red);
-    phone.album.willPick(photo);
-    backend.reply("content/new", {{"url", "https://bucket.example.org/a.jpg"}});
-    backend.hold(NetworkAPIManager::getUrlS3Bucket("contentugc"));
-
-    tapAndSettle("onTapShowEditProfileGroup");
-    tapAndSettle("onTapProfilePhoto");
-    tapAndSettle("profileSaveButton");
+    savePhoto([this](const QString &storage) { backend.hold(storage); });
     advance(14);
     EXPECT_EQ(driver.text("profileSaveWarning"), "");
     advance(1.5);
