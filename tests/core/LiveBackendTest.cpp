@@ -21,13 +21,13 @@ struct NosyHttpClient : QtHttpClient
 {
     QStringList secrets;
 
-    void send(const HttpRequest &request, Completion completion) override
+    void _transmit(const HttpRequest &request, Completion completion) override
     {
         for (const FormPart &part : request.form) {
             if (part.name == "policy" || part.name == "x-amz-signature")
                 secrets << part.value;
         }
-        QtHttpClient::send(request, std::move(completion));
+        QtHttpClient::_transmit(request, std::move(completion));
     }
 };
 

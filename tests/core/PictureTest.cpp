@@ -1,4 +1,6 @@
+#include "core/events/EventManager.h"
 #include "core/media/RemotePicture.h"
+#include "core/net/LoadState.h"
 #include "support/core/CoreTest.h"
 
 class PictureTest : public CoreTest
@@ -84,4 +86,27 @@ TEST_F(PictureTest, StaysClearOnFailureAndLoadsOnlyWebAddresses)
         EXPECT_EQ(shown(), clear) << url;
     }
     EXPECT_EQ(backend.requests().size(), 2);
+}
+
+// A download that got no answer, whether the server hung or was gone, comes by itself once the backend is back.
+TEST_F(PictureTest, APictureThatGotNoAnswerComesOnceTheBackendIsBack)
+{
+    for (const bool hangs : {true, false}) {
+        SCOPED_TRACE(hangs ? "hangs" : "gone");
+        const QString url = hangs ? "https://photos.test/hung" : "https://photos.test/gone";
+        if (hangs)
+            backend.hold(url);
+        else
+            backend.drop(url);
+        picture->setUrl(url);
+        advance(10.5);
+        backend.servePicture(url, filled(Qt::red));
+        backend.release(url);
+        EXPECT_EQ(shown(), clear) << "a late answer is dropped";
+
+        EventManager::instance()->eventBackendBack.raise();
+        advance(LoadState::reloadSpread + 0.1);
+        EXPECT_EQ(shown(), "#ff0000");
+        EXPECT_EQ(backend.count(url), 2);
+    }
 }

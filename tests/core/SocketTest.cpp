@@ -237,6 +237,47 @@ TEST_F(SocketTest, ABackendThatHangsIsToldAsOneThatIsGoneWithinSeconds)
     EXPECT_FALSE(driver.shows("internetWarning"));
 }
 
+// Just under the watch's limit, a backend that hangs and wakes raises no alarm, at whatever moment of the control
+// pings' round it hangs; a little longer, and it is told, also when it hangs before it answers the socket's handshake.
+TEST_F(SocketTest, ABackendThatHangsIsToldAtTheWatchsLimitAndNotBefore)
+{
+    load("import Zib.Core\nConnectionWarning { anchors.fill: parent }");
+    socket.acceptsConnects = false;
+    Api::connect("table", false);
+    EXPECT_TRUE(advanceUntil([&] { return driver.shows("internetWarning"); }, 3.2));
+    socket.acceptsConnects = true;
+    ASSERT_TRUE(advanceUntil([&] { return socket.isOpen() && !driver.shows("internetWarning"); }, 12));
+    const int connects = socket.connectCount();
+    advance(5);
+    for (const double moment : {0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2}) {
+        SCOPED_TRACE(moment);
+        advance(moment);
+        socket.relays = false;
+        EXPECT_FALSE(advanceUntil([&] { return driver.shows("internetWarning"); }, 2.5));
+        socket.thaw();
+        EXPECT_FALSE(advanceUntil([&] { return driver.shows("internetWarning"); }, 3));
+        EXPECT_EQ(socket.connectCount(), connects);
+    }
+    for (const double moment : {0.0, 0.3, 0.6, 0.9, 1.2}) {
+        SCOPED_TRACE(moment);
+        advance(moment);
+        socket.relays = false;
+        EXPECT_TRUE(advanceUntil([&] { return driver.shows("internetWarning"); }, 3.2));
+        socket.thaw();
+        EXPECT_TRUE(advanceUntil([&] { return socket.isOpen() && !driver.shows("internetWarning"); }, 12));
+        advance(2);
+    }
+    // A handshake that a busy device's timer ends a little before its time-out has hung all the same: the next try
+    // goes at once, and meets the backend as it wakes.
+    socket.relays = false;
+    socket.acceptsConnects = false;
+    ASSERT_TRUE(advanceUntil([&] { return driver.shows("internetWarning"); }, 3.2));
+    const int tries = socket.connectCount();
+    advance(2.9);
+    socket.fail();
+    EXPECT_TRUE(advanceUntil([&] { return socket.connectCount() > tries; }, 0.5));
+}
+
 TEST_F(SocketTest, SignedOutTheWatchdogItselfFindsOutWhenTheBackendIsBack)
 {
     holdUser(User());
@@ -328,7 +369,7 @@ TEST_F(SocketTest, TriesOneSocketAtATimeAndWaitsLongerAfterEachFailure)
 
 TEST_F(SocketTest, NoEndOfAConnectBlocksTheNext)
 {
-    const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(5); }};
+    const std::function<void()> ends[] = {Api::disconnect, [&] { socket.closeFromServer(); }, [&] { advance(3); }};
     socket.acceptsConnects = false;
     for (const auto &end : ends) {
         Api::connect("", false);

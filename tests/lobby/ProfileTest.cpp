@@ -2,6 +2,7 @@
 #include "core/config/Settings.h"
 #include "support/app/AppTest.h"
 #include "ui/text/NameRules.h"
+#include "ui/text/Unreachable.h"
 
 namespace {
 
@@ -20,6 +21,19 @@ struct OwnProfileTest : AppTest
         type("renameUsernameInputField", username);
         advance(0.6);
         return bool(driver.canTap("profileSaveButton"));
+    }
+
+    /// Saves a picked photo, whose upload the storage meets as `storage` scripts it.
+    void savePhoto(const std::function<void(const QString &storage)> &storage)
+    {
+        QImage photo(40, 40, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        phone.album.willPick(photo);
+        backend.reply("content/new", {{"url", "https://bucket.example.org/a.jpg"}});
+        storage(NetworkAPIManager::getUrlS3Bucket("contentugc"));
+        tapAndSettle("onTapShowEditProfileGroup");
+        tapAndSettle("onTapProfilePhoto");
+        tapAndSettle("profileSaveButton");
     }
 };
 
@@ -180,18 +194,21 @@ TEST_F(OwnProfileTest, TheNotificationsCaveatMovesNothing)
 
 TEST_F(OwnProfileTest, AFailedUploadGivesTheEditorBack)
 {
-    QImage photo(40, 40, QImage::Format_RGB32);
-    photo.fill(Qt::red);
-    phone.album.willPick(photo);
-    backend.reply("content/new", {{"url", "https://bucket.example.org/a.jpg"}});
-    backend.drop(NetworkAPIManager::getUrlS3Bucket("contentugc"));
-
-    tapAndSettle("onTapShowEditProfileGroup");
-    tapAndSettle("onTapProfilePhoto");
-    tapAndSettle("profileSaveButton");
+    savePhoto([this](const QString &storage) { backend.drop(storage); });
     EXPECT_EQ(backend.count("user/set"), 1);
     EXPECT_TRUE(driver.shows("pickedPhoto"));
     EXPECT_TRUE(ok(driver.canTap("profileSaveButton")));
+}
+
+// A storage that takes the photo and never answers is told as one that can't be reached, within the upload's deadline.
+TEST_F(OwnProfileTest, AnUploadThatNeverEndsIsSaidWithinItsDeadline)
+{
+    savePhoto([this](const QString &storage) { backend.hold(storage); });
+    advance(14);
+    EXPECT_EQ(driver.text("profileSaveWarning"), "");
+    advance(1.5);
+    EXPECT_EQ(driver.text("profileSaveWarning"), Unreachable::triedAgain());
+    EXPECT_TRUE(driver.shows("pickedPhoto"));
 }
 
 TEST_F(OwnProfileTest, APictureThatCantBeUsedIsSaidAndNotShown)

@@ -1,5 +1,11 @@
 #include "party/Party.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
+
 namespace {
 
 /// Above the other's head: a narrow picture has a blur on either side, but none above it.
@@ -140,4 +146,37 @@ TEST(RoomParty, AMutedGuestStaysMutedOverALeaveAndARestart)
     EXPECT_TRUE(hears(host, {}));
     ASSERT_TRUE(guest.tap("microphone"));
     EXPECT_TRUE(hears(host, {guest.tone}));
+}
+
+// A video server that hangs keeps its connections open: the call must still see it go as soon as one that is killed.
+TEST(RoomParty, AVideoServerThatHangsIsToldAsOneThatDiedAndTheCallComesBackWhenItThaws)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(2));
+    Player &host = party[0];
+    const auto videoServer = [&] {
+        QFile children(QString("/proc/%1/task/%1/children").arg(party.server.processId()));
+        return children.open(QFile::ReadOnly) ? pid_t(children.readAll().trimmed().toInt()) : pid_t(0);
+    };
+    // Told within the socket's patience and a keep-alive, while the call's own load may stall the app a little.
+    constexpr double toldWithin = 4.5;
+
+    for (const int signal : {SIGKILL, SIGSTOP}) {
+        SCOPED_TRACE(signal);
+        const pid_t server = videoServer();
+        ASSERT_GT(server, 0);
+        QElapsedTimer gone;
+        kill(server, signal);
+        gone.start();
+        EXPECT_TRUE(host.waitForPlayers(1, toldWithin));
+        std::printf("signal %d: the other tile went after %lld ms\n", signal, gone.elapsed());
+        if (signal == SIGSTOP) {
+            // One who comes by the link meanwhile is told, and gets in once the server is back.
+            party.add().launch(party.link());
+            ASSERT_TRUE(party.players.back().wait("cantConnectVideoChannel"));
+            kill(server, SIGCONT);
+        }
+        ASSERT_TRUE(party.gather(party.size()));
+        EXPECT_TRUE(sees(host, party[1]));
+    }
 }

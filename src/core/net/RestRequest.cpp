@@ -4,16 +4,12 @@
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ReplyError.h"
 #include "core/services/UIWarningController.h"
-#include "platform/engine/Component.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
 
-constexpr double deadlineSeconds = 6;
 const QString notSignedIn = QStringLiteral("not signed in");
 /// The backend answers so once a client has spent its share; the envelope says how long to wait.
 constexpr int TooManyRequests = 429;
@@ -100,18 +96,5 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
         onData(data.is_object() ? data : Json());
     };
 
-    // A backend that takes the request and never answers is told as one that is gone, after a few seconds.
-    auto *deadline = new Component(qApp);
-    const auto once = [deadline = QPointer(deadline), onResponse](const std::optional<HttpResponse> &response) {
-        if (!deadline || deadline->property("answered").toBool())
-            return;
-        deadline->setProperty("answered", true);
-        deadline->deleteLater();
-        onResponse(response);
-    };
-    deadline->after(deadlineSeconds, [tag, once] {
-        qInfo().noquote() << tag << "timed out";
-        once(std::nullopt);
-    });
-    HttpClient::instance()->send(_request, once);
+    HttpClient::instance()->send(_request, onResponse);
 }

@@ -7,25 +7,26 @@
 #include "core/net/RestRequest.h"
 #include "core/services/UIWarningController.h"
 #include "core/util/TimeUtil.h"
+#include "platform/base/Patience.h"
 #include "platform/net/WebSocket.h"
 
 #include <QDebug>
 
 namespace {
-constexpr double connectTimeoutSeconds = 5;
 constexpr double signOutGraceSeconds = 2;
 constexpr qint64 briefMilliseconds = 1000;
 /// How the backend closes the sockets of a session that it has ended, and how it turns one away at the handshake.
 constexpr int sessionEndedCode = 4001;
 constexpr int notSignedInStatus = 403;
-/// A backend that hangs keeps its connections open, so a socket is judged by what it hears: after this much quiet it
-/// asks with a control ping, which the backend's socket answers by itself and which costs only its few bytes...
-constexpr qint64 quietMilliseconds = 1000;
-/// ...and after this much it is taken for dead, as a closed one would be.
-constexpr qint64 silentMilliseconds = 3000;
-constexpr double watchSeconds = 0.25;
-/// A try that waited this long for no answer has served its wait: the backend took it and hangs.
-constexpr qint64 hungMilliseconds = 3000;
+/// The socket asks with a control ping, which the backend's socket answers by itself, costing only a few bytes.
+constexpr qint64 quietMilliseconds = Patience::quiet.count();
+constexpr qint64 silentMilliseconds = Patience::silent.count();
+constexpr double watchSeconds = std::chrono::duration<double>(Patience::look).count();
+/// A handshake that is not answered within this is a backend that hangs, told as an open socket's silence is.
+constexpr double connectTimeoutSeconds = std::chrono::duration<double>(Patience::silent).count();
+/// A try that waited this long for no answer has served its wait: the backend took it and hangs. Well under the
+/// handshake's time-out, which a timer may end a frame early.
+constexpr qint64 hungMilliseconds = silentMilliseconds / 2;
 } // namespace
 
 SocketConnection::~SocketConnection()

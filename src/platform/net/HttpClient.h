@@ -28,6 +28,9 @@ struct HttpRequest
     HttpHeaders headers = {};
     QByteArray body = {}; ///< Sent on a GET too.
     QList<FormPart> form = {}; ///< When not empty, sent in place of `body`.
+    /// For the whole exchange, from sending to the reply's last byte. A server that takes the request and hangs, or
+    /// that starts its reply and never ends it, is then told as one that is gone.
+    double deadlineSeconds = 6;
 };
 
 struct HttpResponse
@@ -47,6 +50,11 @@ public:
 
     virtual ~HttpClient() = default;
 
-    /// Returns at once; `completion` runs later, once, on the main thread.
-    virtual void send(const HttpRequest &request, Completion completion) = 0;
+    /// Returns at once; `completion` runs later, once, on the main thread, and with nothing once the request's
+    /// deadline is over.
+    void send(const HttpRequest &request, Completion completion);
+
+protected:
+    /// What the transport does with a request. Whatever it completes after the deadline is dropped.
+    virtual void _transmit(const HttpRequest &request, Completion completion) = 0;
 };

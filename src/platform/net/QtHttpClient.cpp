@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double timeoutSeconds = 60;
 /// Picture addresses come from other people, and could name an endless stream.
 constexpr qint64 maxResponseBytes = 32 << 20;
 
@@ -47,13 +46,14 @@ std::optional<HttpResponse> responseOf(QNetworkReply &reply)
 
 } // namespace
 
-void QtHttpClient::send(const HttpRequest &request, Completion completion)
+void QtHttpClient::_transmit(const HttpRequest &request, Completion completion)
 {
     QNetworkReply *reply = _start(request);
     const QString name = request.verb + ' ' + request.url;
     NetLog::write(name);
 
-    (new Component(reply))->after(timeoutSeconds, [reply] { reply->abort(); });
+    // The caller has been told by then; this frees the connection.
+    (new Component(reply))->after(request.deadlineSeconds, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
         if (received > maxResponseBytes)
             reply->abort();

@@ -6,8 +6,8 @@
 
 class QtHttpClient : public HttpClient
 {
-public:
-    void send(const HttpRequest &request, Completion completion) override;
+protected:
+    void _transmit(const HttpRequest &request, Completion completion) override;
 
 private:
     QNetworkReply *_start(const HttpRequest &request);

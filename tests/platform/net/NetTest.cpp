@@ -33,6 +33,30 @@ struct CannedServer : QTcpServer
     }
 };
 
+/// Answers with a reply's start and keeps the connection, so that a test can send the rest a byte at a time.
+struct StallingServer : QTcpServer
+{
+    QList<QTcpSocket *> peers;
+
+    StallingServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this] {
+            QTcpSocket *peer = nextPendingConnection();
+            peers << peer;
+            peer->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{");
+        });
+    }
+
+    void trickle()
+    {
+        for (QTcpSocket *peer : std::as_const(peers))
+            peer->write(" ");
+    }
+
+    QByteArray url() const { return "http://127.0.0.1:" + QByteArray::number(serverPort()); }
+};
+
 } // namespace
 
 class NetTest : public SceneTest
@@ -93,6 +117,31 @@ TEST_F(NetTest, ASilentServerTimesOutOnTheEnginesClock)
     advance(55);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(status, 0);
+}
+
+TEST_F(NetTest, AReplyThatStartsAndNeverEndsEndsAtItsDeadlineHoweverItTrickles)
+{
+    struct Case
+    {
+        bool trickles;
+        double deadline;
+    };
+    for (const auto [trickles, deadline] : {Case{false, 6}, Case{true, 6}, Case{true, 20}}) {
+        SCOPED_TRACE(testing::Message() << "trickles " << trickles << ", deadline " << deadline);
+        StallingServer server;
+        HttpRequest request{"GET", server.url()};
+        request.deadlineSeconds = deadline;
+        start(request);
+        for (double elapsed = 0; elapsed < deadline - 0.5; elapsed += 0.5) {
+            advance(0.5);
+            if (trickles)
+                server.trickle();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !server.peers.isEmpty() && server.peers[0]->bytesToWrite() == 0; }));
+        EXPECT_FALSE(status);
+        advance(1);
+        EXPECT_EQ(status, 0);
+    }
 }
 
 TEST_F(NetTest, AHandshakeAnsweredOtherwiseTellsItsStatus)

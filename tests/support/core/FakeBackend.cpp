@@ -70,7 +70,7 @@ Json FakeBackend::lastBody(const QString &path) const
     return found.isEmpty() ? Json() : found.last().json;
 }
 
-void FakeBackend::send(const HttpRequest &httpRequest, Completion completion)
+void FakeBackend::_transmit(const HttpRequest &httpRequest, Completion completion)
 {
     Request request{httpRequest, httpRequest.url, parseJson(httpRequest.body)};
     if (request.url.startsWith(Config::deployment().URL_API_TANDOR))

@@ -42,7 +42,8 @@ public:
     Json lastBody(const QString &path) const;
     void clearRequests() { _requests.clear(); }
 
-    void send(const HttpRequest &request, Completion completion) override;
+protected:
+    void _transmit(const HttpRequest &request, Completion completion) override;
 
 private:
     using Script = std::function<std::optional<HttpResponse>(const Request &)>;

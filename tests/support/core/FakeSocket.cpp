@@ -114,10 +114,19 @@ void FakeSocket::_onSent(const QString &text)
     onSent(message);
 }
 
+void FakeSocket::thaw()
+{
+    relays = true;
+    if (std::exchange(_hasHeldPing, false))
+        _onPinged();
+}
+
 void FakeSocket::_onPinged()
 {
-    if (!relays)
+    if (!relays) {
+        _hasHeldPing = true;
         return;
+    }
     after(0, [this, socket = _current] {
         if (isOpen() && socket == _current)
             Q_EMIT _current->ponged();

@@ -17,6 +17,8 @@ public:
     void receive(const QString &action, const Json &data);
     void receiveText(const QString &text);
 
+    /// A backend that hung wakes: it relays again, and its socket answers first the control pings that came meanwhile.
+    void thaw();
     void accept();
     /// With a status, as something that answers the handshake, but not as a socket: 403 is the backend's refusal of
     /// a session, 502 a gateway's error page.
@@ -52,6 +54,7 @@ private:
 
     QPointer<WebSocket> _current;
     bool _isOpen = false;
+    bool _hasHeldPing = false;
     int _connectCount = 0;
     int _liveCount = 0;
     HttpHeaders _headers;

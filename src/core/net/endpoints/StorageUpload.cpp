@@ -13,6 +13,8 @@
 namespace {
 
 constexpr auto region = "us-east-2";
+/// A photo goes up more slowly than a request; past this, the storage is taken for one that can't be reached.
+constexpr double uploadDeadlineSeconds = 15;
 constexpr auto service = "s3";
 
 constexpr auto policyPattern = R"({ "expiration": "%1","conditions": [)"
@@ -67,6 +69,7 @@ void NetworkAPIManager::uploadBytes(const QString &bucket, const QString &direct
         {"x-amz-signature", ToHex(HmacSHA256(policy, signingKey)).toUtf8()},
         {"file", fileBytes, key, contentType},
     };
+    request.deadlineSeconds = uploadDeadlineSeconds;
     HttpClient::instance()->send(request, [=](const std::optional<HttpResponse> &response) {
         if (response && response->isSuccess()) {
             qInfo().noquote() << "[NetworkAPIManager] uploadBytes: success," << QString::fromUtf8(response->body);

@@ -1,5 +1,7 @@
 #include "platform/channel/webrtc/JanusSession.h"
 
+#include "platform/base/Patience.h"
+
 #include <QJsonDocument>
 #include <QWebSocketHandshakeOptions>
 
@@ -7,10 +9,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The server drops a session after 6 s of silence, and we give it as long. Counting intervals and not
-// seconds keeps a stall of our own from being blamed on the server.
-constexpr auto keepAliveInterval = 1s;
-constexpr int mostSilentIntervals = 6;
+// The server answers every keep-alive at once, so a server that hangs is given up after as much silence as any
+// other connection of the app. Counting intervals and not seconds keeps a stall of our own from being blamed on it.
+constexpr auto keepAliveInterval = Patience::quiet;
+constexpr int mostSilentIntervals = int(Patience::silent / keepAliveInterval);
 
 } // namespace
 
@@ -87,7 +89,7 @@ void JanusSession::_receive(const QString &text)
 
 void JanusSession::_keepAlive()
 {
-    if (++_silentIntervals > mostSilentIntervals)
+    if (++_silentIntervals >= mostSilentIntervals)
         Q_EMIT lost(QStringLiteral("the server does not answer"));
     else if (_id)
         send({{"janus", "keepalive"}});
