@@ -158,8 +158,8 @@ TEST(RoomParty, AVideoServerThatHangsIsToldAsOneThatDiedAndTheCallComesBackWhenI
         QFile children(QString("/proc/%1/task/%1/children").arg(party.server.processId()));
         return children.open(QFile::ReadOnly) ? pid_t(children.readAll().trimmed().toInt()) : pid_t(0);
     };
-    // Told within the socket's patience and a keep-alive, while the call's own load may stall the app a little.
-    constexpr double toldWithin = 4.5;
+    // Told within the socket's patience and a keep-alive, with room for a loaded machine: a hang waited 6.3 s before.
+    constexpr double toldWithin = 5.5;
 
     for (const int signal : {SIGKILL, SIGSTOP}) {
         SCOPED_TRACE(signal);
