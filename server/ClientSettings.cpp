@@ -20,7 +20,6 @@ bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QS
         {"PATH_ADDRESS_BOOK", "contacts.vcf"},
         {"ACCESS_KEY_AWS_S3_UGC", backend.keys.uploadKeyId},
         {"ACCESS_SECRET_AWS_S3_UGC", backend.keys.uploadSecret},
-        {"API_VIDEO_CHANNEL", backend.keys.videoAppId},
         {"API_ANALYTICS", "local"},
         {"FEEDBACK_USERID", backend.db.text("SELECT id FROM users WHERE role = 'feedback'")},
         {"USERIDS_TEAM_ZIB", backend.db.texts("SELECT id FROM users WHERE role = 'staff' ORDER BY rowid")},

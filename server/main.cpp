@@ -107,6 +107,8 @@ int main(int argc, char **argv)
     });
     if (options.hasVideo && !video.start())
         Program::fail(video.errorString());
+    if (options.hasVideo)
+        backend.video.serve(video.adminUrl(), video.adminSecret());
     const QString videoUrl = options.hasVideo ? video.url().toString() : QString();
 
     if (!ClientSettings::write(backend, localOrigin, videoUrl))

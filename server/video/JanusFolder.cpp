@@ -21,6 +21,8 @@ constexpr char coreSettings[] = R"(general: {
     hide_dependencies = true
     session_timeout = 6
     api_secret = "%1"
+    token_auth = true
+    admin_secret = "%4"
 }
 media: {
     min_nack_queue = 500
@@ -42,6 +44,11 @@ constexpr char webSocketSettings[] = R"(general: {
     ws_ip = "127.0.0.1"
     ws_port = %1
 }
+admin: {
+    admin_ws = true
+    admin_ws_ip = "127.0.0.1"
+    admin_ws_port = %2
+}
 )";
 
 constexpr char videoRoomSettings[] = R"(general: {
@@ -49,15 +56,23 @@ constexpr char videoRoomSettings[] = R"(general: {
 }
 )";
 
-QString coreSettingsFor(const VideoServer::Options &options)
+QString quoted(const QString &text)
 {
-    const QString secret = QString(options.applicationId).replace('\\', R"(\\)").replace('"', R"(\")");
+    return QString(text).replace('\\', R"(\\)").replace('"', R"(\")");
+}
+
+// The application id lets the backend's own tools in; an app comes in on the pass of its sign-in, which the backend
+// adds and takes back through the admin socket, whose secret stays with the backend.
+QString coreSettingsFor(const VideoServer::Options &options, const QString &adminSecret)
+{
+    const QString secret = quoted(options.applicationId);
     if (options.mediaAddress.isNull())
-        return QString(coreSettings).arg(secret, QString(), R"(ice_enforce_list = "lo")");
+        return QString(coreSettings).arg(secret, QString(), R"(ice_enforce_list = "lo")", quoted(adminSecret));
     // Announcing the address, and not binding to it, also works behind a router that forwards the ports.
     return QString(coreSettings)
         .arg(secret, QString(R"(rtp_port_range = "%1")").arg(VideoServer::mediaPorts),
-             QString("nat_1_1_mapping = \"%1\"\n    keep_private_host = true").arg(options.mediaAddress.toString()));
+             QString("nat_1_1_mapping = \"%1\"\n    keep_private_host = true").arg(options.mediaAddress.toString()),
+             quoted(adminSecret));
 }
 
 bool save(const QString &path, const QString &text)
@@ -79,7 +94,7 @@ bool linkJanusLibrary(const QDir &folder, const QString &name)
 
 } // namespace
 
-bool JanusFolder::write(const VideoServer::Options &options)
+bool JanusFolder::write(const VideoServer::Options &options, quint16 adminPort, const QString &adminSecret)
 {
     const QDir folder(options.folder);
     const QDir programs(QCoreApplication::applicationDirPath());
@@ -89,8 +104,8 @@ bool JanusFolder::write(const VideoServer::Options &options)
         && linkJanusLibrary(folder, "plugins/libjanus_videoroom.so")
         && linkJanusLibrary(folder, "transports/libjanus_websockets.so")
         && link(programs.filePath(ZIB_LOOPBACK_SHIM), folder.filePath(loopbackShim))
-        && save(folder.filePath("janus.jcfg"), coreSettingsFor(options))
-        && save(folder.filePath(webSocketFile), QString(webSocketSettings).arg(options.port))
+        && save(folder.filePath("janus.jcfg"), coreSettingsFor(options, adminSecret))
+        && save(folder.filePath(webSocketFile), QString(webSocketSettings).arg(options.port).arg(adminPort))
         && save(folder.filePath("janus.plugin.videoroom.jcfg"), videoRoomSettings);
 }
 

@@ -32,15 +32,21 @@ public:
 
     QString errorString() const { return _error; }
     QUrl url() const;
+    /// Where the backend adds and takes back the apps' passes, with this secret. Neither goes to the apps.
+    QUrl adminUrl() const;
+    QString adminSecret() const { return _adminSecret; }
     qint64 processId() const { return _process.processId(); }
 
 private:
     bool _claimPort(quint16 preferred);
+    bool _claimAdminPort();
     bool _waitUntilServing();
     bool _fail(const QString &reason);
     void _onEnded();
 
     Options _options;
+    quint16 _adminPort = 0;
+    QString _adminSecret;
     QString _error;
     QTimer _restartTimer;
     QProcess _process;

@@ -68,7 +68,7 @@ struct Deployment
     QString URL_PRIVACY;
     QString ACCESS_KEY_AWS_S3_UGC;
     QString ACCESS_SECRET_AWS_S3_UGC;
-    QString API_VIDEO_CHANNEL;
+    QString API_VIDEO_CHANNEL; ///< Only for a video server that the backend does not run.
     QString API_ANALYTICS;
     QString FEEDBACK_USERID;
     QStringList USERIDS_TEAM_ZIB;

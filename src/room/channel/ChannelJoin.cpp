@@ -1,8 +1,10 @@
 #include "room/channel/ChannelJoin.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
+#include "platform/base/VideoPass.h"
 #include "platform/channel/VideoChannel.h"
 #include "platform/engine/Application.h"
 #include "room/QuilloRoom.h"
@@ -25,11 +27,16 @@ void ChannelJoin::start()
 void ChannelJoin::loadEngine()
 {
     qInfo() << "initializeEngine";
-    if (std::exchange(_hasEngine, true))
+    // The backend's video server lets the device in on the pass of its sign-in: after another sign-in, the old pass is
+    // no good. A video server run elsewhere has a key of its own.
+    const QString &key = Config::deployment().API_VIDEO_CHANNEL;
+    const QString pass = key.isEmpty() ? VideoPass::of(AuthenticationManager::user().session) : key;
+    if (std::exchange(_hasEngine, true) && pass == _enginePass) {
         qInfo() << "Engine exists. Please unload it first!";
-    else
-        VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL),
-                                               Config::deployment().API_VIDEO_CHANNEL);
+        return;
+    }
+    _enginePass = pass;
+    VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL), pass);
 }
 
 void ChannelJoin::unloadEngine()

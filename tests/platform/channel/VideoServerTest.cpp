@@ -1,4 +1,5 @@
 #include "ChannelTest.h"
+#include "SignedInDevice.h"
 
 #include "platform/channel/webrtc/JanusHandle.h"
 #include "server/video/Listener.h"
@@ -106,19 +107,18 @@ TEST_F(VideoServerTest, onlyTheChildsOwnListenerCountsAsServing)
     EXPECT_FALSE(listensOnLoopback(getpid(), other.serverPort()));
 }
 
+// It comes back knowing no pass: each device is let in again as its socket comes back.
 TEST(BackendVideoTest, theVideoServerDiesWithTheBackendAndComesBackAtTheSameAddress)
 {
     ServerProcess backend(ServerProcess::Video::On);
-    const Json config = backend.config();
-    const QUrl url(config.at("URL_VIDEO_CHANNEL").get<QString>());
-    BarePeer ann(url, config.at("API_VIDEO_CHANNEL").get<QString>());
-    BarePeer bob(url, config.at("API_VIDEO_CHANNEL").get<QString>());
-    ann.channel.join("party");
-    bob.channel.join("party");
-    ASSERT_TRUE(waitUntil([&] { return !ann.members.isEmpty(); }));
+    SignedInDevice ann(backend, backend.createAccount("ann"));
+    SignedInDevice bob(backend, backend.createAccount("bob"));
+    ASSERT_TRUE(waitUntil([&] { return !ann.peer.members.isEmpty(); }));
 
     backend.kill();
-    ASSERT_TRUE(waitUntil([&] { return ann.members.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return ann.peer.members.isEmpty(); }));
     ASSERT_TRUE(backend.start());
-    EXPECT_TRUE(waitUntil([&] { return ann.members.contains(bob.uid); }));
+    ann.reconnect();
+    bob.reconnect();
+    EXPECT_TRUE(waitUntil([&] { return ann.peer.members.contains(bob.peer.uid); }));
 }

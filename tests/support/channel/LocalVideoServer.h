@@ -1,10 +1,12 @@
 #pragma once
 
+#include "server/video/VideoGate.h"
 #include "server/video/VideoServer.h"
 
 #include <QTemporaryDir>
 
-/// A real video server on a free port, without the rest of the backend.
+/// A real video server on a free port, without the rest of the backend. The application id is let in as a pass too,
+/// as for a device of the backend.
 class LocalVideoServer
 {
     QTemporaryDir _folder;
@@ -18,4 +20,5 @@ public:
     QString configFile() const { return _folder.filePath("client.json"); }
 
     VideoServer janus;
+    VideoGate gate;
 };

@@ -1,5 +1,7 @@
 #include "platform/channel/webrtc/JanusSession.h"
 
+#include "platform/base/VideoPass.h"
+
 #include <QJsonDocument>
 #include <QWebSocketHandshakeOptions>
 
@@ -16,6 +18,7 @@ constexpr int mostSilentIntervals = 6;
 
 JanusSession::JanusSession(const QUrl &server, QString secret)
     : _secret(std::move(secret))
+    , _tag(VideoPass::tagOf(_secret))
 {
     const auto reportLoss = [this] { Q_EMIT lost(_socket.errorString()); };
     connect(&_socket, &QWebSocket::connected, this, &JanusSession::_create);
@@ -41,6 +44,8 @@ void JanusSession::send(QJsonObject request, QObject *receiver, ReplyHandler onR
 {
     const QString transaction = QString::number(++_lastTransaction);
     request["transaction"] = transaction;
+    // An app holds the pass of its sign-in, the backend's own tools the server's key: either lets one in.
+    request["token"] = _secret;
     request["apisecret"] = _secret;
     if (_id)
         request["session_id"] = _id;
