@@ -101,7 +101,6 @@ int main(int argc, char **argv)
 
     VideoServer video({
         .folder = options.dataDir.filePath("video"),
-        .applicationId = keys.videoAppId,
         .port = options.videoPort,
         .mediaAddress = options.mediaAddress,
     });

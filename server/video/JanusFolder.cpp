@@ -20,9 +20,8 @@ constexpr char coreSettings[] = R"(general: {
     debug_colors = false
     hide_dependencies = true
     session_timeout = 6
-    api_secret = "%1"
     token_auth = true
-    admin_secret = "%4"
+    admin_secret = "%1"
 }
 media: {
     min_nack_queue = 500
@@ -61,18 +60,17 @@ QString quoted(const QString &text)
     return QString(text).replace('\\', R"(\\)").replace('"', R"(\")");
 }
 
-// The application id lets the backend's own tools in; an app comes in on the pass of its sign-in, which the backend
-// adds and takes back through the admin socket, whose secret stays with the backend.
+// Nobody comes in without a pass that the backend added through the admin socket, whose secret stays with the
+// backend: a key that every app held would let a device whose sign-in has ended back into every room.
 QString coreSettingsFor(const VideoServer::Options &options, const QString &adminSecret)
 {
-    const QString secret = quoted(options.applicationId);
+    const QString secret = quoted(adminSecret);
     if (options.mediaAddress.isNull())
-        return QString(coreSettings).arg(secret, QString(), R"(ice_enforce_list = "lo")", quoted(adminSecret));
+        return QString(coreSettings).arg(secret, QString(), R"(ice_enforce_list = "lo")");
     // Announcing the address, and not binding to it, also works behind a router that forwards the ports.
     return QString(coreSettings)
         .arg(secret, QString(R"(rtp_port_range = "%1")").arg(VideoServer::mediaPorts),
-             QString("nat_1_1_mapping = \"%1\"\n    keep_private_host = true").arg(options.mediaAddress.toString()),
-             quoted(adminSecret));
+             QString("nat_1_1_mapping = \"%1\"\n    keep_private_host = true").arg(options.mediaAddress.toString()));
 }
 
 bool save(const QString &path, const QString &text)
@@ -98,7 +96,7 @@ bool JanusFolder::write(const VideoServer::Options &options, quint16 adminPort, 
 {
     const QDir folder(options.folder);
     const QDir programs(QCoreApplication::applicationDirPath());
-    // Only the owner may look inside, since the settings hold the application id.
+    // Only the owner may look inside, since the settings hold the admin secret.
     return folder.mkpath("plugins") && folder.mkpath("transports") && folder.mkpath("none")
         && QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
         && linkJanusLibrary(folder, "plugins/libjanus_videoroom.so")

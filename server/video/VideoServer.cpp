@@ -59,8 +59,6 @@ VideoServer::~VideoServer()
 
 bool VideoServer::start()
 {
-    if (_options.applicationId.isEmpty())
-        return _fail("it needs an application id");
     // A port of our choosing that another program takes before Janus binds it is worth another try.
     // Left to choose, it prefers the port of its last run, where running apps will be looking for it.
     const bool isPortChosen = _options.port == 0;

@@ -15,7 +15,6 @@ public:
     struct Options
     {
         QString folder; // For its settings and its log.
-        QString applicationId; // Without it, a client can do nothing.
         quint16 port = 0; // Of the WebSocket, which is always on loopback. 0 takes a free one.
         QHostAddress mediaAddress{}; // Where other machines reach this one. Unset, media stays on loopback too.
     };

@@ -49,7 +49,7 @@ private:
 
 using VideoServerTest = ChannelTest;
 
-TEST_F(VideoServerTest, nothingWorksWithoutTheApplicationId)
+TEST_F(VideoServerTest, nothingWorksWithoutAPassThatWasLetIn)
 {
     JanusSession session(server.janus.url(), "a guess");
     QString refusal;
@@ -90,7 +90,7 @@ TEST_F(VideoServerTest, nobodyMakesItWriteToTheHostsDisk)
 TEST_F(VideoServerTest, aTakenPortIsReported)
 {
     const QTemporaryDir folder;
-    VideoServer second({.folder = folder.path(), .applicationId = "id", .port = quint16(server.janus.url().port())});
+    VideoServer second({.folder = folder.path(), .port = quint16(server.janus.url().port())});
     EXPECT_FALSE(second.start());
     EXPECT_TRUE(second.errorString().contains("is taken"));
 }

@@ -9,7 +9,7 @@
 using namespace std::chrono_literals;
 
 LocalVideoServer::LocalVideoServer(const QHostAddress &mediaAddress)
-    : janus({.folder = _folder.filePath("video"), .applicationId = applicationId, .mediaAddress = mediaAddress})
+    : janus({.folder = _folder.filePath("video"), .mediaAddress = mediaAddress})
 {
     if (!janus.start())
         qFatal("%s", qUtf8Printable(janus.errorString()));

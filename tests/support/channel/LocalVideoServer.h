@@ -5,8 +5,8 @@
 
 #include <QTemporaryDir>
 
-/// A real video server on a free port, without the rest of the backend. The application id is let in as a pass too,
-/// as for a device of the backend.
+/// A real video server on a free port, without the rest of the backend. Its one pass is the application id, which
+/// every member uses.
 class LocalVideoServer
 {
     QTemporaryDir _folder;

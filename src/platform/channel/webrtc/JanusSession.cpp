@@ -44,7 +44,7 @@ void JanusSession::send(QJsonObject request, QObject *receiver, ReplyHandler onR
 {
     const QString transaction = QString::number(++_lastTransaction);
     request["transaction"] = transaction;
-    // An app holds the pass of its sign-in, the backend's own tools the server's key: either lets one in.
+    // The backend's video server takes the pass of the sign-in as a token; one run elsewhere takes its key as a secret.
     request["token"] = _secret;
     request["apisecret"] = _secret;
     if (_id)
