@@ -7,9 +7,10 @@
 
 namespace {
 
-bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QString &videoUrl)
+bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QString &videoUrl,
+               const QString &demoVideoKey = {})
 {
-    const Json settings = {
+    Json settings = {
         {"URL_API_TANDOR", urls.api()},
         {"URL_WEBSOCKET_QUILLO", urls.socket()},
         {"URL_AWS_S3", urls.bucketPattern()},
@@ -24,6 +25,8 @@ bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QS
         {"FEEDBACK_USERID", backend.db.text("SELECT id FROM users WHERE role = 'feedback'")},
         {"USERIDS_TEAM_ZIB", backend.db.texts("SELECT id FROM users WHERE role = 'staff' ORDER BY rowid")},
     };
+    if (!demoVideoKey.isEmpty())
+        settings["API_VIDEO_CHANNEL_DEMO"] = demoVideoKey;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
         && file.write(QByteArray::fromStdString(settings.dump(4) + '\n')) > 0 && file.commit();
@@ -31,10 +34,11 @@ bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QS
 
 } // namespace
 
-bool ClientSettings::write(Backend &backend, const QString &localOrigin, const QString &localVideoUrl)
+bool ClientSettings::write(Backend &backend, const QString &localOrigin, const QString &localVideoUrl,
+                           const QString &demoVideoKey)
 {
     const QDir &folder = backend.options.dataDir;
-    if (!writeFile(folder.filePath("client.json"), backend, Urls{localOrigin}, localVideoUrl))
+    if (!writeFile(folder.filePath("client.json"), backend, Urls{localOrigin}, localVideoUrl, demoVideoKey))
         return false;
     if (backend.options.publicUrl.isEmpty())
         return true;

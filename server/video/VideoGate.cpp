@@ -42,6 +42,11 @@ void VideoGate::serve(const QUrl &adminUrl, const QString &adminSecret)
         _awaited.clear();
         _reconnect.start();
     });
+    // Also when the video server's socket is not open yet.
+    connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
+        if (_socket.state() != QAbstractSocket::ConnectedState)
+            _reconnect.start();
+    });
     _connect();
 }
 

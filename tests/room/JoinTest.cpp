@@ -29,7 +29,7 @@ TEST_F(JoinTest, LandsInANewChannelBehindTheSplash)
     EXPECT_EQ(channel.frameCount, 0);
 }
 
-// The backend takes the pass back when the sign-in ends; a video server of its own is reached with a key of its own.
+// The backend takes the pass back when the sign-in ends; a video server run elsewhere is reached with a key of its own.
 TEST_F(JoinTest, TheVideoServerLetsTheDeviceInOnThePassOfItsOwnSignIn)
 {
     loadRoom();
@@ -44,6 +44,12 @@ TEST_F(JoinTest, TheVideoServerLetsTheDeviceInOnThePassOfItsOwnSignIn)
     room()->loadEngine();
     EXPECT_EQ(channel.enginePass, VideoPass::of("next-session"));
     EXPECT_NE(channel.enginePass, VideoPass::of("my-session"));
+
+    // The demo lobby has no sign-in.
+    redeploy([](auto &deployment) { deployment.API_VIDEO_CHANNEL_DEMO = "the-demo-key"; });
+    holdUser(User());
+    room()->loadEngine();
+    EXPECT_EQ(channel.enginePass, "the-demo-key");
 
     redeploy([](auto &deployment) { deployment.API_VIDEO_CHANNEL = "its-own-key"; });
     room()->loadEngine();

@@ -28,9 +28,12 @@ void ChannelJoin::loadEngine()
 {
     qInfo() << "initializeEngine";
     // The backend's video server lets the device in on the pass of its sign-in: after another sign-in, the old pass is
-    // no good. A video server run elsewhere has a key of its own.
-    const QString &key = Config::deployment().API_VIDEO_CHANNEL;
-    const QString pass = key.isEmpty() ? VideoPass::of(AuthenticationManager::user().session) : key;
+    // no good. A video server run elsewhere has a key of its own, and the demo lobby, with no sign-in, one of its own.
+    const Config::Deployment &deployment = Config::deployment();
+    const QString &session = AuthenticationManager::user().session;
+    const QString pass = !deployment.API_VIDEO_CHANNEL.isEmpty() ? deployment.API_VIDEO_CHANNEL
+        : session.isEmpty()                                      ? deployment.API_VIDEO_CHANNEL_DEMO
+                                                                 : VideoPass::of(session);
     if (std::exchange(_hasEngine, true) && pass == _enginePass) {
         qInfo() << "Engine exists. Please unload it first!";
         return;
