@@ -13,6 +13,7 @@
 #include "server/store/Keys.h"
 #include "server/store/Relations.h"
 #include "server/store/Sessions.h"
+#include "server/video/VideoGate.h"
 
 /// All that an endpoint can work with.
 struct Backend
@@ -30,7 +31,8 @@ struct Backend
     Sessions sessions{db};
     Codes codes{db, options.dataDir.filePath("outbox.txt")};
     Relations relations{db};
-    Presence presence{db, relations};
+    VideoGate video{};
+    Presence presence{db, relations, video};
     UserRecords users{db, presence, urls};
     Bucket bucket{options.dataDir.filePath("photos"), db, keys};
     ContentLibrary content{{options.dataDir.filePath("content"), shippedContent}, urls};

@@ -7,9 +7,10 @@
 
 namespace {
 
-bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QString &videoUrl)
+bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QString &videoUrl,
+               const QString &demoVideoKey = {})
 {
-    const Json settings = {
+    Json settings = {
         {"URL_API_TANDOR", urls.api()},
         {"URL_WEBSOCKET_QUILLO", urls.socket()},
         {"URL_AWS_S3", urls.bucketPattern()},
@@ -20,11 +21,12 @@ bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QS
         {"PATH_ADDRESS_BOOK", "contacts.vcf"},
         {"ACCESS_KEY_AWS_S3_UGC", backend.keys.uploadKeyId},
         {"ACCESS_SECRET_AWS_S3_UGC", backend.keys.uploadSecret},
-        {"API_VIDEO_CHANNEL", backend.keys.videoAppId},
         {"API_ANALYTICS", "local"},
         {"FEEDBACK_USERID", backend.db.text("SELECT id FROM users WHERE role = 'feedback'")},
         {"USERIDS_TEAM_ZIB", backend.db.texts("SELECT id FROM users WHERE role = 'staff' ORDER BY rowid")},
     };
+    if (!demoVideoKey.isEmpty())
+        settings["API_VIDEO_CHANNEL_DEMO"] = demoVideoKey;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
         && file.write(QByteArray::fromStdString(settings.dump(4) + '\n')) > 0 && file.commit();
@@ -32,10 +34,11 @@ bool writeFile(const QString &path, Backend &backend, const Urls &urls, const QS
 
 } // namespace
 
-bool ClientSettings::write(Backend &backend, const QString &localOrigin, const QString &localVideoUrl)
+bool ClientSettings::write(Backend &backend, const QString &localOrigin, const QString &localVideoUrl,
+                           const QString &demoVideoKey)
 {
     const QDir &folder = backend.options.dataDir;
-    if (!writeFile(folder.filePath("client.json"), backend, Urls{localOrigin}, localVideoUrl))
+    if (!writeFile(folder.filePath("client.json"), backend, Urls{localOrigin}, localVideoUrl, demoVideoKey))
         return false;
     if (backend.options.publicUrl.isEmpty())
         return true;

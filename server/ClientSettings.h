@@ -8,7 +8,7 @@ struct Backend;
 namespace ClientSettings {
 
 /// client.json for apps on this machine, and friends.json when there is a public address. The video address is empty
-/// without a video server.
-bool write(Backend &backend, const QString &localOrigin, const QString &localVideoUrl);
+/// without a video server. The demo key, for the demo lobby, goes only to this machine's apps.
+bool write(Backend &backend, const QString &localOrigin, const QString &localVideoUrl, const QString &demoVideoKey);
 
 } // namespace ClientSettings

@@ -101,15 +101,20 @@ int main(int argc, char **argv)
 
     VideoServer video({
         .folder = options.dataDir.filePath("video"),
-        .applicationId = keys.videoAppId,
         .port = options.videoPort,
         .mediaAddress = options.mediaAddress,
     });
     if (options.hasVideo && !video.start())
         Program::fail(video.errorString());
+    // A new demo key at every start, as client.json is written anew: no copy of an older one lets anybody in.
+    const QString demoVideoKey = options.hasVideo ? Secrets::token() : QString();
+    if (options.hasVideo) {
+        backend.video.serve(video.adminUrl(), video.adminSecret());
+        backend.video.admit("the demo lobby", demoVideoKey);
+    }
     const QString videoUrl = options.hasVideo ? video.url().toString() : QString();
 
-    if (!ClientSettings::write(backend, localOrigin, videoUrl))
+    if (!ClientSettings::write(backend, localOrigin, videoUrl, demoVideoKey))
         Program::fail(QString("Can't write the settings in %1.").arg(dataPath));
 
     // Sign-ins that went unused for months end, with their sockets.

@@ -3,6 +3,7 @@
 #include "server/live/Connection.h"
 #include "server/store/Database.h"
 #include "server/store/Relations.h"
+#include "server/video/VideoGate.h"
 
 #include <QSet>
 
@@ -34,15 +35,17 @@ QList<Connection *> select(const QList<Connection *> &connections, QString Sessi
 
 } // namespace
 
-Presence::Presence(Database &db, const Relations &relations)
+Presence::Presence(Database &db, const Relations &relations, VideoGate &video)
     : _db(db)
     , _relations(relations)
+    , _video(video)
 {
 }
 
-void Presence::add(Connection *connection)
+void Presence::add(Connection *connection, const QString &videoPass)
 {
     _connections.append(connection);
+    _video.admit(connection->session.id, videoPass);
 }
 
 void Presence::remove(Connection *connection)
@@ -110,6 +113,7 @@ void Presence::endSessions(const QStringList &sessionIds)
 {
     // The code that the apps take for a sign-out.
     const auto signedOut = QWebSocketProtocol::CloseCode(4001);
+    _video.shut(sessionIds);
     for (Connection *connection : select(_connections, &Session::id, sessionIds)) {
         connection->close(signedOut, "signed out");
         remove(connection);

@@ -8,15 +8,17 @@
 class Connection;
 class Database;
 class Relations;
+class VideoGate;
 
 /// Who is connected, and in which channel. A user counts as online while in a channel, since only then can a friend
 /// join them. Every change goes out as "status" to friends and to those who watch the table.
 class Presence
 {
 public:
-    Presence(Database &db, const Relations &relations);
+    Presence(Database &db, const Relations &relations, VideoGate &video);
 
-    void add(Connection *connection);
+    /// The video server lets in the socket's session, on the pass of its token, until the session ends.
+    void add(Connection *connection, const QString &videoPass);
     void remove(Connection *connection);
     /// An empty id leaves the channel.
     void move(Connection *connection, const QString &channelId);
@@ -33,8 +35,8 @@ public:
     /// Reaches every device of the user, but the one of the session `exceptSessionId`.
     void notify(const QString &userId, const QString &action, const Json &data,
                 const QString &exceptSessionId = {}) const;
-    /// Closes every socket of the sessions, telling each app that it is signed out; their users leave their channels
-    /// at once.
+    /// The one way out for ended sessions: closes every socket of the sessions, telling each app that it is signed out,
+    /// and takes them out of the video server; their users leave their channels and video rooms at once.
     void endSessions(const QStringList &sessionIds);
     /// Closes every socket, telling each app that the server goes away.
     void endAll();
@@ -48,6 +50,7 @@ private:
 
     Database &_db;
     const Relations &_relations;
+    VideoGate &_video;
     QList<Connection *> _connections;
     QHash<QString, QList<Connection *>> _seated;
 };

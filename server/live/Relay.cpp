@@ -1,6 +1,7 @@
 #include "server/live/Relay.h"
 
 #include "platform/base/Program.h"
+#include "platform/base/VideoPass.h"
 #include "server/budget/Costs.h"
 #include "server/common/Input.h"
 #include "server/live/Connection.h"
@@ -45,7 +46,8 @@ Relay::Relay(Sessions &sessions, Presence &presence, const Relations &relations,
 
 void Relay::accept(std::unique_ptr<QWebSocket> socket, const QString &source)
 {
-    const std::optional<Session> session = _sessions.find(socket->request().rawHeader("Cookie"));
+    const QByteArray cookie = socket->request().rawHeader("Cookie");
+    const std::optional<Session> session = _sessions.find(cookie);
     if (!session)
         return socket.release()->deleteLater();
 
@@ -67,7 +69,7 @@ void Relay::accept(std::unique_ptr<QWebSocket> socket, const QString &source)
     _endBeyond(sameSource, MaxSocketsPerSource);
 
     auto *connection = new Connection(std::move(socket), *session, source, _budget, this);
-    _presence.add(connection);
+    _presence.add(connection, VideoPass::of(Sessions::tokenIn(cookie)));
     connect(connection, &Connection::received, this,
             [this, connection](const QString &action, const Json &data) { _onFrame(connection, action, data); });
     connect(connection, &Connection::ended, this, [this, connection] {

@@ -37,9 +37,14 @@ QString Sessions::open(const QString &userId, QStringList &ended)
     return token;
 }
 
+QString Sessions::tokenIn(const QByteArray &cookie)
+{
+    return cookieValue(cookie, "session");
+}
+
 std::optional<Session> Sessions::find(const QByteArray &cookie)
 {
-    const Session session{Secrets::digest(cookieValue(cookie, "session")), cookieValue(cookie, "userId")};
+    const Session session{Secrets::digest(tokenIn(cookie)), cookieValue(cookie, "userId")};
     const QString usedAt
         = _db.text("SELECT usedAt FROM sessions WHERE id = ? AND userId = ?", {session.id, session.userId});
     if (usedAt.isEmpty() || usedAt.toLongLong() < now() - UnusedForSeconds)

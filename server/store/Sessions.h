@@ -28,6 +28,8 @@ public:
 
     /// Gives the new session's token, and puts the ids of the sessions that it ends in `ended`.
     QString open(const QString &userId, QStringList &ended);
+    /// The session token in a "Cookie" header, or nothing.
+    static QString tokenIn(const QByteArray &cookie);
     /// The session that a "Cookie" header proves. Marks it used.
     std::optional<Session> find(const QByteArray &cookie);
     /// Gives the ids of those it ended.

@@ -20,7 +20,8 @@ constexpr char coreSettings[] = R"(general: {
     debug_colors = false
     hide_dependencies = true
     session_timeout = 6
-    api_secret = "%1"
+    token_auth = true
+    admin_secret = "%1"
 }
 media: {
     min_nack_queue = 500
@@ -42,6 +43,11 @@ constexpr char webSocketSettings[] = R"(general: {
     ws_ip = "127.0.0.1"
     ws_port = %1
 }
+admin: {
+    admin_ws = true
+    admin_ws_ip = "127.0.0.1"
+    admin_ws_port = %2
+}
 )";
 
 constexpr char videoRoomSettings[] = R"(general: {
@@ -49,9 +55,16 @@ constexpr char videoRoomSettings[] = R"(general: {
 }
 )";
 
-QString coreSettingsFor(const VideoServer::Options &options)
+QString quoted(const QString &text)
 {
-    const QString secret = QString(options.applicationId).replace('\\', R"(\\)").replace('"', R"(\")");
+    return QString(text).replace('\\', R"(\\)").replace('"', R"(\")");
+}
+
+// Nobody comes in without a pass that the backend added through the admin socket, whose secret stays with the
+// backend: a key that every app held would let a device whose sign-in has ended back into every room.
+QString coreSettingsFor(const VideoServer::Options &options, const QString &adminSecret)
+{
+    const QString secret = quoted(adminSecret);
     if (options.mediaAddress.isNull())
         return QString(coreSettings).arg(secret, QString(), R"(ice_enforce_list = "lo")");
     // Announcing the address, and not binding to it, also works behind a router that forwards the ports.
@@ -79,18 +92,18 @@ bool linkJanusLibrary(const QDir &folder, const QString &name)
 
 } // namespace
 
-bool JanusFolder::write(const VideoServer::Options &options)
+bool JanusFolder::write(const VideoServer::Options &options, quint16 adminPort, const QString &adminSecret)
 {
     const QDir folder(options.folder);
     const QDir programs(QCoreApplication::applicationDirPath());
-    // Only the owner may look inside, since the settings hold the application id.
+    // Only the owner may look inside, since the settings hold the admin secret.
     return folder.mkpath("plugins") && folder.mkpath("transports") && folder.mkpath("none")
         && QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
         && linkJanusLibrary(folder, "plugins/libjanus_videoroom.so")
         && linkJanusLibrary(folder, "transports/libjanus_websockets.so")
         && link(programs.filePath(ZIB_LOOPBACK_SHIM), folder.filePath(loopbackShim))
-        && save(folder.filePath("janus.jcfg"), coreSettingsFor(options))
-        && save(folder.filePath(webSocketFile), QString(webSocketSettings).arg(options.port))
+        && save(folder.filePath("janus.jcfg"), coreSettingsFor(options, adminSecret))
+        && save(folder.filePath(webSocketFile), QString(webSocketSettings).arg(options.port).arg(adminPort))
         && save(folder.filePath("janus.plugin.videoroom.jcfg"), videoRoomSettings);
 }
 

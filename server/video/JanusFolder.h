@@ -7,7 +7,7 @@ namespace JanusFolder {
 
 inline constexpr char loopbackShim[] = "loopback.so";
 
-bool write(const VideoServer::Options &options);
+bool write(const VideoServer::Options &options, quint16 adminPort, const QString &adminSecret);
 /// The WebSocket port in the settings that were last written there, or 0.
 quint16 lastPort(const QString &folder);
 

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTcpServer>
 
 #include <csignal>
@@ -58,8 +59,6 @@ VideoServer::~VideoServer()
 
 bool VideoServer::start()
 {
-    if (_options.applicationId.isEmpty())
-        return _fail("it needs an application id");
     // A port of our choosing that another program takes before Janus binds it is worth another try.
     // Left to choose, it prefers the port of its last run, where running apps will be looking for it.
     const bool isPortChosen = _options.port == 0;
@@ -67,7 +66,9 @@ bool VideoServer::start()
     for (int attempt = 1;; ++attempt) {
         if (!_claimPort(preferred))
             return _fail(QStringLiteral("port %1 is taken").arg(_options.port));
-        if (!JanusFolder::write(_options))
+        if (!_claimAdminPort())
+            return _fail("no port is free for its admin socket");
+        if (!JanusFolder::write(_options, _adminPort, _adminSecret))
             return _fail("can't write its settings to " + _options.folder);
         _process.start();
         if (!_process.waitForStarted())
@@ -95,6 +96,25 @@ void VideoServer::stop()
 QUrl VideoServer::url() const
 {
     return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(_options.port));
+}
+
+QUrl VideoServer::adminUrl() const
+{
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(_adminPort));
+}
+
+// A new secret for every start: only this process and its child ever know it.
+bool VideoServer::_claimAdminPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return false;
+    _adminPort = probe.serverPort();
+    QRandomGenerator *random = QRandomGenerator::system();
+    _adminSecret.clear();
+    for (int i = 0; i < 4; ++i)
+        _adminSecret += QStringLiteral("%1").arg(random->generate64(), 16, 16, QChar('0'));
+    return true;
 }
 
 // Failing the preferred port, it takes the one that the options name, or any when they name none.

@@ -15,7 +15,6 @@ public:
     struct Options
     {
         QString folder; // For its settings and its log.
-        QString applicationId; // Without it, a client can do nothing.
         quint16 port = 0; // Of the WebSocket, which is always on loopback. 0 takes a free one.
         QHostAddress mediaAddress{}; // Where other machines reach this one. Unset, media stays on loopback too.
     };
@@ -32,15 +31,21 @@ public:
 
     QString errorString() const { return _error; }
     QUrl url() const;
+    /// Where the backend adds and takes back the apps' passes, with this secret. Neither goes to the apps.
+    QUrl adminUrl() const;
+    QString adminSecret() const { return _adminSecret; }
     qint64 processId() const { return _process.processId(); }
 
 private:
     bool _claimPort(quint16 preferred);
+    bool _claimAdminPort();
     bool _waitUntilServing();
     bool _fail(const QString &reason);
     void _onEnded();
 
     Options _options;
+    quint16 _adminPort = 0;
+    QString _adminSecret;
     QString _error;
     QTimer _restartTimer;
     QProcess _process;

@@ -1,5 +1,7 @@
 #include "party/Party.h"
+#include "party/TcpProxy.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <csignal>
@@ -172,4 +174,37 @@ TEST_F(FaultsParty, TwoPlayersPickAtOnce)
     EXPECT_EQ(party[2].shows("horn"), isBadJokes);
     ASSERT_TRUE(party.endGame());
     expectRecovery();
+}
+
+// A lost phone, locked out by a password reset on another device, where the backend can't reach it and the video
+// server still can: the others lose its tile at once, and nobody who comes later meets it.
+TEST(FaultsPartyAtPace, ASignInEndedWhereOnlyTheVideoServerReachesItsDeviceLeavesTheTableAtOnce)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(2));
+    Player &cleo = party.add();
+    TcpProxy cable(party.server.port());
+    cleo.reachBackendThrough(cable.port());
+    cleo.launch(party.link());
+    ASSERT_TRUE(party.gather(3));
+    const QString cleosTile = cleo.uid();
+
+    cable.cut();
+    party.server.call("password/forgot", {{"authId", cleo.account.email}});
+    party.server.call("password/reset",
+                      {{"authId", cleo.account.email},
+                       {"authToken", "a new password"},
+                       {"emailCode", party.server.lastCode(cleo.account.email)}});
+    QElapsedTimer clock;
+    clock.start();
+    for (int i : {0, 1})
+        EXPECT_TRUE(party[i].waitGone(cleosTile, 2)) << party[i].account.name;
+    qInfo() << "Cleo's tile went after" << clock.elapsed() << "ms";
+
+    Player &newcomer = party.add();
+    newcomer.launch(party.link());
+    ASSERT_TRUE(newcomer.waitForPlayers(3));
+    EXPECT_FALSE(newcomer.shows(cleosTile));
+    // Her app tries again all the while; the room stays one of three.
+    EXPECT_FALSE(waitUntil([&] { return !newcomer.perform({{"room", 3}, {"seconds", 0.1}}); }, 8));
 }

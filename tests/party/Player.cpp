@@ -49,6 +49,22 @@ Player::Player(ServerProcess &server, int number, const ServerProcess::Account &
         settings.setValue(flag, 1);
 }
 
+void Player::reachBackendThrough(quint16 port)
+{
+    QFile original(_config);
+    EXPECT_TRUE(original.open(QFile::ReadOnly));
+    Json settings = Json::parse(original.readAll().toStdString());
+    for (const char *key : {"URL_API_TANDOR", "URL_WEBSOCKET_QUILLO"}) {
+        QUrl url(settings[key].get<QString>());
+        url.setPort(port);
+        settings[key] = url.toString();
+    }
+    _config = profile() + "/backend-through-proxy.json";
+    QFile copy(_config);
+    EXPECT_TRUE(copy.open(QFile::WriteOnly));
+    copy.write(QByteArray::fromStdString(settings.dump()));
+}
+
 void Player::launch(const QString &link, double speed)
 {
     _isViewClear = false;

@@ -15,6 +15,8 @@ public:
     /// A second device of another player's account, with the look of player `number`.
     Player(ServerProcess &server, int number, const ServerProcess::Account &account);
 
+    /// From the next launch, the app reaches the backend, but not the video server, through this port.
+    void reachBackendThrough(quint16 port);
     /// Starts the app, and returns at once. Without a link it heads for a channel of its own.
     void launch(const QString &link = {}, double speed = 1);
     /// Waits until the player is in a channel of so many, has a picture of each and knows who they are.

@@ -1,3 +1,4 @@
+#include "platform/base/VideoPass.h"
 #include "support/room/RoomTest.h"
 
 using JoinTest = RoomTest;
@@ -26,6 +27,33 @@ TEST_F(JoinTest, LandsInANewChannelBehindTheSplash)
     EXPECT_FALSE(room()->cantConnectVideoChannel());
     EXPECT_EQ(socket.count("playerState"), 0);
     EXPECT_EQ(channel.frameCount, 0);
+}
+
+// The backend takes the pass back when the sign-in ends; a video server run elsewhere is reached with a key of its own.
+TEST_F(JoinTest, TheVideoServerLetsTheDeviceInOnThePassOfItsOwnSignIn)
+{
+    loadRoom();
+    handOver();
+    EXPECT_EQ(channel.enginePass, VideoPass::of("my-session"));
+    room()->loadEngine();
+    EXPECT_EQ(channel.enginesMade, 1);
+
+    User next = me();
+    next.session = "next-session";
+    holdUser(next);
+    room()->loadEngine();
+    EXPECT_EQ(channel.enginePass, VideoPass::of("next-session"));
+    EXPECT_NE(channel.enginePass, VideoPass::of("my-session"));
+
+    // The demo lobby has no sign-in.
+    redeploy([](auto &deployment) { deployment.API_VIDEO_CHANNEL_DEMO = "the-demo-key"; });
+    holdUser(User());
+    room()->loadEngine();
+    EXPECT_EQ(channel.enginePass, "the-demo-key");
+
+    redeploy([](auto &deployment) { deployment.API_VIDEO_CHANNEL = "its-own-key"; });
+    room()->loadEngine();
+    EXPECT_EQ(channel.enginePass, "its-own-key");
 }
 
 TEST_F(JoinTest, ALinkOpenedBeforeSignInWaits)

@@ -15,7 +15,12 @@ public:
         bool isPublished;
     };
 
-    void createEngine(const QUrl &, const QString &) override { hasEngine = true; }
+    void createEngine(const QUrl &, const QString &pass) override
+    {
+        hasEngine = true;
+        enginePass = pass;
+        ++enginesMade;
+    }
     void destroyEngine() override;
     void setEncoderSettings(const EncoderSettings &settings) override { encoderSettings = settings; }
     void join(const QString &name) override;
@@ -37,6 +42,8 @@ public:
 
     /// While set, a join succeeds in the next turn of the event loop; else it waits for confirmJoin().
     bool isReachable = true;
+    QString enginePass;
+    int enginesMade = 0;
     quint32 ownUid = 1000;
 
     bool hasEngine = false;

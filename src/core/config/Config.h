@@ -68,7 +68,9 @@ struct Deployment
     QString URL_PRIVACY;
     QString ACCESS_KEY_AWS_S3_UGC;
     QString ACCESS_SECRET_AWS_S3_UGC;
-    QString API_VIDEO_CHANNEL;
+    QString API_VIDEO_CHANNEL; ///< Only for a video server that the backend does not run.
+    QString
+        API_VIDEO_CHANNEL_DEMO; ///< What lets the demo lobby, which has no sign-in, into the backend's video server.
     QString API_ANALYTICS;
     QString FEEDBACK_USERID;
     QStringList USERIDS_TEAM_ZIB;

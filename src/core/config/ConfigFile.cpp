@@ -30,6 +30,7 @@ const TextSetting textSettings[] = {
     {"ACCESS_KEY_AWS_S3_UGC", &Config::Deployment::ACCESS_KEY_AWS_S3_UGC, Need::Required},
     {"ACCESS_SECRET_AWS_S3_UGC", &Config::Deployment::ACCESS_SECRET_AWS_S3_UGC, Need::Required},
     {"API_VIDEO_CHANNEL", &Config::Deployment::API_VIDEO_CHANNEL, Need::Optional},
+    {"API_VIDEO_CHANNEL_DEMO", &Config::Deployment::API_VIDEO_CHANNEL_DEMO, Need::Optional},
     {"API_ANALYTICS", &Config::Deployment::API_ANALYTICS, Need::Optional},
     {"FEEDBACK_USERID", &Config::Deployment::FEEDBACK_USERID, Need::Optional},
     {"PATH_ADDRESS_BOOK", &Config::Deployment::PATH_ADDRESS_BOOK, Need::Optional},

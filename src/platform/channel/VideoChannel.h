@@ -35,8 +35,8 @@ public:
     static constexpr int MixedAudioRate = 32000;
     using MixedAudioObserver = std::function<void(QByteArrayView samples)>;
 
-    /// Nothing can be joined, played or recorded before the engine is created.
-    virtual void createEngine(const QUrl &server, const QString &applicationId) = 0;
+    /// Nothing can be joined, played or recorded before the engine is created. The pass is that of the sign-in.
+    virtual void createEngine(const QUrl &server, const QString &pass) = 0;
     /// Leaves the channel, without a signal, and lets go of the sound devices.
     virtual void destroyEngine() = 0;
 

@@ -20,7 +20,7 @@ public:
     explicit WebRtcVideoChannel(std::shared_ptr<AudioDevice> audioDevice);
     ~WebRtcVideoChannel() override;
 
-    void createEngine(const QUrl &server, const QString &applicationId) override;
+    void createEngine(const QUrl &server, const QString &pass) override;
     void destroyEngine() override;
     void setEncoderSettings(const EncoderSettings &settings) override { _encoderSettings = settings; }
     void join(const QString &channelId) override;

@@ -1,8 +1,10 @@
 #include "room/channel/ChannelJoin.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/Parser.h"
+#include "platform/base/VideoPass.h"
 #include "platform/channel/VideoChannel.h"
 #include "platform/engine/Application.h"
 #include "room/QuilloRoom.h"
@@ -25,11 +27,19 @@ void ChannelJoin::start()
 void ChannelJoin::loadEngine()
 {
     qInfo() << "initializeEngine";
-    if (std::exchange(_hasEngine, true))
+    // The backend's video server lets the device in on the pass of its sign-in: after another sign-in, the old pass is
+    // no good. A video server run elsewhere has a key of its own, and the demo lobby, with no sign-in, one of its own.
+    const Config::Deployment &deployment = Config::deployment();
+    const QString &session = AuthenticationManager::user().session;
+    const QString pass = !deployment.API_VIDEO_CHANNEL.isEmpty() ? deployment.API_VIDEO_CHANNEL
+        : session.isEmpty()                                      ? deployment.API_VIDEO_CHANNEL_DEMO
+                                                                 : VideoPass::of(session);
+    if (std::exchange(_hasEngine, true) && pass == _enginePass) {
         qInfo() << "Engine exists. Please unload it first!";
-    else
-        VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL),
-                                               Config::deployment().API_VIDEO_CHANNEL);
+        return;
+    }
+    _enginePass = pass;
+    VideoChannel::instance()->createEngine(QUrl(Config::deployment().URL_VIDEO_CHANNEL), pass);
 }
 
 void ChannelJoin::unloadEngine()

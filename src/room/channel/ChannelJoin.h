@@ -59,6 +59,7 @@ private:
     QString _invitedChannel;
     Access _access = Access::SignedOut;
     bool _hasEngine = false;
+    QString _enginePass;
     bool _initJoining = false; ///< Only the first join is timed.
     bool _leavingThenAutoJoining = false;
     bool _onTapLeaveChannel = false;

@@ -1,4 +1,5 @@
 #include "ChannelTest.h"
+#include "SignedInDevice.h"
 
 #include "platform/channel/webrtc/JanusHandle.h"
 #include "server/video/Listener.h"
@@ -48,7 +49,7 @@ private:
 
 using VideoServerTest = ChannelTest;
 
-TEST_F(VideoServerTest, nothingWorksWithoutTheApplicationId)
+TEST_F(VideoServerTest, nothingWorksWithoutAPassThatWasLetIn)
 {
     JanusSession session(server.janus.url(), "a guess");
     QString refusal;
@@ -89,7 +90,7 @@ TEST_F(VideoServerTest, nobodyMakesItWriteToTheHostsDisk)
 TEST_F(VideoServerTest, aTakenPortIsReported)
 {
     const QTemporaryDir folder;
-    VideoServer second({.folder = folder.path(), .applicationId = "id", .port = quint16(server.janus.url().port())});
+    VideoServer second({.folder = folder.path(), .port = quint16(server.janus.url().port())});
     EXPECT_FALSE(second.start());
     EXPECT_TRUE(second.errorString().contains("is taken"));
 }
@@ -106,19 +107,18 @@ TEST_F(VideoServerTest, onlyTheChildsOwnListenerCountsAsServing)
     EXPECT_FALSE(listensOnLoopback(getpid(), other.serverPort()));
 }
 
+// It comes back knowing no pass: each device is let in again as its socket comes back.
 TEST(BackendVideoTest, theVideoServerDiesWithTheBackendAndComesBackAtTheSameAddress)
 {
     ServerProcess backend(ServerProcess::Video::On);
-    const Json config = backend.config();
-    const QUrl url(config.at("URL_VIDEO_CHANNEL").get<QString>());
-    BarePeer ann(url, config.at("API_VIDEO_CHANNEL").get<QString>());
-    BarePeer bob(url, config.at("API_VIDEO_CHANNEL").get<QString>());
-    ann.channel.join("party");
-    bob.channel.join("party");
-    ASSERT_TRUE(waitUntil([&] { return !ann.members.isEmpty(); }));
+    SignedInDevice ann(backend, backend.createAccount("ann"));
+    SignedInDevice bob(backend, backend.createAccount("bob"));
+    ASSERT_TRUE(waitUntil([&] { return !ann.peer.members.isEmpty(); }));
 
     backend.kill();
-    ASSERT_TRUE(waitUntil([&] { return ann.members.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return ann.peer.members.isEmpty(); }));
     ASSERT_TRUE(backend.start());
-    EXPECT_TRUE(waitUntil([&] { return ann.members.contains(bob.uid); }));
+    ann.reconnect();
+    bob.reconnect();
+    EXPECT_TRUE(waitUntil([&] { return ann.peer.members.contains(bob.peer.uid); }));
 }

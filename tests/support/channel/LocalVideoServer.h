@@ -1,10 +1,12 @@
 #pragma once
 
+#include "server/video/VideoGate.h"
 #include "server/video/VideoServer.h"
 
 #include <QTemporaryDir>
 
-/// A real video server on a free port, without the rest of the backend.
+/// A real video server on a free port, without the rest of the backend. Its one pass is the application id, which
+/// every member uses.
 class LocalVideoServer
 {
     QTemporaryDir _folder;
@@ -18,4 +20,5 @@ public:
     QString configFile() const { return _folder.filePath("client.json"); }
 
     VideoServer janus;
+    VideoGate gate;
 };

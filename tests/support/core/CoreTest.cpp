@@ -12,7 +12,6 @@ CoreTest::CoreTest()
         .URL_WEBSITE = "https://zib.test",
         .ACCESS_KEY_AWS_S3_UGC = "storage-key",
         .ACCESS_SECRET_AWS_S3_UGC = "storage-secret",
-        .API_VIDEO_CHANNEL = "video-app",
         .API_ANALYTICS = "analytics-key",
         .FEEDBACK_USERID = "feedback",
         .USERIDS_TEAM_ZIB = {"team1", "team2", "team3"},

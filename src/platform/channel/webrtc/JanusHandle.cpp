@@ -28,7 +28,8 @@ JanusHandle::JanusHandle(JanusSession &session)
             Q_EMIT self->attached();
         }
     };
-    session.send({{"janus", "attach"}, {"plugin", "janus.plugin.videoroom"}}, &session, onAttached);
+    session.send({{"janus", "attach"}, {"plugin", "janus.plugin.videoroom"}, {"opaque_id", session.tag()}}, &session,
+                 onAttached);
 }
 
 JanusHandle::~JanusHandle()

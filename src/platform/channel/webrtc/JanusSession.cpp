@@ -1,6 +1,7 @@
 #include "platform/channel/webrtc/JanusSession.h"
 
 #include "platform/base/Patience.h"
+#include "platform/base/VideoPass.h"
 
 #include <QJsonDocument>
 #include <QWebSocketHandshakeOptions>
@@ -18,6 +19,7 @@ constexpr int mostSilentIntervals = int(Patience::silent / keepAliveInterval);
 
 JanusSession::JanusSession(const QUrl &server, QString secret)
     : _secret(std::move(secret))
+    , _tag(VideoPass::tagOf(_secret))
 {
     const auto reportLoss = [this] { Q_EMIT lost(_socket.errorString()); };
     connect(&_socket, &QWebSocket::connected, this, &JanusSession::_create);
@@ -43,6 +45,8 @@ void JanusSession::send(QJsonObject request, QObject *receiver, ReplyHandler onR
 {
     const QString transaction = QString::number(++_lastTransaction);
     request["transaction"] = transaction;
+    // The backend's video server takes the pass of the sign-in as a token; one run elsewhere takes its key as a secret.
+    request["token"] = _secret;
     request["apisecret"] = _secret;
     if (_id)
         request["session_id"] = _id;

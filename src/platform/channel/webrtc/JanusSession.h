@@ -22,6 +22,9 @@ public:
     /// `onReply` gets the final answer, which may be an error, unless `receiver` is gone by then.
     void send(QJsonObject request, QObject *receiver = nullptr, ReplyHandler onReply = {});
 
+    /// What every link of this session is labelled with, so that the backend can find them when the sign-in ends.
+    QString tag() const { return _tag; }
+
     /// What the server or its plugin refused a request with; empty for a success.
     static QString errorOf(const QJsonObject &reply);
 
@@ -43,6 +46,7 @@ private:
     void _keepAlive();
 
     QString _secret;
+    QString _tag;
     QWebSocket _socket;
     QTimer _keepAliveTimer;
     qint64 _id = 0;
