@@ -6,7 +6,10 @@ namespace {
 class SignUpTest : public StartupTest
 {
 protected:
-    SignUpTest() { backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}}); }
+    SignUpTest()
+    {
+        backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}, {"username", ""}, {"name", ""}});
+    }
 
     void fillIn(const QString &email)
     {
@@ -80,7 +83,7 @@ TEST_F(SignUpTest, OnlyAnAcceptedSignUpGoesOn)
     EXPECT_EQ(driver.text("authEmailInputField"), "ann@example.org");
     shot("email-refused");
 
-    backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}});
+    backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}, {"username", ""}, {"name", ""}});
     tapAndSettle("signUpContinueButton");
     EXPECT_TRUE(canTap("authUsernameInputField"));
     EXPECT_EQ(backend.count("email/request"), 0);
@@ -161,7 +164,7 @@ TEST_F(SignUpTest, EnterRightAfterTheLastKeyWaitsForTheChecks)
 
     // Checks that leave the button grey leave Enter with nothing to do, also later. The start finds the account just
     // made, without a profile yet.
-    backend.reply("user/get", {{"userId", "new"}});
+    backend.reply("user/get", {{"userId", "new"}, {"username", ""}, {"name", ""}});
     open(UIState::EmailSignUp);
     type("authEmailInputField", "bob@example.org");
     type("authPasswordField", "short");
