@@ -48,7 +48,9 @@ void NetworkAPIManager::newContent(const Json &contentIn, Delegate::ObjectDelega
 {
     RestRequest::post(__func__, "content/new")
         .body(contentIn, BodyLog::AfterAddress)
-        .send(asData([](const Json &data) { return Carries::id(data, "url"); }, onSuccess), onError);
+        .send(asData([](const Json &data) { return !Parser::getString(data, "url").section('/', -1).isEmpty(); },
+                     onSuccess),
+              onError);
 }
 
 void NetworkAPIManager::setContacts(QList<Contact> &contacts, Delegate::BooleanDelegate onSuccess, OnError onError)
