@@ -52,6 +52,24 @@ TEST_F(SignUpTest, BothFieldsAreCheckedOnceTheTypingRests)
     EXPECT_FALSE(canTap("signUpContinueButton"));
 }
 
+TEST_F(SignUpTest, AnAddressCheckThatSucceedsWithoutItsAnswerCallsTheAddressNeitherFreeNorTaken)
+{
+    for (const char *shapeless :
+         {R"({"r":"s"})", R"({"r":"s","data":[]})", R"({"r":"s","data":{"isUserExists":"no"}})"}) {
+        SCOPED_TRACE(shapeless);
+        open(UIState::EmailSignUp);
+        backend.respond("user/exists", {200, shapeless});
+        fillIn("taken@example.org");
+        EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain());
+        EXPECT_FALSE(driver.shows("emailCheck"));
+        EXPECT_FALSE(canTap("signUpContinueButton"));
+
+        backend.reply("user/exists", {{"isUserExists", true}});
+        EXPECT_TRUE(advanceUntil([this] { return driver.shows("emailExistsWarning"); }, 3.55));
+        EXPECT_FALSE(driver.shows("backendUnreachableWarning"));
+    }
+}
+
 TEST_F(SignUpTest, AnAnswerAboutAnEarlierAddressIsIgnored)
 {
     open(UIState::EmailSignUp);
