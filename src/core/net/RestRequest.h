@@ -95,16 +95,17 @@ inline Answer asFlag(const char *key, Delegate::BooleanDelegate onSuccess)
             [=](const Json &data) { onSuccess(Parser::getBoolean(data, key)); }};
 }
 
+/// Any text, the empty one too.
 inline Answer asText(const char *key, Delegate::StringDelegate onSuccess)
 {
     return {[=](const Json &data) { return Carries::text(data, key); },
             [=](const Json &data) { onSuccess(Parser::getString(data, key)); }};
 }
 
+/// A text that names something.
 inline Answer asId(const char *key, Delegate::StringDelegate onSuccess)
 {
-    return {[=](const Json &data) { return Carries::id(data, key); },
-            [=](const Json &data) { onSuccess(Parser::getString(data, key)); }};
+    return asText(key, onSuccess).also([=](const Json &data) { return Carries::id(data, key); });
 }
 
 inline Answer asTime(const char *key, Delegate::LongDelegate onSuccess)
