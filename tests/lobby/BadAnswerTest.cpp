@@ -82,9 +82,9 @@ TEST_P(BadAnswerTest, IsTriedAgainAndChangesNothingTheBackendDidNotSay)
         EXPECT_FALSE(driver.showsText("No friends yet"));
         shot("bad-answer-friends");
 
+        // Nothing else asks the backend meanwhile: the list comes by itself once it answers well.
         setFriends({aFriend("ada")});
-        tapAndSettle("friendsListContent/failed/retry");
-        EXPECT_TRUE(advanceUntil([this] { return driver.shows("ada/fullName"); }, 1));
+        EXPECT_TRUE(advanceUntil([this] { return driver.shows("ada/fullName"); }, 3.55 + LoadState::reloadSpread));
         EXPECT_FALSE(driver.shows("friendsListContent/failed"));
     }
     }
