@@ -213,3 +213,110 @@ TEST_F(LiveBackendTest, ASessionThatTheBackendEndsEndsHereAndIsNotTriedAgain)
     EXPECT_FALSE(SocketConnection::instance()->isConnecting());
     EXPECT_FALSE(watchdog.internetWarning());
 }
+
+// What the real backend answers, every endpoint that the app calls takes as a success: the check of what a success
+// must carry turns away only what the backend never sends.
+TEST_F(LiveBackendTest, EveryEndpointTakesTheRealBackendsSuccess)
+{
+    ASSERT_NO_FATAL_FAILURE(signUp());
+    const auto bob = server.createAccount("bob");
+    const ServerProcess::Account ann{.userId = AuthenticationManager::user().userId, .session = session};
+    server.makeFriends(bob, ann);
+    server.joinClub(ann);
+    server.call(bob, "message/send", {{"toUserId", ann.userId}, {"message", "hello"}});
+    const auto cleo = server.createAccount("cleo");
+    server.call(cleo, "friend/invite", {{"invitedUserId", ann.userId}});
+
+    const auto takes = [this](const char *what, auto outcome, auto call) {
+        call(outcome->onSuccess(), outcome->onError());
+        EXPECT_TRUE(succeeds(*outcome)) << what << ": " << outcome->error.value_or("").toStdString();
+        return outcome->value;
+    };
+    const auto user = [] { return std::make_shared<Outcome<User>>(); };
+    const auto users = [] { return std::make_shared<Outcome<QList<User>>>(); };
+    const auto flag = [] { return std::make_shared<Outcome<bool>>(); };
+    const auto text = [] { return std::make_shared<Outcome<QString>>(); };
+    const auto data = [] { return std::make_shared<Outcome<Json>>(); };
+
+    // The profile, as the sign-up page and Edit profile save it.
+    takes("user/set", user(), [&](auto ok, auto no) {
+        Api::setUser({{"userId", ann.userId},
+                      {"username", "ann"},
+                      {"age", "21"},
+                      {"ageTimeStamp", "2023-11-14T22:13:20.120Z"},
+                      {"name", "Ann"}},
+                     ok, no);
+    });
+    takes("user/set", user(), [](auto ok, auto no) {
+        Api::setUser({{"username", "ann"}, {"name", "Ann Lee"}}, ok, no);
+    });
+    takes("user/get", user(), [&](auto ok, auto no) { Api::getUser({{"userId", bob.userId}}, ok, no); });
+    takes("user/get", user(), [&](auto ok, auto no) { Api::getUser({{"userId", ann.userId}}, ok, no); });
+    takes("users/get", users(), [](auto ok, auto no) { Api::getUsers({{"search", "bob"}}, ok, no); });
+    takes("users/connected/get", users(), [](auto ok, auto no) { Api::getConnectedUsers(ok, no); });
+    EXPECT_EQ(takes("friends/get", users(), [](auto ok, auto no) { Api::getFriends(ok, no); })->size(), 1);
+    EXPECT_EQ(takes("invites/get", users(), [](auto ok, auto no) { Api::getInvites(ok, no); })->size(), 1);
+    takes("blocks/get", users(), [](auto ok, auto no) { Api::getBlocks(ok, no); });
+    EXPECT_EQ(takes("user/exists", flag(),
+                    [](auto ok, auto no) {
+                        Api::isUserExists({{"username", "bob"}}, ok, no);
+                    }),
+              true);
+    takes("user/exists", flag(), [](auto ok, auto no) { Api::isUserExists({{"authId", "dan@example.org"}}, ok, no); });
+    Outcome<QList<Message>> messages;
+    Api::getMessages({{"fromUserId", bob.userId}}, messages.onSuccess(), messages.onError());
+    EXPECT_TRUE(succeeds(messages));
+
+    // The club, its rooms, tables and events.
+    Outcome<QList<ChannelFilter>> clubs;
+    Api::getChannelFiltersByUserId(clubs.onSuccess(), clubs.onError());
+    ASSERT_TRUE(succeeds(clubs));
+    Outcome<QList<Room>> rooms;
+    Api::getRooms({{"roomFilter", "vorenta"}}, rooms.onSuccess(), rooms.onError());
+    ASSERT_TRUE(succeeds(rooms));
+    ASSERT_FALSE(rooms.value->isEmpty());
+    Outcome<Room> room;
+    Api::getRoom({{"roomId", rooms.value->first().roomId}}, room.onSuccess(), room.onError());
+    EXPECT_TRUE(succeeds(room));
+    Outcome<QList<Channel>> tables;
+    Api::getChannels({{"channelFilter", "vorenta"}}, tables.onSuccess(), tables.onError());
+    ASSERT_TRUE(succeeds(tables));
+    ASSERT_FALSE(tables.value->isEmpty());
+    takes("table/get", text(), [&](auto ok, auto no) { Api::getTableName(tables.value->first().channelId, ok, no); });
+    Outcome<QList<ChatEvent>> events;
+    Api::getClubEvents({{"eventFilter", "vorenta"}}, events.onSuccess(), events.onError());
+    EXPECT_TRUE(succeeds(events));
+    takes("channel/new", text(), [](auto ok, auto no) { Api::newChannel(ok, no); });
+
+    // Content, contacts, the backend itself, and notifications.
+    for (const char *contentId : {"laugh", "jokes", "whisper", "gibberish"})
+        takes(contentId, data(), [&](auto ok, auto no) { Api::getContent({{"contentId", contentId}}, ok, no); });
+    takes("content/new", data(), [](auto ok, auto no) {
+        Api::newContent({{"bucket", "contentugc"}, {"extension", "jpg"}}, ok, no);
+    });
+    takes("contacts/users", data(), [](auto ok, auto no) { Api::getContactUsers({"5550100"}, ok, no); });
+    takes("config/get", text(), [](auto ok, auto no) { Api::getConfig("ios", ok, no); });
+    Outcome<qint64> time;
+    Api::getTime(time.onSuccess(), time.onError());
+    EXPECT_TRUE(succeeds(time));
+    takes("notification/add", text(), [](auto ok, auto no) { Api::registerPushNotification("token-1", ok, no); });
+
+    // A number's sign-in, and a password's reset.
+    takes("phone/auth", flag(), [](auto ok, auto no) { Api::authPhone("5550100", "r1", ok, no); });
+    takes("user/connect", user(), [&](auto ok, auto no) {
+        Api::connectUser({{"authType", "p"},
+                          {"authId", "5550100"},
+                          {"authToken", server.lastCode("5550100")},
+                          {"attemptId", Api::attemptId()}},
+                         ok, no);
+    });
+    takes("password/forgot", flag(), [](auto ok, auto no) {
+        Api::forgotPassword({{"authId", "ann@example.org"}}, ok, no);
+    });
+    takes("password/reset", user(), [&](auto ok, auto no) {
+        Api::resetPassword({{"authId", "ann@example.org"},
+                            {"authToken", "another horse battery"},
+                            {"emailCode", server.lastCode("ann@example.org")}},
+                           ok, no);
+    });
+}

@@ -67,9 +67,9 @@ using DeveloperToolsTest = CoreTest;
 
 TEST_F(DeveloperToolsTest, TheProbeLogsTheRooms)
 {
-    backend.reply("room/get", {{"roomName", "Lounge"}});
+    backend.reply("room/get", {{"roomId", "test"}, {"roomName", "Lounge"}});
     load("import Zib.Core\nItem { Test {} }");
     advance(1.1);
     EXPECT_EQ(backend.count("rooms/get"), 1);
-    EXPECT_TRUE(TestLog::text().contains(R"([Test] room: {"roomName":"Lounge")"));
+    EXPECT_TRUE(TestLog::text().contains(R"([Test] room: {"roomId":"test","roomName":"Lounge")"));
 }

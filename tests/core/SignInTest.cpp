@@ -28,7 +28,11 @@ struct Screens : Component, AuthHost, FriendsListHost
 class SignInTest : public CoreTest
 {
 protected:
-    SignInTest() { backend.reply("user/connect", {{"userId", "u1"}, {"session", "new-session"}, {"name", "Stored"}}); }
+    SignInTest()
+    {
+        backend.reply("user/connect",
+                      {{"userId", "u1"}, {"session", "new-session"}, {"username", ""}, {"name", "Stored"}});
+    }
 
     void TearDown() override
     {
@@ -89,12 +93,13 @@ TEST_F(SignInTest, ASuccessWithoutASessionIsAFailure)
 TEST_F(SignInTest, ARefreshReplacesTheProfileAndKeepsTheSession)
 {
     signIn();
-    backend.reply("user/get", {{"userId", "me"}, {"age", 21}});
+    backend.reply("user/get", {{"userId", "me"}, {"username", "me2"}, {"name", ""}, {"age", 21}});
     Outcome<bool> loaded;
     auth.loadUser(loaded.onSuccess(), loaded.onError());
     frames();
     EXPECT_EQ(loaded.value, true);
-    EXPECT_EQ(AuthenticationManager::user().stringify(), R"({"userId":"me","session":"my-session","age":21})");
+    EXPECT_EQ(AuthenticationManager::user().stringify(),
+              R"({"userId":"me","username":"me2","session":"my-session","age":21})");
 }
 
 TEST_F(SignInTest, SigningOutForgetsTheSession)

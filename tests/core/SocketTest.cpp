@@ -394,7 +394,7 @@ TEST_F(SocketTest, NothingReconnectsAfterSignOutUntilTheNextUserSignsIn)
     advance(10);
     EXPECT_EQ(socket.connectCount(), 1);
 
-    backend.reply("user/connect", {{"userId", "next"}, {"session", "next-session"}});
+    backend.reply("user/connect", {{"userId", "next"}, {"session", "next-session"}, {"username", ""}, {"name", ""}});
     AuthenticationManager::instance()->connectPhone("5", "1", {}, {});
     frames();
     Api::sendEvent("status", {});

@@ -1,5 +1,6 @@
 #include "Outcome.h"
 #include "core/net/ProfilePhotoUpload.h"
+#include "core/net/ReplyError.h"
 #include "support/TestLog.h"
 #include "support/core/CoreTest.h"
 
@@ -47,6 +48,33 @@ TEST_F(UploadTest, ARefusalReachesTheCallerAndItsEchoStaysOutOfTheLog)
     EXPECT_EQ(stored.error, "403 SignatureDoesNotMatch");
     EXPECT_EQ(backend.count("user/set"), 0);
     EXPECT_FALSE(TestLog::text().contains("ECHO"));
+}
+
+TEST_F(UploadTest, AnythingButTheStoragesOwnAnswersIsABadAnswerAndSavesNoPhoto)
+{
+    const std::pair<HttpResponse, QString> answers[] = {
+        {{200, "<html>Sign in to this network</html>"}, ReplyError::badAnswer},
+        {{204, ""}, ReplyError::badAnswer},
+        {{500, "<Error><Code>InternalError</Code></Error>"}, ReplyError::badAnswer},
+        {{502, "<h1>Bad gateway</h1>"}, ReplyError::badAnswer},
+        {{403, "<Error><Code>AccessDenied</Code></Error>"}, "403 AccessDenied"},
+    };
+    for (const auto &[answer, error] : answers) {
+        SCOPED_TRACE(answer.status);
+        backend.respond(bucket, answer);
+        Outcome<User> stored;
+        ProfilePhotoUpload::send(photo, stored.onSuccess(), stored.onError());
+        frames(4);
+        EXPECT_EQ(stored.error, error);
+        EXPECT_EQ(backend.count("user/set"), 0);
+    }
+    // An address with no file in it has nowhere to put the photo.
+    backend.reply("content/new", {{"url", "https://photos.test/a/"}});
+    Outcome<User> stored;
+    ProfilePhotoUpload::send(photo, stored.onSuccess(), stored.onError());
+    frames(4);
+    EXPECT_EQ(stored.error, ReplyError::badAnswer);
+    EXPECT_EQ(backend.count(bucket), int(std::size(answers)));
 }
 
 TEST_F(UploadTest, APhotoNeverLandsInTheNextUsersProfile)

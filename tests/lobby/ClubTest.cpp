@@ -21,6 +21,7 @@ struct ClubTest : AppTest
         backend.reply("channelfilteruser/get",
                       {{"channelFilters", {{{"channelFilter", "vorenta"}, {"channelFilterName", "Vorenta"}}}}});
         backend.reply("rooms/get", {{"rooms", {{{"roomId", "cafe"}, {"roomName", "Café"}}}}});
+        backend.reply("room/get", {{"roomId", "cafe"}, {"roomName", "Café"}});
         backend.reply("channels/get/",
                       {{"channels",
                         {table(1), table(2), table(3), table(4), table(5), table(7, {"ada", "ben"}),
@@ -86,7 +87,8 @@ TEST_F(ClubTest, TheCodeOpensTheClubWhoseSeatsFollowPeople)
     shot("lobby-club-over-table");
 
     // An event that has no picture of its own still has its place.
-    backend.reply("events/get", {{"events", {{{"eventName", "Quiz night"}, {"eventUrlPromo", ""}}}}});
+    backend.reply("events/get",
+                  {{"events", {{{"eventId", "e1"}, {"eventName", "Quiz night"}, {"eventUrlPromo", ""}}}}});
     UICollegeMenuController::instance()->loadChatEventPromo();
     advance(0.5);
     EXPECT_TRUE(driver.shows("eventPromoImage"));

@@ -414,7 +414,7 @@ TEST_F(FriendsTest, EachSignInLoadsTheFriendsOnceMoreAfterAWhile)
     tapAndSettle("profileButton");
     tapAndSettle("onTapSignOut");
     setFriends({aFriend("cleo")});
-    backend.reply("user/connect", {{"userId", "other"}, {"session", "s2"}});
+    backend.reply("user/connect", user("other", {{"session", "s2"}}));
     await("closeOnboarding", 10);
     tapAndSettle("closeOnboarding");
     awaitGone("circleTransition", 5);

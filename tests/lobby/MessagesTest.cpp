@@ -13,7 +13,13 @@ struct MessagesTest : AppTest
 
     static Json message(const QString &from, const QString &text, const QString &timestamp = {})
     {
-        return {{"fromUserId", from}, {"toUserId", "me"}, {"name", "Ada"}, {"message", text}, {"timestamp", timestamp}};
+        static int sent = 0;
+        return {{"messageId", QString::number(++sent)},
+                {"fromUserId", from},
+                {"toUserId", "me"},
+                {"name", "Ada"},
+                {"message", text},
+                {"timestamp", timestamp}};
     }
 
     /// Opens Ada's card on so many messages of many heights: the list guesses the heights of the rows it has not made

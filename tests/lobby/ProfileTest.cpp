@@ -170,7 +170,8 @@ TEST_F(OwnProfileTest, AReloadAnsweredWithoutThePlayersRecordKeepsWhatItShows)
     driver.press("Escape");
     advance(0.7);
     const QString shown = "Hi " + me().name + "!";
-    for (const Json &answer : {Json::object(), user("someone-else")}) {
+    for (const Json &answer :
+         {Json::object(), user("someone-else"), Json{{"userId", "me"}}, user("me", {{"name", 5}})}) {
         backend.reply("user/get", answer);
         tapAndSettle("profileButton");
         EXPECT_EQ(driver.text("profileName"), shown) << answer;

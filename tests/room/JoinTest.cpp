@@ -91,11 +91,15 @@ TEST_F(JoinTest, ALinkWithoutAChannelGivesANewOne)
 
 TEST_F(JoinTest, NeverJoinsTheNamelessChannel)
 {
+    // A channel without its id is no answer: the backend is asked again until it names one.
     backend.reply("channel/new", Json::object());
     loadRoom();
     handOver();
     advance(12);
     EXPECT_TRUE(channel.joins.isEmpty());
+    backend.reply("channel/new", {{"channelId", "later"}});
+    advance(25);
+    EXPECT_EQ(channel.joins, QStringList{"later"});
     EXPECT_FALSE(driver.shows("loadingSplash"));
 }
 

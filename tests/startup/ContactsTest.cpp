@@ -63,7 +63,7 @@ TEST_F(ContactsTest, AContactWhoIsOnZibIsNotInvited)
         Json users = Json::array();
         for (const Json &phone : body["phones"]) {
             if (phone == "+1 202 555 0100")
-                users.push_back({{"userId", "ada"}, {"username", "ada_l"}, {"phone", phone}});
+                users.push_back({{"userId", "ada"}, {"username", "ada_l"}, {"name", "Ada"}, {"phone", phone}});
         }
         return Json{{"users", users}};
     });
@@ -154,7 +154,8 @@ TEST_F(ContactsTest, AnUploadOrALookUpThatCantReachTheBackendIsSaidAndTriedAgain
     // The backend answers again: both go, and the page knows who is on Zib.
     backend.reply("contacts/set", {});
     backend.replyWith("contacts/users", [](const Json &) {
-        return Json{{"users", {{{"userId", "ada"}, {"username", "ada_l"}, {"phone", "+1 202 555 0100"}}}}};
+        return Json{
+            {"users", {{{"userId", "ada"}, {"username", "ada_l"}, {"name", "Ada"}, {"phone", "+1 202 555 0100"}}}}};
     });
     NetworkAPIManager::getTime({}, {});
     ASSERT_TRUE(advanceUntil([this] { return driver.shows("Ada Lee/onZib"); }, 3));

@@ -57,7 +57,10 @@ TEST_F(LaunchTest, ASavedSessionIsHandedOverStepByStep)
     saveSession();
     Settings::setIsPushInit(true);
     backend.fail("config/get");
-    backend.reply("invites/get", {{"users", {{{"userId", "a"}}, {{"userId", "b"}}}}});
+    backend.reply(
+        "invites/get",
+        {{"users",
+          {{{"userId", "a"}, {"username", ""}, {"name", ""}}, {{"userId", "b"}, {"username", ""}, {"name", ""}}}}});
     launch();
 
     ASSERT_TRUE(reachesLobby());
@@ -121,7 +124,7 @@ TEST_F(LaunchTest, ARefusedSessionOrAnUnfinishedProfileLeadsToSignIn)
     for (const QString refusal : {"not signed in", "no such user", ""}) {
         saveSession();
         if (refusal.isEmpty())
-            backend.reply("user/get", {{"userId", "me"}, {"username", "me"}});
+            backend.reply("user/get", {{"userId", "me"}, {"username", "me"}, {"name", ""}});
         else
             backend.fail("user/get", refusal);
         launch();

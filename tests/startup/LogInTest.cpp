@@ -13,7 +13,7 @@ protected:
     LogInTest()
     {
         phone.permissions.grantAll();
-        backend.reply("user/connect", {{"userId", "me"}, {"session", "s"}});
+        backend.reply("user/connect", {{"userId", "me"}, {"session", "s"}, {"username", ""}, {"name", ""}});
         backend.reply("user/get", completeAccount);
     }
 
@@ -176,7 +176,7 @@ TEST_P(UnreachableLogInTest, NoAnswerIsNeverThePlayersFaultAndIsTriedAgain)
     EXPECT_EQ(driver.text(unreachable), Unreachable::triedAgain());
     shot("unreachable-" + QString::number(std::get<0>(GetParam())));
 
-    backend.reply(path, path == "user/get" || path == "user/connect" ? completeAccount : Json::object());
+    backend.reply(path, path == "password/forgot" ? Json::object() : completeAccount);
     backend.hold(path);
     ASSERT_TRUE(advanceUntil([&] { return backend.count(path) > asked; }, 3.55));
     advance(1);
@@ -293,7 +293,7 @@ TEST_F(LogInTest, BySmsThroughEveryFailure)
 
 TEST_F(LogInTest, ANewNumberGoesOnToTheProfile)
 {
-    backend.reply("user/get", {{"userId", "me"}, {"name", "Me"}});
+    backend.reply("user/get", {{"userId", "me"}, {"username", ""}, {"name", "Me"}});
     askForSmsCode();
     type("authPhoneLoginVerifyInputField", "222222");
     frames(4);
@@ -310,8 +310,8 @@ TEST_F(LogInTest, ANewNumberGoesOnToTheProfile)
 
 TEST_F(LogInTest, AProviderLeadsToTheLobbyOrToTheProfileWithAName)
 {
-    const Json unnamed{{"userId", "me"}};
-    const Json named{{"userId", "me"}, {"name", "Stored"}};
+    const Json unnamed{{"userId", "me"}, {"username", ""}, {"name", ""}};
+    const Json named{{"userId", "me"}, {"username", ""}, {"name", "Stored"}};
     const std::tuple<const char *, Json, std::optional<QString>> cases[] = {
         {"onTapFacebook", unnamed, "Fay Book"},    {"onTapFacebook", named, ""},
         {"onTapFacebook", completeAccount, {}},    {"appleSignInButton", unnamed, "Abby Pell"},
@@ -339,7 +339,7 @@ TEST_F(LogInTest, AProviderLeadsToTheLobbyOrToTheProfileWithAName)
 
 TEST_F(LogInTest, TheNameThatAppleGaveIsNotOfferedToTheNextAccount)
 {
-    const Json unnamed{{"userId", "me"}};
+    const Json unnamed{{"userId", "me"}, {"username", ""}, {"name", ""}};
     backend.reply("user/get", unnamed);
     application.platform = Application::Platform::IOS;
     open(UIState::LogIn);

@@ -6,7 +6,10 @@ namespace {
 class SignUpTest : public StartupTest
 {
 protected:
-    SignUpTest() { backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}}); }
+    SignUpTest()
+    {
+        backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}, {"username", ""}, {"name", ""}});
+    }
 
     void fillIn(const QString &email)
     {
@@ -49,6 +52,24 @@ TEST_F(SignUpTest, BothFieldsAreCheckedOnceTheTypingRests)
     EXPECT_FALSE(canTap("signUpContinueButton"));
 }
 
+TEST_F(SignUpTest, AnAddressCheckThatSucceedsWithoutItsAnswerCallsTheAddressNeitherFreeNorTaken)
+{
+    for (const char *shapeless :
+         {R"({"r":"s"})", R"({"r":"s","data":[]})", R"({"r":"s","data":{"isUserExists":"no"}})"}) {
+        SCOPED_TRACE(shapeless);
+        open(UIState::EmailSignUp);
+        backend.respond("user/exists", {200, shapeless});
+        fillIn("taken@example.org");
+        EXPECT_EQ(driver.text("backendUnreachableWarning"), Unreachable::triedAgain());
+        EXPECT_FALSE(driver.shows("emailCheck"));
+        EXPECT_FALSE(canTap("signUpContinueButton"));
+
+        backend.reply("user/exists", {{"isUserExists", true}});
+        EXPECT_TRUE(advanceUntil([this] { return driver.shows("emailExistsWarning"); }, 3.55));
+        EXPECT_FALSE(driver.shows("backendUnreachableWarning"));
+    }
+}
+
 TEST_F(SignUpTest, AnAnswerAboutAnEarlierAddressIsIgnored)
 {
     open(UIState::EmailSignUp);
@@ -80,7 +101,7 @@ TEST_F(SignUpTest, OnlyAnAcceptedSignUpGoesOn)
     EXPECT_EQ(driver.text("authEmailInputField"), "ann@example.org");
     shot("email-refused");
 
-    backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}});
+    backend.reply("user/connect", {{"userId", "new"}, {"session", "new-session"}, {"username", ""}, {"name", ""}});
     tapAndSettle("signUpContinueButton");
     EXPECT_TRUE(canTap("authUsernameInputField"));
     EXPECT_EQ(backend.count("email/request"), 0);
@@ -161,7 +182,7 @@ TEST_F(SignUpTest, EnterRightAfterTheLastKeyWaitsForTheChecks)
 
     // Checks that leave the button grey leave Enter with nothing to do, also later. The start finds the account just
     // made, without a profile yet.
-    backend.reply("user/get", {{"userId", "new"}});
+    backend.reply("user/get", {{"userId", "new"}, {"username", ""}, {"name", ""}});
     open(UIState::EmailSignUp);
     type("authEmailInputField", "bob@example.org");
     type("authPasswordField", "short");

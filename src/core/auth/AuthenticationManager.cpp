@@ -229,8 +229,6 @@ void AuthenticationManager::_connect(const Json &body, OnUser onSuccess, OnError
         onError(error);
     };
     const auto onConnected = [=, this](const User &user) {
-        if (user.userId.isEmpty() || user.session.isEmpty())
-            return onFailed(ReplyError::badAnswer); // a success that is not the backend's, so no refusal either
         setIsAuthenticated(true);
         _user = user;
         saveUserSession();

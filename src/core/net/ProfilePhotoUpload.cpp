@@ -19,8 +19,6 @@ void ProfilePhotoUpload::send(const QImage &photo, Delegate::UserDelegate onSucc
     const auto onReserved = [=, userId = AuthenticationManager::user().userId](const Json &content) {
         const QString url = Parser::getString(content, "url");
         const QString filename = url.section('/', -1);
-        if (filename.isEmpty())
-            return onError("no address for the photo");
 
         const auto onUploaded = [=] {
             if (AuthenticationManager::user().userId != userId)

@@ -23,6 +23,52 @@ QString withoutSession(QString reply)
 
 } // namespace
 
+Answer Answer::also(Fits more) &&
+{
+    return {[fits = std::move(_fits), more = std::move(more)](const Json &data) { return fits(data) && more(data); },
+            std::move(_use)};
+}
+
+Answer Answer::echoing(const Json &sent) &&
+{
+    QList<std::string> keys;
+    for (const auto &[key, value] : sent.items())
+        keys.append(key);
+    return std::move(*this).also([keys](const Json &data) {
+        return std::all_of(keys.begin(), keys.end(), [&](const std::string &key) { return data.contains(key); });
+    });
+}
+
+namespace Carries {
+
+bool flag(const Json &data, const char *key)
+{
+    return Parser::getObject(data, key).is_boolean();
+}
+
+bool text(const Json &data, const char *key)
+{
+    return Parser::getObject(data, key).is_string();
+}
+
+bool id(const Json &data, const char *key)
+{
+    return text(data, key) && !Parser::getString(data, key).isEmpty();
+}
+
+bool time(const Json &data, const char *key)
+{
+    const Json moment = Parser::getObject(data, key);
+    return moment.is_number_integer() && Parser::getLong(moment) > 0;
+}
+
+bool list(const Json &data, const char *key)
+{
+    return Parser::getObject(data, key).is_array();
+}
+
+} // namespace Carries
+
 RestRequest::RestRequest(const char *verb, const char *name, const QString &path)
     : _name(name)
     , _request{verb,
@@ -50,7 +96,7 @@ RestRequest &RestRequest::body(const Json &body, BodyLog log)
     return *this;
 }
 
-void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
+void RestRequest::send(const Answer &answer, Delegate::ErrorDelegate onError) const
 {
     const QString tag = "[NetworkAPIManager] " + _name;
     qInfo().noquote() << tag << "API url:"
@@ -71,13 +117,19 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
         const QString text = QString::fromUtf8(response->body);
         qInfo().noquote() << tag + ':' << withoutSession(text);
         const Json reply = parseJson(text);
+        const Json data = Parser::getObject(reply, "data");
+        const bool isError = NetworkAPIManager::isError(reply);
+        // A success without what the endpoint must carry is no answer of the backend's, as a reply that is not ours.
+        const bool isShapeless = !isError && !answer.fits(data.is_object() ? data : Json());
+        if (isShapeless)
+            qInfo().noquote() << tag << "succeeded without what it must carry";
         // A gateway's error page, or a reply that is not ours, is the backend in trouble; a refusal is not.
-        const bool isTroubled = response->status >= 500 || !reply.is_object();
+        const bool isTroubled = response->status >= 500 || !reply.is_object() || isShapeless;
         UIWarningController::tell(isTroubled ? UIWarningController::Backend::Troubled
                                              : UIWarningController::Backend::Serving);
-        if (NetworkAPIManager::isError(reply)) {
+        if (isError || isShapeless) {
             // The backend words its refusals; anything else that fails is no answer of its own.
-            const QString refusal = NetworkAPIManager::getError(reply);
+            const QString refusal = isShapeless ? QString() : NetworkAPIManager::getError(reply);
             const QString error = response->status == TooManyRequests ? ReplyError::busy
                 : isTroubled || refusal.isEmpty()                     ? ReplyError::badAnswer
                                                                       : refusal;
@@ -92,8 +144,7 @@ void RestRequest::send(OnData onData, Delegate::ErrorDelegate onError) const
             qInfo() << "responseObject";
             return;
         }
-        const Json data = Parser::getObject(reply, "data");
-        onData(data.is_object() ? data : Json());
+        answer.use(data.is_object() ? data : Json());
     };
 
     HttpClient::instance()->send(_request, onResponse);

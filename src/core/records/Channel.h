@@ -13,6 +13,8 @@ struct Channel : Record<Channel>
     int weight = 0; ///< Heavier tables are listed first.
     QList<User> users;
 
+    static constexpr const char *idKey = "channelId";
+
     Channel() = default;
     explicit Channel(const Json &obj) { parse(obj); }
 

@@ -9,6 +9,8 @@ struct ChannelFilter : Record<ChannelFilter>
     QString channelFilterName;
     QString channelFilterUrlPhoto;
 
+    static constexpr const char *idKey = "channelFilter";
+
     ChannelFilter() = default;
     explicit ChannelFilter(const Json &obj) { parse(obj); }
     explicit ChannelFilter(const Channel &channel) { channelFilter = channel.channelFilter; }

@@ -14,6 +14,8 @@ struct ChatEvent : Record<ChatEvent>
     QString eventUrlPromo; ///< The picture that announces it.
     QString roomId;
 
+    static constexpr const char *idKey = "eventId";
+
     ChatEvent() = default;
     explicit ChatEvent(const Json &obj) { parse(obj); }
 

@@ -19,6 +19,8 @@ struct Comment : Record<Comment>
     bool isFollowing = false;
     bool isViewed = false;
 
+    static constexpr const char *idKey = "messageId";
+
     Comment() = default;
     explicit Comment(const Json &obj) { parse(obj); }
 

@@ -10,6 +10,8 @@ struct Contact : Record<Contact>
     QString phone;
     QString toPhone;
 
+    static constexpr const char *idKey = nullptr;
+
     Contact() = default;
     explicit Contact(const Json &obj) { parse(obj); }
 

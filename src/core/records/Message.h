@@ -14,6 +14,8 @@ struct Message : Record<Message>
     QString message;
     QString timestamp;
 
+    static constexpr const char *idKey = "messageId";
+
     Message() = default;
     explicit Message(const Json &obj) { parse(obj); }
 

@@ -13,6 +13,8 @@ struct Room : Record<Room>
     QList<Channel> channels;
     QList<User> users;
 
+    static constexpr const char *idKey = "roomId";
+
     Room() = default;
     explicit Room(const Json &obj) { parse(obj); }
 

@@ -46,6 +46,15 @@ void User::parse(const Json &obj)
         session = earlierSession;
 }
 
+bool User::fits(const Json &obj)
+{
+    bool fits = obj.is_object() && !Parser::getString(obj, idKey).isEmpty()
+        && Parser::getObject(obj, "username").is_string() && Parser::getObject(obj, "name").is_string();
+    if (const User none; fits)
+        fields(none, FieldChecker{obj, fits});
+    return fits;
+}
+
 Json User::getDictionary() const
 {
     Json dictionary = {{"userId", userId}};

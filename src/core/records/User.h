@@ -35,11 +35,15 @@ struct User : Record<User>
     QString appVersioniOS;
     QString appVersionAndroid;
 
+    static constexpr const char *idKey = "userId";
+
     User() = default;
     explicit User(const Json &obj) { parse(obj); }
 
     /// As for any record, except that the session stays unless `obj` brings a new one.
     void parse(const Json &obj);
+    /// As for any record, and every page shows the names: the backend sends both, empty until the player gives them.
+    static bool fits(const Json &obj);
     /// As for any record, except that "userId" is always there.
     Json getDictionary() const;
     /// `stringify()` without the session: the only form that may be logged.

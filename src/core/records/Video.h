@@ -7,6 +7,8 @@ struct Video : Record<Video>
 {
     QString url;
 
+    static constexpr const char *idKey = "url";
+
     Video() = default;
     explicit Video(const Json &obj) { parse(obj); }
 

@@ -61,8 +61,10 @@ void UIWarningController::reportBackend(Backend backend)
         _probes.reset();
         if (earlier != Backend::Serving)
             EventManager::instance()->eventBackendBack.raise();
-    } else if (!AuthenticationManager::isUserSession() && !isInvoking(&UIWarningController::_probe)) {
-        // Signed in, the socket's retries find out when the backend is back; on the sign-in pages, this does.
+    } else if ((!AuthenticationManager::isUserSession() || backend == Backend::Troubled)
+               && !isInvoking(&UIWarningController::_probe)) {
+        // Signed in, the socket's retries find out when a silent backend is back; on the sign-in pages, and for a
+        // backend that answers badly while its socket stays up, this does.
         invoke(&UIWarningController::_probe, _probes.next());
     }
 }

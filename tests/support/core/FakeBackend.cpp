@@ -1,10 +1,50 @@
 #include "support/core/FakeBackend.h"
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/config/Config.h"
+#include "core/util/TimeUtil.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
+
+namespace {
+
+/// What the backend answers where nothing is scripted: the answer of an empty store, in the shape that it sends.
+std::optional<Json> emptyStoreAnswer(const FakeBackend::Request &request)
+{
+    static const QHash<QString, const char *> lists = {
+        {"friends/get", "users"},         {"invites/get", "users"},
+        {"blocks/get", "users"},          {"users/get", "users"},
+        {"users/connected/get", "users"}, {"contacts/users", "users"},
+        {"messages/get", "messages"},     {"rooms/get", "rooms"},
+        {"channels/get/", "channels"},    {"channelfilteruser/get", "channelFilters"},
+        {"events/get", "events"},
+    };
+    if (const char *list = lists.value(request.path))
+        return Json{{list, Json::array()}};
+    if (request.path == "user/exists")
+        return Json{{"isUserExists", false}};
+    if (request.path == "config/get")
+        return Json{{"appVersion", ""}};
+    if (request.path == "time/get")
+        return Json{{"timeInMilliSeconds", TimeUtil::Current()}};
+    // The player's own record, with what was sent stored in it.
+    if (request.path == "user/set") {
+        Json user = AuthenticationManager::user().getDictionary();
+        user.erase("session");
+        user.update(
+            {{"username", AuthenticationManager::user().username}, {"name", AuthenticationManager::user().name}});
+        user.update(request.json.is_object() ? request.json : Json::object());
+        // The age is typed as a text, and stored as the number in it.
+        if (user.contains("age"))
+            user["age"] = Parser::getInt(user, "age");
+        return user;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void FakeBackend::reply(const QString &path, const Json &data)
 {
@@ -88,7 +128,9 @@ std::optional<HttpResponse> FakeBackend::_responseTo(const Request &request) con
 {
     if (const Script script = _scripts.value(request.path))
         return script(request);
+    if (const std::optional<Json> data = emptyStoreAnswer(request); data && request.path != request.url)
+        return HttpResponse{200, toUtf8({{"r", "s"}, {"data", *data}})};
     if (request.path != request.url)
-        return HttpResponse{200, R"({"r":"s"})"};
+        return HttpResponse{200, R"({"r":"s","data":{}})"};
     return HttpResponse{request.form.isEmpty() ? 404 : 201};
 }

@@ -7,7 +7,9 @@
 /// The web, scripted. A request is answered with the next frame, as its path was scripted at that moment.
 ///
 /// A path is an endpoint such as "friends/get", or a whole address outside the backend. Unless scripted, an endpoint
-/// succeeds with no data, an upload succeeds, and any other address is not found.
+/// answers as the backend does with nothing stored (no users, no rooms, a name that is free, the clock's time, the
+/// player's own record with what was sent) and else succeeds with no data; an upload succeeds, and any other address is
+/// not found.
 class FakeBackend : public Component, public HttpClient
 {
 public:

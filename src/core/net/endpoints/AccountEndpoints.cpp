@@ -7,7 +7,12 @@
 
 void NetworkAPIManager::connectUser(const Json &userIn, Delegate::UserDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "user/connect").anonymous().body(userIn).send(asRecord(onSuccess), onError);
+    // A sign-in is its session: without one it signs nobody in.
+    const auto withSession = [](const Json &data) { return Carries::id(data, "session"); };
+    RestRequest::post(__func__, "user/connect")
+        .anonymous()
+        .body(userIn)
+        .send(asRecord(onSuccess).also(withSession), onError);
 }
 
 void NetworkAPIManager::connectAnonymousUser(Delegate::UserDelegate onSuccess, OnError onError)
@@ -52,8 +57,7 @@ void NetworkAPIManager::isUserExists(const Json &userIn, Delegate::BooleanDelega
 
 void NetworkAPIManager::getPhone(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    const auto onData = [=](const Json &data) { onSuccess(Parser::getString(data, "phone")); };
-    RestRequest::get(__func__, "phone/get").send(onData, onError);
+    RestRequest::get(__func__, "phone/get").send(asText("phone", onSuccess), onError);
 }
 
 void NetworkAPIManager::setPhone(const QString &phone, const QString &requestId, Delegate::BooleanDelegate onSuccess,
@@ -85,7 +89,7 @@ void NetworkAPIManager::registerPushNotification(const QString &token, Delegate:
 {
     RestRequest::post(__func__, "notification/add")
         .body({{"type", getPushNotificationType()}, {"token", token}})
-        .send(asText("arn", onSuccess), onError);
+        .send(asId("arn", onSuccess), onError);
 }
 
 void NetworkAPIManager::deregisterPushNotification(const QString &arn, Delegate::BooleanDelegate onSuccess,

@@ -32,19 +32,25 @@ void addChallengeVideos(const char *name, const QString &path, const QString &ch
     RestRequest::post(name, path + segment(challengeId))
         .anonymous()
         .body({{"challengeId", challengeId}, {"videos", list}})
-        .send([=](const Json &) { onSuccess(videos); }, onError);
+        .send(Answer([](const Json &) { return true; }, [=](const Json &) { onSuccess(videos); }), onError);
 }
 
 } // namespace
 
 void NetworkAPIManager::getContent(const Json &contentIn, Delegate::ObjectDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "content/get").body(contentIn, BodyLog::AfterAddress).send(onSuccess, onError);
+    RestRequest::post(__func__, "content/get")
+        .body(contentIn, BodyLog::AfterAddress)
+        .send(asData([](const Json &data) { return Carries::list(data, "items"); }, onSuccess), onError);
 }
 
 void NetworkAPIManager::newContent(const Json &contentIn, Delegate::ObjectDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "content/new").body(contentIn, BodyLog::AfterAddress).send(onSuccess, onError);
+    RestRequest::post(__func__, "content/new")
+        .body(contentIn, BodyLog::AfterAddress)
+        .send(asData([](const Json &data) { return !Parser::getString(data, "url").section('/', -1).isEmpty(); },
+                     onSuccess),
+              onError);
 }
 
 void NetworkAPIManager::setContacts(QList<Contact> &contacts, Delegate::BooleanDelegate onSuccess, OnError onError)
@@ -72,7 +78,15 @@ void NetworkAPIManager::getContacts(Delegate::ContactsDelegate onSuccess, OnErro
 
 void NetworkAPIManager::getContactUsers(const QStringList &phones, Delegate::ObjectDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "contacts/users").body({{"phones", phones}}, BodyLog::OwnLine).send(onSuccess, onError);
+    // Each player found comes with the number that found them.
+    const auto fits = [](const Json &data) {
+        const Json users = Parser::getObject(data, "users");
+        return Carries::records<User>(data, "users")
+            && std::all_of(users.begin(), users.end(), [](const Json &user) { return Carries::text(user, "phone"); });
+    };
+    RestRequest::post(__func__, "contacts/users")
+        .body({{"phones", phones}}, BodyLog::OwnLine)
+        .send(asData(fits, onSuccess), onError);
 }
 
 void NetworkAPIManager::getConfig(const QString &os, Delegate::StringDelegate onSuccess, OnError onError)
@@ -85,14 +99,12 @@ void NetworkAPIManager::getConfig(const QString &os, Delegate::StringDelegate on
 
 void NetworkAPIManager::getTime(Delegate::LongDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "time/get")
-        .anonymous()
-        .send([=](const Json &data) { onSuccess(Parser::getLong(data, "timeInMilliSeconds")); }, onError);
+    RestRequest::get(__func__, "time/get").anonymous().send(asTime("timeInMilliSeconds", onSuccess), onError);
 }
 
 void NetworkAPIManager::getNewLaughChallengeVideo(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "laughchallenge/video/new").anonymous().send(asText("url", onSuccess), onError);
+    RestRequest::get(__func__, "laughchallenge/video/new").anonymous().send(asId("url", onSuccess), onError);
 }
 
 void NetworkAPIManager::getNewLaughChallengeChallengeId(Delegate::StringDelegate onSuccess, OnError onError)
@@ -100,7 +112,7 @@ void NetworkAPIManager::getNewLaughChallengeChallengeId(Delegate::StringDelegate
     // Both kinds of challenge draw their ids from this one path.
     RestRequest::get(__func__, "flinchchallenge/challengeId/new")
         .anonymous()
-        .send(asText("challengeId", onSuccess), onError);
+        .send(asId("challengeId", onSuccess), onError);
 }
 
 void NetworkAPIManager::addLaughChallengeVideos(const QString &challengeId, const QList<Video> &videos,
@@ -119,14 +131,14 @@ void NetworkAPIManager::getFlinchChallengeVideos(const QString &challengeId, Del
 
 void NetworkAPIManager::getNewFlinchChallengeVideo(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "flinchchallenge/video/new").anonymous().send(asText("url", onSuccess), onError);
+    RestRequest::get(__func__, "flinchchallenge/video/new").anonymous().send(asId("url", onSuccess), onError);
 }
 
 void NetworkAPIManager::getNewFlinchChallengeChallengeId(Delegate::StringDelegate onSuccess, OnError onError)
 {
     RestRequest::get(__func__, "flinchchallenge/challengeId/new")
         .anonymous()
-        .send(asText("challengeId", onSuccess), onError);
+        .send(asId("challengeId", onSuccess), onError);
 }
 
 void NetworkAPIManager::addFlinchChallengeVideos(const QString &challengeId, const QList<Video> &videos,

@@ -21,7 +21,7 @@ void NetworkAPIManager::unsubscribeChannelEvents(Delegate::BooleanDelegate onSuc
 
 void NetworkAPIManager::getChannel(const Json &userIn, Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "channel/get").body(userIn).send(asText("channelId", onSuccess), onError);
+    RestRequest::post(__func__, "channel/get").body(userIn).send(asId("channelId", onSuccess), onError);
 }
 
 void NetworkAPIManager::getTableName(const QString &channelId, Delegate::StringDelegate onSuccess, OnError onError)
@@ -33,7 +33,7 @@ void NetworkAPIManager::getTableName(const QString &channelId, Delegate::StringD
 
 void NetworkAPIManager::newChannel(Delegate::StringDelegate onSuccess, OnError onError)
 {
-    RestRequest::get(__func__, "channel/new").send(asText("channelId", onSuccess), onError);
+    RestRequest::get(__func__, "channel/new").send(asId("channelId", onSuccess), onError);
 }
 
 void NetworkAPIManager::getChannels(const Json &channelIn, Delegate::ChannelsDelegate onSuccess, OnError onError)
@@ -45,14 +45,14 @@ void NetworkAPIManager::addChannel(const Channel &channelIn, Delegate::StringDel
 {
     RestRequest::post(__func__, "channel/add")
         .body(channelIn.getDictionary())
-        .send(asText("channelId", onSuccess), onError);
+        .send(asId("channelId", onSuccess), onError);
 }
 
 void NetworkAPIManager::removeChannel(const Channel &channelIn, Delegate::StringDelegate onSuccess, OnError onError)
 {
     RestRequest::post(__func__, "channel/remove")
         .body(channelIn.getDictionary())
-        .send(asText("channelId", onSuccess), onError);
+        .send(asId("channelId", onSuccess), onError);
 }
 
 void NetworkAPIManager::getRooms(const Json &roomIn, Delegate::RoomsDelegate onSuccess, OnError onError)
@@ -62,7 +62,9 @@ void NetworkAPIManager::getRooms(const Json &roomIn, Delegate::RoomsDelegate onS
 
 void NetworkAPIManager::getRoom(const Json &roomIn, Delegate::RoomDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "room/get").body(roomIn).send(asRecord(onSuccess), onError);
+    RestRequest::post(__func__, "room/get")
+        .body(roomIn)
+        .send(asRecordOf(Parser::getString(roomIn, "roomId"), onSuccess), onError);
     qInfo().noquote() << "[NetworkAPIManager] getRoom roomIn:" << toText(roomIn);
     qInfo().noquote() << "[NetworkAPIManager] getRoom userId:" << AuthenticationManager::user().userId;
 }

@@ -1,20 +1,14 @@
 // Users, friends, invitations, blocks and messages.
 
+#include "core/auth/AuthenticationManager.h"
 #include "core/net/NetworkAPIManager.h"
-#include "core/net/ReplyError.h"
 #include "core/net/RestRequest.h"
 
 void NetworkAPIManager::getUser(const Json &userIn, Delegate::UserDelegate onSuccess, OnError onError)
 {
-    // A success that holds another record, or none, is not the backend's answer, and must not replace what shows.
-    const QString asked = Parser::getString(userIn, "userId");
-    const auto onRecord = [=](const Json &data) {
-        const User user(data);
-        if (user.userId != asked)
-            return onError(ReplyError::badAnswer);
-        onSuccess(user);
-    };
-    RestRequest::post(__func__, "user/get").body(userIn).send(onRecord, onError);
+    RestRequest::post(__func__, "user/get")
+        .body(userIn)
+        .send(asRecordOf(Parser::getString(userIn, "userId"), onSuccess), onError);
 }
 
 void NetworkAPIManager::getUsers(const Json &userIn, Delegate::UsersDelegate onSuccess, OnError onError)
@@ -29,7 +23,10 @@ void NetworkAPIManager::getConnectedUsers(Delegate::UsersDelegate onSuccess, OnE
 
 void NetworkAPIManager::setUser(const Json &userIn, Delegate::UserDelegate onSuccess, OnError onError)
 {
-    RestRequest::post(__func__, "user/set").body(userIn).send(asRecord(onSuccess), onError);
+    // The player's own record, as stored: the page takes from it what it sent.
+    RestRequest::post(__func__, "user/set")
+        .body(userIn)
+        .send(asRecordOf(AuthenticationManager::user().userId, onSuccess).echoing(userIn), onError);
 }
 
 void NetworkAPIManager::inviteFriend(const Json &userIn, Delegate::BooleanDelegate onSuccess, OnError onError)

@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/net/ReplyError.h"
 #include "core/util/TimeUtil.h"
 #include "platform/net/HttpClient.h"
 
@@ -16,6 +17,7 @@ constexpr auto region = "us-east-2";
 /// A photo goes up more slowly than a request; past this, the storage is taken for one that can't be reached.
 constexpr double uploadDeadlineSeconds = 15;
 constexpr auto service = "s3";
+constexpr int Created = 201;
 
 constexpr auto policyPattern = R"({ "expiration": "%1","conditions": [)"
                                R"(  { "bucket": "%2" },)"
@@ -71,12 +73,17 @@ void NetworkAPIManager::uploadBytes(const QString &bucket, const QString &direct
     };
     request.deadlineSeconds = uploadDeadlineSeconds;
     HttpClient::instance()->send(request, [=](const std::optional<HttpResponse> &response) {
-        if (response && response->isSuccess()) {
+        // The policy has the storage answer 201 for a file it stored; any other success is not its answer.
+        if (response && response->status == Created) {
             qInfo().noquote() << "[NetworkAPIManager] uploadBytes: success," << QString::fromUtf8(response->body);
             onSuccess(true);
             return;
         }
-        const QString error = response ? describeRefusal(*response) : "connection error";
+        // The storage refuses with a 4xx; a failing storage, or what is not the storage, is no refusal of the file.
+        const bool isRefusal = response && response->status >= 400 && response->status < 500;
+        const QString error = !response ? ReplyError::noAnswer
+            : isRefusal                 ? describeRefusal(*response)
+                                        : ReplyError::badAnswer;
         qInfo().noquote() << "[NetworkAPIManager] uploadBytes: error," << error;
         onError(error);
     });
