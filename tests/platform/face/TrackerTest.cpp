@@ -281,6 +281,33 @@ TEST_F(ExpressionsTest, NoFrameOfACryReadsAsALaughInAnyLightAndTheLaughAfterItIs
     }
 }
 
+TEST_F(ExpressionsTest, AFaceThatStaysInViewInAVeryDimRoomKeepsItsRestThroughTheDetectorsChecks)
+{
+    // In very dim light the detector's box around a face that squeezes its eyes shut is smaller, higher and turned
+    // from the one the landmarks follow: the check on the cry's first frame must not take it for someone new. In this
+    // noise every box the detector finds there is at least 0.45 of a side away from the followed crop at some corner.
+    const auto startAgain = [this] {
+        SetUp();
+        random.seed(1);
+        frame = 0;
+    };
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "very dim", &Lights::Light::name);
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks().mid(0, 3)) {
+        SCOPED_TRACE(look.name.toStdString());
+        const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
+        const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
+        startAgain();
+        laughsIn(neutral, 60);
+        frame = 120;
+        const int laughs = laughsIn(laughing, 60);
+        startAgain();
+        laughsIn(neutral, 60);
+        laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Crying)), 60);
+        EXPECT_GE(laughsIn(laughing, 60), laughs * 3 / 4) << "of " << laughs;
+    }
+}
+
 TEST_F(ExpressionsTest, SeesTheTeethOfALaughUnderAnyLamp)
 {
     const QList<std::array<float, 3>> lamps{{1.15f, 1, 0.75f}, {1.25f, 0.95f, 0.55f}, {0.9f, 1, 1.2f}};

@@ -12,7 +12,10 @@ constexpr int mostAttempts = 3;
 // Distances between crops (Crop::distanceTo).
 constexpr qreal restingDistance = 0.02; // not worth following: a crop that keeps still gives steadier landmarks
 constexpr qreal missedDistance = 0.1; // the landmarks are not to be trusted before a second look
-constexpr qreal sameFaceDistance = 0.45;
+// The detector's box is rough: on a face whose eyes squeeze shut in dim light it is a quarter smaller, higher and
+// turned by 20 degrees from the mesh's, so a box is taken for the face followed by its centre and its size alone.
+constexpr qreal sameFaceCentre = 0.3; ///< As a share of the followed crop's side
+constexpr qreal sameFaceScale = 2;
 
 } // namespace
 
@@ -55,8 +58,13 @@ void MeshRecognizer::_track(const CameraImage &image)
 
     // The mesh can lock on to something like a spectacle lens. It lets go when the detector sees faces only elsewhere.
     const QList<Crop> found = _detector.detect(image);
-    const auto isFollowed
-        = [&](const Crop &box) { return box.squared(cropMargin).distanceTo(_face->crop) < sameFaceDistance; };
+    const auto isFollowed = [&](const Crop &box) {
+        const Crop &followed = _face->crop;
+        const qreal side = followed.size.width();
+        const qreal scale = box.squared(cropMargin).size.width() / side;
+        return QLineF(box.centre, followed.centre).length() < sameFaceCentre * side && scale < sameFaceScale
+            && scale > 1 / sameFaceScale;
+    };
     if (found.isEmpty() || (_face && std::ranges::any_of(found, isFollowed)))
         return;
     if (auto face = _measure(image, found.first().squared(cropMargin))) {
