@@ -154,6 +154,16 @@ TEST_F(ClubTest, AClubThatDidNotLoadSaysSoAndItsRoomsComeWithTheBackend)
     EXPECT_EQ(rooms->phase(), LoadState::Loaded);
 }
 
+TEST_F(ClubTest, AClubJoinedOnAnotherDeviceOpensHere)
+{
+    launch();
+    ASSERT_TRUE(driver.shows("codeInputField"));
+    foundClub();
+    socket.receive("club", {{"channelFilter", "vorenta"}, {"channelFilterName", "Vorenta"}});
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, 2));
+    EXPECT_EQ(RoomsManager::instance()->clubFilter(), "vorenta");
+}
+
 TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
 {
     foundClub();
