@@ -178,3 +178,15 @@ TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
     EXPECT_EQ(rooms->clubFilter() + rooms->roomId(), "");
     EXPECT_FALSE(rooms->hasRooms());
 }
+
+TEST_F(ClubTest, SigningOutAfterARoomThatDidNotLoadLeavesNoCardOnAGoneRoom)
+{
+    foundClub();
+    launch();
+    backend.drop("room/get");
+    tapAndSettle("cafe");
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("roomStatus/failed"); }, 1));
+    UILobbyController::instance()->onTapSignOut();
+    advance(2);
+    EXPECT_FALSE(driver.shows("cafe"));
+}
