@@ -74,13 +74,27 @@ Reply getTableName(Backend &backend, const Call &call)
                            : Reply::success({{"channelId", call.text("channelId")}, {"channelName", names.first()}});
 }
 
+Json clubRecord(const Backend &backend, const Database::Row &club)
+{
+    return {
+        {"channelFilter", club.text("code")},
+        {"channelFilterName", club.text("name")},
+        {"channelFilterUrlPhoto", backend.urls.art(club.text("picture"))},
+    };
+}
+
 Reply joinClub(Backend &backend, const Call &call)
 {
     const QString code = call.text("channelFilter").trimmed().toLower();
-    if (!backend.db.exists("SELECT 1 FROM clubs WHERE code = ?", {code}))
+    const QList<Database::Row> clubs = backend.db.rows("SELECT * FROM clubs WHERE code = ?", {code});
+    if (clubs.isEmpty())
         return Reply::failure("no club has that code");
     backend.db.run("INSERT OR IGNORE INTO clubMembers VALUES (?, ?)", {call.userId(), code});
-    return Reply::success();
+    // The player's other devices open the club too.
+    const Json club = clubRecord(backend, clubs.first());
+    return Reply::success().then([=, &backend, userId = call.userId(), sessionId = call.session.id] {
+        backend.presence.notify(userId, "club", club, sessionId);
+    });
 }
 
 Reply getClubs(Backend &backend, const Call &call)
@@ -88,13 +102,8 @@ Reply getClubs(Backend &backend, const Call &call)
     Json clubs = Json::array();
     for (const Database::Row &club : backend.db.rows(
              "SELECT clubs.* FROM clubMembers JOIN clubs ON code = club WHERE userId = ? ORDER BY clubMembers.rowid",
-             {call.userId()})) {
-        clubs.push_back({
-            {"channelFilter", club.text("code")},
-            {"channelFilterName", club.text("name")},
-            {"channelFilterUrlPhoto", backend.urls.art(club.text("picture"))},
-        });
-    }
+             {call.userId()}))
+        clubs.push_back(clubRecord(backend, club));
     return Reply::success({{"channelFilters", clubs}});
 }
 

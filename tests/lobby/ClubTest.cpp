@@ -154,6 +154,16 @@ TEST_F(ClubTest, AClubThatDidNotLoadSaysSoAndItsRoomsComeWithTheBackend)
     EXPECT_EQ(rooms->phase(), LoadState::Loaded);
 }
 
+TEST_F(ClubTest, AClubJoinedOnAnotherDeviceOpensHere)
+{
+    launch();
+    ASSERT_TRUE(driver.shows("codeInputField"));
+    foundClub();
+    socket.receive("club", {{"channelFilter", "vorenta"}, {"channelFilterName", "Vorenta"}});
+    EXPECT_TRUE(advanceUntil([this] { return driver.shows("cafe"); }, 2));
+    EXPECT_EQ(RoomsManager::instance()->clubFilter(), "vorenta");
+}
+
 TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
 {
     foundClub();
@@ -167,4 +177,16 @@ TEST_F(ClubTest, SigningOutForgetsTheClubItsRoomAndItsTables)
     advance(1);
     EXPECT_EQ(rooms->clubFilter() + rooms->roomId(), "");
     EXPECT_FALSE(rooms->hasRooms());
+}
+
+TEST_F(ClubTest, SigningOutAfterARoomThatDidNotLoadLeavesNoCardOnAGoneRoom)
+{
+    foundClub();
+    launch();
+    backend.drop("room/get");
+    tapAndSettle("cafe");
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("roomStatus/failed"); }, 1));
+    UILobbyController::instance()->onTapSignOut();
+    advance(2);
+    EXPECT_FALSE(driver.shows("cafe"));
 }

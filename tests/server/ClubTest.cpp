@@ -38,6 +38,20 @@ TEST_F(Club, OnlyMembersSeeIt)
     EXPECT_TRUE(refuses(ann, "channelevents/subscribe", {{"channelIds", tableId(0) + ",a-private-channel"}}));
 }
 
+TEST_F(Club, TheOtherDevicesOfAnAccountHearOfAClubJoined)
+{
+    const Account bobsPhone = server.signInAgain(bob);
+    TestSocket phoneSocket{server, bobsPhone};
+    TestSocket bobSocket{server, bob};
+    TestSocket annSocket{server, ann};
+    get(bob, "channelfilteruser/add", {{"channelFilter", " VORENTA "}});
+    const Json clubs = phoneSocket.take("club");
+    ASSERT_EQ(clubs.size(), 1u);
+    EXPECT_EQ(clubs[0], get(bob, "channelfilteruser/get")["channelFilters"][0]);
+    EXPECT_TRUE(bobSocket.take("club").empty()) << "the device that asked knows";
+    EXPECT_TRUE(annSocket.take("club").empty());
+}
+
 TEST_F(Club, EveryPictureLoads)
 {
     const QStringList urls = pluck(get(ann, "channelfilteruser/get")["channelFilters"], "channelFilterUrlPhoto")

@@ -20,6 +20,7 @@ struct EventManager
     // The same frames, by action.
     DataEvent eventBlock;
     DataEvent eventChat;
+    DataEvent eventClub; ///< A club that the player joined on another of their devices.
     DataEvent eventGame;
     DataEvent eventInvite;
     DataEvent eventMessage;

@@ -1,6 +1,7 @@
 #include "lobby/clubs/RoomsManager.h"
 
 #include "core/auth/AuthenticationManager.h"
+#include "core/events/EventManager.h"
 #include "lobby/friends/FriendsManager.h"
 
 #include "core/net/NetworkAPIManager.h"
@@ -16,6 +17,11 @@ RoomsManager::RoomsManager(QObject *parent)
     : Component(parent)
 {
     Application::instance()->onQuit.addListener(this, &RoomsManager::unsubscribeChannelEvents);
+    // A club joined on another of the player's devices opens here as it opened there.
+    EventManager::instance()->eventClub.addListener(this, [this](const EventData &) {
+        if (AuthenticationManager::isUserSession())
+            init();
+    });
     // Until the club's first rooms have come, a reload is that first load again.
     roomsLoad->setReload([this] {
         if (!_isClubKnown)

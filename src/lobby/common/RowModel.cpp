@@ -19,6 +19,12 @@ int runsIn(const QList<QObject *> &rows, const std::function<bool(QObject *)> &i
 
 } // namespace
 
+RowModel::~RowModel()
+{
+    for (QObject *row : std::as_const(_rows))
+        _release(row);
+}
+
 void RowModel::setRows(const QList<QObject *> &rows)
 {
     // Every step takes time in proportion to the rows, so that a list of thousands is never felt.

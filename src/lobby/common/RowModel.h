@@ -18,6 +18,9 @@ class RowModel : public QAbstractListModel
 
 public:
     using QAbstractListModel::QAbstractListModel;
+    /// A scene that goes deletes its controllers, and with them their lists, before the views that show them: the rows
+    /// that QML has seen outlive their delegates, as a row taken out of the list does.
+    ~RowModel() override;
 
     /// Shows these, by as few removals, moves and insertions as it finds, in time that grows with the rows. It adopts
     /// those without a parent, and deletes those of its own that are no longer listed.
