@@ -306,16 +306,22 @@ TEST_F(FriendsTest, AnActionThatTheBackendDidNotTakeLeavesEveryListAsItWas)
     UILobbyController::instance()->onTapHideInvites();
     advance(1);
 
-    // The popup of a request comes back.
-    socket.receive("invite", {{"state", "inviting"}, {"userId", "finn"}});
-    advance(1);
-    backend.drop("invite/set");
-    tapAndSettle("onTapAcceptInvite");
-    EXPECT_EQ(said(), unreachable) << "the popup";
-    EXPECT_TRUE(driver.shows("onTapAcceptInvite"));
-    EXPECT_EQ(driver.text("userInvite/fullName"), "Finn");
-    UILobbyController::instance()->onTapHideInvite();
-    advance(1);
+    // The popup of a request comes back with the sender it named, though a frozen backend would not name them again.
+    for (const bool isFrozen : {false, true}) {
+        SCOPED_TRACE(isFrozen);
+        socket.receive("invite", {{"state", "inviting"}, {"userId", "finn"}});
+        advance(1);
+        backend.drop("invite/set");
+        if (isFrozen)
+            backend.drop("user/get");
+        tapAndSettle("onTapAcceptInvite");
+        EXPECT_EQ(said(), unreachable) << "the popup";
+        EXPECT_TRUE(driver.shows("onTapAcceptInvite"));
+        EXPECT_EQ(driver.text("userInvite/fullName"), "Finn");
+        UILobbyController::instance()->onTapHideInvite();
+        advance(1);
+    }
+    backend.replyWith("user/get", [](const Json &body) { return user(body["userId"]); });
 
     // Unblock: back when the backend can't be reached, gone when it had no such block.
     backend.reply("blocks/get", {{"users", {user("gus")}}});

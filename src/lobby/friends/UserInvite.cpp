@@ -64,10 +64,15 @@ void UserInvite::_answer(bool isAccept)
 {
     setIsShown(false);
     if (!isGone()) {
-        // The popup comes back if the answer did not go, unless another has taken its place.
+        // The popup comes back if the answer did not go, unless another has taken its place. It keeps the sender it
+        // named: a backend that could not take the answer would not name them again.
         QObject *reply = _reply.renew();
         const auto undo = [this, userId = _userId] {
-            if (!isShown())
+            if (isShown())
+                return;
+            if (userId == _userId && !username().isEmpty())
+                setIsShown(true);
+            else
                 init(userId);
         };
         FriendsManager::instance()->answerInvite(_userId, isAccept,
