@@ -1,3 +1,4 @@
+#include "core/net/NetworkAPIManager.h"
 #include "games/reaction/jokes/UIBadJokesController.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
 #include "room/face/loader/SceneLoader.h"
@@ -250,4 +251,17 @@ TEST_F(BadJokesTest, ATapOnACostumeInTheCarouselPicksThatOne)
         EXPECT_EQ(jokes()->selectedARMaskString(), costume);
         EXPECT_NEAR(driver.rect("maskCarousel/" + costume).center().x(), 375, 1) << costume.toStdString();
     }
+}
+
+TEST_F(BadJokesTest, JokesThatDidNotLoadComeOnceTheBackendIsBack)
+{
+    backend.drop("content/get");
+    play("bad_jokes", 2);
+    await("joke01");
+    EXPECT_EQ(driver.text("joke01"), "We're out of jokes. Tell one of your own!");
+
+    const QString joke = "Second";
+    backend.reply("content/get", {{"items", {joke}}});
+    NetworkAPIManager::getTime({}, {});
+    EXPECT_TRUE(advanceUntil([&] { return driver.text("joke01") == joke; }, 2));
 }

@@ -228,8 +228,16 @@ void GameFlow::_closeForSilence(const QString &uid)
 
 void GameFlow::loadContent(const QString &contentId, const Callback<Json> &onLoaded)
 {
-    const auto log = [this] { qInfo().nospace() << '[' << metaObject()->className() << "] loadContent error"; };
-    NetworkAPIManager::getContent({{"contentId", contentId}}, {this, onLoaded}, {this, log});
+    // Content that did not come is asked for again once the backend answers, so the game does not go on without it.
+    const auto loaded = [this, onLoaded](const Json &reply) {
+        _contentAgain.stop();
+        onLoaded(reply);
+    };
+    const auto failed = [this, contentId, onLoaded](const QString &error) {
+        qInfo().nospace() << '[' << metaObject()->className() << "] loadContent error";
+        _contentAgain.retry(error, [this, contentId, onLoaded] { loadContent(contentId, onLoaded); });
+    };
+    NetworkAPIManager::getContent({{"contentId", contentId}}, {this, loaded}, {this, failed});
 }
 
 void GameFlow::_onLoadReport(const Json &message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "core/net/UnreachableRetry.h"
 #include "games/common/draw/Deck.h"
 #include "games/common/hub/GameMessage.h"
 #include "games/common/hub/UIGameInstructionsController.h"
@@ -175,6 +176,8 @@ protected:
     bool _isCloseGame = false;
 
 private:
+    UnreachableRetry _contentAgain{this, [](bool) {}};
+
     struct Handler
     {
         Sender sender;

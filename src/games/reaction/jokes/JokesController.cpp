@@ -33,6 +33,9 @@ void JokesController::setJokes(const QStringList &jokes)
 {
     _jokesArray = jokes;
     _jokes.setCards(jokes);
+    // Jokes that come late are offered to a teller who was told there were none.
+    if (isChoosing() && offeredJokes().isEmpty())
+        UpdateJokes();
 }
 
 void JokesController::markUsed(const Json &message)
