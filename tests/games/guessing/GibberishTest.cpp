@@ -1,3 +1,4 @@
+#include "core/net/NetworkAPIManager.h"
 #include "games/guessing/GuesserGameTest.h"
 #include "games/guessing/gibberish/GibberishSinglePlayerController.h"
 
@@ -166,6 +167,20 @@ TEST_F(GibberishTest, WithoutPhrasesTheTurnEndsEmpty)
     EXPECT_EQ(socket.count("game", "getAnswer"), 0);
     EXPECT_EQ(title(), "You got 0 right!");
     EXPECT_FALSE(driver.shows("winConfetti"));
+}
+
+TEST_F(GibberishTest, PhrasesThatDidNotLoadComeOnceTheBackendIsBack)
+{
+    backend.drop("content/get");
+    play("regularGibberish", 2);
+    advance(1);
+
+    backend.reply("content/get", {{"items", content["regularGibberish"]}});
+    NetworkAPIManager::getTime({}, {});
+    advance(1);
+    select(selfuid);
+    advance(1.5);
+    EXPECT_FALSE(lastAnswer().isEmpty());
 }
 
 TEST_F(GibberishTest, AloneAgainstTheClockAndAgain)

@@ -8,12 +8,17 @@ void PhrasePool::load(const QString &contentId)
     if (contentId.isEmpty())
         return;
     _answers.setName(contentId);
-    NetworkAPIManager::getContent({{"contentId", contentId}}, {this, &PhrasePool::_onLoaded},
-                                  {this, [] { qInfo() << "[PhrasePool] loadContent error"; }});
+    // Phrases that did not come are asked for again once the backend answers, so that turns are not played empty.
+    const auto failed = [this, contentId](const QString &error) {
+        qInfo() << "[PhrasePool] loadContent error";
+        _again.retry(error, [this, contentId] { load(contentId); });
+    };
+    NetworkAPIManager::getContent({{"contentId", contentId}}, {this, &PhrasePool::_onLoaded}, {this, failed});
 }
 
 void PhrasePool::_onLoaded(const Json &reply)
 {
+    _again.stop();
     const auto items = reply.find("items");
     if (items == reply.end() || !items->is_array())
         return;

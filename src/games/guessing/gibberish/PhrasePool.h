@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/UnreachableRetry.h"
 #include "games/common/draw/Deck.h"
 #include "platform/base/Json.h"
 #include "platform/engine/Component.h"
@@ -19,7 +20,7 @@ public:
 
     using Component::Component;
 
-    /// Asks the backend for the phrases. A failure is logged, and changes nothing.
+    /// Asks the backend for the phrases, and again once it answers if it could not.
     void load(const QString &contentId);
     /// Every phrase has been shown, or there are none.
     bool isEmpty() const { return _answers.isUsedUp(); }
@@ -34,6 +35,7 @@ public:
 private:
     void _onLoaded(const Json &reply);
 
+    UnreachableRetry _again{this, [](bool) {}};
     QHash<QString, QString> _gibberishOf;
     Deck _answers;
 };
