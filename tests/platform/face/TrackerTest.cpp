@@ -375,6 +375,23 @@ TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
     }
 }
 
+TEST_F(ExpressionsTest, SeesASmileThatPartsTheLipsOnTheTeethWithItsCornersBarelyLifted)
+{
+    // Lips apart on the upper teeth in a mouth a little wider, its corners lifted a third as far as a laugh's: many a
+    // smile is measured so, a beard or the light hiding how its corners turn up. On some faces the sway of the head
+    // takes a frame or all of them under the line, so it is counted over every face.
+    int seen = 0;
+    int frames = 0;
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 60), 0);
+        seen += laughsIn(GeneratedFaces::picture(look, Expression::PartedSmile), 10);
+        frames += 10;
+    }
+    EXPECT_GT(seen, frames / 2);
+}
+
 TEST_F(ExpressionsTest, APlainlyOpenMouthOpensTheJaw)
 {
     // An "oh" of surprise, as Reaction Time asks for: no laugh, but over the line for an open mouth on every face.

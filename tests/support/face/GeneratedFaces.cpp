@@ -90,6 +90,24 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
         painter.drawEllipse(mouth, 0.75 * halfWidth, 15);
         return;
     }
+    if (expression == PartedSmile) {
+        // Lips a little wider than at rest, apart on a band of upper teeth over the dark of the mouth.
+        const qreal wide = halfWidth + 7;
+        const qreal cornerY = mouthY - 6;
+        const qreal topY = mouthY - 10;
+        const qreal bottomY = mouthY + 10;
+        painter.setBrush(lips);
+        painter.drawPath(
+            turn.map(mouthOutline(wide + 2, cornerY, topY - 12 * look.lips, bottomY + 12 * look.lips, true)));
+        const QPainterPath inside = turn.map(mouthOutline(wide - 6, cornerY + 2, topY, bottomY, true));
+        painter.setBrush(QColor(0x2a0a0a));
+        painter.drawPath(inside);
+        painter.setBrush(QColor(0xf4f1ea));
+        painter.setClipPath(inside);
+        painter.drawRect(QRectF(0, topY - 20, 480, bottomY - 8 - (topY - 20)));
+        painter.setClipping(false);
+        return;
+    }
     if (expression == Neutral) {
         paintClosed(lips, halfWidth + cornersMoved.x() * eyeSpan, mouthY - cornersMoved.y() * eyeSpan,
                     mouthY - 12 * look.lips, mouthY + 20 * look.lips, mouthY + 3);

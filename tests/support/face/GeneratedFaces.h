@@ -12,8 +12,9 @@ namespace GeneratedFaces {
 /// A face that cries draws its brows up and together and shuts its eyes, and presses its lips, stretched wide with the
 /// corners pulled down and out. A level laugh opens wide on the teeth with its corners no higher than the middle of its
 /// lips, as many men's laughs are measured, a beard hiding where the corners turn up. A surprised face drops its jaw in
-/// a round "oh".
-enum class Expression { Neutral, Laughing, Grimace, Crying, LevelLaugh, Surprised };
+/// a round "oh". A parted smile only parts the lips on the upper teeth and widens the mouth a little, its corners
+/// barely above the middle of its lips, as many a smile for a photograph is measured.
+enum class Expression { Neutral, Laughing, Grimace, Crying, LevelLaugh, Surprised, PartedSmile };
 
 struct Look
 {

@@ -49,6 +49,15 @@ constexpr float cheekShare = 0.15f;
 // between straight faces than a smile raises them.
 constexpr float raisedShare = 0.4f;
 
+// Lips parted on the teeth beyond their rest, from where the jaw begins to open, in a mouth drawn wider than at rest:
+// a smile, however little a beard lets its corners be seen to lift. An "oh" or a word that shows the teeth widens no
+// mouth, and a grimace sinks its corners. The corners must draw up towards the eyes a little: a cry stretches its
+// pressed lips as wide, pale enough to pass for teeth, but pulls their corners out and down.
+constexpr Range openedRange{jawRange.begins, 2 * jawRange.begins};
+constexpr Range widenedRange{0.0f, 0.04f};
+constexpr Range drawnUpRange{raisedRange.begins, raisedRange.begins + 0.02f};
+constexpr float baredShare = 0.3f;
+
 // A mouth that opens wide lowers the middle of the lips away from the corners.
 constexpr float gapWithoutDrop = 0.2f;
 constexpr float dropPerGap = 0.15f;
@@ -115,6 +124,8 @@ Weights weigh(const MouthShape &now, const MouthShape &rest, float ownShare)
     const float wider = now.width - rest.width;
     const float others = widthShare * widthRange.weightOf(wider) + teethShare * teethOf(now)
         + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
+    const float bared = baredShare * openedRange.weightOf(now.gap - rest.gap) * widenedRange.weightOf(wider)
+        * teethRange.weightOf(now.teeth);
     const auto smile = [&](int side) {
         const float lift = liftOf(now, side) - liftOf(rest, side);
         // Against the lower of the two rests, so that no rest that is learned asks more of a smile than the average.
@@ -122,7 +133,9 @@ Weights weigh(const MouthShape &now, const MouthShape &rest, float ownShare)
         const float from = qMax(heightOf(rest, side), heightOf(RestingFace::average, side) - lowestRaisedRest);
         const float towardsEyes = ownShare * raisedShare * raisedRange.weightOf(heightOf(now, side) - from);
         return cornersUpRange.weightOf(lift) * cornersKeptRange.weightOf(raised) * notNarrowedRange.weightOf(wider)
-            * qMin(1.0f, liftShare * liftRange.weightOf(lift) + others + towardsEyes);
+            * qMin(1.0f,
+                   liftShare * liftRange.weightOf(lift) + others + towardsEyes
+                       + bared * drawnUpRange.weightOf(heightOf(now, side) - heightOf(rest, side)));
     };
     return {jawRange.weightOf(now.gap - rest.gap), {smile(0), smile(1)}};
 }
