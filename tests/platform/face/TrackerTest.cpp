@@ -214,6 +214,16 @@ bool isOpenMouth(const ActionUnits &units)
 class ExpressionsTest : public TrackerTest
 {
 protected:
+    // Each case, and each start afresh within one, has camera noise of its own, so that no verdict hangs on what ran
+    // before it. ZIB_NOISE moves every seed, to try the cases under other noise.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TrackerTest::SetUp());
+        static const int moved = qEnvironmentVariableIntValue("ZIB_NOISE");
+        random.seed(quint32(moved + ++starts));
+        frame = 0;
+    }
+
     /// How many of the frames of a held face read as a laugh or an open mouth.
     int laughsIn(const QImage &picture, int frames)
     {
@@ -225,8 +235,9 @@ protected:
         return laughs;
     }
 
-    QRandomGenerator random{2};
+    QRandomGenerator random;
     int frame = 0;
+    int starts = 0;
 };
 
 } // namespace
@@ -488,6 +499,28 @@ protected:
         return face;
     }
 
+    static float eyesSpan(const Face &face)
+    {
+        return face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
+    }
+
+    /// The face with its upper lids lowered, its lower lids raised, and the inner ends of its brows raised and drawn
+    /// together, by so many spans of the eyes.
+    static Face withEyes(Face face, float upperLids, float lowerLids, float brows, float browsTogether)
+    {
+        const float eyes = eyesSpan(face);
+        const float middle = face.vertices[FaceVertex::BetweenEyes].x();
+        for (const int lid : {159, 386})
+            face.vertices[lid] -= QVector3D(0, upperLids, 0) * eyes;
+        for (const int lid : {145, 374})
+            face.vertices[lid] += QVector3D(0, lowerLids, 0) * eyes;
+        for (const int brow : {107, 336}) {
+            QVector3D &vertex = face.vertices[brow];
+            vertex += QVector3D(vertex.x() < middle ? browsTogether : -browsTogether, brows, 0) * eyes;
+        }
+        return face;
+    }
+
     float smileAfter(ExpressionReader &reader, const Face &face, int frames)
     {
         ActionUnits units{};
@@ -537,8 +570,9 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
         float browsTogether; ///< Each inner end, towards the other
         float parted; ///< The lower lip, with nothing to see between the lips
         bool isSmile;
+        float chinRaised = 0; ///< With the lower lip pushed up
     };
-    for (const auto &[name, upperLids, lowerLids, brows, browsTogether, parted, isSmile] :
+    for (const auto &[name, upperLids, lowerLids, brows, browsTogether, parted, isSmile, chinRaised] :
          {Case{"cry", 0.05f, 0, 0.03f, 0.015f, 0, false},
           {"cry squeezed shut from above, brows lowered", 0.04f, 0.01f, -0.02f, 0, 0, false},
           // Far off, the landmarks see the lids come down only in part.
@@ -546,6 +580,10 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
           {"cry shut under brows drawn up", 0.01f, 0.03f, 0.03f, 0, 0, false},
           {"cry shut under brows drawn together", 0.01f, 0.03f, 0, 0.02f, 0, false},
           {"cry shut over lips pressed", 0.01f, 0.03f, 0, 0, 0.03f, false},
+          // With the head turned or in a dim room, the landmarks lower the brows with the lids of a cry: only its chin,
+          // pushed up under the corners, tells it from a laugh that lowers them.
+          {"cry squeezed in part under brows lowered, its chin up with the corners", 0.018f, 0.012f, -0.04f, 0.008f, 0,
+           false, 0.07f},
           {"laugh that squints under level brows", 0.01f, 0.04f, 0, 0, 0, true},
           {"laugh that squints under lowered brows, lips apart", 0.01f, 0.04f, -0.02f, -0.005f, 0.03f, true},
           {"laugh that squints, lids down in part, under brows lowered and drawn together", 0.013f, 0.025f, -0.045f,
@@ -556,17 +594,8 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
         Face face = shaped(0.065f, 0.07f, parted);
         ExpressionReader open;
         ASSERT_GT(smileAfter(open, face, 1), ExpressionDetector::usualLaughThreshold) << name;
-        const float eyes
-            = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
-        const float middle = face.vertices[FaceVertex::BetweenEyes].x();
-        for (const int lid : {159, 386})
-            face.vertices[lid] -= QVector3D(0, upperLids, 0) * eyes;
-        for (const int lid : {145, 374})
-            face.vertices[lid] += QVector3D(0, lowerLids, 0) * eyes;
-        for (const int brow : {107, 336}) {
-            QVector3D &vertex = face.vertices[brow];
-            vertex += QVector3D(vertex.x() < middle ? browsTogether : -browsTogether, brows, 0) * eyes;
-        }
+        face = withEyes(face, upperLids, lowerLids, brows, browsTogether);
+        face.vertices[FaceVertex::Chin] += QVector3D(0, chinRaised, 0) * eyesSpan(face);
         ExpressionReader reader;
         smileAfter(reader, resting, minute / 2);
         // Eyes that shut all at once hold the smile back for that frame, whatever the face does.
@@ -574,17 +603,27 @@ TEST_F(ShapedMouthTest, ACryIsNoSmileWhereItsEyesShutUnderBrowsDrawnUpButALaughT
     }
 }
 
+TEST_F(ShapedMouthTest, ACryHoldsThroughAFrameThatReadsItOnlyInPartButNotIntoTheLaughAfterIt)
+{
+    // The mouth of a cry as the landmarks read it, and a frame of it whose eyes read as a laugh's that squints.
+    const Face mouth = shaped(0.065f, 0.07f);
+    const Face crying = withEyes(mouth, 0.05f, 0, 0.03f, 0.015f);
+    const Face inPart = withEyes(mouth, 0.01f, 0.015f, -0.02f, 0);
+    ExpressionReader reader;
+    smileAfter(reader, resting, minute / 2);
+    ExpressionReader withoutCry = reader;
+    ASSERT_GT(smileAfter(withoutCry, inPart, 2), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileAfter(reader, crying, 10), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileAfter(reader, inPart, 1), ExpressionDetector::usualLaughThreshold);
+    // Eyes that open end the cry at once.
+    EXPECT_GT(smileAfter(reader, mouth, 1), ExpressionDetector::usualLaughThreshold);
+}
+
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
     // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where
     // the mouth can't teach its own, its corners resting higher than the average face's lets them.
-    const auto lowered = [&](Face face) {
-        const float eyes
-            = face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
-        for (const int lid : {159, 386})
-            face.vertices[lid] -= QVector3D(0, 0.025f, 0) * eyes;
-        return face;
-    };
+    const auto lowered = [](const Face &face) { return withEyes(face, 0.025f, 0, 0, 0); };
     for (const float raised : {0.0f, 0.03f}) {
         ExpressionReader reader;
         const Face smile = lowered(shaped(0.065f, 0.07f + raised));

@@ -1,6 +1,7 @@
 #include "platform/face/tracker/CrySigns.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -34,6 +35,12 @@ constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
 // Brows lowered against their rest belong to a laugh that narrows the eyes, whatever the brows or lips do otherwise.
 // Eyes squeezed shut from above are a cry whatever the brows: the landmarks may lower the brows with the lids.
 constexpr float loweredBegins = 0.005f, loweredFull = 0.015f;
+// But only where the corners of the mouth rise from the chin, as a laugh draws them up: of 20 people smiling, by 0.03
+// to 0.16 against their straight faces, and by 0.09 where one lowered his brows and narrowed his eyes the most. A cry
+// pushes the lower lip and the chin up under corners pulled down, so that these stay within 0.02 of their rest above
+// the chin, and where the landmarks lower its brows with its lids, as with the head turned or in a dim room, only that
+// tells it from such a laugh.
+constexpr float risenBegins = 0.02f, risenFull = 0.06f;
 // Lips that the landmarks take to be apart by so much, short of a mouth opened wide, show teeth unless they are pressed
 // together.
 constexpr float apartBegins = 0.012f, apartFull = 0.02f;
@@ -69,23 +76,36 @@ EyesShape EyesShape::of(const Face &face)
         .upperLids = ((vertices[leftUpperLid].y() + vertices[rightUpperLid].y()) / 2 - cornersY) / eyes,
         .brows = ((vertices[leftInnerBrow].y() + vertices[rightInnerBrow].y()) / 2 - eyesY) / eyes,
         .browsApart = distance(leftInnerBrow, rightInnerBrow) / eyes,
+        .corners = ((vertices[LeftMouthCorner].y() + vertices[RightMouthCorner].y()) / 2 - vertices[Chin].y()) / eyes,
     };
 }
 
-float CryReader::smileKept(const Face &face, const MouthShape &mouth) const
+float CryReader::smileKept(const Face &face, const MouthShape &mouth)
 {
     const EyesShape now = EyesShape::of(face);
-    const float shut = weightOf(1 - now.open / qMax(_rest.open, 0.01f), shutBegins, shutFull);
+    const float lost = 1 - now.open / qMax(_rest.open, 0.01f);
+    const float shut = weightOf(lost, shutBegins, shutFull);
     const float lidsDown = _rest.upperLids - now.upperLids;
-    const float squeezed = qMax(weightOf(lidsDown, squeezedBegins, squeezedFull),
-                                shut * weightOf(lidsDown, partlySqueezedBegins, partlySqueezedFull)
-                                    * (1 - weightOf(_rest.brows - now.brows, wellLoweredBegins, wellLoweredFull)));
+    // Whether the corners rise from the chin as a laugh's do, so that brows lowered are a laugh's.
+    const float laughing = weightOf(now.corners - _rest.corners, risenBegins, risenFull);
+    const float squeezed
+        = qMax(weightOf(lidsDown, squeezedBegins, squeezedFull),
+               shut * weightOf(lidsDown, partlySqueezedBegins, partlySqueezedFull)
+                   * (1 - laughing * weightOf(_rest.brows - now.brows, wellLoweredBegins, wellLoweredFull)));
     const float browsUp = qMax(weightOf(now.brows - _rest.brows, raisedBegins, raisedFull),
                                weightOf(_rest.browsApart - now.browsApart, togetherBegins, togetherFull));
-    const float browsDown = weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
+    const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    return 1 - std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown)});
+    const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown)});
+    // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
+    // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
+    // that open end it at once, so that a laugh after a cry is seen from its first frame.
+    _recentCries[_nextCry] = cry;
+    _nextCry = (_nextCry + 1) % _recentCries.size();
+    const float held
+        = lost > shutBegins ? std::reduce(_recentCries.begin(), _recentCries.end()) / float(_recentCries.size()) : 0;
+    return 1 - qMax(cry, held);
 }
 
 bool CryReader::areShutting(const Face &face)
@@ -113,4 +133,6 @@ void CryReader::learn(const Face &face)
         [](auto &shape) -> auto & { return shape.brows; }, -1);
     learn(
         [](auto &shape) -> auto & { return shape.browsApart; }, 1);
+    learn(
+        [](auto &shape) -> auto & { return shape.corners; }, 1);
 }

@@ -11,6 +11,7 @@ struct EyesShape
     float upperLids = 0; ///< How far the upper lids are above the corners of the eyes
     float brows = 0; ///< How far the inner ends of the brows are above the middle of the eyes
     float browsApart = 0; ///< From the inner end of one brow to that of the other
+    float corners = 0; ///< How far the corners of the mouth are above the chin
 
     static EyesShape of(const Face &face);
 };
@@ -19,12 +20,12 @@ struct EyesShape
 /// laughing one, its corners up against the middle of the lips and nearer the eyes as the eyes squeeze shut. What a
 /// cry has and a laugh does not is eyes squeezed shut from above, or shut under brows drawn up and together, or shut
 /// over lips that the landmarks take to be apart but that show no teeth. A laugh's eyes narrow from below, the cheeks
-/// pushing the lower lids up, under brows level or lowered.
+/// pushing the lower lids up, under brows level or lowered, and its corners rise from the chin.
 class CryReader
 {
 public:
-    /// How much of a smile the face keeps: 1 where it shows no cry, 0 where it cries.
-    float smileKept(const Face &face, const MouthShape &mouth) const;
+    /// How much of a smile the face keeps: 1 where it shows no cry, 0 where it cries. Takes every frame in turn.
+    float smileKept(const Face &face, const MouthShape &mouth);
     /// Whether the eyes have shut since the frame before by more than they waver: the landmarks may bring a mouth that
     /// changes a frame ahead of the eyes, so that the first frame of a cry shows its wide mouth and none of the rest.
     bool areShutting(const Face &face);
@@ -33,11 +34,14 @@ public:
     void learn(const Face &face);
     void reset() { *this = {}; }
 
-    /// Where most eyes and brows rest.
-    static constexpr EyesShape average{.open = 0.1f, .upperLids = 0.058f, .brows = 0.25f, .browsApart = 0.32f};
+    /// Where most eyes, brows and corners of the mouth rest.
+    static constexpr EyesShape average{
+        .open = 0.1f, .upperLids = 0.058f, .brows = 0.25f, .browsApart = 0.32f, .corners = 0.5f};
 
 private:
     RecentSamples<EyesShape> _samples;
     EyesShape _rest = average;
     float _lastOpen = 0; ///< How open the eyes were in the frame before, if there was one
+    std::array<float, 5> _recentCries{}; ///< How much each of the last frames cried, from `_nextCry` on
+    size_t _nextCry = 0;
 };
