@@ -206,6 +206,37 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
     EXPECT_TRUE(bobSocket.take("invite").empty());
 }
 
+TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerAndNobodyCutOffByABlock)
+{
+    server.makeFriends(ann, bob);
+    const Account cy = server.createAccount("cy");
+    const Account dan = server.createAccount("dan");
+    TestSocket cySocket{server, cy};
+    TestSocket danSocket{server, dan};
+    get(bob, "block/add", {{"blockUserId", cy.userId}});
+    for (TestSocket *socket : {&annSocket, &bobSocket, &cySocket, &danSocket})
+        socket->take("person");
+
+    for (const Json &change : {Json{{"name", "Bobby"}}, Json{{"username", "bobby"}}, Json{{"name", "Bob"}}}) {
+        SCOPED_TRACE(toText(change));
+        get(bob, "user/set", change);
+        const Json seen = userSeenBy(dan, bob);
+        const Json person = {{"userId", bob.userId},
+                             {"name", seen["name"]},
+                             {"username", seen["username"]},
+                             {"urlPhoto", seen["urlPhoto"]}};
+        EXPECT_EQ(annSocket.take("person"), Json::array({person})) << "a friend";
+        EXPECT_EQ(danSocket.take("person"), Json::array({person})) << "anyone whose search may show him";
+        EXPECT_TRUE(cySocket.take("person").empty()) << "whom he has blocked";
+        EXPECT_TRUE(bobSocket.take("person").empty()) << "his own devices hear of their own record";
+    }
+    get(cy, "user/set", {{"name", "Cyril"}});
+    EXPECT_TRUE(bobSocket.take("person").empty()) << "nor does he hear of whom he has blocked";
+    EXPECT_EQ(annSocket.take("person").size(), 1u);
+    get(bob, "user/set", {{"age", 30}});
+    EXPECT_TRUE(annSocket.take("person").empty()) << "nothing that others see has changed";
+}
+
 TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)
 {
     const Account cy = server.createAccount("cy_b");

@@ -24,6 +24,7 @@ struct EventManager
     DataEvent eventGame;
     DataEvent eventInvite;
     DataEvent eventMessage;
+    DataEvent eventPerson; ///< Another player's new name or photo: see `PersonChange`.
     DataEvent eventPlayerState;
     DataEvent eventProfile; ///< The player's own record, changed on another of their devices.
     DataEvent eventQuitApp;
