@@ -744,6 +744,30 @@ TEST_F(FriendsTest, ARequestThatWaitsForThePlayerIsOfferedOnTheTile)
     EXPECT_FALSE(driver.shows("4/acceptButton") || driver.shows("4/addFriendButton") || driver.shows("4/pending"));
 }
 
+TEST_F(FriendsTest, ABlockEitherWayEndsTheRequestsPopupAndTheTilesOffer)
+{
+    launch();
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "ada"}});
+    advance(1);
+    ASSERT_TRUE(driver.shows("onTapAcceptInvite"));
+    socket.receive("block", {{"blockUserId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("userInvite")) << "blocked by whoever asked, or on the player's other device";
+
+    addPlayer("4");
+    addPlayer("5");
+    advance(2);
+    tapAndSettle("friendsList/close");
+    ASSERT_TRUE(driver.shows("4/addFriendButton"));
+    socket.receive("block", {{"blockUserId", "user-4"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("4/addFriendButton") || driver.shows("4/pending") || driver.shows("4/acceptButton"));
+    EXPECT_TRUE(driver.shows("5/addFriendButton"));
+    socket.receive("unblock", {{"blockUserId", "user-4"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("4/addFriendButton")) << "unblocked on the player's other device";
+}
+
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTileAndInTheSearch)
 {
     setFriends({aFriend("user-2"), aFriend("user-3")});

@@ -13,6 +13,11 @@ UserInvite::UserInvite(QObject *parent)
         if (std::exchange(_isUserWaiting, false) && isShown())
             _loadUser();
     });
+    // A block, by whoever asked or on the player's other device, ends the request: it can no longer be answered.
+    EventManager::instance()->eventBlock.addListener(this, [this](const EventData &event) {
+        if (Parser::getString(event.data, "state") != "undone")
+            close(Parser::getString(event.data, "blockUserId"));
+    });
     EventManager::instance()->eventPerson.addListener(this, [this](const EventData &event) {
         if (PersonChange(event).applyTo(_shown))
             _show(_shown);
