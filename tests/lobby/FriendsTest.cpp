@@ -597,6 +597,9 @@ TEST_F(FriendsTest, TheBlockedListFollowsABlockAndAnUnblockOnAnotherDevice)
     advance(1);
     EXPECT_FALSE(driver.shows("ada/unblockButton"));
     EXPECT_TRUE(driver.shows("ben/unblockButton"));
+    socket.receive("unblock", {{"blockUserId", "ben"}, {"state", "lifted"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("ben/unblockButton")) << "Ben lifted his block of the player, not hers of him";
 }
 
 TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
@@ -766,6 +769,10 @@ TEST_F(FriendsTest, ABlockEitherWayEndsTheRequestsPopupAndTheTilesOffer)
     socket.receive("unblock", {{"blockUserId", "user-4"}});
     advance(1);
     EXPECT_TRUE(driver.shows("4/addFriendButton")) << "unblocked on the player's other device";
+    socket.receive("block", {{"blockUserId", "user-4"}});
+    socket.receive("unblock", {{"blockUserId", "user-4"}, {"state", "lifted"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("4/addFriendButton")) << "unblocked by the other";
 }
 
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTileAndInTheSearch)

@@ -235,6 +235,12 @@ TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerAndNobodyCutOffB
     EXPECT_EQ(annSocket.take("person").size(), 1u);
     get(bob, "user/set", {{"age", 30}});
     EXPECT_TRUE(annSocket.take("person").empty()) << "nothing that others see has changed";
+
+    // Told of the block, Cy is told of its end: he may ask again.
+    get(bob, "block/remove", {{"blockUserId", cy.userId}});
+    EXPECT_EQ(cySocket.take("unblock"), Json::array({{{"blockUserId", bob.userId}, {"state", "lifted"}}}));
+    get(bob, "user/set", {{"name", "Robert"}});
+    EXPECT_EQ(cySocket.take("person").size(), 1u);
 }
 
 TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)
