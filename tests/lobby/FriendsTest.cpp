@@ -504,12 +504,16 @@ TEST_F(FriendsTest, APlayersNewNameAndPhotoShowAtOnceWhereverThePlayerMeetsThem)
     EXPECT_EQ(driver.text("friendProfile/fullName"), "Adaline");
     EXPECT_EQ(driver.text("friendProfile/username"), "@adaline");
     EXPECT_EQ(UserProfile::instance()->urlPhoto(), "https://cdn.test/Adaline.jpg");
+    shot("lobby-chat-renamed");
     tapAndSettle("onTapCloseUserProfile");
     EXPECT_EQ(rows(), (QStringList{"Adaline", "Ben"}));
     EXPECT_EQ(photoOf(friends->friendScrollView, "ada"), "https://cdn.test/Adaline.jpg");
     announce("ben", "x");
     frames(2);
     EXPECT_EQ(rows(), QStringList{"Adaline+Ben"}) << "a list built again from what it holds keeps the new name";
+    rename("ben", "Benedict");
+    EXPECT_EQ(rows(), QStringList{"Adaline+Benedict"}) << "a friend who shares another's row";
+    shot("lobby-friends-renamed");
 
     // A suggestion, a search result, a request in its list and in its popup.
     rename("cleo", "Cleopatra");
