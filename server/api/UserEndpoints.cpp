@@ -30,7 +30,10 @@ bool isPushRegistration(const QString &type, const QString &token)
 
 Reply getUser(Backend &backend, const Call &call)
 {
-    const Json user = backend.users.one(call.userId(), call.text("userId"));
+    // Whoever blocked the player is nobody to them, as in every list.
+    const QString userId = call.text("userId");
+    const Json user
+        = backend.relations.hasBlocked(userId, call.userId()) ? Json() : backend.users.one(call.userId(), userId);
     return user.is_null() ? Reply::failure("no such user") : Reply::success(user);
 }
 

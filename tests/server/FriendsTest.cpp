@@ -119,7 +119,7 @@ TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
     for (const auto &[endpoint, body] : reaching)
         EXPECT_TRUE(refuses(bob, endpoint, body));
     EXPECT_EQ(usernames(bob, "users/get", {{"search", "ann"}}), QStringList());
-    EXPECT_EQ(userSeenBy(bob, ann)["isOnline"], false);
+    EXPECT_TRUE(refuses(bob, "user/get", {{"userId", ann.userId}})) << "nor her name, photo or presence";
     annSocket.join("elsewhere");
     EXPECT_TRUE(bobSocket.take("status").empty());
 
@@ -230,6 +230,8 @@ TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerAndNobodyCutOffB
         EXPECT_TRUE(cySocket.take("person").empty()) << "whom he has blocked";
         EXPECT_TRUE(bobSocket.take("person").empty()) << "his own devices hear of their own record";
     }
+    EXPECT_TRUE(refuses(cy, "user/get", {{"userId", bob.userId}})) << "nor can he ask for it";
+    EXPECT_EQ(get(bob, "user/get", {{"userId", cy.userId}})["name"], "Cy") << "whoever blocked still sees whom";
     get(cy, "user/set", {{"name", "Cyril"}});
     EXPECT_TRUE(bobSocket.take("person").empty()) << "nor does he hear of whom he has blocked";
     EXPECT_EQ(annSocket.take("person").size(), 1u);
