@@ -602,8 +602,10 @@ TEST_F(FriendsTest, TheBlockedListFollowsABlockAndAnUnblockOnAnotherDevice)
     EXPECT_FALSE(driver.shows("ada/unblockButton"));
     EXPECT_TRUE(driver.shows("ben/unblockButton"));
     socket.receive("unblock", {{"blockUserId", "ben"}, {"state", "lifted"}});
+    socket.receive("person", {{"userId", "ben"}, {"name", "Benedict"}});
     advance(1);
     EXPECT_TRUE(driver.shows("ben/unblockButton")) << "Ben lifted his block of the player, not hers of him";
+    EXPECT_EQ(driver.text("ben/fullName"), "Benedict");
 }
 
 TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)

@@ -206,7 +206,7 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
     EXPECT_TRUE(bobSocket.take("invite").empty());
 }
 
-TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerAndNobodyCutOffByABlock)
+TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerButWhomTheyBlocked)
 {
     server.makeFriends(ann, bob);
     const Account cy = server.createAccount("cy");
@@ -233,7 +233,7 @@ TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerAndNobodyCutOffB
     EXPECT_TRUE(refuses(cy, "user/get", {{"userId", bob.userId}})) << "nor can he ask for it";
     EXPECT_EQ(get(bob, "user/get", {{"userId", cy.userId}})["name"], "Cy") << "whoever blocked still sees whom";
     get(cy, "user/set", {{"name", "Cyril"}});
-    EXPECT_TRUE(bobSocket.take("person").empty()) << "nor does he hear of whom he has blocked";
+    EXPECT_EQ(bobSocket.take("person").size(), 1u) << "his list of whom he blocked shows Cy";
     EXPECT_EQ(annSocket.take("person").size(), 1u);
     get(bob, "user/set", {{"age", 30}});
     EXPECT_TRUE(annSocket.take("person").empty()) << "nothing that others see has changed";
