@@ -113,9 +113,11 @@ Reply removeBlock(Backend &backend, const Call &call)
     if (!backend.relations.hasBlocked(call.userId(), call.text("blockUserId")))
         return Reply::failure("you haven't blocked that user");
     backend.relations.unblock(call.userId(), call.text("blockUserId"));
-    // The player's other devices take the row out of their blocked list too.
-    return Reply::success().then([=, &backend] {
-        backend.presence.notify(call.userId(), "unblock", {{"blockUserId", call.text("blockUserId")}}, call.session.id);
+    // The player's other devices take the row out of their blocked list too. The other was told of the block, and is
+    // told of its end, which lets them ask again.
+    return Reply::success().then([=, &backend, otherId = call.text("blockUserId")] {
+        backend.presence.notify(call.userId(), "unblock", {{"blockUserId", otherId}}, call.session.id);
+        backend.presence.notify(otherId, "unblock", {{"blockUserId", call.userId()}, {"state", "lifted"}});
     });
 }
 

@@ -30,7 +30,10 @@ bool isPushRegistration(const QString &type, const QString &token)
 
 Reply getUser(Backend &backend, const Call &call)
 {
-    const Json user = backend.users.one(call.userId(), call.text("userId"));
+    // Whoever blocked the player is nobody to them, as in every list.
+    const QString userId = call.text("userId");
+    const Json user
+        = backend.relations.hasBlocked(userId, call.userId()) ? Json() : backend.users.one(call.userId(), userId);
     return user.is_null() ? Reply::failure("no such user") : Reply::success(user);
 }
 
@@ -146,10 +149,21 @@ Reply setUser(Backend &backend, const Call &call)
         db.run("UPDATE users SET age = ? WHERE id = ?", {*years, userId});
     if (const QString time = call.text("ageTimeStamp"); !time.isEmpty())
         db.run("UPDATE users SET ageTimeStamp = ? WHERE id = ?", {time, userId});
-    // The player's other devices show the profile as it is now.
+    // The player's other devices show the profile as it is now, and everyone else who may meet the player what they
+    // show of anyone.
     const Json record = backend.users.one(userId, userId);
-    return Reply::success(record).then(
-        [=, &backend, sessionId = call.session.id] { backend.presence.notify(userId, "profile", record, sessionId); });
+    const bool isSeenChanged
+        = call.body.contains("name") || call.body.contains("username") || call.body.contains("urlPhoto");
+    return Reply::success(record).then([=, &backend, sessionId = call.session.id] {
+        backend.presence.notify(userId, "profile", record, sessionId);
+        if (isSeenChanged) {
+            backend.presence.notifyOthers(userId, "person",
+                                          {{"userId", userId},
+                                           {"name", record["name"]},
+                                           {"username", record["username"]},
+                                           {"urlPhoto", record["urlPhoto"]}});
+        }
+    });
 }
 
 // Suggestions need only the numbers, so the names are not kept.

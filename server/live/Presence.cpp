@@ -109,6 +109,17 @@ void Presence::notify(const QString &userId, const QString &action, const Json &
     }
 }
 
+void Presence::notifyOthers(const QString &userId, const QString &action, const Json &data) const
+{
+    const QStringList blocked = _db.texts("SELECT otherId FROM blocks WHERE userId = ?", {userId});
+    const QString frame = Connection::frame(action, data);
+    for (Connection *connection : _connections) {
+        const QString &otherId = connection->session.userId;
+        if (otherId != userId && !blocked.contains(otherId))
+            connection->send(frame);
+    }
+}
+
 void Presence::endSessions(const QStringList &sessionIds)
 {
     // The code that the apps take for a sign-out.

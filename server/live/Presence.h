@@ -35,6 +35,9 @@ public:
     /// Reaches every device of the user, but the one of the session `exceptSessionId`.
     void notify(const QString &userId, const QString &action, const Json &data,
                 const QString &exceptSessionId = {}) const;
+    /// Reaches every device of everyone but the user who may meet them in a list, a room or a chat: all but those whom
+    /// the user has blocked, as the search shows them to all others and the blocked list to whoever blocked them.
+    void notifyOthers(const QString &userId, const QString &action, const Json &data) const;
     /// The one way out for ended sessions: closes every socket of the sessions, telling each app that it is signed out,
     /// and takes them out of the video server; their users leave their channels and video rooms at once.
     void endSessions(const QStringList &sessionIds);

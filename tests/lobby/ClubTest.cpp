@@ -1,4 +1,5 @@
 #include "lobby/clubs/RoomsManager.h"
+#include "lobby/clubs/TablesManager.h"
 #include "lobby/clubs/UICollegeMenuController.h"
 #include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
@@ -189,4 +190,20 @@ TEST_F(ClubTest, SigningOutAfterARoomThatDidNotLoadLeavesNoCardOnAGoneRoom)
     UILobbyController::instance()->onTapSignOut();
     advance(2);
     EXPECT_FALSE(driver.shows("cafe"));
+}
+
+TEST_F(ClubTest, ASeatedPlayersNewPhotoShowsOnTheTable)
+{
+    foundClub();
+    launch();
+    advance(5);
+    ASSERT_EQ(seated("t7"), 2);
+    socket.receive("person", {{"userId", "ben"}, {"urlPhoto", "https://cdn.test/ben-2.jpg"}});
+    advance(1);
+    QStringList seats;
+    for (const TableCell *card : TablesManager::instance()->previews->cells<TableCell>()) {
+        if (card->channelId == "t7")
+            seats = card->seats();
+    }
+    EXPECT_EQ(seats.value(1), "https://cdn.test/ben-2.jpg");
 }

@@ -1,5 +1,6 @@
 #include "core/net/NetworkAPIManager.h"
 #include "lobby/friends/FriendsManager.h"
+#include "lobby/messages/UserProfile.h"
 #include "lobby/shell/UILobbyController.h"
 #include "support/app/AppTest.h"
 
@@ -471,6 +472,74 @@ TEST_F(FriendsTest, ListsFollowNewFriendsNewNamesAndBlocks)
     EXPECT_TRUE(driver.shows("invitesList/empty"));
 }
 
+TEST_F(FriendsTest, APlayersNewNameAndPhotoShowAtOnceWhereverThePlayerMeetsThem)
+{
+    setFriends({aFriend("ada", "x"), aFriend("ben")});
+    backend.reply("users/connected/get", {{"users", {user("cleo")}}});
+    backend.reply("users/get", {{"users", {user("dan")}}});
+    backend.reply("invites/get", {{"users", {user("eve")}}});
+    launch();
+    addPlayer("4");
+    advance(5);
+    const auto rename = [this](const QString &userId, const QString &name) {
+        socket.receive("person",
+                       {{"userId", userId},
+                        {"name", name},
+                        {"username", name.toLower()},
+                        {"urlPhoto", "https://cdn.test/" + name + ".jpg"}});
+        advance(1);
+    };
+    const auto photoOf = [](const UserList *list, const QString &userId) {
+        for (const UserCell *cell : list->rows->cells<UserCell>()) {
+            if (cell->userId() == userId)
+                return cell->urlPhoto();
+        }
+        return QString();
+    };
+    FriendsManager *friends = FriendsManager::instance();
+
+    // A friend, while their chat is open above the list.
+    tapAndSettle("ada/profilePhoto");
+    rename("ada", "Adaline");
+    EXPECT_EQ(driver.text("friendProfile/fullName"), "Adaline");
+    EXPECT_EQ(driver.text("friendProfile/username"), "@adaline");
+    EXPECT_EQ(UserProfile::instance()->urlPhoto(), "https://cdn.test/Adaline.jpg");
+    shot("lobby-chat-renamed");
+    tapAndSettle("onTapCloseUserProfile");
+    EXPECT_EQ(rows(), (QStringList{"Adaline", "Ben"}));
+    EXPECT_EQ(photoOf(friends->friendScrollView, "ada"), "https://cdn.test/Adaline.jpg");
+    announce("ben", "x");
+    frames(2);
+    EXPECT_EQ(rows(), QStringList{"Adaline+Ben"}) << "a list built again from what it holds keeps the new name";
+    rename("ben", "Benedict");
+    EXPECT_EQ(rows(), QStringList{"Adaline+Benedict"}) << "a friend who shares another's row";
+    shot("lobby-friends-renamed");
+
+    // A suggestion, a search result, a request in its list and in its popup.
+    rename("cleo", "Cleopatra");
+    EXPECT_EQ(driver.text("suggestedFriendsScrollRect/cleo/fullName"), "Cleopatra");
+    type("searchUserField", "dan");
+    advance(1);
+    rename("dan", "Daniel");
+    EXPECT_EQ(driver.text("searchListContainer/dan/fullName"), "Daniel");
+    EXPECT_EQ(photoOf(friends->searchResults, "dan"), "https://cdn.test/Daniel.jpg");
+    type("searchUserField", "");
+    advance(1);
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "finn"}});
+    advance(1);
+    rename("finn", "Finnegan");
+    EXPECT_EQ(driver.text("userInvite/fullName"), "Finnegan");
+    EXPECT_EQ(driver.text("userInvite/username"), "finnegan");
+    tapAndSettle("onTapDeclineInvite");
+    tapAndSettle("onTapShowInvites");
+    rename("eve", "Evelyn");
+    EXPECT_EQ(driver.text("eve/fullName"), "Evelyn");
+
+    // Someone in the same room.
+    rename("user-4", "Gus");
+    EXPECT_EQ(room()->namesByUid().value("4"), "Gus");
+}
+
 TEST_F(FriendsTest, TheContactsShowFromTheirTitle)
 {
     for (int i = 0; i < 30; ++i)
@@ -532,6 +601,11 @@ TEST_F(FriendsTest, TheBlockedListFollowsABlockAndAnUnblockOnAnotherDevice)
     advance(1);
     EXPECT_FALSE(driver.shows("ada/unblockButton"));
     EXPECT_TRUE(driver.shows("ben/unblockButton"));
+    socket.receive("unblock", {{"blockUserId", "ben"}, {"state", "lifted"}});
+    socket.receive("person", {{"userId", "ben"}, {"name", "Benedict"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("ben/unblockButton")) << "Ben lifted his block of the player, not hers of him";
+    EXPECT_EQ(driver.text("ben/fullName"), "Benedict");
 }
 
 TEST_F(FriendsTest, ARequestAnsweredOnAnotherDeviceLeavesThePopupAndTheListHere)
@@ -677,6 +751,34 @@ TEST_F(FriendsTest, ARequestThatWaitsForThePlayerIsOfferedOnTheTile)
     socket.receive("invite", {{"state", "friend"}, {"userId", "user-4"}});
     advance(1);
     EXPECT_FALSE(driver.shows("4/acceptButton") || driver.shows("4/addFriendButton") || driver.shows("4/pending"));
+}
+
+TEST_F(FriendsTest, ABlockEitherWayEndsTheRequestsPopupAndTheTilesOffer)
+{
+    launch();
+    socket.receive("invite", {{"state", "inviting"}, {"userId", "ada"}});
+    advance(1);
+    ASSERT_TRUE(driver.shows("onTapAcceptInvite"));
+    socket.receive("block", {{"blockUserId", "ada"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("userInvite")) << "blocked by whoever asked, or on the player's other device";
+
+    addPlayer("4");
+    addPlayer("5");
+    advance(2);
+    tapAndSettle("friendsList/close");
+    ASSERT_TRUE(driver.shows("4/addFriendButton"));
+    socket.receive("block", {{"blockUserId", "user-4"}});
+    advance(1);
+    EXPECT_FALSE(driver.shows("4/addFriendButton") || driver.shows("4/pending") || driver.shows("4/acceptButton"));
+    EXPECT_TRUE(driver.shows("5/addFriendButton"));
+    socket.receive("unblock", {{"blockUserId", "user-4"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("4/addFriendButton")) << "unblocked on the player's other device";
+    socket.receive("block", {{"blockUserId", "user-4"}});
+    socket.receive("unblock", {{"blockUserId", "user-4"}, {"state", "lifted"}});
+    advance(1);
+    EXPECT_TRUE(driver.shows("4/addFriendButton")) << "unblocked by the other";
 }
 
 TEST_F(FriendsTest, AFriendshipThatEndsDuringACallIsOfferedAgainOnTheTileAndInTheSearch)

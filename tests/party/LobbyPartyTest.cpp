@@ -138,3 +138,17 @@ TEST_F(LobbyParty, TheOtherDeviceFollowsABlockAnUnblockAndARenameWhileItsSheetsA
     party.server.call(ada.account, "block/remove", {{"blockUserId", benId}});
     EXPECT_TRUE(adasPhone.waitGone(benId + "/unblockButton", 2));
 }
+
+TEST_F(LobbyParty, AFriendsNewNameShowsAtOnceInTheFriendsListAndTheOpenChat)
+{
+    party.server.makeFriends(ada.account, ben.account);
+    ASSERT_TRUE(ben.wait(adaId + "/fullName", "Ada"));
+    ASSERT_TRUE(ben.tap(adaId + "/profilePhoto"));
+    ASSERT_TRUE(ben.wait("friendProfile/fullName", "Ada"));
+
+    party.server.call(ada.account, "user/set", {{"name", "Adaline"}, {"username", "adaline"}});
+    EXPECT_TRUE(ben.wait("friendProfile/fullName", "Adaline", 2));
+    EXPECT_TRUE(ben.wait("friendProfile/username", "@adaline", 2));
+    ASSERT_TRUE(ben.tap("onTapCloseUserProfile"));
+    EXPECT_TRUE(ben.wait(adaId + "/fullName", "Adaline", 2));
+}

@@ -1,4 +1,4 @@
-#include "ServerTest.h"
+#include "TestSocket.h"
 
 #include <QDateTime>
 #include <QMessageAuthenticationCode>
@@ -115,8 +115,10 @@ TEST_F(Bucket, AProfileShowsOnlyAPhotoThatItsOwnerUploaded)
 
     EXPECT_TRUE(refuses(bob, "user/set", {{"urlPhoto", url}}));
     EXPECT_TRUE(refuses(ann, "user/set", {{"urlPhoto", "http://192.168.0.1/reboot"}}));
+    TestSocket bobSocket{server, bob};
     get(ann, "user/set", {{"urlPhoto", url}});
     EXPECT_EQ(userSeenBy(bob, ann)["urlPhoto"], Json(url));
+    EXPECT_EQ(bobSocket.take("person").at(0)["urlPhoto"], Json(url)) << "others see the new photo at once";
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(Friends, ABlockedUserCannotReachOrFindTheBlocker)
     for (const auto &[endpoint, body] : reaching)
         EXPECT_TRUE(refuses(bob, endpoint, body));
     EXPECT_EQ(usernames(bob, "users/get", {{"search", "ann"}}), QStringList());
-    EXPECT_EQ(userSeenBy(bob, ann)["isOnline"], false);
+    EXPECT_TRUE(refuses(bob, "user/get", {{"userId", ann.userId}})) << "nor her name, photo or presence";
     annSocket.join("elsewhere");
     EXPECT_TRUE(bobSocket.take("status").empty());
 
@@ -204,6 +204,45 @@ TEST_F(Friends, TheOtherDevicesOfAnAccountHearWhatOneDid)
     get(bob, "friend/remove", {{"friendUserId", ann.userId}});
     EXPECT_EQ(phoneSocket.take("invite").back(), Json({{"state", "unfriend"}, {"userId", ann.userId}}));
     EXPECT_TRUE(bobSocket.take("invite").empty());
+}
+
+TEST_F(Friends, ANewNameOrPhotoReachesEveryoneWhoMaySeeThePlayerButWhomTheyBlocked)
+{
+    server.makeFriends(ann, bob);
+    const Account cy = server.createAccount("cy");
+    const Account dan = server.createAccount("dan");
+    TestSocket cySocket{server, cy};
+    TestSocket danSocket{server, dan};
+    get(bob, "block/add", {{"blockUserId", cy.userId}});
+    for (TestSocket *socket : {&annSocket, &bobSocket, &cySocket, &danSocket})
+        socket->take("person");
+
+    for (const Json &change : {Json{{"name", "Bobby"}}, Json{{"username", "bobby"}}, Json{{"name", "Bob"}}}) {
+        SCOPED_TRACE(toText(change));
+        get(bob, "user/set", change);
+        const Json seen = userSeenBy(dan, bob);
+        const Json person = {{"userId", bob.userId},
+                             {"name", seen["name"]},
+                             {"username", seen["username"]},
+                             {"urlPhoto", seen["urlPhoto"]}};
+        EXPECT_EQ(annSocket.take("person"), Json::array({person})) << "a friend";
+        EXPECT_EQ(danSocket.take("person"), Json::array({person})) << "anyone whose search may show him";
+        EXPECT_TRUE(cySocket.take("person").empty()) << "whom he has blocked";
+        EXPECT_TRUE(bobSocket.take("person").empty()) << "his own devices hear of their own record";
+    }
+    EXPECT_TRUE(refuses(cy, "user/get", {{"userId", bob.userId}})) << "nor can he ask for it";
+    EXPECT_EQ(get(bob, "user/get", {{"userId", cy.userId}})["name"], "Cy") << "whoever blocked still sees whom";
+    get(cy, "user/set", {{"name", "Cyril"}});
+    EXPECT_EQ(bobSocket.take("person").size(), 1u) << "his list of whom he blocked shows Cy";
+    EXPECT_EQ(annSocket.take("person").size(), 1u);
+    get(bob, "user/set", {{"age", 30}});
+    EXPECT_TRUE(annSocket.take("person").empty()) << "nothing that others see has changed";
+
+    // Told of the block, Cy is told of its end: he may ask again.
+    get(bob, "block/remove", {{"blockUserId", cy.userId}});
+    EXPECT_EQ(cySocket.take("unblock"), Json::array({{{"blockUserId", bob.userId}, {"state", "lifted"}}}));
+    get(bob, "user/set", {{"name", "Robert"}});
+    EXPECT_EQ(cySocket.take("person").size(), 1u);
 }
 
 TEST_F(Friends, AContactIsKnownAsAPlayerOnlyToThoseWhoKnowThemAlready)

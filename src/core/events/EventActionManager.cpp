@@ -12,17 +12,12 @@ EventActionManager::EventActionManager()
 void EventActionManager::onEventActionMessage(const QString &actionMessage)
 {
     static const QMap<QString, EventManager::DataEvent EventManager::*> eventsByAction = {
-        {"block", &EventManager::eventBlock},
-        {"chat", &EventManager::eventChat},
-        {"club", &EventManager::eventClub},
-        {"game", &EventManager::eventGame},
-        {"invite", &EventManager::eventInvite},
-        {"message", &EventManager::eventMessage},
-        {"playerState", &EventManager::eventPlayerState},
-        {"profile", &EventManager::eventProfile},
-        {"quit", &EventManager::eventQuitApp},
-        {"status", &EventManager::eventStatus},
-        {"unblock", &EventManager::eventUnblock},
+        {"block", &EventManager::eventBlock},     {"chat", &EventManager::eventChat},
+        {"club", &EventManager::eventClub},       {"game", &EventManager::eventGame},
+        {"invite", &EventManager::eventInvite},   {"message", &EventManager::eventMessage},
+        {"person", &EventManager::eventPerson},   {"playerState", &EventManager::eventPlayerState},
+        {"profile", &EventManager::eventProfile}, {"quit", &EventManager::eventQuitApp},
+        {"status", &EventManager::eventStatus},   {"unblock", &EventManager::eventUnblock},
     };
 
     const EventData eventData(parseJson(actionMessage));

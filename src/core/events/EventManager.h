@@ -24,11 +24,13 @@ struct EventManager
     DataEvent eventGame;
     DataEvent eventInvite;
     DataEvent eventMessage;
+    DataEvent eventPerson; ///< Another player's new name or photo: see `PersonChange`.
     DataEvent eventPlayerState;
     DataEvent eventProfile; ///< The player's own record, changed on another of their devices.
     DataEvent eventQuitApp;
     DataEvent eventStatus;
-    DataEvent eventUnblock; ///< A block that the player ended on another of their devices.
+    /// A block that the player ended on another of their devices, or, with the state "lifted", one of the player.
+    DataEvent eventUnblock;
 
     DataEvent eventSetGameState; ///< What the room, the hub and the games tell each other on this device.
     TextEvent eventDeepLink; ///< The channel id of an invitation link that was opened.

@@ -40,6 +40,12 @@ void TableCell::removeUser(const QString &userId)
         Q_EMIT seatsChanged();
 }
 
+void TableCell::follow(const PersonChange &change)
+{
+    if (change.applyTo(_users))
+        Q_EMIT seatsChanged();
+}
+
 void TableCell::onTapJoinTable()
 {
     if (currentChannelId() == channelId)

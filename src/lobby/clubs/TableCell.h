@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Channel.h"
+#include "core/records/PersonChange.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -30,6 +31,8 @@ public:
     void seatUser(const User &user);
     /// Those behind move up.
     void removeUser(const QString &userId);
+    /// A seated player's new photo.
+    void follow(const PersonChange &change);
 
     Q_INVOKABLE void onTapJoinTable();
 

@@ -27,6 +27,11 @@ TablesManager::TablesManager(QObject *parent)
     : Component(parent)
 {
     EventManager::instance()->eventStatus.addListener(this, &TablesManager::onEventStatus);
+    EventManager::instance()->eventPerson.addListener(this, [this](const EventData &event) {
+        const PersonChange change(event);
+        for (TableCell *card : previews->cells<TableCell>() + roomTables->cells<TableCell>())
+            card->follow(change);
+    });
     load->setReload([this] { loadTables(); });
 }
 

@@ -17,8 +17,11 @@ public:
             if (_wasShown && Parser::getString(event.data, "state").isEmpty())
                 showBlockedUsers();
         });
-        bus->eventUnblock.addListener(
-            this, [this](const EventData &event) { remove(Parser::getString(event.data, "blockUserId")); });
+        // A block of the player that its maker lifted leaves the player's own block of them.
+        bus->eventUnblock.addListener(this, [this](const EventData &event) {
+            if (Parser::getString(event.data, "state") != "lifted")
+                remove(Parser::getString(event.data, "blockUserId"));
+        });
     }
 
     void showBlockedUsers()

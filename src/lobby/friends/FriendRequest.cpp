@@ -22,6 +22,22 @@ FriendRequest::FriendRequest(QObject *parent)
         else if (state == "inviting" || state == "declined")
             setIsAsked(state == "inviting" && isOffered());
     });
+    // Nobody can ask across a block, made by either of the two; a block that the backend did not take, or that the
+    // player ended on another device, leaves them strangers.
+    EventManager::instance()->eventBlock.addListener(this, [this](const EventData &event) {
+        if (Parser::getString(event.data, "blockUserId") != userId())
+            return;
+        const bool isUndone = Parser::getString(event.data, "state") == "undone";
+        _offer(isUndone, false);
+        if (isUndone)
+            _learnRequest();
+    });
+    EventManager::instance()->eventUnblock.addListener(this, [this](const EventData &event) {
+        if (Parser::getString(event.data, "blockUserId") == userId()) {
+            _offer(true, false);
+            _learnRequest();
+        }
+    });
 }
 
 void FriendRequest::onTapInviteFriend()

@@ -22,6 +22,8 @@ FriendsManager::FriendsManager(QObject *parent)
     EventManager *bus = EventManager::instance();
     bus->eventStatus.addListener(this, &FriendsManager::onEventStatus);
     bus->eventRemoveFriend.addListener(this, &FriendsManager::_endFriendship);
+    // The rows follow by themselves; the list that builds them again must not bring the old name back.
+    bus->eventPerson.addListener(this, [this](const EventData &event) { PersonChange(event).applyTo(_users); });
     bus->eventBlock.addListener(this, [this](const EventData &event) {
         // The player's own block is announced before the backend has taken it, and again if it has not.
         const QString userId = Parser::getString(event.data, "blockUserId");

@@ -45,6 +45,13 @@ void UserCell::init(const User &user, const QList<User> &merged)
     Q_EMIT changed();
 }
 
+void UserCell::follow(const PersonChange &change)
+{
+    const bool isOwnChanged = change.applyTo(_user);
+    if (change.applyTo(_merged) || isOwnChanged)
+        Q_EMIT changed();
+}
+
 QString UserCell::fullName() const
 {
     QStringList names{_user.name.simplified()};

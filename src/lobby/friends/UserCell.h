@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventData.h"
+#include "core/records/PersonChange.h"
 #include "core/records/User.h"
 #include "lobby/common/StatusNotice.h"
 
@@ -65,6 +66,8 @@ public:
 
     void onEventStatus(const StatusNotice &notice);
     void onEventInvite(const EventData &event);
+    /// The row's user, or one it carries, has a new name or photo.
+    void follow(const PersonChange &change);
     /// The player has asked this user to be friends, from another row, or that request did not go.
     void showRequested(bool isRequested = true);
 

@@ -3,6 +3,7 @@
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
 #include "core/net/ReplyError.h"
+#include "core/records/PersonChange.h"
 #include "lobby/friends/FriendsManager.h"
 
 UserInvite::UserInvite(QObject *parent)
@@ -12,15 +13,24 @@ UserInvite::UserInvite(QObject *parent)
         if (std::exchange(_isUserWaiting, false) && isShown())
             _loadUser();
     });
+    // A block, by whoever asked or on the player's other device, ends the request: it can no longer be answered.
+    EventManager::instance()->eventBlock.addListener(this, [this](const EventData &event) {
+        if (Parser::getString(event.data, "state") != "undone")
+            close(Parser::getString(event.data, "blockUserId"));
+    });
+    EventManager::instance()->eventPerson.addListener(this, [this](const EventData &event) {
+        if (PersonChange(event).applyTo(_shown))
+            _show(_shown);
+    });
 }
 
 void UserInvite::init(const QString &userId)
 {
     // The buttons must never answer one user under another's name.
-    setUsername({});
-    setFullName({});
-    setUrlPhoto({});
     _userId = userId;
+    User unknown;
+    unknown.userId = userId;
+    _show(unknown);
     setIsGone(false);
     setIsShown(true);
     _loadUser();
@@ -28,10 +38,9 @@ void UserInvite::init(const QString &userId)
 
 void UserInvite::_loadUser()
 {
-    const auto show = [this](const User &user) {
-        setUsername(user.username);
-        setFullName(user.name);
-        setUrlPhoto(user.urlPhoto);
+    const auto show = [this](User user) {
+        user.userId = _userId;
+        _show(user);
     };
     QObject *owner = _reply.renew();
     _isUserWaiting = false;
@@ -42,6 +51,14 @@ void UserInvite::_loadUser()
             setIsShown(false);
     };
     NetworkAPIManager::getUser({{"userId", _userId}}, {owner, show}, {owner, onError});
+}
+
+void UserInvite::_show(const User &user)
+{
+    _shown = user;
+    setUsername(user.username);
+    setFullName(user.name);
+    setUrlPhoto(user.urlPhoto);
 }
 
 void UserInvite::close(const QString &userId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/User.h"
 #include "lobby/common/LatestReply.h"
 #include "platform/engine/Component.h"
 
@@ -36,8 +37,11 @@ Q_SIGNALS:
 private:
     void _answer(bool isAccept);
     void _loadUser();
+    void _show(const User &user);
 
     QString _userId;
+    /// Who asks, as the popup shows them.
+    User _shown;
     LatestReply _reply;
     /// Who asks could not be loaded: they are, once the backend answers.
     bool _isUserWaiting = false;

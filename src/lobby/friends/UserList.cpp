@@ -16,6 +16,11 @@ UserList::UserList(UserCell::Mode mode, QObject *parent)
         for (UserCell *cell : rows->cells<UserCell>())
             cell->onEventInvite(event);
     });
+    bus->eventPerson.addListener(this, [this](const EventData &event) {
+        const PersonChange change(event);
+        for (UserCell *cell : rows->cells<UserCell>() + _withdrawnCells())
+            cell->follow(change);
+    });
     bus->eventRemoveFriend.addListener(this, &UserList::remove);
     // A block ends a request, a suggestion and a search's row, on both sides, as the backend's search leaves out
     // whoever is blocked. The blocked list keeps its rows. The player's own block takes them out until the backend

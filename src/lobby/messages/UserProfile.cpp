@@ -1,6 +1,7 @@
 #include "lobby/messages/UserProfile.h"
 
 #include "core/events/EventManager.h"
+#include "core/records/PersonChange.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/messages/UIMessagesController.h"
 #include "lobby/shell/UILobbyController.h"
@@ -15,6 +16,10 @@ UserProfile::UserProfile(QObject *parent)
         if (Parser::getString(event.data, "userId") == _userId && (state == "friend" || state == "unfriend"))
             setIsFriend(state == "friend");
     });
+    bus->eventPerson.addListener(this, [this](const EventData &event) {
+        if (PersonChange(event).applyTo(_shown))
+            _show(_shown);
+    });
     // A block made here closes the card as it is asked; one from elsewhere comes with no state.
     bus->eventBlock.addListener(this, [this](const EventData &event) {
         if (Parser::getString(event.data, "blockUserId") == _userId && Parser::getString(event.data, "state").isEmpty()
@@ -26,12 +31,18 @@ UserProfile::UserProfile(QObject *parent)
 void UserProfile::init(const User &user)
 {
     _userId = user.userId;
-    setFullName(user.name);
-    setUsername("@" + user.username);
-    setUrlPhoto(user.urlPhoto);
+    _show(user);
     setIsFriend(user.isFriend || FriendsManager::instance()->isFriend(_userId));
     setIsBlockAndRemovePageShown(false);
     UIMessagesController::instance()->showMessages(user);
+}
+
+void UserProfile::_show(const User &user)
+{
+    _shown = user;
+    setFullName(user.name);
+    setUsername("@" + user.username);
+    setUrlPhoto(user.urlPhoto);
 }
 
 void UserProfile::onTapRemoveFriend()

@@ -28,6 +28,9 @@ public:
 
 private:
     void _close();
+    void _show(const User &user);
 
     QString _userId;
+    /// The user as the card shows them.
+    User _shown;
 };

@@ -75,6 +75,21 @@ void RoomMembers::identify(const QString &uid, const QString &userId, const QStr
     Q_EMIT identitiesChanged();
 }
 
+void RoomMembers::rename(const QString &userId, const QString &name)
+{
+    bool isRenamed = false;
+    for (const auto &[uid, identified] : _userIds.asKeyValueRange()) {
+        if (identified == userId && _names.value(uid) != name) {
+            _names.insert(uid, name);
+            isRenamed = true;
+        }
+    }
+    if (auto later = _laterClaims.find(userId); later != _laterClaims.end())
+        later->second = name;
+    if (isRenamed)
+        Q_EMIT identitiesChanged();
+}
+
 void RoomMembers::remove(const QString &uid)
 {
     _unseated.remove(uid);

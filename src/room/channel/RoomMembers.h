@@ -31,6 +31,8 @@ public:
     /// The first word on who is behind a uid stands, and a user stands behind one uid: a later claim of theirs counts
     /// once the earlier uid is removed.
     void identify(const QString &uid, const QString &userId, const QString &name);
+    /// The player took a new name, which their tile and the games show from now on.
+    void rename(const QString &userId, const QString &name);
     void remove(const QString &uid);
     /// Keeps the own uid.
     void clear();

@@ -4,6 +4,7 @@
 #include "core/config/Config.h"
 #include "core/events/EventManager.h"
 #include "core/net/NetworkAPIManager.h"
+#include "core/records/PersonChange.h"
 #include "platform/channel/VideoChannel.h"
 #include "platform/phone/Haptics.h"
 #include "room/QuilloRoom.h"
@@ -39,6 +40,14 @@ void RoomPresence::start()
     EventManager *bus = EventManager::instance();
     bus->eventQuitApp.addListener(this, &RoomPresence::onEventQuitApp);
     bus->eventPlayerState.addListener(this, &RoomPresence::onEventPlayerState);
+    // The room knows its players by the name each gave on arrival.
+    bus->eventPerson.addListener(this, [this](const EventData &event) {
+        const PersonChange change(event);
+        User named;
+        named.userId = change.userId;
+        if (change.applyTo(named) && !named.name.isEmpty())
+            _members->rename(change.userId, named.name);
+    });
     // What was said while the socket was down has reached nobody.
     bus->eventReconnected.addListener(this, [this] {
         for (const double delay : reintroductionDelays)
