@@ -1,4 +1,5 @@
 #include "platform/phone/desktop/DesktopPhone.h"
+#include "platform/engine/Pictures.h"
 
 #include "support/SceneTest.h"
 #include "support/phone/FakePhone.h"
@@ -6,6 +7,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QSemaphore>
+#include <QThreadPool>
 
 class SmsApp : public QObject
 {
@@ -40,12 +43,21 @@ protected:
         picked.reset();
         phone.album.pickImage(0.5, {&owner, [this](PhotoAlbum::PickResult result, const QImage &image) {
                                         picked = {result, image.size()};
+                                        answers += picked;
                                     }});
         advance(0.5);
     }
 
+    /// Types the path into the open picker, and waits for its answer: the picture is read on another thread.
+    void choose(const QString &path)
+    {
+        type("picturePath", path + '\n');
+        EXPECT_TRUE(waitUntil([&] { return picked.has_value(); })) << path;
+    }
+
     DesktopPhone phone{profile.filePath("contacts.vcf")};
     std::optional<std::pair<PhotoAlbum::PickResult, QSize>> picked;
+    QList<std::optional<std::pair<PhotoAlbum::PickResult, QSize>>> answers;
 };
 
 TEST_F(DesktopPhoneTest, APermissionIsGrantedByAskingAndRemembered)
@@ -80,10 +92,11 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     shot("picture-dialog");
     EXPECT_FALSE(driver.shows("notes.txt"));
     tap("me #1.jpg");
+    ASSERT_TRUE(waitUntil([&] { return picked.has_value(); }));
     EXPECT_EQ(picked, std::pair(Selected, QSize(200, 150)));
 
     openPicker();
-    type("picturePath", "notes.txt\n");
+    choose("notes.txt");
     EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
 
     // A photo copied only in part would show grey below the cut.
@@ -91,7 +104,7 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     write("cut.jpg", whole.readAll().chopped(whole.size() / 3));
     openPicker();
-    type("picturePath", "cut.jpg\n");
+    choose("cut.jpg");
     EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
 
     openPicker();
@@ -106,7 +119,7 @@ TEST_F(DesktopPhoneTest, ThePictureDialogHasTheKeyboardFromItsFirstShowing)
     EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Cancelled, QSize(0, 0)));
 }
 
-TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedFor)
+TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedForAndNoLargerThanShown)
 {
     // 48 megapixels: more, decoded whole, than a reader may allocate.
     QImage photo(8000, 6000, QImage::Format_RGB32);
@@ -115,8 +128,46 @@ TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedFor)
     photo = {};
 
     openPicker();
-    type("picturePath", profile.filePath("camera.jpg\n"));
-    EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Selected, QSize(4000, 3000)));
+    choose(profile.filePath("camera.jpg"));
+    EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Selected, QSize(1334, 1000)));
+}
+
+// A large picture takes a second to decode: the app's own thread goes on meanwhile, and a picture chosen after it is
+// what the player gets, whichever is ready first.
+TEST_F(DesktopPhoneTest, APictureIsReadAwayFromTheAppsThreadAndTheLastOneChosenWins)
+{
+    using enum PhotoAlbum::PickResult;
+    for (const auto &[name, size] :
+         {std::pair("first.png", QSize(1600, 1200)), std::pair("second.png", QSize(800, 600))}) {
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        ASSERT_TRUE(photo.save(profile.filePath(name)));
+    }
+
+    // Every picture thread waits, so nothing is read until they are let go.
+    QSemaphore held;
+    QSemaphore waiting;
+    QThreadPool &threads = pictureThreads();
+    for (int thread = 0; thread < threads.maxThreadCount(); ++thread)
+        threads.start([&] {
+            waiting.release();
+            held.acquire();
+        });
+    ASSERT_TRUE(waitUntil([&] { return waiting.available() == threads.maxThreadCount(); }));
+
+    openPicker();
+    type("picturePath", profile.filePath("first.png\n"));
+    frames(3);
+    EXPECT_FALSE(picked) << "the picture was read on the app's own thread";
+    openPicker();
+    type("picturePath", profile.filePath("second.png\n"));
+    openPicker();
+    tap("pictureDialog/cancel");
+    held.release(threads.maxThreadCount());
+
+    EXPECT_TRUE(threads.waitForDone(30000));
+    frames(3);
+    EXPECT_THAT(answers, testing::ElementsAre(std::pair(Cancelled, QSize(0, 0)), std::pair(Selected, QSize(400, 300))));
 }
 
 TEST_F(DesktopPhoneTest, SavingNeverOverwritesAndReportsFailure)
