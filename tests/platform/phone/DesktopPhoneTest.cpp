@@ -1,14 +1,13 @@
 #include "platform/phone/desktop/DesktopPhone.h"
 #include "platform/engine/Pictures.h"
 
+#include "support/HeldPictureThreads.h"
 #include "support/SceneTest.h"
 #include "support/phone/FakePhone.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QSemaphore>
-#include <QThreadPool>
 
 class SmsApp : public QObject
 {
@@ -144,17 +143,7 @@ TEST_F(DesktopPhoneTest, APictureIsReadAwayFromTheAppsThreadAndTheLastOneChosenW
         ASSERT_TRUE(photo.save(profile.filePath(name)));
     }
 
-    // Every picture thread waits, so nothing is read until they are let go.
-    QSemaphore held;
-    QSemaphore waiting;
-    QThreadPool &threads = pictureThreads();
-    for (int thread = 0; thread < threads.maxThreadCount(); ++thread)
-        threads.start([&] {
-            waiting.release();
-            held.acquire();
-        });
-    ASSERT_TRUE(waitUntil([&] { return waiting.available() == threads.maxThreadCount(); }));
-
+    HeldPictureThreads threads;
     openPicker();
     type("picturePath", profile.filePath("first.png\n"));
     frames(3);
@@ -163,9 +152,8 @@ TEST_F(DesktopPhoneTest, APictureIsReadAwayFromTheAppsThreadAndTheLastOneChosenW
     type("picturePath", profile.filePath("second.png\n"));
     openPicker();
     tap("pictureDialog/cancel");
-    held.release(threads.maxThreadCount());
-
-    EXPECT_TRUE(threads.waitForDone(30000));
+    threads.release();
+    EXPECT_TRUE(waitUntil([&] { return answers.size() >= 2; }));
     frames(3);
     EXPECT_THAT(answers, testing::ElementsAre(std::pair(Cancelled, QSize(0, 0)), std::pair(Selected, QSize(400, 300))));
 }
