@@ -185,13 +185,18 @@ void decodePicture(QByteArray bytes, std::function<QSize(QSize)> sized, Callback
     });
 }
 
+QImage readPictureFile(const QString &path, const std::function<QSize(QSize)> &sized)
+{
+    QFile file(path);
+    // Too long to be a picture of the budget's size: not read at all.
+    const bool isReadable = file.size() <= mostPictureBytes && file.open(QIODevice::ReadOnly);
+    return isReadable ? readPicture(file.readAll(), sized) : QImage();
+}
+
 void readPictureFile(const QString &path, std::function<QSize(QSize)> sized, Callback<QImage> onDecoded)
 {
     pictureThreads().start([path, sized = std::move(sized), onDecoded = std::move(onDecoded)] {
-        QFile file(path);
-        // Too long to be a picture of the budget's size: not read at all.
-        const bool isReadable = file.size() <= mostPictureBytes && file.open(QIODevice::ReadOnly);
-        answer(onDecoded, isReadable ? readPicture(file.readAll(), sized) : QImage());
+        answer(onDecoded, readPictureFile(path, sized));
     });
 }
 

@@ -26,6 +26,9 @@ QImage readPicture(QByteArray bytes, const std::function<QSize(QSize)> &sized = 
 /// app's video and games. A picture small enough to cost no more than a frame's slack is answered at once.
 void decodePicture(QByteArray bytes, std::function<QSize(QSize)> sized, Callback<QImage> onDecoded);
 
+/// Reads the file and decodes it as `readPicture` does; a file longer than the budget is not read.
+QImage readPictureFile(const QString &path, const std::function<QSize(QSize)> &sized = {});
+
 /// Reads the file and decodes it as `decodePicture` does, all of it away from the main thread.
 void readPictureFile(const QString &path, std::function<QSize(QSize)> sized, Callback<QImage> onDecoded);
 

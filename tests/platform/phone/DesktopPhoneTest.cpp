@@ -111,6 +111,36 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     EXPECT_EQ(picked, std::pair(Cancelled, QSize(0, 0)));
 }
 
+// The dialog's thumbnails are read as the picture chosen is: what could not be used shows as no picture, not grey.
+TEST_F(DesktopPhoneTest, AThumbnailShowsOnlyAPictureThatCanBeUsed)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(profile.filePath("whole #1.jpg")));
+    QFile whole(profile.filePath("whole #1.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    write("cut.jpg", whole.readAll().chopped(whole.size() / 3));
+    write("empty.png", {});
+
+    openPicker();
+    type("picturePath", profile.path() + '\n');
+    const auto showsThumbnail = [&](const QString &name) {
+        QQuickItem *cell = driver.find(name);
+        const QList<QQuickItem *> items = cell ? cell->findChildren<QQuickItem *>() : QList<QQuickItem *>();
+        const auto image = std::find_if(items.begin(), items.end(),
+                                        [](QQuickItem *item) { return item->property("autoTransform").isValid(); });
+        constexpr int ready = 1;
+        if (image == items.end() || (*image)->property("status").toInt() != ready)
+            return std::optional<bool>();
+        return std::optional((*image)->implicitWidth() > 0);
+    };
+    for (const auto &[name, isShown] :
+         {std::pair("whole #1.jpg", true), std::pair("cut.jpg", false), std::pair("empty.png", false)})
+        EXPECT_TRUE(waitUntil([&] { return showsThumbnail(name) == isShown; })) << name;
+    shot("picture-dialog-thumbnails");
+    tap("pictureDialog/cancel");
+}
+
 TEST_F(DesktopPhoneTest, ThePictureDialogHasTheKeyboardFromItsFirstShowing)
 {
     openPicker();
