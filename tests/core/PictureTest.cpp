@@ -1,6 +1,7 @@
 #include "core/events/EventManager.h"
 #include "core/media/RemotePicture.h"
 #include "core/net/LoadState.h"
+#include "support/HeldPictureThreads.h"
 #include "support/core/CoreTest.h"
 
 class PictureTest : public CoreTest
@@ -13,9 +14,9 @@ protected:
         rebuild();
     }
 
-    static QImage filled(QColor color)
+    static QImage filled(QColor color, QSize size = {16, 9})
     {
-        QImage image(16, 9, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(color);
         return image;
     }
@@ -109,4 +110,20 @@ TEST_F(PictureTest, APictureThatGotNoAnswerComesOnceTheBackendIsBack)
         EXPECT_EQ(shown(), "#ff0000");
         EXPECT_EQ(backend.count(url), 2);
     }
+}
+
+// A friend's photo may be a camera's: it is decoded on the picture threads while the app goes on, and a thumbnail at
+// once.
+TEST_F(PictureTest, ALargePictureIsDecodedAwayFromTheAppsThread)
+{
+    const QString large = "https://photos.test/large";
+    backend.servePicture(large, filled(Qt::blue, {1600, 1200}));
+    HeldPictureThreads threads;
+    picture->setUrl(red);
+    EXPECT_EQ(shown(), "#ff0000") << "a small one";
+    picture->setUrl(large);
+    EXPECT_EQ(shown(), clear) << "decoded on the app's own thread";
+    threads.release();
+    EXPECT_TRUE(waitUntil([&] { return picture->isReady(); }));
+    EXPECT_EQ(shown(), "#0000ff");
 }

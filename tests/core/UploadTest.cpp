@@ -88,3 +88,38 @@ TEST_F(UploadTest, APhotoNeverLandsInTheNextUsersProfile)
     backend.releaseOne(bucket);
     EXPECT_EQ(backend.count("user/set"), 0);
 }
+
+// Two photos picked one after the other: the profile keeps the later, whichever upload ends first, and the earlier
+// is told that it was replaced.
+TEST_F(UploadTest, TheLaterOfTwoPhotosIsStoredWhicheverUploadEndsFirst)
+{
+    for (const bool isEarlierStoring : {false, true}) {
+        SCOPED_TRACE(isEarlierStoring ? "the earlier photo's store waits for its answer" : "its upload ends last");
+        backend.clearRequests();
+        int reserved = 0;
+        backend.replyWith("content/new", [&](const Json &) {
+            return Json{{"url", QString("https://photos.test/a/%1.jpg").arg(++reserved)}};
+        });
+        backend.hold(isEarlierStoring ? "user/set" : bucket);
+        Outcome<User> earlier;
+        Outcome<User> later;
+        ProfilePhotoUpload::send(photo, earlier.onSuccess(), earlier.onError());
+        frames(4);
+        ProfilePhotoUpload::send(photo, later.onSuccess(), later.onError());
+        frames(4);
+        if (isEarlierStoring) {
+            EXPECT_EQ(backend.count("user/set"), 1) << "a second store could overtake the first";
+            backend.release("user/set");
+        } else {
+            backend.releaseOne(bucket, 1);
+            frames(4);
+            backend.release(bucket);
+        }
+        frames(8);
+
+        EXPECT_EQ(backend.lastBody("user/set"), Json({{"urlPhoto", "https://photos.test/a/2.jpg"}}));
+        EXPECT_EQ(backend.count("user/set"), isEarlierStoring ? 2 : 1);
+        EXPECT_TRUE(later.value);
+        EXPECT_EQ(earlier.error, ProfilePhotoUpload::replaced);
+    }
+}

@@ -263,6 +263,36 @@ TEST_F(ProfileTest, APickedPhotoShowsAtOnceAndIsUploaded)
     EXPECT_FALSE(driver.shows("photoUnreachableWarning"));
 }
 
+// The player picks a second photo while the first still uploads: the page shows the second, and the profile keeps it
+// whichever upload ends first.
+TEST_F(ProfileTest, ThePhotoPickedLastIsTheOneSavedWhicheverUploadEndsFirst)
+{
+    const QString storage = "https://contentugc.storage.test/";
+    int reserved = 0;
+    backend.replyWith("content/new", [&](const Json &) {
+        return Json{{"url", QString("https://photos.example.org/%1.jpg").arg(++reserved)}};
+    });
+    QImage first(40, 40, QImage::Format_RGB32);
+    first.fill(Qt::green);
+    QImage second = first;
+    second.fill(Qt::blue);
+
+    backend.hold(storage);
+    phone.album.willPick(first);
+    tapAndSettle("onTapProfilePhoto");
+    phone.album.willPick(second);
+    tapAndSettle("onTapProfilePhoto");
+    backend.releaseOne(storage, 1);
+    settle();
+    backend.release(storage);
+    settle();
+
+    EXPECT_EQ(driver.find("profileImage")->property("image").value<QImage>(), second);
+    EXPECT_EQ(backend.lastBody("user/set"), Json({{"urlPhoto", "https://photos.example.org/2.jpg"}}));
+    EXPECT_FALSE(driver.shows("photoWarning"));
+    EXPECT_FALSE(driver.shows("photoUnreachableWarning"));
+}
+
 TEST_F(ProfileTest, TheNextPlayerFindsThePagesBlank)
 {
     phone.permissions.grantAll();

@@ -118,7 +118,8 @@ Sheet {
                     Emoji {
                         anchors.centerIn: parent
                         text: cell.modelData.isFolder ? "📁" : "🖼️"
-                        visible: thumbnail.status !== Image.Ready
+                        // A picture that can't be used comes as one of no size.
+                        visible: thumbnail.status !== Image.Ready || thumbnail.implicitWidth === 0
                     }
                     Image {
                         id: thumbnail
@@ -128,7 +129,7 @@ Sheet {
                         asynchronous: true
                         autoTransform: true
                         fillMode: Image.PreserveAspectCrop
-                        source: cell.modelData.isFolder ? "" : cell.modelData.url
+                        source: cell.modelData.isFolder ? "" : cell.modelData.thumbnail
                         sourceSize.height: 256
                         sourceSize.width: 256
                     }

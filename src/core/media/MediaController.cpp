@@ -11,21 +11,12 @@
 
 namespace {
 
-/// Nothing is shown larger than the canvas is high.
-constexpr QSize largestPicture{1334, 1334};
 /// A picture is larger than a request's reply; past this, it is left out as one that is not there.
 constexpr double pictureDeadlineSeconds = 10;
 
 void logError(const QString &url, const QString &error)
 {
     qInfo().noquote() << "[MediaController] error:" << url << error;
-}
-
-QImage decode(QByteArray bytes)
-{
-    return readPicture(std::move(bytes), [](QSize size) {
-        return size.boundedTo(largestPicture) != size ? size.scaled(largestPicture, Qt::KeepAspectRatio) : size;
-    });
 }
 
 } // namespace
@@ -48,7 +39,8 @@ void MediaController::loadImage(const QString &url, Callback<QImage> onLoaded)
         else if (!response->isSuccess())
             _onDownloaded(url, {}, QString("status %1").arg(response->status));
         else
-            _onDownloaded(url, decode(response->body), "not a picture");
+            decodePicture(response->body, shownSize,
+                          {this, [this, url](const QImage &picture) { _onDownloaded(url, picture, "not a picture"); }});
     };
     HttpClient::instance()->send({"GET", url, {}, {}, {}, pictureDeadlineSeconds},
                                  Callback<std::optional<HttpResponse>>{this, onResponse});

@@ -182,6 +182,9 @@ void UIProfileController::_onSaveStepDone()
 void UIProfileController::_onSaveFailed(const QString &error)
 {
     qInfo().noquote() << "[UIProfileController] save error:" << error;
+    // A later save sends a later photo, and speaks for itself.
+    if (error == ProfilePhotoUpload::replaced)
+        return;
     showLoading(false);
     // Both steps may fail: the save is tried again once, as a whole.
     _saveStepsLeft = 0;

@@ -1,7 +1,10 @@
 #include "platform/engine/Pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <csetjmp>
@@ -109,7 +112,37 @@ bool isBmpCutShort(const QByteArray &bytes)
     return bytes.size() < qFromLittleEndian<quint32>(data + 10) + rowBytes * height;
 }
 
+/// Small enough to decode within a frame on the main thread: a thumbnail, a friend's small photo.
+constexpr qint64 quickPictureBytes = 256 << 10;
+constexpr qint64 quickPicturePixels = 512 * 512;
+
+QSize claimedSize(QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+qint64 pixels(QSize size)
+{
+    return qint64(size.width()) * size.height();
+}
+
+void answer(Callback<QImage> onDecoded, const QImage &picture)
+{
+    // Called back on the main thread, where the callback's owner lives and is checked.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [onDecoded = std::move(onDecoded), picture] { onDecoded(picture); });
+}
+
 } // namespace
+
+QSize shownSize(QSize size)
+{
+    static constexpr QSize largest{1334, 1334};
+    return size.boundedTo(largest) != size ? size.scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1}) : size;
+}
 
 bool isCutShort(const QByteArray &bytes)
 {
@@ -124,13 +157,15 @@ bool isCutShort(const QByteArray &bytes)
 
 QImage readPicture(QByteArray bytes, const std::function<QSize(QSize)> &sized)
 {
-    if (isCutShort(bytes))
+    if (bytes.size() > mostPictureBytes || isCutShort(bytes))
         return {};
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
+    if (pixels(size) > mostPicturePixels)
+        return {};
     if (sized && size.isValid())
         reader.setScaledSize(sized(size));
     const QImage picture = reader.read();
@@ -138,4 +173,40 @@ QImage readPicture(QByteArray bytes, const std::function<QSize(QSize)> &sized)
     if (!sized || size.isValid() || picture.isNull())
         return picture;
     return picture.scaled(sized(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void decodePicture(QByteArray bytes, std::function<QSize(QSize)> sized, Callback<QImage> onDecoded)
+{
+    if (const QSize size = claimedSize(bytes);
+        bytes.size() <= quickPictureBytes && size.isValid() && pixels(size) <= quickPicturePixels)
+        return onDecoded(readPicture(std::move(bytes), sized));
+    pictureThreads().start([bytes = std::move(bytes), sized = std::move(sized), onDecoded = std::move(onDecoded)] {
+        answer(onDecoded, readPicture(bytes, sized));
+    });
+}
+
+QImage readPictureFile(const QString &path, const std::function<QSize(QSize)> &sized)
+{
+    QFile file(path);
+    // Too long to be a picture of the budget's size: not read at all.
+    const bool isReadable = file.size() <= mostPictureBytes && file.open(QIODevice::ReadOnly);
+    return isReadable ? readPicture(file.readAll(), sized) : QImage();
+}
+
+void readPictureFile(const QString &path, std::function<QSize(QSize)> sized, Callback<QImage> onDecoded)
+{
+    pictureThreads().start([path, sized = std::move(sized), onDecoded = std::move(onDecoded)] {
+        answer(onDecoded, readPictureFile(path, sized));
+    });
+}
+
+QThreadPool &pictureThreads()
+{
+    // Its own threads, so that pictures wait for no other work, and a few, since each may hold a large picture.
+    static QThreadPool *const threads = [] {
+        auto *pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(2);
+        return pool;
+    }();
+    return *threads;
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Heap.h"
+#include "platform/engine/PictureProvider.h"
 
 #include <QDirIterator>
 
@@ -28,6 +29,7 @@ SceneManager::SceneManager(QQuickItem *canvas)
     // The program holds its QML compiled, so Qt 6.4 never takes a compiled file of an older build from its disk cache
     // (it did, after an update, and crashed on their aliases).
     _qml.addImportPath(modules);
+    _qml.addImageProvider(PictureProvider::name, new PictureProvider);
     connect(Engine::instance(), &Engine::frameStarted, this, &SceneManager::_loadRequested);
 }
 

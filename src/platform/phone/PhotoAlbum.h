@@ -5,7 +5,8 @@
 
 #include <QImage>
 
-/// The device's pictures and videos. Each call is answered once, and never before it has returned.
+/// The device's pictures and videos. Each call is answered once, and never before it has returned; a picture chosen
+/// while an earlier one is still being read replaces it, and the earlier pick is not answered.
 class PhotoAlbum : public Published<PhotoAlbum>
 {
 public:
@@ -17,7 +18,8 @@ public:
 
     virtual ~PhotoAlbum() = default;
 
-    /// Lets the player choose a picture, which arrives upright and multiplied in size by `scale`.
+    /// Lets the player choose a picture, which arrives upright, multiplied in size by `scale` and no larger than
+    /// `shownSize()`. It is read and decoded away from the main thread, within the budget of `readPicture`.
     virtual void pickImage(double scale, PickCallback onFinished) = 0;
 
     /// Copies a video into the album, under a new name that starts with `prefix`.

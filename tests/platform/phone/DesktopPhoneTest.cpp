@@ -1,5 +1,7 @@
 #include "platform/phone/desktop/DesktopPhone.h"
+#include "platform/engine/Pictures.h"
 
+#include "support/HeldPictureThreads.h"
 #include "support/SceneTest.h"
 #include "support/phone/FakePhone.h"
 
@@ -40,12 +42,21 @@ protected:
         picked.reset();
         phone.album.pickImage(0.5, {&owner, [this](PhotoAlbum::PickResult result, const QImage &image) {
                                         picked = {result, image.size()};
+                                        answers += picked;
                                     }});
         advance(0.5);
     }
 
+    /// Types the path into the open picker, and waits for its answer: the picture is read on another thread.
+    void choose(const QString &path)
+    {
+        type("picturePath", path + '\n');
+        EXPECT_TRUE(waitUntil([&] { return picked.has_value(); })) << path;
+    }
+
     DesktopPhone phone{profile.filePath("contacts.vcf")};
     std::optional<std::pair<PhotoAlbum::PickResult, QSize>> picked;
+    QList<std::optional<std::pair<PhotoAlbum::PickResult, QSize>>> answers;
 };
 
 TEST_F(DesktopPhoneTest, APermissionIsGrantedByAskingAndRemembered)
@@ -80,10 +91,11 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     shot("picture-dialog");
     EXPECT_FALSE(driver.shows("notes.txt"));
     tap("me #1.jpg");
+    ASSERT_TRUE(waitUntil([&] { return picked.has_value(); }));
     EXPECT_EQ(picked, std::pair(Selected, QSize(200, 150)));
 
     openPicker();
-    type("picturePath", "notes.txt\n");
+    choose("notes.txt");
     EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
 
     // A photo copied only in part would show grey below the cut.
@@ -91,12 +103,42 @@ TEST_F(DesktopPhoneTest, ThePickerAnswersWithAScaledPictureOrSaysWhyNot)
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     write("cut.jpg", whole.readAll().chopped(whole.size() / 3));
     openPicker();
-    type("picturePath", "cut.jpg\n");
+    choose("cut.jpg");
     EXPECT_EQ(picked, std::pair(Failed, QSize(0, 0)));
 
     openPicker();
     tap("pictureDialog/cancel");
     EXPECT_EQ(picked, std::pair(Cancelled, QSize(0, 0)));
+}
+
+// The dialog's thumbnails are read as the picture chosen is: what could not be used shows as no picture, not grey.
+TEST_F(DesktopPhoneTest, AThumbnailShowsOnlyAPictureThatCanBeUsed)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(profile.filePath("whole #1.jpg")));
+    QFile whole(profile.filePath("whole #1.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    write("cut.jpg", whole.readAll().chopped(whole.size() / 3));
+    write("empty.png", {});
+
+    openPicker();
+    type("picturePath", profile.path() + '\n');
+    const auto showsThumbnail = [&](const QString &name) {
+        QQuickItem *cell = driver.find(name);
+        const QList<QQuickItem *> items = cell ? cell->findChildren<QQuickItem *>() : QList<QQuickItem *>();
+        const auto image = std::find_if(items.begin(), items.end(),
+                                        [](QQuickItem *item) { return item->property("autoTransform").isValid(); });
+        constexpr int ready = 1;
+        if (image == items.end() || (*image)->property("status").toInt() != ready)
+            return std::optional<bool>();
+        return std::optional((*image)->implicitWidth() > 0);
+    };
+    for (const auto &[name, isShown] :
+         {std::pair("whole #1.jpg", true), std::pair("cut.jpg", false), std::pair("empty.png", false)})
+        EXPECT_TRUE(waitUntil([&] { return showsThumbnail(name) == isShown; })) << name;
+    shot("picture-dialog-thumbnails");
+    tap("pictureDialog/cancel");
 }
 
 TEST_F(DesktopPhoneTest, ThePictureDialogHasTheKeyboardFromItsFirstShowing)
@@ -106,7 +148,7 @@ TEST_F(DesktopPhoneTest, ThePictureDialogHasTheKeyboardFromItsFirstShowing)
     EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Cancelled, QSize(0, 0)));
 }
 
-TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedFor)
+TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedForAndNoLargerThanShown)
 {
     // 48 megapixels: more, decoded whole, than a reader may allocate.
     QImage photo(8000, 6000, QImage::Format_RGB32);
@@ -115,8 +157,35 @@ TEST_F(DesktopPhoneTest, ACameraSizedPhotoIsReadAtTheSizeAskedFor)
     photo = {};
 
     openPicker();
-    type("picturePath", profile.filePath("camera.jpg\n"));
-    EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Selected, QSize(4000, 3000)));
+    choose(profile.filePath("camera.jpg"));
+    EXPECT_EQ(picked, std::pair(PhotoAlbum::PickResult::Selected, QSize(1334, 1000)));
+}
+
+// A large picture takes a second to decode: the app's own thread goes on meanwhile, and a picture chosen after it is
+// what the player gets, whichever is ready first.
+TEST_F(DesktopPhoneTest, APictureIsReadAwayFromTheAppsThreadAndTheLastOneChosenWins)
+{
+    using enum PhotoAlbum::PickResult;
+    for (const auto &[name, size] :
+         {std::pair("first.png", QSize(1600, 1200)), std::pair("second.png", QSize(800, 600))}) {
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        ASSERT_TRUE(photo.save(profile.filePath(name)));
+    }
+
+    HeldPictureThreads threads;
+    openPicker();
+    type("picturePath", profile.filePath("first.png\n"));
+    frames(3);
+    EXPECT_FALSE(picked) << "the picture was read on the app's own thread";
+    openPicker();
+    type("picturePath", profile.filePath("second.png\n"));
+    openPicker();
+    tap("pictureDialog/cancel");
+    threads.release();
+    EXPECT_TRUE(waitUntil([&] { return answers.size() >= 2; }));
+    frames(3);
+    EXPECT_THAT(answers, testing::ElementsAre(std::pair(Cancelled, QSize(0, 0)), std::pair(Selected, QSize(400, 300))));
 }
 
 TEST_F(DesktopPhoneTest, SavingNeverOverwritesAndReportsFailure)

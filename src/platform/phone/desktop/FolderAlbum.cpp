@@ -9,15 +9,6 @@
 
 namespace {
 
-// Decoded at the size asked for: a camera's photo, whole, is more than a reader may allocate.
-QImage readPickedFile(const QString &path, double scale)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readPicture(file.readAll(), [scale](QSize size) { return (size * scale).expandedTo({1, 1}); });
-}
-
 QString freeName(const QDir &folder, const QString &prefix, const QString &suffix)
 {
     const QString stem
@@ -38,11 +29,22 @@ FolderAlbum::FolderAlbum(QString videosFolder)
 void FolderAlbum::pickImage(double scale, PickCallback onFinished)
 {
     PictureDialogController::instance()->open(
-        {this, [scale, onFinished](const QString &path) {
+        {this, [this, scale, onFinished](const QString &path) {
              if (path.isEmpty())
                  return onFinished(PickResult::Cancelled, {});
-             const QImage picture = readPickedFile(path, scale);
-             onFinished(picture.isNull() ? PickResult::Failed : PickResult::Selected, picture);
+             const int pick = ++_picks;
+             const auto onRead = [this, pick, onFinished](const QImage &picture) {
+                 // A large picture takes longer: one picked after it may be ready first, and is the player's choice.
+                 if (pick == _picks)
+                     onFinished(picture.isNull() ? PickResult::Failed : PickResult::Selected, picture);
+             };
+             // Decoded at the size asked for: a camera's photo, whole, is more than a reader may allocate, and more
+             // than the app can encode, send or show without a stall.
+             readPictureFile(path,
+                             [scale](QSize size) {
+                                 return shownSize((size * scale).expandedTo({1, 1}));
+                             },
+                             {this, onRead});
          }});
 }
 

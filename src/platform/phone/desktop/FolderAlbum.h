@@ -14,4 +14,6 @@ public:
 
 private:
     QString _videosFolder;
+    /// Pictures chosen so far. Only the last one chosen is answered.
+    int _picks = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/phone/desktop/PictureDialogController.h"
 
+#include "platform/engine/PictureProvider.h"
+
 #include <QDir>
 #include <QImageReader>
 #include <QStandardPaths>
@@ -39,10 +41,12 @@ void PictureDialogController::_list(const QString &path)
     QVariantList entries;
     const auto kinds = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Readable;
     for (const QFileInfo &file : QDir(path).entryInfoList(patterns, kinds, QDir::DirsFirst | QDir::IgnoreCase)) {
-        entries += QVariantMap{{"name", file.fileName()},
-                               {"path", file.filePath()},
-                               {"url", QUrl::fromLocalFile(file.filePath())},
-                               {"isFolder", file.isDir()}};
+        entries += QVariantMap{
+            {"name", file.fileName()},
+            {"path", file.filePath()},
+            {"thumbnail",
+             QString("image://%1/%2").arg(PictureProvider::name, QUrl::toPercentEncoding(file.filePath()))},
+            {"isFolder", file.isDir()}};
     }
     setFolder(path);
     setEntries(entries);

@@ -12,7 +12,7 @@ class PictureDialogController : public Component, public Published<PictureDialog
     QML_ELEMENT
     ZIB_PROPERTY(bool, isOpen, setIsOpen, false)
     ZIB_PROPERTY(QString, folder, setFolder)
-    /// The folders, then the pictures, of `folder`: {name, path, url, isFolder}.
+    /// The folders, then the pictures, of `folder`: {name, path, thumbnail, isFolder}.
     ZIB_PROPERTY(QVariantList, entries, setEntries)
     /// The path typed last leads nowhere. The dialog stays, so that it can be typed again.
     ZIB_PROPERTY(bool, isPathWrong, setIsPathWrong, false)
