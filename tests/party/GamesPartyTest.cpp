@@ -113,13 +113,6 @@ TEST(GamesAlone, TapsReachWhatAmIAndGibberishUnderTheLobby)
     player.shot("alone-gibberish");
 }
 
-TEST_F(GamesParty, LaughChallengeIsWonByTheStraightFace)
-{
-    ASSERT_TRUE(party.pick("laugh_challenge"));
-    ASSERT_NO_FATAL_FAILURE(playLaughChallenge(party));
-    EXPECT_TRUE(party.endGame());
-}
-
 TEST_F(GamesParty, ReactionTimeIsWonByTheMouthThatOpensOnRed)
 {
     ASSERT_TRUE(party.pick("reactionTime"));
@@ -175,6 +168,18 @@ TEST(GamesInTheVideo, AStrokeAndABallReachTheOthers)
     ASSERT_TRUE(party.pick("dodgeball"));
     ASSERT_NO_FATAL_FAILURE(playDodgeball(party));
     ASSERT_TRUE(party.endGame());
+}
+
+// At the true speed too: a round ends with the selector's clip, which keeps its pace while the others' patience for it
+// runs on their clocks. At three times the pace they gave a selector whose clip had begun late under three seconds,
+// and took it for stalled.
+TEST(GamesInTheVideo, LaughChallengeIsWonByTheStraightFace)
+{
+    Party party;
+    ASSERT_TRUE(party.gather(3));
+    ASSERT_TRUE(party.pick("laugh_challenge"));
+    ASSERT_NO_FATAL_FAILURE(playLaughChallenge(party));
+    EXPECT_TRUE(party.endGame());
 }
 
 // ./bench plays the whole of it, with six.

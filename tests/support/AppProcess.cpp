@@ -6,13 +6,26 @@
 #include <csignal>
 #include <sys/prctl.h>
 
+namespace {
+
+/// The log without the keep-alives that the channel's socket sends and hears every few seconds, which would fill
+/// the part of it that a failure shows.
+QString telling(const QString &log)
+{
+    QStringList lines = log.split('\n');
+    lines.removeIf([](const QString &line) { return line.contains(R"("action":"ping")"); });
+    return lines.join('\n');
+}
+
+} // namespace
+
 AppProcess::~AppProcess()
 {
     if (_process.state() != QProcess::NotRunning) {
         EXPECT_EQ(quit(), 0) << "The app did not quit cleanly.";
     }
     if (testing::Test::HasFailure())
-        std::cerr << "An app's log ended:\n" << log().right(3000) << '\n';
+        std::cerr << "An app's log ended:\n" << telling(log()).right(3000) << '\n';
 }
 
 void AppProcess::start(const QStringList &arguments)

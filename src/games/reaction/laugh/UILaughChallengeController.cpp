@@ -218,6 +218,7 @@ void UILaughChallengeController::_onVideoFailed()
 
 void UILaughChallengeController::beginRound()
 {
+    log() << "clip begins";
     _phase = Phase::Watching;
     _preloading.stop();
     player()->deleteTexture();
@@ -247,6 +248,7 @@ void UILaughChallengeController::_onVideoEnded()
 {
     if (_phase != Phase::Watching)
         return;
+    log() << "clip ended";
     _laughDetection.laughDetectionEnabled = false;
     _judgeUnseenFace();
     if (isSelector())
