@@ -117,7 +117,8 @@ int main(int argc, char **argv)
     if (!ClientSettings::write(backend, localOrigin, videoUrl, demoVideoKey))
         Program::fail(QString("Can't write the settings in %1.").arg(dataPath));
 
-    // Sign-ins that went unused for months end, with their sockets.
+    // Sign-ins that went unused for months end, with their sockets: when they are next met, or at the hourly sweep.
+    backend.sessions.onExpired = [&backend](const QStringList &ended) { backend.presence.endSessions(ended); };
     QTimer expiry;
     QObject::connect(&expiry, &QTimer::timeout, [&] {
         QStringList ended;

@@ -47,8 +47,15 @@ std::optional<Session> Sessions::find(const QByteArray &cookie)
     const Session session{Secrets::digest(tokenIn(cookie)), cookieValue(cookie, "userId")};
     const QString usedAt
         = _db.text("SELECT usedAt FROM sessions WHERE id = ? AND userId = ?", {session.id, session.userId});
-    if (usedAt.isEmpty() || usedAt.toLongLong() < now() - UnusedForSeconds)
+    if (usedAt.isEmpty())
         return std::nullopt;
+    if (usedAt.toLongLong() < now() - UnusedForSeconds) {
+        // Its sockets and video may still be open: the sweep comes only once an hour.
+        const QStringList ended = _close("id = ?", {session.id});
+        if (onExpired && !ended.isEmpty())
+            onExpired(ended);
+        return std::nullopt;
+    }
     if (usedAt.toLongLong() < now() - UseEverySeconds)
         _db.run("UPDATE sessions SET usedAt = ? WHERE id = ?", {now(), session.id});
     return session;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Database;
@@ -30,11 +31,15 @@ public:
     QString open(const QString &userId, QStringList &ended);
     /// The session token in a "Cookie" header, or nothing.
     static QString tokenIn(const QByteArray &cookie);
-    /// The session that a "Cookie" header proves. Marks it used.
+    /// The session that a "Cookie" header proves. Marks it used. One that has gone unused for too long is ended here
+    /// and told to `onExpired`, so that it ends everywhere as soon as it is met, not at the next sweep.
     std::optional<Session> find(const QByteArray &cookie);
     /// Gives the ids of those it ended.
     QStringList closeAll(const QString &userId);
     QStringList expire();
+
+    /// Given the ids of sessions that find() ended, once that is stored.
+    std::function<void(const QStringList &)> onExpired;
 
 private:
     QStringList _close(const QString &where, const QVariantList &values);

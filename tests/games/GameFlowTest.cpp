@@ -307,3 +307,38 @@ TEST_P(GameFlowTest, AGameForOneGoesOnWhenANewcomerComesAndGoes)
     EXPECT_TRUE(room()->isGameStarted());
     EXPECT_EQ(channel.joins, QStringList{}) << "The player stays in their channel.";
 }
+
+// Every device loads a game once the backend has relayed its pick, so a backend that hangs leaves even the picker's
+// own device waiting on it.
+TEST_P(GameFlowTest, APickThatTheBackendDoesNotRelaySaysWhatItWaitsForAndEndsWithAWord)
+{
+    gather(3);
+    socket.relays = false;
+    pick(id);
+    await("gameLoadingSplash", 1);
+    advance(1);
+    EXPECT_EQ(driver.text("gameTitleText"), Config::GAME_NAMES[id]);
+    EXPECT_EQ(driver.text("loadingStatusText"), "Waiting for Zib…");
+    shot("pick-unrelayed-" + id);
+    advance(8);
+    EXPECT_FALSE(driver.shows("couldNotLoad"));
+    await("couldNotLoad", 2);
+    EXPECT_EQ(driver.text("couldNotLoad"), "Zib can’t be reached, so the game didn’t start. Try again soon.");
+    expectClosed();
+    EXPECT_EQ(analytics.events.count("loadGame"), 0);
+
+    // The backend wakes and relays the pick after all: the others are told to call it off, and here it loads nothing.
+    const Json report = socket.last("playerState", "couldNotLoadGame");
+    EXPECT_EQ(report["game"], id.toStdString());
+    EXPECT_EQ(report["gameSelectorUid"], selfuid.toStdString());
+    socket.thaw();
+    socket.receive("game", socket.last("game", "loadGame"));
+    frames(2);
+    EXPECT_FALSE(room()->isGameLoading() || driver.shows("gameLoadingSplash"));
+
+    // A pick made once it answers loads as ever.
+    awaitGone("couldNotLoad", 5);
+    pick(id);
+    EXPECT_TRUE(advanceUntil([] { return room()->isGameLoaded(); }, 5));
+    EXPECT_FALSE(hub()->isWaitingForZib());
+}

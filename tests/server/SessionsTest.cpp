@@ -72,4 +72,19 @@ TEST_F(Sessions, ASignInUnusedForMonthsEnds)
     EXPECT_EQ(server.call(bob, "friends/get")["r"], "s");
 }
 
+// A sign-in whose socket stays open while it goes unused for months ends on its device, and its sockets close, as soon
+// as the server meets it, as after a password reset: the hourly sweep would leave it in the call for up to an hour.
+TEST_F(Sessions, ASignInMetAfterItsMonthsEndsItsOpenSocketsAtOnce)
+{
+    const Account device = server.signInAgain(ann);
+    TestSocket socket(server, device, "party");
+    runSql("UPDATE sessions SET usedAt = unixepoch() - 91 * 24 * 3600 WHERE userId = '" + ann.userId + "'");
+    EXPECT_TRUE(socket.isOpen());
+
+    EXPECT_EQ(server.call(device, "friends/get")["e"], "not signed in");
+    EXPECT_TRUE(waitUntil([&] { return !socket.isOpen(); }, 5));
+    EXPECT_EQ(int(socket.closeCode()), 4001);
+    EXPECT_EQ(socket.closeReason(), "signed out");
+}
+
 } // namespace

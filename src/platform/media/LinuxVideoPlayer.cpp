@@ -148,6 +148,11 @@ void LinuxVideoPlayer::_onEnded()
     Q_EMIT ended();
 }
 
+void LinuxVideoPlayer::giveUp()
+{
+    _onFailed("nothing came within the player's patience");
+}
+
 void LinuxVideoPlayer::_onFailed(const QString &reason)
 {
     qInfo().noquote() << "[VideoPlayer]" << address().fileName() << "failed:" << reason;

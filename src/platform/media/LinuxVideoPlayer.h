@@ -18,6 +18,9 @@ public:
     void pause() override;
     void seekToStart() override;
 
+protected:
+    void giveUp() override;
+
 private:
     struct Stream;
 

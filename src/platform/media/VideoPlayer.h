@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Published.h"
 
@@ -10,6 +11,9 @@
 
 /// Plays one video at a time, with its sound, from the web or from a file. What is asked of it while the video is still
 /// loading is done as soon as it can be. No call raises an event before it has returned, but for textureChanged().
+///
+/// A server that hangs keeps its connection open, so a video that is loading, or playing, and shows nothing new for
+/// `patienceSeconds` has failed, as one that can't be opened has.
 class VideoPlayer : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,10 @@ class VideoPlayer : public QObject
 
 public:
     enum class State { Unloaded, Loading, Paused, Playing, Stopped, End, Failed };
+
+    static constexpr double patienceSeconds = 8;
+
+    VideoPlayer();
 
     /// Opens the video and holds it at its start. An address from outside must have passed isWebAddress().
     virtual void load(const QUrl &address) = 0;
@@ -54,10 +62,16 @@ protected:
     /// The state becomes Loading.
     void beginVideo(const QUrl &address);
     void showFrame(const QImage &frame);
+    /// The video has shown nothing for the player's patience: it ends as one that failed does.
+    virtual void giveUp() = 0;
 
     State _state = State::Unloaded;
 
 private:
+    void _watch();
+
+    Component _patience;
+    double _progressAt = 0; ///< When the video last showed something, or was last not awaited.
     QUrl _address;
     QImage _texture;
     QSize _videoSize{0, 0};

@@ -72,6 +72,21 @@ TEST_F(HubTest, GivesUpEvenWhenTheBackendHasGone)
     awaitGone("gameLoadingSplash", 1);
 }
 
+// A backend that hangs for a few seconds and wakes loses the picks sent meanwhile: one sent after it wakes still comes
+// back in time.
+TEST_F(HubTest, APickWhoseBackendWakesWhileItWaitsLoadsWithoutAWord)
+{
+    gather(2);
+    socket.relays = false;
+    pick("whisper_challenge");
+    advance(7);
+    socket.thaw();
+    EXPECT_TRUE(advanceUntil([] { return room()->isGameLoading(); }, 5));
+    EXPECT_FALSE(hub()->isWaitingForZib());
+    EXPECT_TRUE(advanceUntil([] { return room()->isGameStarted(); }, 15));
+    EXPECT_FALSE(driver.shows("couldNotLoad"));
+}
+
 TEST_F(HubTest, IgnoresAPickOfAGameThatItDoesNotKnow)
 {
     gather(2);

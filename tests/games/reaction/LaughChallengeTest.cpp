@@ -246,3 +246,55 @@ TEST_F(LaughChallengeTest, ASelectorWhoEndsTheClipAndNeverLoadsTheNextEndsItWith
     say("3", "videoLoaded");
     expectGivenUpOn("2", 12, 6);
 }
+
+// The clips come from a web server of their own, which may hang while the backend answers: no round waits on it.
+TEST_F(LaughChallengeTest, TheSelectorsClipThatNeverLoadsEndsTheGameWithAWordForAll)
+{
+    videos.loadSeconds = 1000;
+    play("laugh_challenge", 3);
+    say("2", "videoLoaded");
+    say("3", "videoLoaded");
+    advance(VideoPlayer::patienceSeconds - 2);
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 0);
+    await("couldNotLoad", 3);
+    EXPECT_EQ(socket.count("playerState", "couldNotLoadGame"), 1);
+    EXPECT_EQ(gameScene(), nullptr);
+}
+
+TEST_F(LaughChallengeTest, AClipThatStallsWhileItIsWatchedEndsItsRoundAndTheGameGoesOn)
+{
+    for (const bool isSelector : {true, false}) {
+        SCOPED_TRACE(isSelector ? "the selector's clip" : "another's clip");
+        videos.stallAt = 2;
+        if (isSelector) {
+            play("laugh_challenge", 3);
+            allSay("videoLoaded");
+        } else {
+            gather(3);
+            say("2", "loadGame", {{"game", "laugh_challenge"}});
+            awaitSent("ready");
+            advance(1);
+            say("2", "start", {{"laughVideosURL", {clips[0], clips[1]}}});
+            awaitSent("videoLoaded", 5);
+            say("2", "startTime", {{"startTime", serverTime()}});
+        }
+        await("videoPlayer", 15);
+        // Stopped at two seconds of the four, the clip is given up on after the player's patience.
+        advance(2 + VideoPlayer::patienceSeconds - 1);
+        EXPECT_EQ(socket.count("game", "roundOver"), 0);
+        if (isSelector) {
+            awaitSent("roundOver", 2);
+        } else {
+            EXPECT_TRUE(advanceUntil([this] { return videos.player->state() == State::Failed; }, 2));
+            say("2", "roundOver");
+        }
+        videos.stallAt.reset();
+        allSay("videoLoaded");
+        allSay("startNextRound");
+        EXPECT_TRUE(advanceUntil([this] { return points() == QList{1, 1, 1}; }, 5));
+        EXPECT_FALSE(driver.shows("couldNotLoad"));
+        EXPECT_FALSE(driver.shows("closedGameGroup"));
+        room()->closingGame();
+        advance(3);
+    }
+}

@@ -2,6 +2,7 @@
 #include "platform/net/QtWebSocketClient.h"
 #include "support/SceneTest.h"
 
+#include <QCryptographicHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -55,6 +56,36 @@ struct StallingServer : QTcpServer
     }
 
     QByteArray url() const { return "http://127.0.0.1:" + QByteArray::number(serverPort()); }
+};
+
+/// Takes a socket's handshake, sends one whole text frame and then the first half of another, and hangs.
+struct HalfFrameServer : QTcpServer
+{
+    HalfFrameServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this] {
+            QTcpSocket *peer = nextPendingConnection();
+            connect(peer, &QTcpSocket::readyRead, [peer] {
+                const QByteArray request = peer->readAll();
+                const qsizetype at = request.indexOf("Sec-WebSocket-Key: ");
+                if (at < 0)
+                    return; // a frame from the app, such as a ping: a server that hangs answers nothing
+                const QByteArray key = request.mid(at + 19, request.indexOf("\r\n", at) - at - 19);
+                const QByteArray accept
+                    = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
+                          .toBase64();
+                peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                            "Sec-WebSocket-Accept: "
+                            + accept + "\r\n\r\n");
+                peer->write(QByteArray("\x81\x05hello", 7));
+                // A text frame of 200 bytes, of which 100 come.
+                peer->write(QByteArray("\x81\x7e\x00\xc8", 4) + QByteArray(100, 'x'));
+            });
+        });
+    }
+
+    QByteArray url() const { return "ws://127.0.0.1:" + QByteArray::number(serverPort()); }
 };
 
 } // namespace
@@ -117,6 +148,28 @@ TEST_F(NetTest, ASilentServerTimesOutOnTheEnginesClock)
     advance(55);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(status, 0);
+}
+
+// The backend's socket is watched by what it hears, whole messages and the answers to its pings, so a frame that stops
+// halfway is heard as the silence that it is.
+TEST_F(NetTest, ASocketFrameThatStopsHalfwayIsNeitherAMessageNorAnAnswer)
+{
+    const HalfFrameServer server;
+    WebSocket *socket = webSockets.open(server.url(), {}, 5);
+    QStringList messages;
+    int pongs = 0;
+    int ends = 0;
+    QObject::connect(socket, &WebSocket::messageReceived, &owner, [&](const QString &text) { messages << text; });
+    QObject::connect(socket, &WebSocket::ponged, &owner, [&] { ++pongs; });
+    QObject::connect(socket, &WebSocket::closed, &owner, [&] { ++ends; });
+    QObject::connect(socket, &WebSocket::failed, &owner, [&] { ++ends; });
+    ASSERT_TRUE(waitUntil([&] { return !messages.isEmpty(); }));
+    socket->ping();
+    EXPECT_FALSE(waitUntil([&] { return messages.size() > 1 || pongs > 0 || ends > 0; }, 3));
+    EXPECT_EQ(messages, QStringList{"hello"});
+    EXPECT_EQ(pongs, 0);
+    EXPECT_EQ(ends, 0);
+    socket->close();
 }
 
 TEST_F(NetTest, AReplyThatStartsAndNeverEndsEndsAtItsDeadlineHoweverItTrickles)

@@ -56,10 +56,18 @@ void FakeVideoPlayer::passFrame()
     } else if (_state == State::Playing && position >= _playback.lengthSeconds) {
         _state = State::End;
         Q_EMIT ended();
+    } else if (_state == State::Playing && _playback.stallAt && position >= *_playback.stallAt) {
+        return;
     } else if (_state == State::Playing) {
         position += elapsed;
         QImage frame(_playback.size, QImage::Format_RGB32);
         frame.fill(Qt::darkCyan);
         showFrame(frame);
     }
+}
+
+void FakeVideoPlayer::giveUp()
+{
+    _state = State::Failed;
+    Q_EMIT failed();
 }

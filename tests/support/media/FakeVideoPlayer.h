@@ -13,6 +13,8 @@ public:
 
     QSize size{640, 360};
     double loadSeconds = 0.2;
+    /// A clip that stops here, in seconds, and never goes on: its server has hung.
+    std::optional<double> stallAt;
     double lengthSeconds = 4;
     bool isBroken = false;
 
@@ -41,6 +43,9 @@ public:
     void passFrame();
 
     double position = 0; ///< Seconds.
+
+protected:
+    void giveUp() override;
 
 private:
     void _setPlaying(bool isPlaying);

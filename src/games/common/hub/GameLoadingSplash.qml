@@ -9,6 +9,8 @@ Animated {
     property alias title: heading.text
     property int game
     property string countdown
+    // The pick has not come back from the backend yet, so nobody has begun to load.
+    property bool isWaitingForZib: false
     property real progress: 0
     // Room kept clear at the top, for a notice.
     property real topInset: 0
@@ -86,12 +88,13 @@ Animated {
             visible: text !== ""
         }
         Label {
+            objectName: "loadingStatusText"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: spinner.bottom
             anchors.topMargin: 16
             color: Theme.softText
             font.pixelSize: Theme.fontSmall
-            text: splash.countdown ? qsTr("Waiting for everyone…") : qsTr("Get ready…")
+            text: splash.isWaitingForZib ? qsTr("Waiting for Zib…") : splash.countdown ? qsTr("Waiting for everyone…") : qsTr("Get ready…")
         }
     }
 }

@@ -25,6 +25,9 @@ namespace {
 /// Seconds. Well beyond the time to load and the time to get ready together.
 constexpr double longestWaitForStart = 40;
 
+/// Seconds. A pick goes out again every 4 s, and the third is given 2 s to come back.
+constexpr double longestWaitForRelay = 10;
+
 /// However long a name, the banner has room for what the player did.
 constexpr int longestName = 40;
 
@@ -99,8 +102,34 @@ void GamesController::onTapSelectGame(const QString &game)
     _game = game;
     room()->setIsReadyToPlay(true);
     _gameSelectorUid = room()->selfuid();
+    _unrelayedPick.clear();
+    _awaitRelay(game);
     invokeRepeating(&GamesController::sendEventLoadGame, 0, 4);
     GameLobby::instance()->HideGamesList();
+}
+
+void GamesController::_awaitRelay(const QString &game)
+{
+    // Every game is loaded from the backend's relay of its pick, so until then the player is told what is awaited.
+    setIsWaitingForZib(true);
+    instructions()->enableLoadingGameInstruction(Config::GAME_NAMES[game]);
+    gameLoadingSplash->play("gameLoadingSplash");
+    invoke(&GamesController::_onPickUnrelayed, longestWaitForRelay);
+}
+
+void GamesController::_endRelayWait()
+{
+    cancelInvoke(&GamesController::_onPickUnrelayed);
+    setIsWaitingForZib(false);
+}
+
+void GamesController::_onPickUnrelayed()
+{
+    _unrelayedPick = _game;
+    // Should the backend relay the pick after all, the others call it off at once rather than wait for this device.
+    _reportCouldNotLoad();
+    _onCouldNotLoadGame();
+    setWasPickUnrelayed(true);
 }
 
 void GamesController::sendEventLoadGame()
@@ -127,7 +156,7 @@ void GamesController::onEventGame(const EventData &event)
 
     const bool isOthers = *sender != room()->selfuid();
     if (state == "loadGame") {
-        if (!Config::GAME_SCENES.contains(game))
+        if (!Config::GAME_SCENES.contains(game) || (!isOthers && game == _unrelayedPick))
             return;
         if (_loadedGamePlaysAlone() && isOthers)
             _giveWayToPick(GameMessage::nameOf(*sender, event.data, "fullName"), game);
@@ -181,6 +210,7 @@ void GamesController::_giveWayToPick(const QString &name, const QString &game)
 
 void GamesController::_beginLoading(const QString &game)
 {
+    _endRelayWait();
     room()->setIsGameLoading(true);
     GameLobby::instance()->HideGamesListOnGameStart();
     instructions()->enableLoadingGameInstruction(Config::GAME_NAMES[game]);
@@ -258,12 +288,17 @@ void GamesController::update()
 void GamesController::couldNotLoadGame()
 {
     _stopTimeout();
+    _reportCouldNotLoad();
+    // With the backend gone no copy comes back, and the splash would cover the app for good.
+    invoke(&GamesController::_onCouldNotLoadGame, 3);
+}
+
+void GamesController::_reportCouldNotLoad()
+{
     // It names the load that failed, so that it ends that one and no other.
     NetworkAPIManager::sendEvent(
         "playerState",
         GameMessage::sign({{"state", "couldNotLoadGame"}, {"game", _game}, {"gameSelectorUid", _gameSelectorUid}}));
-    // With the backend gone no copy comes back, and the splash would cover the app for good.
-    invoke(&GamesController::_onCouldNotLoadGame, 3);
 }
 
 void GamesController::callOffGame()
@@ -302,6 +337,7 @@ bool GamesController::_isOfThisLoad(const Json &report) const
 void GamesController::_onCouldNotLoadGame()
 {
     closeGame();
+    setWasPickUnrelayed(false);
     couldNotLoad->restart("closedGame_scaleIn");
     stopGameTasks();
     activateFaceTrackingElements();
@@ -407,6 +443,7 @@ void GamesController::resetPlayersState(bool isStartGame)
     uidsLoaded.clear();
     if (!isStartGame)
         _gameSelectorUid.clear();
+    _endRelayWait();
     _stopTimeout();
     hidesplashGameLoaded(false);
 }

@@ -26,6 +26,10 @@ class GamesController : public Component, public Published<GamesController>, pub
     ZIB_PROPERTY(QString, timeoutCountdownText, setTimeoutCountdownText)
     /// A game is loaded, so the toolbar's games button offers the way out.
     ZIB_PROPERTY(bool, isJoystickExit, setIsJoystickExit)
+    /// This player's pick is on its way: no device loads it before the backend has relayed it.
+    ZIB_PROPERTY(bool, isWaitingForZib, setIsWaitingForZib)
+    /// The last load called off was a pick that the backend never relayed, not a device that could not load it.
+    ZIB_PROPERTY(bool, wasPickUnrelayed, setWasPickUnrelayed)
 
 public:
     using Component::Component;
@@ -80,6 +84,7 @@ private:
     void onEventGame(const EventData &event);
     void onEventPlayerState(const EventData &event);
     void _onLoadedGame(const QString &uid);
+    void _reportCouldNotLoad();
     void _onCouldNotLoadGame();
     bool _isOfThisLoad(const Json &report) const;
     void _onNeverStarted();
@@ -94,6 +99,9 @@ private:
     void _tell(const QString &text);
 
     void sendEventLoadGame();
+    void _awaitRelay(const QString &game);
+    void _endRelayWait();
+    void _onPickUnrelayed();
     void _beginLoading(const QString &game);
     void loadGame(const QString &game);
     void _unloadScene();
@@ -104,6 +112,7 @@ private:
 
     QString _game;
     QString _gameSelectorUid;
+    QString _unrelayedPick; ///< The pick given up on, whose late relay loads nothing here.
     QString _scene; ///< Empty when none is loaded.
     QStringList uidsLoaded;
     std::optional<qint64> _timeInit; ///< Since when the others are waited for.

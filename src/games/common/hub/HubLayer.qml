@@ -65,6 +65,7 @@ Item {
         anchors.fill: parent
         countdown: hub.timeoutCountdownText
         game: instructions.loadingPanel
+        isWaitingForZib: hub.isWaitingForZib
         title: instructions.gameTitleText
         topInset: closedGame.visible ? closedGame.y + closedGame.height + 32 : 0
     }
@@ -121,6 +122,6 @@ Item {
 
         objectName: "couldNotLoad"
         emoji: "🙈"
-        text: qsTr("Not everyone could load it.\nGive it another go!")
+        text: hub.wasPickUnrelayed ? qsTr("Zib can’t be reached, so the game didn’t start. Try again soon.") : qsTr("Not everyone could load it.\nGive it another go!")
     }
 }

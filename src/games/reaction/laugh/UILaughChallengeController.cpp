@@ -206,6 +206,9 @@ void UILaughChallengeController::startRound()
 void UILaughChallengeController::_onVideoFailed()
 {
     loadingVideoAnimation->setVisible(false);
+    // A clip that stops while it is watched has ended, and the round is scored.
+    if (_phase == Phase::Watching)
+        return _onVideoEnded();
     // The others play on without this device's clip, but it is the selector's that ends a round.
     if (isSelector())
         hub()->couldNotLoadGame();
