@@ -390,3 +390,29 @@ TEST_F(MessagesTest, WhatDidNotGoBeforeTheAppClosedIsKeptAndGoesWhenItStartsAgai
     advance(5);
     EXPECT_EQ(backend.count("message/send"), 2) << "a message that went is sent again";
 }
+
+TEST_F(MessagesTest, ASignOutLeavesWhatDidNotGoForThatPlayersNextSignIn)
+{
+    launch();
+    backend.drop("message/send");
+    tapAndSettle("ada/profilePhoto");
+    type("messageInputField", "Only mine\n");
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("unsent"); }, 10));
+    tapAndSettle("onTapCloseUserProfile");
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapSignOut");
+
+    // The backend is back while nobody, or somebody else, is signed in here: it is not theirs to send.
+    backend.clearRequests();
+    backend.reply("message/send", Json::object());
+    NetworkAPIManager::getTime({}, {});
+    advance(3);
+    EXPECT_EQ(backend.count("message/send"), 0) << "sent after its writer signed out";
+
+    scenes.unloadAll();
+    advance(1);
+    launch();
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") == 1; }, 10));
+    EXPECT_EQ(backend.lastBody("message/send")["message"], "Only mine");
+}

@@ -106,9 +106,17 @@ void UIMessagesController::sendKept()
 
 void UIMessagesController::forgetAccount()
 {
+    // What the conversation shows goes as its rows go, which its delegates may still read; the rest goes now.
+    const QList<Bubble *> shown = bubbles->cells<Bubble>();
+    for (const QList<QObject *> &waiting : std::as_const(_undelivered)) {
+        for (QObject *row : waiting) {
+            if (shown.contains(static_cast<Bubble *>(row)))
+                row->setParent(bubbles);
+            else
+                row->deleteLater();
+        }
+    }
     bubbles->setRows({});
-    for (const QList<QObject *> &waiting : std::as_const(_undelivered))
-        qDeleteAll(waiting);
     _undelivered.clear();
     _hasSentKept = false;
 }
