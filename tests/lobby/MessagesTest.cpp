@@ -350,3 +350,69 @@ TEST_F(MessagesTest, AMessageThatDidNotGoIsInViewOrOfferedWhereverThePlayerReads
     EXPECT_EQ(ids.size(), 4);
     EXPECT_EQ(backend.count("message/send"), 4);
 }
+
+TEST_F(MessagesTest, WhatDidNotGoBeforeTheAppClosedIsKeptAndGoesWhenItStartsAgain)
+{
+    launch();
+    backend.drop("message/send");
+    tapAndSettle("ada/profilePhoto");
+    type("messageInputField", "First\n");
+    type("messageInputField", "Second\n");
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") == 2 && driver.shows("unsent"); }, 10));
+    const QList<FakeBackend::Request> tried = backend.requests("message/send");
+
+    // Closed while the backend gets nothing through, and opened again with the backend still away: each says so.
+    scenes.unloadAll();
+    advance(1);
+    backend.clearRequests();
+    launch();
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") >= 2; }, 10)) << "what did not go is lost";
+    tapAndSettle("ada/profilePhoto");
+    EXPECT_TRUE(driver.showsText("First"));
+    EXPECT_TRUE(driver.showsText("Second"));
+    EXPECT_TRUE(driver.shows("unsent"));
+
+    // Opened again once it answers: each goes by itself, in its order and under its id, and once.
+    scenes.unloadAll();
+    advance(1);
+    backend.clearRequests();
+    backend.reply("message/send", Json::object());
+    launch();
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") == 2; }, 10));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(backend.requests("message/send")[i].json, tried[i].json);
+    tapAndSettle("ada/profilePhoto");
+    EXPECT_FALSE(driver.shows("unsent"));
+
+    scenes.unloadAll();
+    advance(1);
+    launch();
+    advance(5);
+    EXPECT_EQ(backend.count("message/send"), 2) << "a message that went is sent again";
+}
+
+TEST_F(MessagesTest, ASignOutLeavesWhatDidNotGoForThatPlayersNextSignIn)
+{
+    launch();
+    backend.drop("message/send");
+    tapAndSettle("ada/profilePhoto");
+    type("messageInputField", "Only mine\n");
+    ASSERT_TRUE(advanceUntil([this] { return driver.shows("unsent"); }, 10));
+    tapAndSettle("onTapCloseUserProfile");
+    tapAndSettle("friendsList/close");
+    tapAndSettle("profileButton");
+    tapAndSettle("onTapSignOut");
+
+    // The backend is back while nobody, or somebody else, is signed in here: it is not theirs to send.
+    backend.clearRequests();
+    backend.reply("message/send", Json::object());
+    NetworkAPIManager::getTime({}, {});
+    advance(3);
+    EXPECT_EQ(backend.count("message/send"), 0) << "sent after its writer signed out";
+
+    scenes.unloadAll();
+    advance(1);
+    launch();
+    ASSERT_TRUE(advanceUntil([this] { return backend.count("message/send") == 1; }, 10));
+    EXPECT_EQ(backend.lastBody("message/send")["message"], "Only mine");
+}

@@ -22,9 +22,11 @@ public:
     ZIB_PROPERTY(Delivery, delivery, setDelivery, Delivered)
 
 public:
-    Bubble(const QString &text, bool isOwn)
+    Bubble(const QString &text, bool isOwn,
+           const QString &clientId = QUuid::createUuid().toString(QUuid::WithoutBraces))
         : text(text)
         , isOwn(isOwn)
+        , clientId(clientId)
     {
     }
 
@@ -33,5 +35,5 @@ public:
     /// Unsent because the backend could not be reached: it goes by itself once the backend answers.
     bool isAwaitingBackend = false;
     /// Sent with every try, so that a try that the backend took without answering is not kept twice.
-    const QString clientId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString clientId;
 };

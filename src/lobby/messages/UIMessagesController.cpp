@@ -8,7 +8,18 @@
 #include "core/util/SortUtils.h"
 #include "lobby/friends/FriendsManager.h"
 #include "lobby/shell/UILobbyController.h"
+#include "platform/base/Json.h"
+#include "platform/engine/KeyValueStore.h"
 #include "platform/phone/Haptics.h"
+
+namespace {
+
+QString keptKey()
+{
+    return "unsentMessages/" + AuthenticationManager::user().userId;
+}
+
+} // namespace
 
 UIMessagesController::UIMessagesController(QObject *parent)
     : Component(parent)
@@ -69,13 +80,69 @@ void UIMessagesController::onTapSendMessage()
     if (!canSend())
         return;
     auto *bubble = new Bubble(draft(), true);
-    bubble->setParent(this);
-    connect(bubble, &Bubble::deliveryChanged, this, &UIMessagesController::_countNotSent);
-    _undelivered[_userId].append(bubble);
+    _addUndelivered(_userId, bubble);
     bubbles->append(bubble);
     setDraft({});
     Q_EMIT endWanted();
     _send(_userId, bubble);
+}
+
+void UIMessagesController::sendKept()
+{
+    if (std::exchange(_hasSentKept, true))
+        return;
+    const Json kept = parseJson(KeyValueStore::instance()->getString(keptKey()));
+    for (const Json &message : kept.is_array() ? kept : Json::array()) {
+        const auto text = message.value("text", QString());
+        const auto toUserId = message.value("toUserId", QString());
+        const auto clientId = message.value("clientId", QString());
+        if (text.isEmpty() || toUserId.isEmpty() || clientId.isEmpty())
+            continue;
+        auto *bubble = new Bubble(text, true, clientId);
+        _addUndelivered(toUserId, bubble);
+        _send(toUserId, bubble);
+    }
+}
+
+void UIMessagesController::forgetAccount()
+{
+    // What the conversation shows goes as its rows go, which its delegates may still read; the rest goes now.
+    const QList<Bubble *> shown = bubbles->cells<Bubble>();
+    for (const QList<QObject *> &waiting : std::as_const(_undelivered)) {
+        for (QObject *row : waiting) {
+            if (shown.contains(static_cast<Bubble *>(row)))
+                row->setParent(bubbles);
+            else
+                row->deleteLater();
+        }
+    }
+    bubbles->setRows({});
+    _undelivered.clear();
+    _hasSentKept = false;
+}
+
+void UIMessagesController::_addUndelivered(const QString &toUserId, Bubble *bubble)
+{
+    bubble->setParent(this);
+    connect(bubble, &Bubble::deliveryChanged, this, &UIMessagesController::_countNotSent);
+    _undelivered[toUserId].append(bubble);
+    _keep();
+}
+
+void UIMessagesController::_keep() const
+{
+    Json kept = Json::array();
+    for (const auto &[toUserId, waiting] : _undelivered.asKeyValueRange()) {
+        for (const QObject *row : waiting) {
+            const auto *bubble = static_cast<const Bubble *>(row);
+            if (bubble->delivery() != Bubble::Refused)
+                kept.push_back({{"toUserId", toUserId}, {"text", bubble->text}, {"clientId", bubble->clientId}});
+        }
+    }
+    if (kept.empty())
+        KeyValueStore::instance()->deleteKey(keptKey());
+    else
+        KeyValueStore::instance()->setString(keptKey(), toText(kept));
 }
 
 void UIMessagesController::onTapSendButton()
@@ -160,15 +227,17 @@ void UIMessagesController::_send(const QString &toUserId, Bubble *bubble)
     const auto onSent = [this, toUserId, bubble] {
         bubble->setDelivery(Bubble::Delivered);
         _undelivered[toUserId].removeOne(bubble);
+        _keep();
         if (toUserId == _userId)
             bubble->setParent(bubbles);
         else
             bubble->deleteLater();
     };
-    const auto onError = [bubble](const QString &error) {
+    const auto onError = [this, bubble](const QString &error) {
         bubble->isAwaitingBackend = ReplyError::isUnreachable(error);
         // The backend's answer when either of the two has blocked the other. Trying again would never help.
         bubble->setDelivery(error == "you can't write to that user" ? Bubble::Refused : Bubble::Unsent);
+        _keep();
     };
     NetworkAPIManager::sendMessage({{"toUserId", toUserId}, {"message", bubble->text}, {"clientId", bubble->clientId}},
                                    {bubble, onSent}, {bubble, onError});

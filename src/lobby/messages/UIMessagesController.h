@@ -38,6 +38,10 @@ public:
 
     void showMessages(const User &user);
     void close();
+    /// Sends what did not go before the app last closed, once per sign-in.
+    void sendKept();
+    /// Lets go of the signed-out player's messages, which stay kept for their next sign-in.
+    void forgetAccount();
 
     bool canSend() const;
     Q_INVOKABLE void onTapSendMessage();
@@ -60,12 +64,16 @@ private:
     void _showHistory(const QList<Message> &messages);
     void _send(const QString &toUserId, Bubble *bubble);
     void _countNotSent();
+    void _addUndelivered(const QString &toUserId, Bubble *bubble);
+    /// Writes what is undelivered to the store, so that closing the app loses none of it.
+    void _keep() const;
 
     QString _userId; ///< Whose conversation `bubbles` is.
     QString _fromUserId; ///< Whose message the banner shows.
     /// By addressee, the messages that the backend does not have. They outlive a visit to another card.
     QHash<QString, QList<QObject *>> _undelivered;
     bool _hasUnfetched = false;
+    bool _hasSentKept = false;
     TapLock _sendButtonCooldown;
     TapLock _tapButtonOnce;
 };

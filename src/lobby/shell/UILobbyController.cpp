@@ -51,6 +51,7 @@ void UILobbyController::SetUIState(UIState state)
         _showToolbar(true);
         FriendsManager::instance()->showSuggestedFriends();
         FriendsManager::instance()->loadFriends([this] { _comeUpByItself(); });
+        UIMessagesController::instance()->sendKept();
         break;
     case UIState::showGamesList:
         showGames();
@@ -271,6 +272,7 @@ void UILobbyController::forgetAccount()
     FriendsManager::instance()->clearFriendsList();
     RoomsManager::instance()->forgetAccount();
     UICollegeMenuController::instance()->forgetAccount();
+    UIMessagesController::instance()->forgetAccount();
     Q_EMIT accountForgotten();
 }
 
