@@ -1,5 +1,6 @@
 #include "server/video/VideoGate.h"
 
+#include "platform/base/Patience.h"
 #include "platform/base/VideoPass.h"
 
 #include <QDebug>
@@ -31,21 +32,18 @@ void VideoGate::serve(const QUrl &adminUrl, const QString &adminSecret)
     connect(&_reconnect, &QTimer::timeout, this, &VideoGate::_connect);
     connect(&_socket, &QWebSocket::connected, this, &VideoGate::_onConnected);
     connect(&_socket, &QWebSocket::textMessageReceived, this, &VideoGate::_receive);
-    connect(&_socket, &QWebSocket::disconnected, this, [this] {
-        // A pass taken back must stay so; the rest is asked again on connecting.
-        QList<std::pair<QJsonObject, Handler>> kept;
-        for (auto &request : _outbox) {
-            if (request.first["janus"] == "remove_token")
-                kept.append({request.first, {}});
-        }
-        _outbox = kept;
-        _awaited.clear();
-        _reconnect.start();
-    });
+    connect(&_socket, &QWebSocket::disconnected, this, &VideoGate::_lost);
     // Also when the video server's socket is not open yet.
     connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
         if (_socket.state() != QAbstractSocket::ConnectedState)
-            _reconnect.start();
+            _lost();
+    });
+    _patience.setSingleShot(true);
+    _patience.setInterval(Patience::silent);
+    connect(&_patience, &QTimer::timeout, this, [this] {
+        qInfo() << "[VideoGate] the video server's admin socket went silent";
+        _socket.abort();
+        _lost();
     });
     _connect();
 }
@@ -55,9 +53,7 @@ void VideoGate::admit(const QString &sessionId, const QString &pass)
     if (pass.isEmpty() || _passes.value(sessionId) == pass)
         return;
     _passes.insert(sessionId, pass);
-    // Otherwise it goes with the others once connected.
-    if (_socket.state() == QAbstractSocket::ConnectedState)
-        _send({{"janus", "add_token"}, {"token", pass}});
+    _send({{"janus", "add_token"}, {"token", pass}});
 }
 
 void VideoGate::shut(const QStringList &sessionIds)
@@ -80,20 +76,46 @@ void VideoGate::_connect()
     QWebSocketHandshakeOptions options;
     options.setSubprotocols({QStringLiteral("janus-admin-protocol")});
     _socket.open(_url, options);
+    _patience.start();
 }
 
-// A video server that has just started knows no pass.
+// A video server that has just started knows no pass, and one whose line dropped may have missed any request: the
+// passes it holds are made those of the live sign-ins, and the ended ones' links are looked for again.
 void VideoGate::_onConnected()
 {
-    for (const QString &pass : std::as_const(_passes))
-        _send({{"janus", "add_token"}, {"token", pass}});
-    _hunt();
-    _sendNext();
+    _patience.stop();
+    _send({{"janus", "list_tokens"}}, [this](const QJsonObject &reply) {
+        QSet<QString> held;
+        for (const QJsonValue token : reply["data"]["tokens"].toArray())
+            held.insert(token["token"].toString());
+        const QList<QString> live = _passes.values();
+        for (const QString &token : std::as_const(held)) {
+            if (!live.contains(token))
+                _send({{"janus", "remove_token"}, {"token", token}});
+        }
+        for (const QString &pass : live) {
+            if (!held.contains(pass))
+                _send({{"janus", "add_token"}, {"token", pass}});
+        }
+        _hunt();
+    });
+}
+
+// What was on its way may or may not have arrived: it is all told again on connecting.
+void VideoGate::_lost()
+{
+    _patience.stop();
+    _outbox.clear();
+    _awaited.clear();
+    _onAwaited = {};
+    _hunted.unite(std::exchange(_hunting, {}));
+    _huntSteps = 0;
+    _reconnect.start();
 }
 
 void VideoGate::_send(QJsonObject request, Handler onReply)
 {
-    if (_url.isEmpty())
+    if (_url.isEmpty() || _socket.state() != QAbstractSocket::ConnectedState)
         return;
     _outbox.append({std::move(request), std::move(onReply)});
     _sendNext();
@@ -109,6 +131,7 @@ void VideoGate::_sendNext()
     request["transaction"] = _awaited;
     request["admin_secret"] = _secret;
     _socket.sendTextMessage(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)));
+    _patience.start();
 }
 
 void VideoGate::_receive(const QString &text)
@@ -118,6 +141,7 @@ void VideoGate::_receive(const QString &text)
         return;
     if (reply["janus"] == "error")
         qInfo().noquote() << "[VideoGate] the video server refused:" << reply["error"]["reason"].toString();
+    _patience.stop();
     _awaited.clear();
     if (const Handler handler = std::exchange(_onAwaited, {}))
         handler(reply);
@@ -129,7 +153,9 @@ void VideoGate::_hunt()
 {
     if (_hunted.isEmpty() || _socket.state() != QAbstractSocket::ConnectedState)
         return;
-    _send({{"janus", "list_sessions"}}, [this, tags = std::exchange(_hunted, {})](const QJsonObject &reply) {
+    const QSet<QString> tags = std::exchange(_hunted, {});
+    _hunting.unite(tags);
+    _sendInHunt({{"janus", "list_sessions"}}, [this, tags](const QJsonObject &reply) {
         for (const QJsonValue id : reply["sessions"].toArray())
             _huntIn(id.toInteger(), tags);
     });
@@ -137,18 +163,30 @@ void VideoGate::_hunt()
 
 void VideoGate::_huntIn(qint64 sessionId, const QSet<QString> &tags)
 {
-    _send({{"janus", "list_handles"}, {"session_id", sessionId}}, [this, sessionId, tags](const QJsonObject &reply) {
-        const auto isClosed = std::make_shared<bool>(false);
-        for (const QJsonValue handleId : reply["handles"].toArray()) {
-            const QJsonObject request{
-                {"janus", "handle_info"}, {"session_id", sessionId}, {"handle_id", handleId.toInteger()}};
-            _send(request, [this, sessionId, tags, isClosed](const QJsonObject &info) {
-                if (*isClosed || !tags.contains(info["info"]["opaque_id"].toString()))
-                    return;
-                *isClosed = true;
-                qInfo() << "[VideoGate] closing a link of a sign-in that has ended";
-                _send({{"janus", "destroy_session"}, {"session_id", sessionId}});
-            });
-        }
+    _sendInHunt({{"janus", "list_handles"}, {"session_id", sessionId}},
+                [this, sessionId, tags](const QJsonObject &reply) {
+                    const auto isClosed = std::make_shared<bool>(false);
+                    for (const QJsonValue handleId : reply["handles"].toArray()) {
+                        const QJsonObject request{
+                            {"janus", "handle_info"}, {"session_id", sessionId}, {"handle_id", handleId.toInteger()}};
+                        _sendInHunt(request, [this, sessionId, tags, isClosed](const QJsonObject &info) {
+                            if (*isClosed || !tags.contains(info["info"]["opaque_id"].toString()))
+                                return;
+                            *isClosed = true;
+                            qInfo() << "[VideoGate] closing a link of a sign-in that has ended";
+                            _sendInHunt({{"janus", "destroy_session"}, {"session_id", sessionId}}, {});
+                        });
+                    }
+                });
+}
+
+void VideoGate::_sendInHunt(QJsonObject request, Handler onReply)
+{
+    ++_huntSteps;
+    _send(std::move(request), [this, onReply = std::move(onReply)](const QJsonObject &reply) {
+        if (onReply)
+            onReply(reply);
+        if (--_huntSteps == 0)
+            _hunting.clear();
     });
 }

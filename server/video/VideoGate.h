@@ -11,7 +11,9 @@
 
 /// Which sign-ins may use the video server: each one whose socket the backend has let in, until it ends. Its pass is
 /// added to the video server, and when the sign-in ends the pass is taken back and every link that the device holds
-/// there is closed, so that it leaves every room at once and can't come back, wherever its network reaches.
+/// there is closed, so that it leaves every room at once and can't come back, wherever its network reaches. What the
+/// video server must know is kept here, and told again whole whenever the admin socket is open anew: a request lost
+/// with a line that dropped or hung is never missed.
 class VideoGate : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,10 @@ private:
 
     void _connect();
     void _onConnected();
+    void _lost();
     void _send(QJsonObject request, Handler onReply = {});
+    /// A request of the search for the ended sign-ins' links, which is over when every one of them is answered.
+    void _sendInHunt(QJsonObject request, Handler onReply);
     void _sendNext();
     void _receive(const QString &text);
     void _hunt();
@@ -45,12 +50,16 @@ private:
     QString _secret;
     QWebSocket _socket;
     QTimer _reconnect;
+    /// A video server that leaves a request unanswered this long is taken for gone, as a hanging line never closes.
+    QTimer _patience;
     /// Of every sign-in let in, by session id; the video server forgets them when it restarts.
     QHash<QString, QString> _passes;
-    /// The labels of the ended sign-ins whose links may still be open.
+    /// The labels of the ended sign-ins whose links may still be open, and of those looked for now.
     QSet<QString> _hunted;
+    QSet<QString> _hunting;
+    int _huntSteps = 0;
     /// One at a time, in order: the video server may handle requests that come together in any order, and a pass
-    /// taken back must never be added again by a request that was sent before.
+    /// taken back must never be added again by a request that was sent before. Only for the socket open now.
     QList<std::pair<QJsonObject, Handler>> _outbox;
     QString _awaited;
     Handler _onAwaited;
