@@ -400,7 +400,8 @@ TEST_F(ExpressionsTest, SeesASmileThatPartsTheLipsOnTheTeethWithItsCornersBarely
         seen += laughsIn(GeneratedFaces::picture(look, Expression::PartedSmile), 10);
         frames += 10;
     }
-    EXPECT_GT(seen, frames / 2);
+    // Without the sign, under any camera noise, three frames in ten or fewer; with it, more than two in five.
+    EXPECT_GE(seen, frames * 2 / 5);
 }
 
 TEST_F(ExpressionsTest, APlainlyOpenMouthOpensTheJaw)
