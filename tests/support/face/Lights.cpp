@@ -69,6 +69,8 @@ QList<Lights::Light> Lights::all()
          [](const QImage &picture) {
              return mapped(picture, [](float value, int) { return 255 * std::pow(value / 255, 0.5f); });
          }},
+        // The same light on a face as near as the studio's, to tell what the light does from what the distance does.
+        {"bright", [](const QImage &picture) { return dimmed(picture, 2.2f, 0); }},
         {"bright and far", [](const QImage &picture) { return dimmed(far(picture, 0.65), 2.2f, 0); }},
         {"bright and farther", [](const QImage &picture) { return dimmed(far(picture, 0.45), 2.2f, 0); }},
         {"flat and noisy",
