@@ -364,6 +364,29 @@ TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnA
     }
 }
 
+TEST_F(ExpressionsTest, FindsAFaceFarOffBeforeABrightWindowAndSeesItsLaughThroughTheWindowsGlare)
+{
+    // The window's glare lifts every level half of the way to white, so that all of the face's own levels lie in the
+    // top half, against a white background. Stretched up from its darkest, the face is pushed past white.
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "bright and farther", &Lights::Light::name);
+    const auto glared = [&](const QImage &picture) { return Lights::glared(light.apply(picture), 0.5f); };
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        SCOPED_TRACE(look.name.toStdString());
+        SetUp();
+        const QImage neutral = glared(GeneratedFaces::picture(look, Expression::Neutral));
+        EXPECT_GT(see(neutral, 3).presence, 0);
+        EXPECT_EQ(laughsIn(neutral, 10), 0);
+        // A laugh that this light lets be seen without the glare is seen with it, on half of the frames at least.
+        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        SetUp();
+        if (laughsIn(light.apply(laughing), 20) < 15)
+            continue;
+        SetUp();
+        EXPECT_GE(laughsIn(glared(laughing), 20), 10);
+    }
+}
+
 TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
 {
     // A beard hides where many men's corners turn up: the teeth, the wider mouth and the cheeks make the laugh.

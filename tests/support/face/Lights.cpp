@@ -57,6 +57,11 @@ QImage Lights::flattened(const QImage &picture, float contrast, float sigma)
         picture, [&](float value, int) { return 128 + (value - 128) * contrast; }, sigma);
 }
 
+QImage Lights::glared(const QImage &picture, float veil)
+{
+    return mapped(picture, [&](float value, int) { return value + (255 - value) * veil; });
+}
+
 QList<Lights::Light> Lights::all()
 {
     return {

@@ -24,5 +24,8 @@ QImage tinted(const QImage &picture, float red, float green, float blue);
 QImage dimmed(const QImage &picture, float share, float sigma);
 /// The contrast about the middle grey multiplied by `contrast`, as by a cheap camera against the light, with noise.
 QImage flattened(const QImage &picture, float contrast, float sigma);
+/// A veil of light over the whole picture, as a bright window in view lays over a phone's lens: each level is taken so
+/// much of the way to white.
+QImage glared(const QImage &picture, float veil);
 
 } // namespace Lights

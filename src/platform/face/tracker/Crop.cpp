@@ -15,6 +15,10 @@ constexpr float outlying = 0.01f;
 constexpr float wellLitSpan = 0.5f * 255;
 // As much as a room at a twentieth of the light needs.
 constexpr float mostGain = 20;
+// A patch whose brightest reaches this is squeezed up against the white, as a pale face before a bright window is.
+// Between the brightest of the patches that are gained in a dim room or a flat picture (at most 156) and of those in
+// bright light or under a gamma that lifts the shadows (at least 236).
+constexpr int nearWhite = 200;
 
 // The darkest and brightest levels of the patch, of any channel, leaving out the outlying ones and what lies outside
 // the picture. They are taken from the means of small blocks, so that a dim picture's noise does not pass for
@@ -50,6 +54,17 @@ std::pair<int, int> levelsOf(const QImage &patch, const QTransform &toPicture, c
     while (brightest > darkest && above <= skipped)
         above += highs[size_t(--brightest)];
     return {darkest, brightest};
+}
+
+// The level that a patch stretched by `gain` is stretched from. One squeezed into the dark is stretched from its black,
+// lowered as much, so that a well-lit patch stays as it is. One squeezed against the white is stretched down from its
+// white: stretched up from its black, the levels that are left of a pale face at the top would all be pushed past
+// white, and the face would be lost.
+float stretchedFrom(int darkest, int brightest, float gain)
+{
+    if (brightest >= nearWhite)
+        return 255 - 255 / gain;
+    return float(darkest) - float(darkest) / gain;
 }
 
 // Each value the mean of the 3 x 3 around it, along one axis and then the other.
@@ -120,12 +135,11 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
     warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32), toPatch);
 
     // A patch that spans less than a well-lit face is stretched to span as much, as the models were taught on
-    // well-lit faces: a dim room or a flat camera then shows them the face a studio would. Its black is lowered as
-    // much, so that a well-lit patch stays as it is. No more than so much, or a plain wall's noise would become a
-    // picture.
+    // well-lit faces: a dim room or a flat camera then shows them the face a studio would, and so does a bright window
+    // on a pale face. No more than so much, or a plain wall's noise would become a picture.
     const auto [darkest, brightest] = levelsOf(pixels, toPatch.inverted(), image.pixels.rect());
     const float gain = std::clamp(wellLitSpan / float(qMax(1, brightest - darkest)), 1.0f, mostGain);
-    const float low = float(darkest) - float(darkest) / gain;
+    const float low = stretchedFrom(darkest, brightest, gain);
     const float step = (1 - black) / 255 * gain;
     float *out = patch.data();
     const auto level = [&](int value) { return qMin(1.0f, black + step * qMax(0.0f, float(value) - low)); };
