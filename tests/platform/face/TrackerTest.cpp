@@ -387,6 +387,36 @@ TEST_F(ExpressionsTest, FindsAFaceFarOffBeforeABrightWindowAndSeesItsLaughThroug
     }
 }
 
+TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoise)
+{
+    // Gained to a well-lit face's span, a dim or flat picture's noise is gained as much. Smoothed away evenly, it
+    // takes the edges of the lips and brows with it and the laugh reads as a straight face on most frames.
+    struct Case
+    {
+        QString light;
+        int percent; ///< Of the laughing frames, at least
+    };
+    const QList<Lights::Light> lights = Lights::all();
+    // Smoothed evenly, under any camera noise: 52 to 58, 19 to 23 and 31 to 53 per cent; with the edges kept, 86 to
+    // 92, 46 to 60 and 67 to 81.
+    for (const auto &[name, percent] : {Case{"dim room", 70}, {"very dim", 35}, {"flat and noisy", 60}}) {
+        const Lights::Light light = *std::ranges::find(lights, name, &Lights::Light::name);
+        int seen = 0;
+        int frames = 0;
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            // Faces lit dimly already are out of reach in these lights.
+            if (look.light < 1)
+                continue;
+            SCOPED_TRACE(look.name.toStdString() + " in " + name.toStdString());
+            SetUp();
+            EXPECT_EQ(laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Neutral)), 20), 0);
+            seen += laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Laughing)), 20);
+            frames += 20;
+        }
+        EXPECT_GE(seen * 100, frames * percent) << name.toStdString() << ": " << seen << " of " << frames;
+    }
+}
+
 TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
 {
     // A beard hides where many men's corners turn up: the teeth, the wider mouth and the cheeks make the laugh.

@@ -4,7 +4,10 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -19,6 +22,10 @@ constexpr float mostGain = 20;
 // Between the brightest of the patches that are gained in a dim room or a flat picture (at most 156) and of those in
 // bright light or under a gamma that lifts the shadows (at least 236).
 constexpr int nearWhite = 200;
+// Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
+constexpr int colourPasses = 4;
+// Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
+constexpr float edgeOverNoise = 2;
 
 // The darkest and brightest levels of the patch, of any channel, leaving out the outlying ones and what lies outside
 // the picture. They are taken from the means of small blocks, so that a dim picture's noise does not pass for
@@ -82,6 +89,83 @@ void smooth(std::span<float> patch, int side)
             }
         }
     }
+}
+
+// The spread of the camera's noise in a grey plane, from how much neighbours differ: the median difference, which
+// the face's few edges hardly move. Pairs both at black, off the picture or clipped, show no noise and are left out.
+float noiseOf(std::span<const float> grey, int side, float black)
+{
+    std::vector<float> steps;
+    steps.reserve(grey.size());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x + 1 < side; ++x) {
+            const size_t at = size_t(y) * size_t(side) + size_t(x);
+            if (grey[at] > black || grey[at + 1] > black)
+                steps.push_back(std::abs(grey[at + 1] - grey[at]));
+        }
+    }
+    if (steps.empty())
+        return 0;
+    const auto middle = steps.begin() + std::ptrdiff_t(steps.size() / 2);
+    std::ranges::nth_element(steps, middle);
+    // The difference of two draws spreads sqrt(2) times as far, and a normal spread's median is 0.6745 of it.
+    return *middle / (0.6745f * std::numbers::sqrt2_v<float>);
+}
+
+// Each value a weighted mean of the 5 x 5 around it, where those that differ from it by much more than the noise
+// weigh little: the noise goes, the edges of the lips, eyes and brows stay.
+void smoothKeepingEdges(std::span<float> grey, int side, float noise)
+{
+    constexpr int reach = 2;
+    constexpr int steps = 64;
+    const float range = edgeOverNoise * noise;
+    std::array<float, steps + 1> weights{};
+    for (int i = 0; i <= steps; ++i) {
+        const float apart = 3.0f * float(i) / steps;
+        weights[size_t(i)] = std::exp(-apart * apart / 2);
+    }
+    const float toStep = float(steps) / (3 * range);
+    constexpr auto at = [](int dy, int dx) { return size_t(dy + reach) * (2 * reach + 1) + size_t(dx + reach); };
+    std::array<float, (2 * reach + 1) * (2 * reach + 1)> near{};
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            near[at(dy, dx)] = std::exp(-float(dx * dx + dy * dy) / 4.5f);
+    const std::vector<float> copy(grey.begin(), grey.end());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float centre = copy[size_t(y) * size_t(side) + size_t(x)];
+            float sum = 0, weight = 0;
+            for (int dy = qMax(-reach, -y); dy <= qMin(reach, side - 1 - y); ++dy) {
+                for (int dx = qMax(-reach, -x); dx <= qMin(reach, side - 1 - x); ++dx) {
+                    const float value = copy[size_t(y + dy) * size_t(side) + size_t(x + dx)];
+                    const int step = int(std::abs(value - centre) * toStep);
+                    if (step > steps)
+                        continue;
+                    const float w = near[at(dy, dx)] * weights[size_t(step)];
+                    sum += w * value;
+                    weight += w;
+                }
+            }
+            grey[size_t(y) * size_t(side) + size_t(x)] = sum / weight;
+        }
+    }
+}
+
+// Smooths a gained patch's noise: in its colour, how each pixel departs from its grey, which holds none of the face's
+// edges, plainly; in its light and shade only away from edges, so the mouth and brows keep their sharpness.
+void smoothNoise(std::span<float> patch, int side, float black)
+{
+    std::vector<float> grey(patch.size() / 3);
+    for (size_t i = 0; i < grey.size(); ++i)
+        grey[i] = (patch[3 * i] + patch[3 * i + 1] + patch[3 * i + 2]) / 3;
+    for (size_t i = 0; i < patch.size(); ++i)
+        patch[i] -= grey[i / 3];
+    for (int pass = 0; pass < colourPasses; ++pass)
+        smooth(patch, side);
+    if (const float noise = noiseOf(grey, side, black); noise > 0)
+        smoothKeepingEdges(grey, side, noise);
+    for (size_t i = 0; i < patch.size(); ++i)
+        patch[i] = std::clamp(patch[i] + grey[i / 3], black, 1.0f);
 }
 
 } // namespace
@@ -148,7 +232,7 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
         *out++ = level(qGreen(pixel));
         *out++ = level(qBlue(pixel));
     }
-    // The noise is gained as much. Averaged with its neighbours, a pixel shows a third of it.
-    for (float passes = gain; passes > 2; passes /= 3)
-        smooth(patch, side);
+    // The noise is gained as much.
+    if (gain > 2)
+        smoothNoise(patch, side, black);
 }
