@@ -22,8 +22,9 @@ constexpr float lessRed = 1.1f;
 // Or a tooth is no redder than the skin, and lighter by this much of the skin's light than the darkest of the mouth
 // above it and below it: a band of teeth between the lips, or between a lip and the dark of the mouth, however little
 // bluer than the skin the teeth are. Pale lips pressed together are darker only below the upper lip and above the
-// lower one. Sensor noise in a flat picture makes nine in ten of its straight mouths' samples no band at this much.
-constexpr float bandContrast = 0.1f;
+// lower one. At twice this, half of the smiles that it lets be seen are missed again; at half of it, no more are seen,
+// and straight mouths in a flat, noisy picture read a little more.
+constexpr float bandContrast = 0.05f;
 
 struct Sample
 {
