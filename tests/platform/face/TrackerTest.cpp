@@ -339,6 +339,26 @@ TEST_F(ExpressionsTest, SeesTheTeethOfALaughUnderAnyLamp)
     }
 }
 
+TEST_F(ExpressionsTest, SeesTeethNoBluerThanTheSkinBetweenTheLipsOfAPartedSmile)
+{
+    // Many a person's teeth are only a little bluer than their pale skin, as measured 1.05 to 1.15 times its blue
+    // against its red: seen as a band lighter than the lips above and the mouth below, they count as white ones do.
+    for (GeneratedFaces::Look look : GeneratedFaces::looks()) {
+        if (look.light < 1)
+            continue;
+        SCOPED_TRACE(look.name.toStdString());
+        const QImage white = GeneratedFaces::picture(look, Expression::PartedSmile);
+        SetUp();
+        const float whiteTeeth = MouthShape::of(see(white, 3), CameraImage(white)).teeth;
+        ASSERT_GT(whiteTeeth, 0.01);
+        const qreal skinBlueness = look.skin.blueF() / look.skin.redF();
+        look.teeth = QColor::fromRgbF(0.93f, 0.86f, float(0.93 * 1.05 * skinBlueness));
+        const QImage ivory = GeneratedFaces::picture(look, Expression::PartedSmile);
+        SetUp();
+        EXPECT_GT(MouthShape::of(see(ivory, 3), CameraImage(ivory)).teeth, whiteTeeth / 2);
+    }
+}
+
 TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnAStraightOne)
 {
     struct Case

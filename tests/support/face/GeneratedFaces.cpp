@@ -102,7 +102,7 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
         const QPainterPath inside = turn.map(mouthOutline(wide - 6, cornerY + 2, topY, bottomY, true));
         painter.setBrush(QColor(0x2a0a0a));
         painter.drawPath(inside);
-        painter.setBrush(QColor(0xf4f1ea));
+        painter.setBrush(look.teeth);
         painter.setClipPath(inside);
         painter.drawRect(QRectF(0, topY - 20, 480, bottomY - 8 - (topY - 20)));
         painter.setClipping(false);
@@ -126,7 +126,7 @@ void paintMouth(QPainter &painter, const Turn &turn, const GeneratedFaces::Look 
     const QPainterPath inside = turn.map(mouthOutline(wide - 8, cornerY + 3, topY, bottomY, true));
     painter.setBrush(QColor(0x2a0a0a));
     painter.drawPath(inside);
-    painter.setBrush(QColor(0xf4f1ea));
+    painter.setBrush(look.teeth);
     painter.setPen(QPen(lipLine, 2));
     painter.setClipPath(inside);
     painter.drawRect(QRectF(0, topY - 20, 480, bottomY - 5 - (topY - 20)));

@@ -24,6 +24,7 @@ struct Look
     qreal faceLength = 1;
     qreal mouthWidth = 1;
     qreal lips = 1; ///< How full
+    QColor teeth{0xf4f1ea};
     bool hasBeard = false;
     bool hasGlasses = false;
     qreal light = 1; ///< 1 in daylight, less in a dim room

@@ -1,7 +1,9 @@
 #include "platform/face/tracker/MouthShape.h"
 
 #include <QLineF>
+#include <QMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +19,18 @@ constexpr qreal stepsAcross = 24;
 // A tooth is less red than the skin by at least this much. Pale lips pressed together, as in a cry, are less red too,
 // though not as much.
 constexpr float lessRed = 1.1f;
+// Or a tooth is no redder than the skin, and lighter by this much of the skin's light than the darkest of the mouth
+// above it and below it: a band of teeth between the lips, or between a lip and the dark of the mouth, however little
+// bluer than the skin the teeth are. Pale lips pressed together are darker only below the upper lip and above the
+// lower one. At twice this, half of the smiles that it lets be seen are missed again; at half of it, no more are seen,
+// and straight mouths in a flat, noisy picture read a little more.
+constexpr float bandContrast = 0.05f;
+
+struct Sample
+{
+    float light;
+    float blueness;
+};
 
 float luminance(QRgb colour)
 {
@@ -27,6 +41,16 @@ float luminance(QRgb colour)
 float blueness(float red, float blue)
 {
     return blue / qMax(red, 1.0f);
+}
+
+// Whether the sample at `at` is lighter by `contrast` than the darkest of the column above it and below it.
+bool isBand(const QList<Sample> &column, qsizetype at, float contrast)
+{
+    const auto darkest
+        = [](const QList<Sample> &samples) { return std::ranges::min(samples, {}, &Sample::light).light; };
+    const float light = column[at].light;
+    return at > 0 && at + 1 < column.size() && light - darkest(column.first(at)) > contrast
+        && light - darkest(column.sliced(at + 1)) > contrast;
 }
 
 // Teeth are paler than the skin around them, and less red than it: both against the same face in the same light, so
@@ -65,14 +89,22 @@ float teethShown(const Face &face, const CameraImage &image)
     // Laid out from the middle of the mouth, so that a picture mirrored is looked at in the same places, mirrored.
     const auto firstOf
         = [&](qreal from, qreal to) { return (from + to) / 2 - std::floor((to - from) / 2 / step) * step; };
-    int teeth = 0;
+    // The samples in columns, top to bottom, so that each can be seen against those above and below it.
+    QMap<int, QList<Sample>> columns;
     for (qreal y = firstOf(box.top(), box.bottom()); y < box.bottom(); y += step) {
-        for (qreal x = firstOf(box.left(), box.right()); x < box.right(); x += step) {
-            const auto colour = mouth.containsPoint({x, y}, Qt::OddEvenFill) ? colourAt({x, y}) : std::nullopt;
-            if (!colour)
-                continue;
-            teeth += luminance(*colour) > 0.85f * skin
-                && blueness(float(qRed(*colour)), float(qBlue(*colour))) > lessRed * skinBlueness;
+        int column = 0;
+        for (qreal x = firstOf(box.left(), box.right()); x < box.right(); x += step, ++column) {
+            if (const auto colour = mouth.containsPoint({x, y}, Qt::OddEvenFill) ? colourAt({x, y}) : std::nullopt)
+                columns[column].append({luminance(*colour), blueness(float(qRed(*colour)), float(qBlue(*colour)))});
+        }
+    }
+    int teeth = 0;
+    for (const QList<Sample> &column : std::as_const(columns)) {
+        for (qsizetype at = 0; at < column.size(); ++at) {
+            const Sample &sample = column[at];
+            teeth += sample.light > 0.85f * skin
+                && (sample.blueness > lessRed * skinBlueness
+                    || (sample.blueness >= skinBlueness && isBand(column, at, bandContrast * skin)));
         }
     }
     const qreal eyes
