@@ -56,8 +56,9 @@ constexpr float teethBegins = 0.003f, teethFull = 0.01f;
 // by 0.06 and more, the least by 0.045), or bares a band of teeth. Pressed lips pass for teeth over 0.02 of the eyes'
 // span squared at most behind glasses, 0.04 over a beard; a laugh that parts its lips little shows 0.05 and more. And
 // only with the eyes narrowed, however little: behind glasses a cry's are seen to lose 0.09 of their opening at least,
-// where a still face's waver within 0.04, and a grin held wide with the eyes open is no cry. Nor is a laugh that lowers
-// the brows as its corners rise from the chin, as above: a laugh opened wide over a dark beard reads stretched so.
+// where a still face's waver within 0.04, and a grin held wide with the eyes open is no cry. Nor is a mouth so
+// stretched under brows lowered, however the corners rise from the chin: a cry draws them up, and a laugh opened wide
+// over a beard reads stretched so in a very dim room.
 constexpr float drawnUpBegins = 0.2f, drawnUpFull = 0.4f;
 constexpr float stretchedBegins = 0.06f, stretchedFull = 0.1f;
 constexpr float partedBegins = 0.04f, partedFull = 0.06f;
@@ -128,9 +129,9 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    const float stretched = _samples.size() > 0
-        ? weightOf(lost, narrowedBegins, narrowedFull) * stretchedOf(now, mouth, _rest) * (1 - browsDown)
-        : 0;
+    const float stretched = _samples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
+            * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
+                                                : 0;
     const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
