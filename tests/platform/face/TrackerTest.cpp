@@ -211,6 +211,13 @@ bool isOpenMouth(const ActionUnits &units)
     return units[ActionUnit::JawOpen] > ExpressionDetector::usualMouthOpenThreshold;
 }
 
+// Behind glasses the tracker sees the eyes barely shut, so only the mouth tells a cry: stretched out, not up. But
+// over a beard with the head turned the landmarks part its pressed lips as far as a laugh's.
+bool hidesItsCry(const GeneratedFaces::Look &look)
+{
+    return look.hasGlasses && look.turn != 0;
+}
+
 class ExpressionsTest : public TrackerTest
 {
 protected:
@@ -235,6 +242,26 @@ protected:
         return laughs;
     }
 
+    struct AfterACry
+    {
+        int laughs; ///< Frames of a laugh after the face has rested, read as laughs
+        int cries; ///< Frames of a cry after the face has rested, read as laughs
+        int laughsAfter; ///< Frames of the same laugh after the cry, read as laughs
+    };
+    /// The face rests and laughs, and afresh rests, cries and laughs, in `light`.
+    AfterACry cryThenLaugh(const GeneratedFaces::Look &look, const Lights::Light &light)
+    {
+        const QImage neutral = light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Neutral));
+        const QImage laughing = light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Laughing));
+        SetUp();
+        laughsIn(neutral, 15);
+        const int laughs = laughsIn(laughing, 15);
+        SetUp();
+        laughsIn(neutral, 15);
+        const int cries = laughsIn(light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Crying)), 20);
+        return {laughs, cries, laughsIn(laughing, 15)};
+    }
+
     QRandomGenerator random;
     int frame = 0;
     int starts = 0;
@@ -247,14 +274,14 @@ TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingGrimacingAndCrying)
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
         SCOPED_TRACE(look.name.toStdString());
         SetUp();
-        // Shut eyes and lips pressed wide make no smile, on a face seen afresh or after it has rested, but the tracker
-        // does not see painted eyes shut behind painted lenses.
+        // Shut eyes and lips pressed wide make no smile, on a face seen afresh or after it has rested, behind glasses
+        // too, where the tracker sees the eyes barely shut and only the mouth, stretched out and not up, tells it.
         const QImage crying = GeneratedFaces::picture(look, Expression::Crying);
         EXPECT_FALSE(isLaugh(see(crying, 5).actionUnits));
         SetUp();
         EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 20), 0);
         const int cries = laughsIn(crying, 30);
-        if (!look.hasGlasses) {
+        if (!hidesItsCry(look)) {
             EXPECT_EQ(cries, 0);
         }
         EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
@@ -270,22 +297,36 @@ TEST_F(ExpressionsTest, NoFrameOfACryReadsAsALaughInAnyLightAndTheLaughAfterItIs
     lights.removeIf([&](const Lights::Light &light) { return !seenIn.contains(light.name); });
     ASSERT_EQ(lights.size(), seenIn.size());
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
-        // The tracker does not see painted eyes shut behind painted lenses.
+        // Behind glasses in every light, below.
         if (look.hasGlasses)
             continue;
         for (const Lights::Light &light : std::as_const(lights)) {
             SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
-            const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
-            const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
-            SetUp();
-            laughsIn(neutral, 15);
-            const int laughs = laughsIn(laughing, 15);
-            SetUp();
-            laughsIn(neutral, 15);
-            EXPECT_EQ(laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Crying)), 20), 0);
+            const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
+            EXPECT_EQ(cries, 0);
             // Dim light closes the mouth of a laugh on some frames, cry or no cry, so only the others are counted.
-            const int laughsAfter = laughsIn(laughing, 15);
             if (light.name != "dim room" && look.light == 1) {
+                EXPECT_GE(laughsAfter, laughs - 1);
+            }
+        }
+    }
+}
+
+TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheLaughAfterItIsSeenAsWithoutIt)
+{
+    // Far off in bright light a few frames of it still read as a laugh under some camera noise.
+    QList<Lights::Light> lights = Lights::all();
+    lights.removeIf([](const Lights::Light &light) { return light.name.startsWith("bright"); });
+    // Dim or flat light closes the mouth of a laugh on some frames, cry or no cry.
+    const QStringList closeTheLaugh{"dim room", "very dim", "flat and noisy"};
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        if (!look.hasGlasses || hidesItsCry(look))
+            continue;
+        for (const Lights::Light &light : std::as_const(lights)) {
+            SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
+            const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
+            EXPECT_EQ(cries, 0);
+            if (!closeTheLaugh.contains(light.name)) {
                 EXPECT_GE(laughsAfter, laughs - 1);
             }
         }

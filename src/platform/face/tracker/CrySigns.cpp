@@ -46,6 +46,24 @@ constexpr float risenBegins = 0.02f, risenFull = 0.06f;
 constexpr float apartBegins = 0.012f, apartFull = 0.02f;
 constexpr float wideBegins = 0.15f, wideFull = 0.2f;
 constexpr float teethBegins = 0.003f, teethFull = 0.01f;
+// Whatever hides the eyes, a cry shows in the mouth: pulled out to the sides, not up, its lips pressed. A smile draws
+// the corners up towards the eyes as it widens the mouth; a cry stretches it as wide with the corners kept level or
+// pulled down. Of 20 people smiling with their lips together, the corners rose by 0.41 to 1.2 of what the mouth widened
+// against their straight faces (the median of each; 0.3 on their lowest frames); crying behind glasses, by 0.14 at most
+// (0.3 on the highest frames). Only a mouth well wider than at rest, halfway to a full smile's, is stretched. And only
+// lips pressed, short of where the jaw begins to open: an open laugh may widen the mouth with its corners barely rising
+// against the eyes, but it parts its lips further than any straight face rests with them apart (most smiles of the 20
+// by 0.06 and more, the least by 0.045), or bares a band of teeth. Pressed lips pass for teeth over 0.02 of the eyes'
+// span squared at most behind glasses, 0.04 over a beard; a laugh that parts its lips little shows 0.05 and more. And
+// only with the eyes narrowed, however little: behind glasses a cry's are seen to lose 0.09 of their opening at least,
+// where a still face's waver within 0.04, and a grin held wide with the eyes open is no cry. Nor is a mouth so
+// stretched under brows lowered, however the corners rise from the chin: a cry draws them up, and a laugh opened wide
+// over a beard reads stretched so in a very dim room.
+constexpr float drawnUpBegins = 0.2f, drawnUpFull = 0.4f;
+constexpr float stretchedBegins = 0.06f, stretchedFull = 0.1f;
+constexpr float partedBegins = 0.04f, partedFull = 0.06f;
+constexpr float bandBegins = 0.03f, bandFull = 0.05f;
+constexpr float narrowedBegins = 0.04f, narrowedFull = 0.08f;
 
 // Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
 constexpr float mostShutPerFrame = 0.1f;
@@ -55,9 +73,21 @@ constexpr float share = 0.25f;
 // As many samples as the average rest weighs against the face's own: two seconds.
 constexpr float averageSamples = 6;
 
+// How far the mouth is stretched out to the sides with its lips pressed and its corners not drawn up.
+float stretchedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape &rest)
+{
+    const float wider = now.mouthWidth - rest.mouthWidth;
+    const float higher = now.mouthHeight - rest.mouthHeight;
+    const float stretched = weightOf(wider, stretchedBegins, stretchedFull);
+    if (stretched == 0)
+        return 0;
+    return stretched * (1 - weightOf(higher / wider, drawnUpBegins, drawnUpFull))
+        * (1 - weightOf(mouth.gap, partedBegins, partedFull)) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
+}
+
 } // namespace
 
-EyesShape EyesShape::of(const Face &face)
+EyesShape EyesShape::of(const Face &face, const MouthShape &mouth)
 {
     using namespace FaceVertex;
     const QList<QVector3D> &vertices = face.vertices;
@@ -77,12 +107,14 @@ EyesShape EyesShape::of(const Face &face)
         .brows = ((vertices[leftInnerBrow].y() + vertices[rightInnerBrow].y()) / 2 - eyesY) / eyes,
         .browsApart = distance(leftInnerBrow, rightInnerBrow) / eyes,
         .corners = ((vertices[LeftMouthCorner].y() + vertices[RightMouthCorner].y()) / 2 - vertices[Chin].y()) / eyes,
+        .mouthWidth = mouth.width,
+        .mouthHeight = (mouth.height[0] + mouth.height[1]) / 2,
     };
 }
 
 float CryReader::smileKept(const Face &face, const MouthShape &mouth)
 {
-    const EyesShape now = EyesShape::of(face);
+    const EyesShape now = EyesShape::of(face, mouth);
     const float lost = 1 - now.open / qMax(_rest.open, 0.01f);
     const float shut = weightOf(lost, shutBegins, shutFull);
     const float lidsDown = _rest.upperLids - now.upperLids;
@@ -97,7 +129,10 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown)});
+    const float stretched = _samples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
+            * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
+                                                : 0;
+    const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
     // that open end it at once, so that a laugh after a cry is seen from its first frame.
@@ -110,20 +145,20 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
 
 bool CryReader::areShutting(const Face &face)
 {
-    const float open = EyesShape::of(face).open;
+    const float open = EyesShape::of(face, {}).open;
     const bool areShutting = _lastOpen - open > mostShutPerFrame * _rest.open;
     _lastOpen = open;
     return areShutting;
 }
 
-void CryReader::learn(const Face &face)
+void CryReader::learn(const Face &face, const MouthShape &mouth)
 {
-    if (!_samples.take(EyesShape::of(face)))
+    if (!_samples.take(EyesShape::of(face, mouth)))
         return;
     // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
-    const auto learn = [&](auto measure, float fromCry) {
+    const auto learn = [&](auto measure, float fromCry, float ofAverage = averageSamples) {
         const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
-        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), averageSamples);
+        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
     };
     learn(
         [](auto &shape) -> auto & { return shape.open; }, 1);
@@ -135,4 +170,10 @@ void CryReader::learn(const Face &face)
         [](auto &shape) -> auto & { return shape.browsApart; }, 1);
     learn(
         [](auto &shape) -> auto & { return shape.corners; }, 1);
+    // The mouth at the other end, wide and its corners low, so that only a plain stretch reads as one; and the person's
+    // own alone, as mouths at rest differ in width more than a cry stretches one.
+    learn(
+        [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
+    learn(
+        [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
 }

@@ -12,8 +12,10 @@ struct EyesShape
     float brows = 0; ///< How far the inner ends of the brows are above the middle of the eyes
     float browsApart = 0; ///< From the inner end of one brow to that of the other
     float corners = 0; ///< How far the corners of the mouth are above the chin
+    float mouthWidth = 0; ///< As MouthShape measures it
+    float mouthHeight = 0; ///< How far the corners of the mouth are above the eyes, as MouthShape measures it
 
-    static EyesShape of(const Face &face);
+    static EyesShape of(const Face &face, const MouthShape &mouth);
 };
 
 /// Tells a cry from a laugh. Stretched wide and pressed together, a crying mouth reads to the landmarks much as a
@@ -31,7 +33,7 @@ public:
     bool areShutting(const Face &face);
     /// Takes a frame in which the mouth is calm. At 30 frames a second. What is learned is the face's eyes at their
     /// widest and brows at their lowest over the last minute, so that a cry now and then does not move it.
-    void learn(const Face &face);
+    void learn(const Face &face, const MouthShape &mouth);
     void reset() { *this = {}; }
 
     /// Where most eyes, brows and corners of the mouth rest.

@@ -238,7 +238,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     // at rest pass for teeth, would have its eyes read against the average face's, and a laugh that narrows them taken
     // for a cry.
     if ((isStill && isAtRest) || isSteady)
-        _cry.learn(face);
+        _cry.learn(face, now);
     // Not so the mouth of a cry.
     if (((isCalm && isAtRest) || isSteady) && notCrying == 1)
         _rest.learn(now);
