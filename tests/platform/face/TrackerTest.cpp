@@ -333,11 +333,13 @@ TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheL
     }
 }
 
-TEST_F(ExpressionsTest, AFaceThatStaysInViewInAVeryDimRoomKeepsItsRestThroughTheDetectorsChecks)
+TEST_F(ExpressionsTest, AFaceThatStaysInViewInAVeryDimRoomKeepsItsRestThroughTheDetectorsChecksAndItsLosses)
 {
     // In very dim light the detector's box around a face that squeezes its eyes shut is smaller, higher and turned
     // from the one the landmarks follow: the check on the cry's first frame must not take it for someone new. In this
     // noise every box the detector finds there is at least 0.45 of a side away from the followed crop at some corner.
+    // The landmarks lose a darker face's cry for several frames at a time: the face that the detector finds again where
+    // it was is the same one, not someone new whose rest is learned from the cry.
     const auto startAgain = [this] {
         SetUp();
         random.seed(1);
@@ -345,7 +347,9 @@ TEST_F(ExpressionsTest, AFaceThatStaysInViewInAVeryDimRoomKeepsItsRestThroughThe
     };
     const QList<Lights::Light> lights = Lights::all();
     const Lights::Light light = *std::ranges::find(lights, "very dim", &Lights::Light::name);
-    for (const GeneratedFaces::Look &look : GeneratedFaces::looks().mid(0, 3)) {
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const GeneratedFaces::Look &darker = *std::ranges::find(looks, "dark, full lips", &GeneratedFaces::Look::name);
+    for (const GeneratedFaces::Look &look : looks.mid(0, 3) + QList{darker}) {
         SCOPED_TRACE(look.name.toStdString());
         const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
         const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));

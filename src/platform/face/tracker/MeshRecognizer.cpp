@@ -16,6 +16,10 @@ constexpr qreal missedDistance = 0.1; // the landmarks are not to be trusted bef
 // turned by 20 degrees from the mesh's, so a box is taken for the face followed by its centre and its size alone.
 constexpr qreal sameFaceCentre = 0.3; ///< As a share of the followed crop's side
 constexpr qreal sameFaceScale = 2;
+// A face lost for no longer than this and found again where it was is the same person, whose rest is kept: in very dim
+// light the landmarks lose a face that cries for up to 24 frames at a time, and nobody takes another's seat in front of
+// the camera in two seconds.
+constexpr int mostFramesLost = 60;
 
 } // namespace
 
@@ -48,29 +52,41 @@ std::optional<FrameData> MeshRecognizer::process(const CameraImage &image)
 
 void MeshRecognizer::_track(const CameraImage &image)
 {
-    if (_face)
-        _face = _measure(image, _face->crop);
+    if (_face) {
+        const Crop followed = _face->crop;
+        _face = _measure(image, followed);
+        if (!_face) {
+            _lostCrop = followed;
+            _framesLost = 0;
+        }
+    }
     // Whoever is found next may be someone else, with a face of their own at rest.
-    if (!_face)
+    if (!_face && _lostCrop && ++_framesLost > mostFramesLost) {
+        _lostCrop.reset();
         _expressions.reset();
+    }
     if (_face && !_isCheckDue())
         return;
 
     // The mesh can lock on to something like a spectacle lens. It lets go when the detector sees faces only elsewhere.
     const QList<Crop> found = _detector.detect(image);
-    const auto isFollowed = [&](const Crop &box) {
-        const Crop &followed = _face->crop;
-        const qreal side = followed.size.width();
-        const qreal scale = box.squared(cropMargin).size.width() / side;
-        return QLineF(box.centre, followed.centre).length() < sameFaceCentre * side && scale < sameFaceScale
-            && scale > 1 / sameFaceScale;
+    const auto isAt = [](const Crop &followed) {
+        return [followed](const Crop &box) {
+            const qreal side = followed.size.width();
+            const qreal scale = box.squared(cropMargin).size.width() / side;
+            return QLineF(box.centre, followed.centre).length() < sameFaceCentre * side && scale < sameFaceScale
+                && scale > 1 / sameFaceScale;
+        };
     };
-    if (found.isEmpty() || (_face && std::ranges::any_of(found, isFollowed)))
+    if (found.isEmpty() || (_face && std::ranges::any_of(found, isAt(_face->crop))))
         return;
     if (auto face = _measure(image, found.first().squared(cropMargin))) {
+        const bool isSameFace = !_face && _lostCrop && isAt(*_lostCrop)(found.first());
         _face = std::move(face);
+        _lostCrop.reset();
         _filter.reset();
-        _expressions.reset();
+        if (!isSameFace)
+            _expressions.reset();
     }
 }
 

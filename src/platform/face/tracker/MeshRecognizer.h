@@ -38,5 +38,8 @@ private:
     qint64 _lastKey = 0;
     QTransform _lastUpright;
     std::optional<Track> _face;
+    // Where the face was last followed, and for how many frames since it has been lost.
+    std::optional<Crop> _lostCrop;
+    int _framesLost = 0;
     int _framesSinceCheck = 0;
 };
