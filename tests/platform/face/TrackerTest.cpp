@@ -404,6 +404,41 @@ TEST_F(ExpressionsTest, SeesTeethNoBluerThanTheSkinBetweenTheLipsOfAPartedSmile)
     }
 }
 
+TEST_F(ExpressionsTest, SeesTeethInTheShadeOfTheMouthUnderALampThatTakesThePaleSkinsRedToWhite)
+{
+    // A warm lamp takes a pale skin's red to the camera's white, so that the skin reads bluer than it is, and teeth a
+    // little bluer than it but in the shade of the mouth, where their own red is not clipped, read redder than it.
+    const QList<std::array<float, 3>> lamps{{1.15f, 1, 0.75f}, {1.25f, 0.95f, 0.55f}, {1.3f, 0.9f, 0.4f}};
+    const auto teethIn = [this](const QImage &picture) {
+        SetUp();
+        // The median of five frames, once the landmarks have settled on the face.
+        QList<float> teeth;
+        for (int seen = 0; seen < 10; ++seen) {
+            const QImage held = GeneratedFaces::held(picture, frame++, random);
+            const float shown = MouthShape::of(see(held), CameraImage(held)).teeth;
+            if (seen >= 5)
+                teeth.append(shown);
+        }
+        std::ranges::sort(teeth);
+        return teeth[2];
+    };
+    for (GeneratedFaces::Look look : GeneratedFaces::looks()) {
+        if (look.light < 1)
+            continue;
+        SCOPED_TRACE(look.name.toStdString());
+        const qreal skinBlueness = look.skin.blueF() / look.skin.redF();
+        constexpr qreal shade = 0.85;
+        look.teeth
+            = QColor::fromRgbF(float(shade * 0.93), float(shade * 0.86), float(shade * 0.93 * 1.05 * skinBlueness));
+        const QImage smile = GeneratedFaces::picture(look, Expression::PartedSmile);
+        const float inWhiteLight = teethIn(smile);
+        ASSERT_GT(inWhiteLight, 0.01);
+        for (const auto &[red, green, blue] : lamps)
+            EXPECT_GT(teethIn(Lights::tinted(smile, red, green, blue)), inWhiteLight / 2)
+                << "in " << red << " " << green << " " << blue;
+    }
+}
+
 TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnAStraightOne)
 {
     struct Case

@@ -68,6 +68,8 @@ QList<Lights::Light> Lights::all()
         {"studio", [](const QImage &picture) { return picture; }},
         {"warm lamp", [](const QImage &picture) { return tinted(picture, 1.15f, 1, 0.75f); }},
         {"tungsten", [](const QImage &picture) { return tinted(picture, 1.25f, 0.95f, 0.55f); }},
+        // Warmer than tungsten, as a candle's or a sodium lamp's light: a pale skin's red is clipped to white.
+        {"candle", [](const QImage &picture) { return tinted(picture, 1.3f, 0.9f, 0.4f); }},
         {"dim room", [](const QImage &picture) { return dimmed(picture, 0.15f, 10); }},
         {"very dim", [](const QImage &picture) { return dimmed(picture, 0.05f, 3); }},
         {"gamma 0.5",

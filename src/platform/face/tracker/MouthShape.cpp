@@ -25,6 +25,11 @@ constexpr float lessRed = 1.1f;
 // lower one. At twice this, half of the smiles that it lets be seen are missed again; at half of it, no more are seen,
 // and straight mouths in a flat, noisy picture read a little more.
 constexpr float bandContrast = 0.05f;
+// A lamp that takes the skin's red to the camera's white leaves the skin reading bluer than it is, by however far past
+// white the red would have gone, and teeth in the shade of the mouth, whose own red is not clipped, redder than it: the
+// band alone then tells the teeth. Through a camera's noise of 6 levels a skin clipped reads 252 to 253, and one short
+// of white at most 244 (a pale skin's brightest frame in even light).
+constexpr float clippedRed = 248;
 
 struct Sample
 {
@@ -80,6 +85,7 @@ float teethShown(const Face &face, const CameraImage &image)
         return 0;
     skin /= float(skinSamples);
     const float skinBlueness = blueness(skinRed, skinBlue);
+    const bool isSkinRedClipped = skinRed / float(skinSamples) >= clippedRed;
 
     QPolygonF mouth;
     for (const int vertex : lipsMiddle)
@@ -104,7 +110,8 @@ float teethShown(const Face &face, const CameraImage &image)
             const Sample &sample = column[at];
             teeth += sample.light > 0.85f * skin
                 && (sample.blueness > lessRed * skinBlueness
-                    || (sample.blueness >= skinBlueness && isBand(column, at, bandContrast * skin)));
+                    || ((isSkinRedClipped || sample.blueness >= skinBlueness)
+                        && isBand(column, at, bandContrast * skin)));
         }
     }
     const qreal eyes
