@@ -487,6 +487,35 @@ TEST_F(ExpressionsTest, FindsAFaceFarOffBeforeABrightWindowAndSeesItsLaughThroug
     }
 }
 
+TEST_F(ExpressionsTest, SeesTheLaughOfAFaceWhoseSkinABrightWindowClipsToWhite)
+{
+    // More than twice the light clips a pale skin and the teeth to white in every channel: only the lips, pale in two
+    // channels of three, and the dark of the mouth are left. Seen as the camera clipped it, the mouth reads barely open
+    // and the laugh is lost, after a cry as without one.
+    const QList<Lights::Light> lights = Lights::all();
+    for (const QString name : {"bright", "bright and far", "bright and farther"}) {
+        const Lights::Light light = *std::ranges::find(lights, name, &Lights::Light::name);
+        int seen = 0;
+        int frames = 0;
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            // The looks whose skin this light clips in every channel.
+            const int leastOfSkin = qMin(qMin(look.skin.red(), look.skin.green()), look.skin.blue());
+            if (leastOfSkin * 2.2 * look.light < 255)
+                continue;
+            SCOPED_TRACE(look.name.toStdString() + " in " + name.toStdString());
+            SetUp();
+            EXPECT_EQ(laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Neutral)), 20), 0);
+            // The cry's own frames are the cry reader's to judge, in every light.
+            const AfterACry read = cryThenLaugh(look, light);
+            seen += read.laughs + read.laughsAfter;
+            frames += 30;
+        }
+        // As the camera clipped it, under camera noises 0 to 4: 8 to 20 per cent; with the least clipped channel's
+        // light, 74 to 91.
+        EXPECT_GE(seen * 100, frames * 50) << name.toStdString() << ": " << seen << " of " << frames;
+    }
+}
+
 TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoise)
 {
     // Gained to a well-lit face's span, a dim or flat picture's noise is gained as much. Smoothed away evenly, it

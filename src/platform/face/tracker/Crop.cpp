@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -22,6 +23,14 @@ constexpr float mostGain = 20;
 // Between the brightest of the patches that are gained in a dim room or a flat picture (at most 156) and of those in
 // bright light or under a gamma that lifts the shadows (at least 236).
 constexpr int nearWhite = 200;
+// A level this near white is clipped: the camera's noise on a level it clipped spreads it down so far.
+constexpr int clippedLevel = 245;
+// The middle of a patch is the face. Where more of it than this is clipped to white in every channel, the skin itself
+// has clipped, and what is left of its light is in each pixel's least clipped channel. Between a bearded pale face's
+// (at most 0.58: the beard keeps its colour) and a bare pale face's (at least 0.76) before a bright window; a face in
+// any other light has at most 0.01 of its middle clipped so.
+constexpr float clippedSkinBegins = 0.6f;
+constexpr float clippedSkinFull = 0.75f;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
 // Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
@@ -72,6 +81,51 @@ float stretchedFrom(int darkest, int brightest, float gain)
     if (brightest >= nearWhite)
         return 255 - 255 / gain;
     return float(darkest) - float(darkest) / gain;
+}
+
+struct Clipping
+{
+    float share; ///< Of the middle of the patch, where the face is, clipped to white in every channel
+    int darkest; ///< The darkest of the middle in each pixel's least clipped channel, leaving out the outlying
+};
+
+Clipping clippingOf(const QImage &patch)
+{
+    const int side = patch.width();
+    std::array<int, 256> leasts{};
+    int count = 0;
+    for (int y = side / 4; y < 3 * side / 4; ++y) {
+        for (const QRgb pixel :
+             std::span(reinterpret_cast<const QRgb *>(patch.constScanLine(y)) + side / 4, side / 2)) {
+            ++leasts[size_t(qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)))];
+            ++count;
+        }
+    }
+    const int clipped = std::accumulate(leasts.begin() + clippedLevel, leasts.end(), 0);
+    int darkest = 0;
+    for (int below = leasts[0]; darkest < 255 && below <= int(outlying * float(count));)
+        below += leasts[size_t(++darkest)];
+    return {float(clipped) / float(qMax(1, count)), darkest};
+}
+
+// A face whose skin the camera clipped to white keeps the rest of its light in each pixel's least clipped channel: the
+// lips read barely yellow, pale in two channels and not in the third, against the white. Each channel is darkened by as
+// much as that channel lacks of white, all of it stretched down from white to the span that the least clipped channel
+// holds in the face, by `strength`: the lips and the edges of the mouth show against the skin as in a softer light,
+// their colours keep their differences, and a glare on the lens, which lifts every level towards white, takes none of
+// it away. Returns how much the camera's noise is gained.
+float darkenByLeastClipped(QImage &patch, int darkest, float strength)
+{
+    const float stretch = 255 / float(qMax(1, 255 - darkest));
+    for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(patch.bits()), size_t(patch.sizeInBytes()) / 4)) {
+        const float lacking = float(255 - qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)));
+        const auto darkened = [&](int value) {
+            const float below = float(255 - value);
+            return qMax(0, int(std::round(float(value) - strength * ((stretch - 1) * below + stretch * lacking))));
+        };
+        pixel = qRgb(darkened(qRed(pixel)), darkened(qGreen(pixel)), darkened(qBlue(pixel)));
+    }
+    return 1 + strength * (2 * stretch - 1);
 }
 
 // Each value the mean of the 3 x 3 around it, along one axis and then the other.
@@ -211,12 +265,19 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-void Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch) const
+void Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
     const QTransform toPatch = image.toUpright() * fromPatch(side).inverted();
     warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32), toPatch);
+    float darkening = 1;
+    if (const Clipping clipping = isFaceInMiddle ? clippingOf(pixels) : Clipping{0, 0};
+        clipping.share > clippedSkinBegins) {
+        darkening = darkenByLeastClipped(
+            pixels, clipping.darkest,
+            qMin(1.0f, (clipping.share - clippedSkinBegins) / (clippedSkinFull - clippedSkinBegins)));
+    }
 
     // A patch that spans less than a well-lit face is stretched to span as much, as the models were taught on
     // well-lit faces: a dim room or a flat camera then shows them the face a studio would, and so does a bright window
@@ -232,7 +293,7 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
         *out++ = level(qGreen(pixel));
         *out++ = level(qBlue(pixel));
     }
-    // The noise is gained as much.
-    if (gain > 2)
+    // The noise is gained as much, by both.
+    if (gain * darkening > 2)
         smoothNoise(patch, side, black);
 }

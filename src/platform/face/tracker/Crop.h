@@ -25,6 +25,9 @@ struct Crop
 
     /// From the pixels of a square patch that shows the crop to those of the picture.
     QTransform fromPatch(int side) const;
-    /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image.
-    void sample(const CameraImage &image, int side, float black, std::span<float> patch) const;
+    /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image. `isFaceInMiddle`
+    /// says that the crop is the face's own, so that its middle is skin: the mesh's is, the detector's holds the
+    /// picture.
+    void sample(const CameraImage &image, int side, float black, std::span<float> patch,
+                bool isFaceInMiddle = false) const;
 };

@@ -49,7 +49,7 @@ LandmarkModel::LandmarkModel(QByteArrayView model)
 
 LandmarkModel::Measurement LandmarkModel::measure(const CameraImage &image, const Crop &crop)
 {
-    crop.sample(image, patchSide, 0, _mesh.input());
+    crop.sample(image, patchSide, 0, _mesh.input(), true);
     _mesh.run();
 
     Landmarks landmarks(FaceVertex::Count);
