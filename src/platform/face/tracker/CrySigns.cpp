@@ -64,6 +64,12 @@ constexpr float stretchedBegins = 0.06f, stretchedFull = 0.1f;
 constexpr float partedBegins = 0.04f, partedFull = 0.06f;
 constexpr float bandBegins = 0.03f, bandFull = 0.05f;
 constexpr float narrowedBegins = 0.04f, narrowedFull = 0.08f;
+// Lips read apart count against a stretch only where the lower lip came down below the nose to part them, as an opening
+// jaw brings it. Over a beard the landmarks part a cry's pressed lips by 0.04 to 0.09 with the lower lip within 0.09 of
+// where it rests at its highest (0.054 at most in studio light and under a warm lamp, where this was set), where a
+// laugh over a beard brings it down by 0.11 and more. A laugh that parts its lips with the lower lip kept higher, as a
+// wide mouth may, draws its corners up or bares its teeth.
+constexpr float droppedBegins = 0.06f, droppedFull = 0.09f;
 
 // Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
 constexpr float mostShutPerFrame = 0.1f;
@@ -81,8 +87,10 @@ float stretchedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape
     const float stretched = weightOf(wider, stretchedBegins, stretchedFull);
     if (stretched == 0)
         return 0;
-    return stretched * (1 - weightOf(higher / wider, drawnUpBegins, drawnUpFull))
-        * (1 - weightOf(mouth.gap, partedBegins, partedFull)) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
+    const float opened = weightOf(mouth.gap, partedBegins, partedFull)
+        * weightOf(now.lowerLip - rest.lowerLip, droppedBegins, droppedFull);
+    return stretched * (1 - weightOf(higher / wider, drawnUpBegins, drawnUpFull)) * (1 - opened)
+        * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
 }
 
 } // namespace
@@ -109,6 +117,7 @@ EyesShape EyesShape::of(const Face &face, const MouthShape &mouth)
         .corners = ((vertices[LeftMouthCorner].y() + vertices[RightMouthCorner].y()) / 2 - vertices[Chin].y()) / eyes,
         .mouthWidth = mouth.width,
         .mouthHeight = (mouth.height[0] + mouth.height[1]) / 2,
+        .lowerLip = (vertices[NoseTip].y() - vertices[LowerLip].y()) / eyes,
     };
 }
 
@@ -129,9 +138,9 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    const float stretched = _samples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
+    const float stretched = _mouthSamples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
-                                                : 0;
+                                                     : 0;
     const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
@@ -140,6 +149,7 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     _nextCry = (_nextCry + 1) % _recentCries.size();
     const float held
         = lost > shutBegins ? std::reduce(_recentCries.begin(), _recentCries.end()) / float(_recentCries.size()) : 0;
+    _wasCrying = qMax(cry, held) > 0;
     return 1 - qMax(cry, held);
 }
 
@@ -153,13 +163,29 @@ bool CryReader::areShutting(const Face &face)
 
 void CryReader::learn(const Face &face, const MouthShape &mouth)
 {
-    if (!_samples.take(EyesShape::of(face, mouth)))
-        return;
+    const EyesShape now = EyesShape::of(face, mouth);
+    const bool tookEyes = _samples.take(now);
+    const bool tookMouth = !_wasCrying && _mouthSamples.take(now);
     // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
-    const auto learn = [&](auto measure, float fromCry, float ofAverage = averageSamples) {
+    const auto learnFrom = [&](const RecentSamples<EyesShape> &samples, auto measure, float fromCry, float ofAverage) {
         const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
-        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
+        measure(_rest) = fromCry * samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
     };
+    if (tookMouth) {
+        // The mouth at the other end, wide, its corners low and its lower lip high, so that only a plain stretch reads
+        // as one; the person's own alone, as mouths at rest differ in width more than a cry stretches one; and never
+        // from a frame that cries, however calm its mouth reads, or a cry held long would be learned as the rest that
+        // it is stretched from.
+        learnFrom(
+            _mouthSamples, [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
+        learnFrom(
+            _mouthSamples, [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
+        learnFrom(
+            _mouthSamples, [](auto &shape) -> auto & { return shape.lowerLip; }, -1, 0);
+    }
+    if (!tookEyes)
+        return;
+    const auto learn = [&](auto measure, float fromCry) { learnFrom(_samples, measure, fromCry, averageSamples); };
     learn(
         [](auto &shape) -> auto & { return shape.open; }, 1);
     learn(
@@ -170,10 +196,4 @@ void CryReader::learn(const Face &face, const MouthShape &mouth)
         [](auto &shape) -> auto & { return shape.browsApart; }, 1);
     learn(
         [](auto &shape) -> auto & { return shape.corners; }, 1);
-    // The mouth at the other end, wide and its corners low, so that only a plain stretch reads as one; and the person's
-    // own alone, as mouths at rest differ in width more than a cry stretches one.
-    learn(
-        [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
-    learn(
-        [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
 }

@@ -14,6 +14,7 @@ struct EyesShape
     float corners = 0; ///< How far the corners of the mouth are above the chin
     float mouthWidth = 0; ///< As MouthShape measures it
     float mouthHeight = 0; ///< How far the corners of the mouth are above the eyes, as MouthShape measures it
+    float lowerLip = 0; ///< How far the inner edge of the lower lip is below the tip of the nose
 
     static EyesShape of(const Face &face, const MouthShape &mouth);
 };
@@ -42,6 +43,8 @@ public:
 
 private:
     RecentSamples<EyesShape> _samples;
+    RecentSamples<EyesShape> _mouthSamples; ///< Of the frames that read no cry
+    bool _wasCrying = false; ///< Whether the frame last read showed a cry
     EyesShape _rest = average;
     float _lastOpen = 0; ///< How open the eyes were in the frame before, if there was one
     std::array<float, 5> _recentCries{}; ///< How much each of the last frames cried, from `_nextCry` on
