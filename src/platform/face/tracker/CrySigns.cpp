@@ -65,11 +65,13 @@ constexpr float partedBegins = 0.04f, partedFull = 0.06f;
 constexpr float bandBegins = 0.03f, bandFull = 0.05f;
 constexpr float narrowedBegins = 0.04f, narrowedFull = 0.08f;
 // Lips read apart count against a stretch only where the lower lip came down below the nose to part them, as an opening
-// jaw brings it. Over a beard the landmarks part a cry's pressed lips by 0.04 to 0.09 with the lower lip within 0.09 of
-// where it rests at its highest (0.054 at most in studio light and under a warm lamp, where this was set), where a
-// laugh over a beard brings it down by 0.11 and more. A laugh that parts its lips with the lower lip kept higher, as a
-// wide mouth may, draws its corners up or bares its teeth.
+// jaw brings it, or where the corners rose at all as the mouth widened. Over a beard the landmarks part a cry's pressed
+// lips by 0.04 to 0.09 with the lower lip within 0.09 of where it rests at its highest (0.054 at most in studio light
+// and under a warm lamp, where this was set), and its corners rise by 0.14 at most of what it widens; a laugh over a
+// beard brings the lower lip down by 0.11 and more, and a laugh that a dim room reads with the lower lip kept up draws
+// its corners up by 0.33 and more.
 constexpr float droppedBegins = 0.06f, droppedFull = 0.09f;
+constexpr float drawnAtAllFull = 0.3f;
 
 // Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
 constexpr float mostShutPerFrame = 0.1f;
@@ -87,10 +89,11 @@ float stretchedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape
     const float stretched = weightOf(wider, stretchedBegins, stretchedFull);
     if (stretched == 0)
         return 0;
+    const float drawnUp = weightOf(higher / wider, drawnUpBegins, drawnUpFull);
     const float opened = weightOf(mouth.gap, partedBegins, partedFull)
-        * weightOf(now.lowerLip - rest.lowerLip, droppedBegins, droppedFull);
-    return stretched * (1 - weightOf(higher / wider, drawnUpBegins, drawnUpFull)) * (1 - opened)
-        * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
+        * qMax(weightOf(now.lowerLip - rest.lowerLip, droppedBegins, droppedFull),
+               weightOf(higher / wider, drawnUpBegins, drawnAtAllFull));
+    return stretched * (1 - drawnUp) * (1 - opened) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
 }
 
 } // namespace
@@ -141,6 +144,7 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float stretched = _mouthSamples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
                                                      : 0;
+    _wasStretched = stretched > 0;
     const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
@@ -149,7 +153,6 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     _nextCry = (_nextCry + 1) % _recentCries.size();
     const float held
         = lost > shutBegins ? std::reduce(_recentCries.begin(), _recentCries.end()) / float(_recentCries.size()) : 0;
-    _wasCrying = qMax(cry, held) > 0;
     return 1 - qMax(cry, held);
 }
 
@@ -165,7 +168,7 @@ void CryReader::learn(const Face &face, const MouthShape &mouth)
 {
     const EyesShape now = EyesShape::of(face, mouth);
     const bool tookEyes = _samples.take(now);
-    const bool tookMouth = !_wasCrying && _mouthSamples.take(now);
+    const bool tookMouth = !_wasStretched && _mouthSamples.take(now);
     // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
     const auto learnFrom = [&](const RecentSamples<EyesShape> &samples, auto measure, float fromCry, float ofAverage) {
         const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
@@ -174,8 +177,8 @@ void CryReader::learn(const Face &face, const MouthShape &mouth)
     if (tookMouth) {
         // The mouth at the other end, wide, its corners low and its lower lip high, so that only a plain stretch reads
         // as one; the person's own alone, as mouths at rest differ in width more than a cry stretches one; and never
-        // from a frame that cries, however calm its mouth reads, or a cry held long would be learned as the rest that
-        // it is stretched from.
+        // from a frame that reads stretched, however calm the rest of the face, or a cry held long would be learned as
+        // the rest that it is stretched from.
         learnFrom(
             _mouthSamples, [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
         learnFrom(
