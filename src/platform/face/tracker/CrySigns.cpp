@@ -141,10 +141,9 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    const float stretched = _mouthSamples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
+    const float stretched = _samples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
-                                                     : 0;
-    _wasStretched = stretched > 0;
+                                                : 0;
     const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
@@ -166,29 +165,13 @@ bool CryReader::areShutting(const Face &face)
 
 void CryReader::learn(const Face &face, const MouthShape &mouth)
 {
-    const EyesShape now = EyesShape::of(face, mouth);
-    const bool tookEyes = _samples.take(now);
-    const bool tookMouth = !_wasStretched && _mouthSamples.take(now);
-    // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
-    const auto learnFrom = [&](const RecentSamples<EyesShape> &samples, auto measure, float fromCry, float ofAverage) {
-        const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
-        measure(_rest) = fromCry * samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
-    };
-    if (tookMouth) {
-        // The mouth at the other end, wide, its corners low and its lower lip high, so that only a plain stretch reads
-        // as one; the person's own alone, as mouths at rest differ in width more than a cry stretches one; and never
-        // from a frame that reads stretched, however calm the rest of the face, or a cry held long would be learned as
-        // the rest that it is stretched from.
-        learnFrom(
-            _mouthSamples, [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
-        learnFrom(
-            _mouthSamples, [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
-        learnFrom(
-            _mouthSamples, [](auto &shape) -> auto & { return shape.lowerLip; }, -1, 0);
-    }
-    if (!tookEyes)
+    if (!_samples.take(EyesShape::of(face, mouth)))
         return;
-    const auto learn = [&](auto measure, float fromCry) { learnFrom(_samples, measure, fromCry, averageSamples); };
+    // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
+    const auto learn = [&](auto measure, float fromCry, float ofAverage = averageSamples) {
+        const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
+        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
+    };
     learn(
         [](auto &shape) -> auto & { return shape.open; }, 1);
     learn(
@@ -199,4 +182,12 @@ void CryReader::learn(const Face &face, const MouthShape &mouth)
         [](auto &shape) -> auto & { return shape.browsApart; }, 1);
     learn(
         [](auto &shape) -> auto & { return shape.corners; }, 1);
+    // The mouth at the other end, wide, its corners low and its lower lip high, so that only a plain stretch reads as
+    // one; and the person's own alone, as mouths at rest differ in width more than a cry stretches one.
+    learn(
+        [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
+    learn(
+        [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
+    learn(
+        [](auto &shape) -> auto & { return shape.lowerLip; }, -1, 0);
 }

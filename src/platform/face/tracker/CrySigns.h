@@ -43,8 +43,6 @@ public:
 
 private:
     RecentSamples<EyesShape> _samples;
-    RecentSamples<EyesShape> _mouthSamples; ///< Of the frames whose mouth read no stretch
-    bool _wasStretched = false; ///< Whether the mouth of the frame last read was stretched as a cry's
     EyesShape _rest = average;
     float _lastOpen = 0; ///< How open the eyes were in the frame before, if there was one
     std::array<float, 5> _recentCries{}; ///< How much each of the last frames cried, from `_nextCry` on
