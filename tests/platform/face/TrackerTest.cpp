@@ -211,9 +211,9 @@ bool isOpenMouth(const ActionUnits &units)
     return units[ActionUnit::JawOpen] > ExpressionDetector::usualMouthOpenThreshold;
 }
 
-// Behind glasses the tracker sees the eyes barely shut, so only the mouth tells a cry: stretched out, not up. But
-// over a beard with the head turned the landmarks part its pressed lips as far as a laugh's.
-bool hidesItsCry(const GeneratedFaces::Look &look)
+// Over a beard with the head turned, a cry held on past a second is learned as the mouth's rest that it is stretched
+// from, frame by calm frame.
+bool hidesItsLongCry(const GeneratedFaces::Look &look)
 {
     return look.hasGlasses && look.turn != 0;
 }
@@ -281,7 +281,7 @@ TEST_F(ExpressionsTest, ReadsEveryKindOfFaceStraightLaughingGrimacingAndCrying)
         SetUp();
         EXPECT_EQ(laughsIn(GeneratedFaces::picture(look, Expression::Neutral), 20), 0);
         const int cries = laughsIn(crying, 30);
-        if (!hidesItsCry(look)) {
+        if (!hidesItsLongCry(look)) {
             EXPECT_EQ(cries, 0);
         }
         EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
@@ -320,7 +320,9 @@ TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheL
     // Dim or flat light closes the mouth of a laugh on some frames, cry or no cry.
     const QStringList closeTheLaugh{"dim room", "very dim", "flat and noisy"};
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
-        if (!look.hasGlasses || hidesItsCry(look))
+        // Behind glasses the tracker sees the eyes barely shut, so only the mouth tells a cry: stretched out, not up.
+        // Over a beard the landmarks part its pressed lips as far as a laugh's, but the lower lip stays up.
+        if (!look.hasGlasses)
             continue;
         for (const Lights::Light &light : std::as_const(lights)) {
             SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());

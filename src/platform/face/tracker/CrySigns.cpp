@@ -64,6 +64,14 @@ constexpr float stretchedBegins = 0.06f, stretchedFull = 0.1f;
 constexpr float partedBegins = 0.04f, partedFull = 0.06f;
 constexpr float bandBegins = 0.03f, bandFull = 0.05f;
 constexpr float narrowedBegins = 0.04f, narrowedFull = 0.08f;
+// Lips read apart count against a stretch only where the lower lip came down below the nose to part them, as an opening
+// jaw brings it, or where the corners rose at all as the mouth widened. Over a beard the landmarks part a cry's pressed
+// lips by 0.04 to 0.09 with the lower lip within 0.09 of where it rests at its highest (0.054 at most in studio light
+// and under a warm lamp, where this was set), and its corners rise by 0.14 at most of what it widens; a laugh over a
+// beard brings the lower lip down by 0.11 and more, and a laugh that a dim room reads with the lower lip kept up draws
+// its corners up by 0.33 and more.
+constexpr float droppedBegins = 0.06f, droppedFull = 0.09f;
+constexpr float drawnAtAllFull = 0.3f;
 
 // Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
 constexpr float mostShutPerFrame = 0.1f;
@@ -81,8 +89,11 @@ float stretchedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape
     const float stretched = weightOf(wider, stretchedBegins, stretchedFull);
     if (stretched == 0)
         return 0;
-    return stretched * (1 - weightOf(higher / wider, drawnUpBegins, drawnUpFull))
-        * (1 - weightOf(mouth.gap, partedBegins, partedFull)) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
+    const float drawnUp = weightOf(higher / wider, drawnUpBegins, drawnUpFull);
+    const float opened = weightOf(mouth.gap, partedBegins, partedFull)
+        * qMax(weightOf(now.lowerLip - rest.lowerLip, droppedBegins, droppedFull),
+               weightOf(higher / wider, drawnUpBegins, drawnAtAllFull));
+    return stretched * (1 - drawnUp) * (1 - opened) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
 }
 
 } // namespace
@@ -109,6 +120,7 @@ EyesShape EyesShape::of(const Face &face, const MouthShape &mouth)
         .corners = ((vertices[LeftMouthCorner].y() + vertices[RightMouthCorner].y()) / 2 - vertices[Chin].y()) / eyes,
         .mouthWidth = mouth.width,
         .mouthHeight = (mouth.height[0] + mouth.height[1]) / 2,
+        .lowerLip = (vertices[NoseTip].y() - vertices[LowerLip].y()) / eyes,
     };
 }
 
@@ -170,10 +182,12 @@ void CryReader::learn(const Face &face, const MouthShape &mouth)
         [](auto &shape) -> auto & { return shape.browsApart; }, 1);
     learn(
         [](auto &shape) -> auto & { return shape.corners; }, 1);
-    // The mouth at the other end, wide and its corners low, so that only a plain stretch reads as one; and the person's
-    // own alone, as mouths at rest differ in width more than a cry stretches one.
+    // The mouth at the other end, wide, its corners low and its lower lip high, so that only a plain stretch reads as
+    // one; and the person's own alone, as mouths at rest differ in width more than a cry stretches one.
     learn(
         [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
     learn(
         [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
+    learn(
+        [](auto &shape) -> auto & { return shape.lowerLip; }, -1, 0);
 }

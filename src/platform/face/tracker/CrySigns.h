@@ -14,6 +14,7 @@ struct EyesShape
     float corners = 0; ///< How far the corners of the mouth are above the chin
     float mouthWidth = 0; ///< As MouthShape measures it
     float mouthHeight = 0; ///< How far the corners of the mouth are above the eyes, as MouthShape measures it
+    float lowerLip = 0; ///< How far the inner edge of the lower lip is below the tip of the nose
 
     static EyesShape of(const Face &face, const MouthShape &mouth);
 };
