@@ -924,3 +924,29 @@ TEST_F(ShapedMouthTest, SeesASmileWhoseCornersRiseTowardsTheEyesWithTheLipsTwoSe
     // Lips parted as in talking, the corners where they rest, are no smile.
     EXPECT_LT(smileAfter(reader, shaped(-0.025f, -0.015f, 0.08f), 1), 0.2);
 }
+
+TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhoseCornersRestHigherThanMost)
+{
+    // Corners resting as high as some straight faces' are, and a little wider: a half smile against the average rest,
+    // which they can't leave until their own is learned. A smile is still seen against it.
+    const Face rest = shaped(0.05f, 0.03f);
+    ExpressionReader reader;
+    const float first = smileAfter(reader, rest, 1);
+    ASSERT_GT(first, 0.15);
+    EXPECT_LT(smileAfter(reader, rest, 60), first / 3);
+    EXPECT_GT(smileAfter(reader, shaped(0.13f, 0.08f), 1), ExpressionDetector::usualLaughThreshold);
+}
+
+TEST_F(ExpressionsTest, AStraightFaceWhoseCornersRestHigherThanMostLearnsItsRest)
+{
+    const GeneratedFaces::Look look = GeneratedFaces::looks().value(0);
+    const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral, {0.05, 0.03});
+    laughsIn(neutral, 60);
+    float most = 0;
+    for (const int end = frame + 30; frame < end; ++frame) {
+        const ActionUnits units = see(GeneratedFaces::held(neutral, frame, random)).actionUnits;
+        most = qMax(most, qMin(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]));
+    }
+    EXPECT_LT(most, 0.12);
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+}
