@@ -746,7 +746,7 @@ TEST_F(ShapedMouthTest, ACryHoldsThroughAFrameThatReadsItOnlyInPartButNotIntoThe
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
     // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where
-    // the mouth can't teach its own, its corners resting higher than the average face's lets them.
+    // the mouth's corners rest higher than the average face's.
     const auto lowered = [](const Face &face) { return withEyes(face, 0.025f, 0, 0, 0); };
     for (const float raised : {0.0f, 0.03f}) {
         ExpressionReader reader;
