@@ -812,7 +812,7 @@ TEST_F(ShapedMouthTest, ACryHoldsThroughAFrameThatReadsItOnlyInPartButNotIntoThe
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
     // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where
-    // the mouth can't teach its own, its corners resting higher than the average face's lets them.
+    // the mouth's corners rest higher than the average face's.
     const auto lowered = [](const Face &face) { return withEyes(face, 0.025f, 0, 0, 0); };
     for (const float raised : {0.0f, 0.03f}) {
         ExpressionReader reader;
@@ -989,4 +989,30 @@ TEST_F(ShapedMouthTest, SeesASmileWhoseCornersRiseTowardsTheEyesWithTheLipsTwoSe
     EXPECT_GT(smileAfter(seen, smile, 1), ExpressionDetector::usualLaughThreshold);
     // Lips parted as in talking, the corners where they rest, are no smile.
     EXPECT_LT(smileAfter(reader, shaped(-0.025f, -0.015f, 0.08f), 1), 0.2);
+}
+
+TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhoseCornersRestHigherThanMost)
+{
+    // Corners resting as high as some straight faces' are, and a little wider: a half smile against the average rest,
+    // which they can't leave until their own is learned. A smile is still seen against it.
+    const Face rest = shaped(0.05f, 0.03f);
+    ExpressionReader reader;
+    const float first = smileAfter(reader, rest, 1);
+    ASSERT_GT(first, 0.15);
+    EXPECT_LT(smileAfter(reader, rest, 60), first / 3);
+    EXPECT_GT(smileAfter(reader, shaped(0.13f, 0.08f), 1), ExpressionDetector::usualLaughThreshold);
+}
+
+TEST_F(ExpressionsTest, AStraightFaceWhoseCornersRestHigherThanMostLearnsItsRest)
+{
+    const GeneratedFaces::Look look = GeneratedFaces::looks().value(0);
+    const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral, {0.05, 0.03});
+    laughsIn(neutral, 60);
+    float most = 0;
+    for (const int end = frame + 30; frame < end; ++frame) {
+        const ActionUnits units = see(GeneratedFaces::held(neutral, frame, random)).actionUnits;
+        most = qMax(most, qMin(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]));
+    }
+    EXPECT_LT(most, 0.12);
+    EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
 }

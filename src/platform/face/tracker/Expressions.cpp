@@ -210,9 +210,12 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
 
     const bool isFacingCamera = face.pose.column(2).z() > mostTurn;
     // Corners that begin to rise against the rest are a half smile, however calm the rest of the face: a player who
-    // smiles a little on and off while waiting would otherwise teach the rest a smile.
+    // smiles a little on and off while waiting would otherwise teach the rest a smile. Where the rest is still the
+    // average face's, the corners may rest as high as the highest straight face's, or a face whose corners rest higher
+    // than most would never teach its own.
     const auto isLevel = [&](int side) {
-        float lowest = liftOf(_rest.shape(), side);
+        float lowest = liftOf(_rest.shape(), side)
+            + (1 - _rest.ownShare()) * (liftOf(RestingFace::highest, side) - liftOf(RestingFace::average, side));
         for (const std::array<float, 2> &past : std::as_const(_pastLifts))
             lowest = qMin(lowest, past[size_t(side)]);
         return liftOf(now, side) - lowest < liftRange.begins;
