@@ -8,6 +8,7 @@
 #include "support/face/Lights.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QQuaternion>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -711,11 +712,12 @@ protected:
         return face;
     }
 
-    float smileAfter(ExpressionReader &reader, const Face &face, int frames)
+    /// In the drawn neutral picture, unless another is given.
+    float smileAfter(ExpressionReader &reader, const Face &face, int frames, const CameraImage *in = nullptr)
     {
         ActionUnits units{};
         for (int frame = 0; frame < frames; ++frame)
-            units = reader.read(face, image);
+            units = reader.read(face, in ? *in : image);
         return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
     }
 
@@ -1015,4 +1017,31 @@ TEST_F(ExpressionsTest, AStraightFaceWhoseCornersRestHigherThanMostLearnsItsRest
     }
     EXPECT_LT(most, 0.12);
     EXPECT_GE(laughsIn(GeneratedFaces::picture(look, Expression::Laughing), 10), 9);
+}
+
+TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
+{
+    // A lower lip pale and pinkish, less red than the skin as teeth are, just apart from the upper one, under corners
+    // that rest high enough to read a half smile against the average rest until the face's own is learned.
+    QImage pale = neutral.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&pale);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xd8c0c4));
+        // The lower lip, its inner edge from corner to corner and back along its outer edge.
+        QPolygonF lower;
+        for (const int vertex :
+             {78, 95, 88, 178, 87, 14, 317, 402, 318, 324, 308, 291, 375, 321, 405, 314, 17, 84, 181, 91, 146, 61})
+            lower.append(resting.landmarks[vertex]);
+        painter.drawPolygon(lower);
+    }
+    const CameraImage paleImage{pale};
+    const Face rest = shaped(0.02f, 0.03f, 0.025f);
+    ASSERT_GT(MouthShape::of(rest, paleImage).teeth, 0.01);
+    ExpressionReader reader;
+    const float first = smileAfter(reader, rest, 1, &paleImage);
+    ASSERT_GT(first, 0.15);
+    // What stays is the lip's share of teeth, which is no smile.
+    EXPECT_LT(smileAfter(reader, rest, 60, &paleImage), first / 2);
+    EXPECT_GT(smileAfter(reader, shaped(0.13f, 0.08f, 0.025f), 1, &paleImage), ExpressionDetector::usualLaughThreshold);
 }

@@ -229,8 +229,15 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
         }
     }
     const bool isStill = own.smile() < calmSmile && own.jaw < calmJaw;
-    const bool isCalm = isStill && teethOf(now) < calmTeeth && isLevel(0) && isLevel(1);
     const bool isAtRest = usual.smile() < restingSmile && usual.jaw < restingJaw;
+    // Teeth are measured against what this face has shown on average while still: a pale lower lip passes for teeth on
+    // every frame of a straight face, and would otherwise keep it from ever teaching its rest.
+    const bool isQuiet = isFacingCamera && isStill && isAtRest && isLevel(0) && isLevel(1) && notCrying == 1;
+    if (isQuiet) {
+        _stillTeeth += teethOf(now);
+        ++_stillFrames;
+    }
+    const bool isCalm = isQuiet && teethOf(now) - _stillTeeth / float(_stillFrames) < calmTeeth;
     const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
     if (isFacingCamera && isSteady)
         _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
@@ -243,7 +250,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
     if ((isStill && isAtRest) || isSteady)
         _cry.learn(face, now);
     // Not so the mouth of a cry.
-    if (((isCalm && isAtRest) || isSteady) && notCrying == 1)
+    if (isCalm || (isSteady && notCrying == 1))
         _rest.learn(now);
     return units;
 }

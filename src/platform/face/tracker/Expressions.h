@@ -23,4 +23,6 @@ private:
     float _steadySmile = 0; ///< What it read against the average face when it was found at rest so, if it was
     QList<std::array<float, 2>> _pastLifts; ///< Where the rest's corners sat at the end of each of the last minutes
     int _minuteFrames = 0;
+    float _stillTeeth = 0; ///< The teeth it showed on the frames that were otherwise calm, all told
+    int _stillFrames = 0;
 };
