@@ -249,17 +249,18 @@ protected:
         int cries; ///< Frames of a cry after the face has rested, read as laughs
         int laughsAfter; ///< Frames of the same laugh after the cry, read as laughs
     };
-    /// The face rests and laughs, and afresh rests, cries and laughs, in `light`.
-    AfterACry cryThenLaugh(const GeneratedFaces::Look &look, const Lights::Light &light)
+    /// The face rests and laughs, and afresh rests, cries and laughs, in `light`: it rests and cries `frames` frames.
+    AfterACry cryThenLaugh(const GeneratedFaces::Look &look, const Lights::Light &light, int frames = 15)
     {
         const QImage neutral = light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Neutral));
         const QImage laughing = light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Laughing));
         SetUp();
-        laughsIn(neutral, 15);
+        laughsIn(neutral, frames);
         const int laughs = laughsIn(laughing, 15);
         SetUp();
-        laughsIn(neutral, 15);
-        const int cries = laughsIn(light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Crying)), 20);
+        laughsIn(neutral, frames);
+        const int cries = laughsIn(light.apply(GeneratedFaces::picture(look, GeneratedFaces::Expression::Crying)),
+                                   qMax(frames, 20));
         return {laughs, cries, laughsIn(laughing, 15)};
     }
 
@@ -315,9 +316,6 @@ TEST_F(ExpressionsTest, NoFrameOfACryReadsAsALaughInAnyLightAndTheLaughAfterItIs
 
 TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheLaughAfterItIsSeenAsWithoutIt)
 {
-    // Far off in bright light a few frames of it still read as a laugh under some camera noise.
-    QList<Lights::Light> lights = Lights::all();
-    lights.removeIf([](const Lights::Light &light) { return light.name.startsWith("bright"); });
     // Dim or flat light closes the mouth of a laugh on some frames, cry or no cry.
     const QStringList closeTheLaugh{"dim room", "very dim", "flat and noisy"};
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
@@ -325,14 +323,24 @@ TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheL
         // Over a beard the landmarks part its pressed lips as far as a laugh's, but the lower lip stays up.
         if (!look.hasGlasses)
             continue;
-        for (const Lights::Light &light : std::as_const(lights)) {
+        int heldCries = 0;
+        for (const Lights::Light &light : Lights::all()) {
             SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
-            const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
-            EXPECT_EQ(cries, 0);
-            if (!closeTheLaugh.contains(light.name)) {
-                EXPECT_GE(laughsAfter, laughs - 1);
+            // Far off in bright light a few frames of it still read as a laugh under some camera noise.
+            if (!light.name.startsWith("bright")) {
+                const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
+                EXPECT_EQ(cries, 0);
+                if (!closeTheLaugh.contains(light.name)) {
+                    EXPECT_GE(laughsAfter, laughs - 1);
+                }
             }
+            // Rested and cried for two seconds each: a cry held still must not teach its wide mouth as the mouth's
+            // rest, or from then on it reads as a laugh.
+            heldCries += cryThenLaugh(look, light, 60).cries;
         }
+        // Over a beard a few frames of it may still, in all the lights together under some camera noise, where the
+        // landmarks read its lower lip as far down as a smile's that must be kept.
+        EXPECT_LE(heldCries, 6) << look.name.toStdString();
     }
 }
 

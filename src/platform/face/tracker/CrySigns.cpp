@@ -141,9 +141,9 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
-    const float stretched = _samples.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
+    const float stretched = _calmMouths.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
-                                                : 0;
+                                                   : 0;
     const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
@@ -152,6 +152,8 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     _nextCry = (_nextCry + 1) % _recentCries.size();
     const float held
         = lost > shutBegins ? std::reduce(_recentCries.begin(), _recentCries.end()) / float(_recentCries.size()) : 0;
+    // Camera noise reads a little of a cry on a frame now and then of a straight face: only a cry held is one.
+    _isCrying = std::ranges::all_of(_recentCries, [](float cried) { return cried > 0; });
     return 1 - qMax(cry, held);
 }
 
@@ -165,29 +167,36 @@ bool CryReader::areShutting(const Face &face)
 
 void CryReader::learn(const Face &face, const MouthShape &mouth)
 {
-    if (!_samples.take(EyesShape::of(face, mouth)))
-        return;
+    const EyesShape seen = EyesShape::of(face, mouth);
     // `fromCry` is 1 where a cry lowers the measure, -1 where it raises it.
-    const auto learn = [&](auto measure, float fromCry, float ofAverage = averageSamples) {
-        const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
-        measure(_rest) = fromCry * _samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
-    };
-    learn(
-        [](auto &shape) -> auto & { return shape.open; }, 1);
-    learn(
-        [](auto &shape) -> auto & { return shape.upperLids; }, 1);
-    learn(
-        [](auto &shape) -> auto & { return shape.brows; }, -1);
-    learn(
-        [](auto &shape) -> auto & { return shape.browsApart; }, 1);
-    learn(
-        [](auto &shape) -> auto & { return shape.corners; }, 1);
+    const auto learn
+        = [&](const RecentSamples<EyesShape> &samples, auto measure, float fromCry, float ofAverage = averageSamples) {
+              const auto towardsCry = [&](const EyesShape &shape) { return fromCry * measure(shape); };
+              measure(_rest) = fromCry * samples.weighed(towardsCry, 1 - share, towardsCry(average), ofAverage);
+          };
+    if (!_samples.take(seen))
+        return;
     // The mouth at the other end, wide, its corners low and its lower lip high, so that only a plain stretch reads as
-    // one; and the person's own alone, as mouths at rest differ in width more than a cry stretches one.
+    // one; and the person's own alone, as mouths at rest differ in width more than a cry stretches one. Not from a
+    // frame that reads a cry, however calm the rest of the face: the mouth of a cry held still is wider than at rest,
+    // and a quarter of the samples from it would make its stretch the rest.
+    if (!_isCrying) {
+        _calmMouths.keep(seen);
+        learn(
+            _calmMouths, [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
+        learn(
+            _calmMouths, [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
+        learn(
+            _calmMouths, [](auto &shape) -> auto & { return shape.lowerLip; }, -1, 0);
+    }
     learn(
-        [](auto &shape) -> auto & { return shape.mouthWidth; }, 1, 0);
+        _samples, [](auto &shape) -> auto & { return shape.open; }, 1);
     learn(
-        [](auto &shape) -> auto & { return shape.mouthHeight; }, -1, 0);
+        _samples, [](auto &shape) -> auto & { return shape.upperLids; }, 1);
     learn(
-        [](auto &shape) -> auto & { return shape.lowerLip; }, -1, 0);
+        _samples, [](auto &shape) -> auto & { return shape.brows; }, -1);
+    learn(
+        _samples, [](auto &shape) -> auto & { return shape.browsApart; }, 1);
+    learn(
+        _samples, [](auto &shape) -> auto & { return shape.corners; }, 1);
 }

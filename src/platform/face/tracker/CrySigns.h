@@ -43,8 +43,10 @@ public:
 
 private:
     RecentSamples<EyesShape> _samples;
+    RecentSamples<EyesShape> _calmMouths; ///< Those of `_samples` that read no cry, for the mouth's rest
     EyesShape _rest = average;
     float _lastOpen = 0; ///< How open the eyes were in the frame before, if there was one
     std::array<float, 5> _recentCries{}; ///< How much each of the last frames cried, from `_nextCry` on
     size_t _nextCry = 0;
+    bool _isCrying = false; ///< Whether the last frame read a cry at all
 };

@@ -15,10 +15,16 @@ public:
         if (_framesToNext-- > 0)
             return false;
         _framesToNext = framesPerSample - 1;
+        keep(shape);
+        return true;
+    }
+
+    /// Keeps `shape` whatever the frame, as one that another's `take` has kept.
+    void keep(const Shape &shape)
+    {
         if (_kept.size() == mostSamples)
             _kept.removeFirst();
         _kept.append(shape);
-        return true;
     }
 
     qsizetype size() const { return _kept.size(); }
