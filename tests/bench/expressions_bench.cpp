@@ -5,7 +5,8 @@
 // in it whose table gives each one's sex, ethnicity and whether the smile shows teeth: they are seen in every light,
 // and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
 // out the rest, `--lights A,B` names the lights to see them and the crying faces in, and `--only-cries` gives only the
-// crying faces, in every light.
+// crying faces, in every light. `--variants` sees them in each light a step to either side instead, and the pictures
+// named in each of those too; `--mirrored` mirrors every picture before its light.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -35,6 +36,7 @@ struct Figures
     int trainedLaughingFrames = 0; ///< After a rest has been taught
     int trainedLaughsSeen = 0;
     int cryingFalseLaughs = 0;
+    float highestStraight = 0; ///< The highest smile read on a straight face
 };
 
 class Viewer
@@ -71,16 +73,18 @@ public:
                 figures.cryingFalseLaughs += isLaugh(units);
             } else {
                 figures.falseLaughs += isLaugh(units) || isOpenMouth(units);
+                if (expression == Expression::Neutral)
+                    figures.highestStraight = std::max(figures.highestStraight, smileOf(units));
             }
         }
         return frame;
     }
 
-    static bool isLaugh(const ActionUnits &units)
+    static float smileOf(const ActionUnits &units)
     {
-        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
-            > ExpressionDetector::usualLaughThreshold;
+        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
     }
+    static bool isLaugh(const ActionUnits &units) { return smileOf(units) > ExpressionDetector::usualLaughThreshold; }
     static bool isOpenMouth(const ActionUnits &units)
     {
         return units[ActionUnit::JawOpen] > ExpressionDetector::usualMouthOpenThreshold;
@@ -113,12 +117,10 @@ void showEachLook(Viewer &viewer, Figures &figures)
 
 // Each kind of face rests, cries and laughs in each light: the frames of a cry read as a laugh, and the share of the
 // laugh after it seen, against that of the same laugh after the rest alone.
-Json showCriesInEachLight(Viewer &viewer, const QStringList &lights)
+Json showCriesInEachLight(Viewer &viewer, const QList<Lights::Light> &lights)
 {
     Json byLight = Json::object();
-    for (const Lights::Light &light : Lights::all()) {
-        if (!lights.isEmpty() && !lights.contains(light.name))
-            continue;
+    for (const Lights::Light &light : lights) {
         Figures figures, withoutCry;
         for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
             const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
@@ -141,9 +143,12 @@ Json showCriesInEachLight(Viewer &viewer, const QStringList &lights)
         }
         const auto percent
             = [](const Figures &of) { return std::round(1000.0 * of.laughsSeen / qMax(1, of.laughingFrames)) / 10; };
-        byLight[light.name.toStdString()] = Json{{"cryingFramesReadAsLaughs", figures.cryingFalseLaughs},
-                                                 {"laughsAfterSeenPercent", percent(figures)},
-                                                 {"laughsWithoutCrySeenPercent", percent(withoutCry)}};
+        byLight[light.name.toStdString()]
+            = Json{{"cryingFramesReadAsLaughs", figures.cryingFalseLaughs},
+                   {"laughsAfterSeenPercent", percent(figures)},
+                   {"laughsWithoutCrySeenPercent", percent(withoutCry)},
+                   {"straightFramesReadWrong", figures.falseLaughs + withoutCry.falseLaughs},
+                   {"highestStraightSmile", std::max(figures.highestStraight, withoutCry.highestStraight)}};
     }
     return byLight;
 }
@@ -196,7 +201,8 @@ void showLongClips(Viewer &viewer, Figures &figures)
     viewer.show(GeneratedFaces::picture(look, Expression::Neutral), Expression::Neutral, frame, minute / 2, figures);
 }
 
-void showStraightPictures(const QStringList &paths, Viewer &viewer, Figures &figures)
+void showStraightPictures(const QStringList &paths, const QList<Lights::Light> &lights, Viewer &viewer,
+                          Figures &figures)
 {
     QStringList files;
     for (const QString &path : paths) {
@@ -208,19 +214,26 @@ void showStraightPictures(const QStringList &paths, Viewer &viewer, Figures &fig
         for (const QFileInfo &file : QDir(path).entryInfoList(QDir::Files, QDir::Name))
             files.append(file.filePath());
     }
-    for (const QString &file : files) {
-        const QImage picture = readStillPicture(file, DrawnFaces::size);
-        if (picture.isNull())
-            continue;
-        viewer.startAgain();
-        const Figures before = figures;
-        ActionUnits units{};
-        for (int frame = 0; frame < 30; ++frame)
-            units = viewer.see(frame == 0 ? picture : picture.copy());
-        viewer.show(picture, Expression::Neutral, 0, 30, figures);
-        std::cerr << qPrintable(QFileInfo(file).fileName()) << " jaw " << units[ActionUnit::JawOpen] << " smiles "
-                  << units[ActionUnit::SmileLeft] << " " << units[ActionUnit::SmileRight] << " frames read wrong "
-                  << figures.falseLaughs - before.falseLaughs << std::endl;
+    for (const Lights::Light &light : lights) {
+        for (const QString &file : files) {
+            const QImage original = readStillPicture(file, DrawnFaces::size);
+            if (original.isNull())
+                continue;
+            const QImage picture = light.apply(original);
+            viewer.startAgain();
+            const Figures before = figures;
+            ActionUnits units{};
+            for (int frame = 0; frame < 30; ++frame)
+                units = viewer.see(frame == 0 ? picture : picture.copy());
+            Figures shown;
+            viewer.show(picture, Expression::Neutral, 0, 30, shown);
+            figures.falseLaughs += shown.falseLaughs;
+            figures.highestStraight = std::max(figures.highestStraight, shown.highestStraight);
+            std::cerr << qPrintable(light.name) << " " << qPrintable(QFileInfo(file).fileName()) << " jaw "
+                      << units[ActionUnit::JawOpen] << " smiles " << units[ActionUnit::SmileLeft] << " "
+                      << units[ActionUnit::SmileRight] << " highest " << shown.highestStraight << " frames read wrong "
+                      << figures.falseLaughs - before.falseLaughs << std::endl;
+        }
     }
 }
 
@@ -263,17 +276,16 @@ struct LightFigures
 {
     int straightLaughs = 0; ///< Straight faces of which any frame read as a laugh or an open mouth
     int facesLost = 0; ///< Pictures in which most frames found no face
+    float highestStraight = 0; ///< The highest smile read on a straight face
     std::map<std::string, Tally> smiles; ///< Teeth-showing smiles seen, by group
 };
 
 // Each person rests for two seconds, then smiles for one, in each light, before a recognizer of their own.
-Json seePeople(const QDir &folder, const QStringList &lights, Viewer &viewer)
+Json seePeople(const QDir &folder, const QList<Lights::Light> &lights, Viewer &viewer)
 {
     const QList<Person> people = peopleIn(folder);
     Json byLight = Json::object();
-    for (const Lights::Light &light : Lights::all()) {
-        if (!lights.isEmpty() && !lights.contains(light.name))
-            continue;
+    for (const Lights::Light &light : lights) {
         LightFigures figures;
         for (const Person &person : people) {
             const auto picture = [&](const char *kind) {
@@ -302,6 +314,7 @@ Json seePeople(const QDir &folder, const QStringList &lights, Viewer &viewer)
             const MouthShape straight = shape;
             const auto [smileLaughs, smileLost, smileSmiles] = show(picture("smile"), 60, 30);
             figures.straightLaughs += straightLaughs > 0;
+            figures.highestStraight = std::max(figures.highestStraight, std::ranges::max(straightSmiles));
             figures.facesLost += (straightLost > 30) + (smileLost > 15);
             if (person.showsTeeth) {
                 const bool isSeen = smileLaughs >= 15;
@@ -326,7 +339,8 @@ Json seePeople(const QDir &folder, const QStringList &lights, Viewer &viewer)
             smiles[group] = std::round(1000.0 * tally.seen / qMax(1, tally.of)) / 10;
         byLight[light.name.toStdString()] = Json{{"teethSmilesSeenPercent", smiles},
                                                  {"straightFacesReadAsLaughs", figures.straightLaughs},
-                                                 {"picturesWithNoFace", figures.facesLost}};
+                                                 {"picturesWithNoFace", figures.facesLost},
+                                                 {"highestStraightSmile", figures.highestStraight}};
     }
     return byLight;
 }
@@ -341,11 +355,21 @@ int main(int argc, char **argv)
     Figures figures;
     QStringList arguments = QCoreApplication::arguments().mid(1);
     // `--lights studio,dim room` sees the people and the cries in those lights alone.
-    QStringList lights;
+    const bool variants = arguments.removeAll("--variants") > 0;
+    QList<Lights::Light> lights = variants ? Lights::variants() : Lights::all();
     if (const qsizetype at = arguments.indexOf("--lights"); at >= 0 && at + 1 < arguments.size()) {
-        lights = arguments.takeAt(at + 1).split(',');
+        const QStringList names = arguments.takeAt(at + 1).split(',');
         arguments.removeAt(at);
+        lights.removeIf([&](const Lights::Light &light) { return !names.contains(light.name); });
     }
+    if (arguments.removeAll("--mirrored")) {
+        for (Lights::Light &light : lights) {
+            light.name += " mirrored";
+            light.apply = [apply = light.apply](const QImage &picture) { return apply(picture.mirrored(true, false)); };
+        }
+    }
+    // Pictures named are seen as they are, or in each variant of the lights.
+    const QList<Lights::Light> pictureLights = variants ? lights : Lights::all().mid(0, 1);
     if (arguments.removeAll("--only-cries")) {
         std::cout << Json{{"criesByLight", showCriesInEachLight(viewer, lights)}} << std::endl;
         return 0;
@@ -364,13 +388,14 @@ int main(int argc, char **argv)
         peopleFolder = QDir(arguments.takeAt(people + 1));
         arguments.removeAt(people);
     }
-    showStraightPictures(arguments, viewer, figures);
+    showStraightPictures(arguments, pictureLights, viewer, figures);
 
     const auto percent = [](int part, int whole) { return std::round(1000.0 * part / qMax(1, whole)) / 10; };
     std::cout << Json{{"falseLaughs", figures.falseLaughs},
                       {"laughsSeenPercent", percent(figures.laughsSeen, figures.laughingFrames)},
                       {"trainedLaughsSeenPercent", percent(figures.trainedLaughsSeen, figures.trainedLaughingFrames)},
                       {"cryingFalseLaughs", figures.cryingFalseLaughs},
+                      {"highestStraightSmile", figures.highestStraight},
                       {"criesByLight", cries},
                       {"byLight", peopleFolder ? seePeople(*peopleFolder, lights, viewer) : Json::object()}}
               << std::endl;

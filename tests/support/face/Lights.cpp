@@ -9,10 +9,11 @@
 namespace {
 
 // Each channel of each pixel through `change`, then the noise.
-QImage mapped(const QImage &picture, const std::function<float(float value, int channel)> &change, float sigma = 0)
+QImage mapped(const QImage &picture, const std::function<float(float value, int channel)> &change, float sigma = 0,
+              unsigned seed = 7)
 {
     QImage out = picture.convertToFormat(QImage::Format_RGB32);
-    std::mt19937 random(7);
+    std::mt19937 random(seed);
     std::normal_distribution<float> noise(0, sigma > 0 ? sigma : 1);
     for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(out.bits()), size_t(out.sizeInBytes()) / 4)) {
         const auto channel = [&](int value, int index) {
@@ -45,16 +46,35 @@ QImage Lights::tinted(const QImage &picture, float red, float green, float blue)
     return mapped(picture, [&](float value, int channel) { return value * gains[size_t(channel)]; });
 }
 
-QImage Lights::dimmed(const QImage &picture, float share, float sigma)
+QImage Lights::dimmed(const QImage &picture, float share, float sigma, unsigned seed)
 {
     return mapped(
-        picture, [&](float value, int) { return value * share; }, sigma);
+        picture, [&](float value, int) { return value * share; }, sigma, seed);
 }
 
-QImage Lights::flattened(const QImage &picture, float contrast, float sigma)
+QImage Lights::flattened(const QImage &picture, float contrast, float sigma, unsigned seed)
 {
     return mapped(
-        picture, [&](float value, int) { return 128 + (value - 128) * contrast; }, sigma);
+        picture, [&](float value, int) { return 128 + (value - 128) * contrast; }, sigma, seed);
+}
+
+QImage Lights::gamma(const QImage &picture, float power)
+{
+    return mapped(picture, [&](float value, int) { return 255 * std::pow(value / 255, power); });
+}
+
+QImage Lights::brightAt(const QImage &picture, float gain, qreal scale)
+{
+    return dimmed(scale < 1 ? far(picture, scale) : picture, gain, 0);
+}
+
+QImage Lights::jpeg(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", quality);
+    return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Lights::glared(const QImage &picture, float veil)
@@ -72,27 +92,45 @@ QList<Lights::Light> Lights::all()
         {"candle", [](const QImage &picture) { return tinted(picture, 1.3f, 0.9f, 0.4f); }},
         {"dim room", [](const QImage &picture) { return dimmed(picture, 0.15f, 10); }},
         {"very dim", [](const QImage &picture) { return dimmed(picture, 0.05f, 3); }},
-        {"gamma 0.5",
-         [](const QImage &picture) {
-             return mapped(picture, [](float value, int) { return 255 * std::pow(value / 255, 0.5f); });
-         }},
+        {"gamma 0.5", [](const QImage &picture) { return gamma(picture, 0.5f); }},
         // The same light on a face as near as the studio's, to tell what the light does from what the distance does.
-        {"bright", [](const QImage &picture) { return dimmed(picture, 2.2f, 0); }},
-        {"bright and far", [](const QImage &picture) { return dimmed(far(picture, 0.65), 2.2f, 0); }},
-        {"bright and farther", [](const QImage &picture) { return dimmed(far(picture, 0.45), 2.2f, 0); }},
-        {"flat and noisy",
-         [](const QImage &picture) {
-             return mapped(
-                 picture, [](float value, int) { return 128 + (value - 128) * 0.2f; }, 15);
-         }},
+        {"bright", [](const QImage &picture) { return brightAt(picture, 2.2f, 1); }},
+        {"bright and far", [](const QImage &picture) { return brightAt(picture, 2.2f, 0.65); }},
+        {"bright and farther", [](const QImage &picture) { return brightAt(picture, 2.2f, 0.45); }},
+        {"flat and noisy", [](const QImage &picture) { return flattened(picture, 0.2f, 15); }},
         {"mirrored", [](const QImage &picture) { return picture.mirrored(true, false); }},
-        {"jpeg 92",
-         [](const QImage &picture) {
-             QByteArray bytes;
-             QBuffer buffer(&bytes);
-             buffer.open(QIODevice::WriteOnly);
-             picture.save(&buffer, "JPEG", 92);
-             return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
-         }},
+        {"jpeg 92", [](const QImage &picture) { return jpeg(picture, 92); }},
+    };
+}
+
+QList<Lights::Light> Lights::variants()
+{
+    const auto light = [](const char *name, std::function<QImage(const QImage &)> apply) {
+        return Light{name, std::move(apply)};
+    };
+    return {
+        light("warm 1.1 0.8", [](const QImage &picture) { return tinted(picture, 1.1f, 1, 0.8f); }),
+        light("warm 1.2 0.7", [](const QImage &picture) { return tinted(picture, 1.2f, 1, 0.7f); }),
+        light("tungsten 1.2 0.6", [](const QImage &picture) { return tinted(picture, 1.2f, 0.95f, 0.6f); }),
+        light("tungsten 1.3 0.5", [](const QImage &picture) { return tinted(picture, 1.3f, 0.95f, 0.5f); }),
+        light("dim 10% noise 12", [](const QImage &picture) { return dimmed(picture, 0.1f, 12, 11); }),
+        light("dim 20% noise 8", [](const QImage &picture) { return dimmed(picture, 0.2f, 8, 12); }),
+        light("dim 15% noise 10 seed 13", [](const QImage &picture) { return dimmed(picture, 0.15f, 10, 13); }),
+        light("very dim 4%", [](const QImage &picture) { return dimmed(picture, 0.04f, 3, 14); }),
+        light("very dim 6%", [](const QImage &picture) { return dimmed(picture, 0.06f, 3, 15); }),
+        light("gamma 0.4", [](const QImage &picture) { return gamma(picture, 0.4f); }),
+        light("gamma 0.6", [](const QImage &picture) { return gamma(picture, 0.6f); }),
+        light("bright 2.0", [](const QImage &picture) { return brightAt(picture, 2.0f, 1); }),
+        light("bright 2.6", [](const QImage &picture) { return brightAt(picture, 2.6f, 1); }),
+        light("bright 2.0 far 0.7", [](const QImage &picture) { return brightAt(picture, 2.0f, 0.7); }),
+        light("bright 2.6 far 0.6", [](const QImage &picture) { return brightAt(picture, 2.6f, 0.6); }),
+        light("bright 2.0 farther 0.5", [](const QImage &picture) { return brightAt(picture, 2.0f, 0.5); }),
+        light("bright 2.6 farther 0.4", [](const QImage &picture) { return brightAt(picture, 2.6f, 0.4); }),
+        light("bright 2.3 farther 0.35", [](const QImage &picture) { return brightAt(picture, 2.3f, 0.35); }),
+        light("flat 0.15 noise 18", [](const QImage &picture) { return flattened(picture, 0.15f, 18, 16); }),
+        light("flat 0.25 noise 12", [](const QImage &picture) { return flattened(picture, 0.25f, 12, 17); }),
+        light("jpeg 85", [](const QImage &picture) { return jpeg(picture, 85); }),
+        light("jpeg 95", [](const QImage &picture) { return jpeg(picture, 95); }),
+        light("mirrored jpeg 90", [](const QImage &picture) { return jpeg(picture.mirrored(true, false), 90); }),
     };
 }

@@ -18,12 +18,20 @@ struct Light
 
 /// Studio light first, then the others.
 QList<Light> all();
+/// Each of those lights a step to either side of it, with other noise: what a reading fitted to the first may miss.
+QList<Light> variants();
 /// Each channel multiplied, as by a lamp of that colour.
 QImage tinted(const QImage &picture, float red, float green, float blue);
 /// So much of the light, and the sensor noise that comes with a dim picture: a normal spread of `sigma` levels.
-QImage dimmed(const QImage &picture, float share, float sigma);
+QImage dimmed(const QImage &picture, float share, float sigma, unsigned seed = 7);
 /// The contrast about the middle grey multiplied by `contrast`, as by a cheap camera against the light, with noise.
-QImage flattened(const QImage &picture, float contrast, float sigma);
+QImage flattened(const QImage &picture, float contrast, float sigma, unsigned seed = 7);
+/// Each level raised to `power` of white, as a camera's curve that lifts the shadows.
+QImage gamma(const QImage &picture, float power);
+/// So many times the light, on the face shrunk to `scale` of the picture about its middle, as further off.
+QImage brightAt(const QImage &picture, float gain, qreal scale);
+/// Through the camera's compression at `quality`.
+QImage jpeg(const QImage &picture, int quality);
 /// A veil of light over the whole picture, as a bright window in view lays over a phone's lens: each level is taken so
 /// much of the way to white.
 QImage glared(const QImage &picture, float veil);
