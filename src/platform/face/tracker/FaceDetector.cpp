@@ -8,6 +8,8 @@ constexpr int side = 128;
 constexpr int valuesPerBox = 16; // centre, size, then six key points of which the eyes come first
 constexpr float leastLogit = 0.405f; // a score of 0.6; at 0.5 a cat passes
 // A picture with more of its middle than this clipped to white in every channel is lit from behind, as by a window.
+// Under a lamp, in a dim room, under a gamma or through a JPEG at most 0.01 of it is; where the whole picture showed no
+// face far off before a bright window, 0.92 to 0.98.
 constexpr float backLit = 0.3f;
 
 // The model answers on two grids, with several guesses for each cell.
