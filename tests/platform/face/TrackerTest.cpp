@@ -498,6 +498,33 @@ TEST_F(ExpressionsTest, FindsAFaceFarOffBeforeABrightWindowAndSeesItsLaughThroug
     }
 }
 
+TEST_F(ExpressionsTest, FindsOnEveryFrameAFaceFarOffThatABrightWindowClipsToWhite)
+{
+    // A face at a third of the frame, before a window that clips its skin to white, keeps only its eyes, brows and lips
+    // against the white background: in the whole picture, too few pixels for the detector to tell it by. Seen as the
+    // camera's whole picture, it is lost on every frame; the same face in even light is found on every frame.
+    struct Case
+    {
+        float gain;
+        qreal scale;
+    };
+    int lost = 0;
+    int frames = 0;
+    for (const auto &[gain, scale] : {Case{2.2f, 0.3}, {2.6f, 0.4}, {3.0f, 0.3}}) {
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            const int leastOfSkin = qMin(qMin(look.skin.red(), look.skin.green()), look.skin.blue());
+            if (leastOfSkin * gain * look.light < 255)
+                continue;
+            SCOPED_TRACE(testing::Message() << look.name.toStdString() << " x" << gain << " at " << scale);
+            SetUp();
+            const QImage far = Lights::brightAt(GeneratedFaces::picture(look, Expression::Neutral), gain, scale);
+            for (const int end = frame + 10; frame < end; ++frame, ++frames)
+                lost += see(GeneratedFaces::held(far, frame, random)).presence == 0;
+        }
+    }
+    EXPECT_EQ(lost, 0) << "of " << frames;
+}
+
 TEST_F(ExpressionsTest, SeesTheLaughOfAFaceWhoseSkinABrightWindowClipsToWhite)
 {
     // More than twice the light clips a pale skin and the teeth to white in every channel: only the lips, pale in two

@@ -265,15 +265,15 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-void Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle) const
+float Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
     const QTransform toPatch = image.toUpright() * fromPatch(side).inverted();
     warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32), toPatch);
     float darkening = 1;
-    if (const Clipping clipping = isFaceInMiddle ? clippingOf(pixels) : Clipping{0, 0};
-        clipping.share > clippedSkinBegins) {
+    const Clipping clipping = clippingOf(pixels);
+    if (isFaceInMiddle && clipping.share > clippedSkinBegins) {
         darkening = darkenByLeastClipped(
             pixels, clipping.darkest,
             qMin(1.0f, (clipping.share - clippedSkinBegins) / (clippedSkinFull - clippedSkinBegins)));
@@ -296,4 +296,5 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
     // The noise is gained as much, by both.
     if (gain * darkening > 2)
         smoothNoise(patch, side, black);
+    return clipping.share;
 }

@@ -27,7 +27,7 @@ struct Crop
     QTransform fromPatch(int side) const;
     /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image. `isFaceInMiddle`
     /// says that the crop is the face's own, so that its middle is skin: the mesh's is, the detector's holds the
-    /// picture.
-    void sample(const CameraImage &image, int side, float black, std::span<float> patch,
-                bool isFaceInMiddle = false) const;
+    /// picture. Returns the share of the patch's middle that the camera clipped to white in every channel.
+    float sample(const CameraImage &image, int side, float black, std::span<float> patch,
+                 bool isFaceInMiddle = false) const;
 };

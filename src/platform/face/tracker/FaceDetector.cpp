@@ -7,6 +7,10 @@ namespace {
 constexpr int side = 128;
 constexpr int valuesPerBox = 16; // centre, size, then six key points of which the eyes come first
 constexpr float leastLogit = 0.405f; // a score of 0.6; at 0.5 a cat passes
+// A picture with more of its middle than this clipped to white in every channel is lit from behind, as by a window.
+// Under a lamp, in a dim room, under a gamma or through a JPEG at most 0.01 of it is; where the whole picture showed no
+// face far off before a bright window, 0.92 to 0.98.
+constexpr float backLit = 0.3f;
 
 // The model answers on two grids, with several guesses for each cell.
 struct Grid
@@ -30,10 +34,30 @@ QList<Crop> FaceDetector::detect(const CameraImage &image)
 {
     const QRectF picture({}, image.uprightSize());
     const Crop letterbox = Crop{picture.center(), picture.size()}.squared(1);
-    letterbox.sample(image, side, -1, _network.input());
+    const float clipped = letterbox.sample(image, side, -1, _network.input());
+    QList<Crop> found = _boxesIn(letterbox);
+    const qreal shorter = qMin(picture.width(), picture.height());
+    const qreal reach = (qMax(picture.width(), picture.height()) - shorter) / 2;
+    if (!found.isEmpty() || clipped <= backLit || reach <= 0)
+        return found;
+    // A face far off before a bright window keeps only its eyes, brows and lips against the white, too few of the
+    // letterbox's pixels to tell a face by. The squares on the picture's shorter side show it larger: the middle first,
+    // then each end.
+    const QPointF along = picture.width() > picture.height() ? QPointF(1, 0) : QPointF(0, 1);
+    for (const qreal offset : {0.0, -reach, reach}) {
+        const Crop square{picture.center() + offset * along, {shorter, shorter}};
+        square.sample(image, side, -1, _network.input());
+        if (found = _boxesIn(square); !found.isEmpty())
+            break;
+    }
+    return found;
+}
+
+QList<Crop> FaceDetector::_boxesIn(const Crop &square)
+{
     _network.run();
 
-    const QTransform toPicture = letterbox.fromPatch(side);
+    const QTransform toPicture = square.fromPatch(side);
     QMultiMap<float, Crop> byDoubt;
     for (const Grid &grid : {fine, coarse}) {
         const auto logits = _network.output(grid.logits);

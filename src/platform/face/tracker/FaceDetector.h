@@ -15,5 +15,8 @@ public:
     QList<Crop> detect(const CameraImage &image);
 
 private:
+    /// The boxes that the network finds in the square of the picture sampled into its input, the likeliest first.
+    QList<Crop> _boxesIn(const Crop &square);
+
     Network _network;
 };
