@@ -265,7 +265,7 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-void Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle) const
+float Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -294,6 +294,7 @@ void Crop::sample(const CameraImage &image, int side, float black, std::span<flo
         *out++ = level(qBlue(pixel));
     }
     // The noise is gained as much, by both.
-    if (gain * darkening > 2)
+    if (gain * darkening > noisyGain)
         smoothNoise(patch, side, black);
+    return gain * darkening;
 }
