@@ -1,4 +1,5 @@
 #include "platform/face/Lens.h"
+#include "platform/face/tracker/Crop.h"
 #include "platform/face/tracker/Expressions.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
 #include "room/face/detectors/ExpressionDetector.h"
@@ -1079,4 +1080,38 @@ TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
     // What stays is the lip's share of teeth, which is no smile.
     EXPECT_LT(smileAfter(reader, rest, 60, &paleImage), first / 2);
     EXPECT_GT(smileAfter(reader, shaped(0.13f, 0.08f, 0.025f), 1, &paleImage), ExpressionDetector::usualLaughThreshold);
+}
+
+TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForOneFrameThroughADimRoomsNoiseReadsNoLaugh)
+{
+    // How many times the mesh's crop of the drawn face gains the camera's noise.
+    const auto noiseGainIn = [&](const CameraImage &picture) {
+        const QRectF box = resting.rectangle.boundingRect();
+        std::vector<float> patch(size_t(3 * 192 * 192));
+        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true);
+    };
+    const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
+    // Drawn open, wider and lifted, as the landmarks of a straight face jump on one frame of a gained noisy patch.
+    const Face laugh = shaped(0.08f, 0.05f, 0.06f);
+    // Frames read as a laugh: the straight face with one such frame among them, and then a laugh held for ten.
+    const auto laughsOf = [&](const CameraImage &picture, int laughFrames) {
+        const float noiseGain = noiseGainIn(picture);
+        ExpressionReader reader;
+        int laughs = 0;
+        for (int frame = 0; frame < 40 + laughFrames; ++frame) {
+            const bool isLaugh = frame >= 30 && frame < 30 + laughFrames;
+            const ActionUnits units = reader.read(isLaugh ? laugh : resting, picture, noiseGain);
+            laughs += std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
+                    > ExpressionDetector::usualLaughThreshold
+                || units[ActionUnit::JawOpen] > ActionUnit::sureJawOpen;
+        }
+        return laughs;
+    };
+    ASSERT_GT(noiseGainIn(dim), Crop::noisyGain);
+    EXPECT_EQ(laughsOf(dim, 1), 0);
+    // A laugh loses its first frame there; in clean light nothing is doubted, the single frame included.
+    EXPECT_GE(laughsOf(dim, 10), 9);
+    ASSERT_LE(noiseGainIn(image), Crop::noisyGain);
+    EXPECT_EQ(laughsOf(image, 1), 1);
+    EXPECT_EQ(laughsOf(image, 10), 10);
 }

@@ -265,7 +265,8 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-float Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle) const
+Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch,
+                           bool isFaceInMiddle) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -294,7 +295,7 @@ float Crop::sample(const CameraImage &image, int side, float black, std::span<fl
         *out++ = level(qBlue(pixel));
     }
     // The noise is gained as much, by both.
-    if (gain * darkening > 2)
+    if (gain * darkening > noisyGain)
         smoothNoise(patch, side, black);
-    return clipping.share;
+    return {clipping.share, gain * darkening};
 }

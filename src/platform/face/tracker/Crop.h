@@ -9,6 +9,17 @@
 /// A turned rectangle of a picture: what a model gets to see.
 struct Crop
 {
+    /// Noise gained more than so many times is more than the models see still: it is smoothed, and what they read
+    /// through it is doubted.
+    static constexpr float noisyGain = 2;
+
+    /// What a patch's light was like, for what reads it.
+    struct Sampled
+    {
+        float clipped = 0; ///< The share of the patch's middle that the camera clipped to white in every channel
+        float noiseGain = 1; ///< How many times the camera's noise is gained in the patch
+    };
+
     QPointF centre;
     QSizeF size;
     qreal angle = 0; ///< Degrees clockwise
@@ -27,7 +38,7 @@ struct Crop
     QTransform fromPatch(int side) const;
     /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image. `isFaceInMiddle`
     /// says that the crop is the face's own, so that its middle is skin: the mesh's is, the detector's holds the
-    /// picture. Returns the share of the patch's middle that the camera clipped to white in every channel.
-    float sample(const CameraImage &image, int side, float black, std::span<float> patch,
-                 bool isFaceInMiddle = false) const;
+    /// picture.
+    Sampled sample(const CameraImage &image, int side, float black, std::span<float> patch,
+                   bool isFaceInMiddle = false) const;
 };

@@ -1,5 +1,7 @@
 #include "platform/face/tracker/Expressions.h"
 
+#include "platform/face/tracker/Crop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -90,6 +92,10 @@ constexpr float steadyMargin = 0.05f;
 // every frame, each step too small to be a half smile, can't teach the rest a smile.
 constexpr qsizetype pastMinutes = 5;
 constexpr int framesPerMinute = 1800;
+// How far a frame seen through gained noise may read above what the frames around it agree on. A straight face's
+// frames around a single open one agree on at most 0.35, 0.25 under the line; a laugh's frames that flicker over the
+// line stand above theirs by 0 to 0.44.
+constexpr float mostAboveAgreed = 0.15f;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
 float liftOf(const MouthShape &shape, int side)
@@ -166,7 +172,26 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 
 } // namespace
 
-ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image)
+ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain)
+{
+    const ActionUnits alone = _readFrame(face, image);
+    ActionUnits units = alone;
+    // Through gained noise the landmarks of a straight face may jump open for one frame. A frame then reads what it and
+    // the two before it agree on, their middle, or at most so much above it: a laugh that flickers there keeps most of
+    // its frames, and loses its first.
+    if (noiseGain > Crop::noisyGain) {
+        for (const int unit : {ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight}) {
+            const float now = alone[size_t(unit)];
+            const float last = _pastUnits[0][size_t(unit)];
+            const float middle = qMax(qMin(now, last), qMin(qMax(now, last), _pastUnits[1][size_t(unit)]));
+            units[size_t(unit)] = qMin(qMax(now, middle), middle + mostAboveAgreed);
+        }
+    }
+    _pastUnits = {alone, _pastUnits[0]};
+    return units;
+}
+
+ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image)
 {
     const MouthShape now = MouthShape::of(face, image);
     const Weights own = weigh(now, _rest.shape(), _rest.ownShare());

@@ -7,12 +7,15 @@
 class ExpressionReader
 {
 public:
-    /// `face` is one that the tracker has just measured in `image`. Left and right are the person's own.
-    ActionUnits read(const Face &face, const CameraImage &image);
+    /// `face` is one that the tracker has just measured in `image`, through the camera's noise gained `noiseGain`
+    /// times. Left and right are the person's own.
+    ActionUnits read(const Face &face, const CameraImage &image, float noiseGain = 1);
     /// Someone else may be before the camera now.
     void reset() { *this = {}; }
 
 private:
+    ActionUnits _readFrame(const Face &face, const CameraImage &image);
+
     RestingFace _rest;
     CryReader _cry;
     MouthShape _runStart; ///< Where the face has stayed, near enough, for the last `_runFrames` frames
@@ -25,4 +28,5 @@ private:
     int _minuteFrames = 0;
     float _stillTeeth = 0; ///< The teeth it showed on the frames that were otherwise calm, all told
     int _stillFrames = 0;
+    std::array<ActionUnits, 2> _pastUnits{}; ///< What the two frames before read on their own, the last one first
 };

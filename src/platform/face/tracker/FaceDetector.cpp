@@ -34,7 +34,7 @@ QList<Crop> FaceDetector::detect(const CameraImage &image)
 {
     const QRectF picture({}, image.uprightSize());
     const Crop letterbox = Crop{picture.center(), picture.size()}.squared(1);
-    const float clipped = letterbox.sample(image, side, -1, _network.input());
+    const float clipped = letterbox.sample(image, side, -1, _network.input()).clipped;
     QList<Crop> found = _boxesIn(letterbox);
     const qreal shorter = qMin(picture.width(), picture.height());
     const qreal reach = (qMax(picture.width(), picture.height()) - shorter) / 2;
