@@ -1088,7 +1088,7 @@ TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForOneFrameThroughADi
     const auto noiseGainIn = [&](const CameraImage &picture) {
         const QRectF box = resting.rectangle.boundingRect();
         std::vector<float> patch(size_t(3 * 192 * 192));
-        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true);
+        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true).noiseGain;
     };
     const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
     // Drawn open, wider and lifted, as the landmarks of a straight face jump on one frame of a gained noisy patch.
