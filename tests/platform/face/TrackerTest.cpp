@@ -748,6 +748,21 @@ protected:
         return face;
     }
 
+    /// The drawn neutral picture with what these landmarks outline painted over in `colour`.
+    CameraImage paintedOver(QColor colour, std::initializer_list<int> outline) const
+    {
+        QImage picture = neutral.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        QPolygonF shape;
+        for (const int vertex : outline)
+            shape.append(resting.landmarks[vertex]);
+        painter.drawPolygon(shape);
+        painter.end();
+        return CameraImage(picture);
+    }
+
     /// In the drawn neutral picture, unless another is given.
     float smileAfter(ExpressionReader &reader, const Face &face, int frames, const CameraImage *in = nullptr)
     {
@@ -1029,6 +1044,36 @@ TEST_F(ShapedMouthTest, SeesASmileWhoseCornersRiseTowardsTheEyesWithTheLipsTwoSe
     EXPECT_LT(smileAfter(reader, shaped(-0.025f, -0.015f, 0.08f), 1), 0.2);
 }
 
+TEST_F(ShapedMouthTest, SeesTheRaisedCheeksOfASmileThatOpensTheJawOnTheTeeth)
+{
+    // Teeth between the lips, wherever the landmarks put them.
+    const CameraImage baredImage = paintedOver(
+        QColor(0xf2f0ea), {76, 184, 74, 73, 72, 11, 302, 303, 304, 408, 306, 307, 320, 404, 315, 16, 85, 180, 90, 77});
+    // A smile as many men's are measured: the jaw opens on the teeth and takes the corners down about as far as the
+    // cheeks raise them, so that they rise towards the eyes and against the lips' middle a little, and widen a little
+    // (lips 0.09 apart, the mouth 0.03 wider, the corners 0.027 up against the lips' middle, two seconds in).
+    struct Case
+    {
+        const char *name;
+        float wider; ///< Each corner, in spans of the eyes
+        float raised;
+        float parted;
+        float sunk;
+        bool isSmile;
+    };
+    for (const auto &[name, wider, raised, parted, sunk, isSmile] :
+         {Case{"open smile", 0.028f, 0.026f, 0.09f, -0.048f, true},
+          // The same jaw opened on the teeth in a word, the corners going down with it, is no smile; nor with the
+          // corners kept where they rested, the mouth no wider.
+          {"word", 0, -0.03f, 0.09f, -0.048f, false},
+          {"word, corners kept", 0, 0, 0.09f, -0.048f, false}}) {
+        ExpressionReader reader;
+        smileAfter(reader, shaped(0, 0), 60);
+        const float smile = smileAfter(reader, shaped(wider, raised, parted, sunk), 1, &baredImage);
+        EXPECT_EQ(smile > ExpressionDetector::usualLaughThreshold, isSmile) << name << " " << smile;
+    }
+}
+
 TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhoseCornersRestHigherThanMost)
 {
     // Corners resting as high as some straight faces' are, and a little wider: a half smile against the average rest,
@@ -1059,19 +1104,9 @@ TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
 {
     // A lower lip pale and pinkish, less red than the skin as teeth are, just apart from the upper one, under corners
     // that rest high enough to read a half smile against the average rest until the face's own is learned.
-    QImage pale = neutral.convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter painter(&pale);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xd8c0c4));
-        // The lower lip, its inner edge from corner to corner and back along its outer edge.
-        QPolygonF lower;
-        for (const int vertex :
-             {78, 95, 88, 178, 87, 14, 317, 402, 318, 324, 308, 291, 375, 321, 405, 314, 17, 84, 181, 91, 146, 61})
-            lower.append(resting.landmarks[vertex]);
-        painter.drawPolygon(lower);
-    }
-    const CameraImage paleImage{pale};
+    // The lower lip, its inner edge from corner to corner and back along its outer edge.
+    const CameraImage paleImage = paintedOver(QColor(0xd8c0c4), {78,  95,  88,  178, 87,  14, 317, 402, 318, 324, 308,
+                                                                 291, 375, 321, 405, 314, 17, 84,  181, 91,  146, 61});
     const Face rest = shaped(0.02f, 0.03f, 0.025f);
     ASSERT_GT(MouthShape::of(rest, paleImage).teeth, 0.01);
     ExpressionReader reader;

@@ -116,6 +116,16 @@ float heightOf(const MouthShape &shape, int side)
     return (shape.height[side] + both) / 2 + heightDropPerGap * shape.gap;
 }
 
+// How much nearer the eyes the corners are than at rest. A jaw that opens in a smile takes them away from the eyes as
+// far as it lowers them, which is put back as far as the lips are parted beyond their rest in a mouth drawn wider: lips
+// that a straight face or a word part, or that the landmarks draw apart on a noisy frame, widen no mouth.
+float cheeksRaised(const MouthShape &now, const MouthShape &rest)
+{
+    const float opened = now.gap - rest.gap;
+    const float smiling = openedRange.weightOf(opened) * widenedRange.weightOf(now.width - rest.width);
+    return now.cheeks - rest.cheeks + heightDropPerGap * opened * smiling;
+}
+
 struct Weights
 {
     float jaw;
@@ -129,7 +139,7 @@ Weights weigh(const MouthShape &now, const MouthShape &rest, float ownShare)
 {
     const float wider = now.width - rest.width;
     const float others = widthShare * widthRange.weightOf(wider) + teethShare * teethOf(now)
-        + cheekShare * cheekRange.weightOf(now.cheeks - rest.cheeks);
+        + cheekShare * cheekRange.weightOf(cheeksRaised(now, rest));
     const float bared = baredShare * openedRange.weightOf(now.gap - rest.gap) * widenedRange.weightOf(wider)
         * teethRange.weightOf(now.teeth);
     const auto smile = [&](int side) {
