@@ -6,7 +6,8 @@
 // and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
 // out the rest, `--lights A,B` names the lights to see them and the crying faces in, and `--only-cries` gives only the
 // crying faces, in every light. `--variants` sees them in each light a step to either side instead, and the pictures
-// named in each of those too; `--mirrored` mirrors every picture before its light.
+// named in each of those too; `--mirrored` mirrors every picture before its light. A light's noise is drawn once for
+// each picture and moves with the face; `--moving-noise` draws it afresh on every frame, as a camera's.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -27,6 +28,20 @@
 namespace {
 
 using GeneratedFaces::Expression;
+
+bool isNoiseMoving = false;
+
+// A picture as a light shows it: lit once, or with moving noise left as it was taken, to be lit on each frame.
+struct Lit
+{
+    QImage picture;
+    const Lights::Light *light = nullptr;
+};
+
+Lit lit(const Lights::Light &light, const QImage &picture)
+{
+    return isNoiseMoving ? Lit{picture, &light} : Lit{light.apply(picture)};
+}
 
 struct Figures
 {
@@ -49,6 +64,7 @@ public:
     void startAgain()
     {
         _random.seed(1);
+        _draws = 0;
         QString error;
         _recognizer = _tracking.createRecognizer(programPath("../models"), error);
         if (!_recognizer)
@@ -59,13 +75,28 @@ public:
 
     ActionUnits see(const QImage &picture) { return seeFace(picture).actionUnits; }
     Face seeFace(const QImage &picture) { return _recognizer->process({picture}).value().faces.value(0); }
-    QRandomGenerator &random() { return _random; }
+    /// The frame of a face held in its light: each frame's noise drawn afresh when it moves.
+    QImage frameOf(const Lit &seen, int frame)
+    {
+        if (!seen.light)
+            return GeneratedFaces::held(seen.picture, frame, _random);
+        const unsigned draw = ++_draws;
+        return GeneratedFaces::held(seen.picture, frame, _random,
+                                    [&](const QImage &moved) { return Lights::drawnAfresh(*seen.light, moved, draw); });
+    }
+    /// A still picture in its light, as the `frame`th of a clip.
+    QImage stillFrameOf(const Lit &seen, int frame)
+    {
+        if (!seen.light)
+            return frame == 0 ? seen.picture : seen.picture.copy();
+        return Lights::drawnAfresh(*seen.light, seen.picture, ++_draws);
+    }
 
     /// Shows `frames` frames of the face, from `frame` on, and counts them.
-    int show(const QImage &picture, Expression expression, int frame, int frames, Figures &figures)
+    int show(const Lit &picture, Expression expression, int frame, int frames, Figures &figures)
     {
         for (const int end = frame + frames; frame < end; ++frame) {
-            const ActionUnits units = see(GeneratedFaces::held(picture, frame, _random));
+            const ActionUnits units = see(frameOf(picture, frame));
             if (expression == Expression::Laughing) {
                 ++figures.laughingFrames;
                 figures.laughsSeen += isLaugh(units);
@@ -94,6 +125,7 @@ private:
     MeshFaceTracking _tracking;
     std::unique_ptr<Recognizer> _recognizer;
     QRandomGenerator _random{1};
+    unsigned _draws = 0;
 };
 
 constexpr int minute = 1800;
@@ -103,14 +135,15 @@ void showEachLook(Viewer &viewer, Figures &figures)
 {
     for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
         viewer.startAgain();
-        const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral);
-        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        const Lit neutral{GeneratedFaces::picture(look, Expression::Neutral)};
+        const Lit laughing{GeneratedFaces::picture(look, Expression::Laughing)};
         int frame = viewer.show(neutral, Expression::Neutral, 0, 150, figures);
         frame = viewer.show(laughing, Expression::Laughing, frame, 90, figures);
         frame = viewer.show(neutral, Expression::Neutral, frame, 60, figures);
-        frame
-            = viewer.show(GeneratedFaces::picture(look, Expression::Grimace), Expression::Grimace, frame, 60, figures);
-        frame = viewer.show(GeneratedFaces::picture(look, Expression::Crying), Expression::Crying, frame, 60, figures);
+        frame = viewer.show(Lit{GeneratedFaces::picture(look, Expression::Grimace)}, Expression::Grimace, frame, 60,
+                            figures);
+        frame = viewer.show(Lit{GeneratedFaces::picture(look, Expression::Crying)}, Expression::Crying, frame, 60,
+                            figures);
         viewer.show(laughing, Expression::Laughing, frame, 90, figures);
     }
 }
@@ -123,8 +156,8 @@ Json showCriesInEachLight(Viewer &viewer, const QList<Lights::Light> &lights)
     for (const Lights::Light &light : lights) {
         Figures figures, withoutCry;
         for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
-            const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
-            const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
+            const Lit neutral = lit(light, GeneratedFaces::picture(look, Expression::Neutral));
+            const Lit laughing = lit(light, GeneratedFaces::picture(look, Expression::Laughing));
             const int seenWithoutCry = withoutCry.laughsSeen;
             viewer.startAgain();
             // The laugh in the same frames of the head's sway as the one after the cry.
@@ -133,7 +166,7 @@ Json showCriesInEachLight(Viewer &viewer, const QList<Lights::Light> &lights)
             viewer.startAgain();
             const Figures before = figures;
             int frame = viewer.show(neutral, Expression::Neutral, 0, 60, figures);
-            frame = viewer.show(light.apply(GeneratedFaces::picture(look, Expression::Crying)), Expression::Crying,
+            frame = viewer.show(lit(light, GeneratedFaces::picture(look, Expression::Crying)), Expression::Crying,
                                 frame, 60, figures);
             viewer.show(laughing, Expression::Laughing, frame, 60, figures);
             std::cerr << qPrintable(light.name) << " " << qPrintable(look.name) << " cry read as a laugh "
@@ -167,7 +200,7 @@ void showTrainedRests(Viewer &viewer, Figures &figures)
     const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
     for (const int kind : {0, 1, 2, 10, 19}) {
         const GeneratedFaces::Look &look = looks.value(kind);
-        const QImage laughing = GeneratedFaces::picture(look, Expression::Laughing);
+        const Lit laughing{GeneratedFaces::picture(look, Expression::Laughing)};
         const auto showLaughs = [&] {
             Figures laughs;
             viewer.show(laughing, Expression::Laughing, 0, 90, laughs);
@@ -194,11 +227,12 @@ void showLongClips(Viewer &viewer, Figures &figures)
 {
     const GeneratedFaces::Look look = GeneratedFaces::looks().value(1);
     viewer.startAgain();
-    viewer.show(GeneratedFaces::picture(look, Expression::Neutral), Expression::Neutral, 0, minute, figures);
+    viewer.show(Lit{GeneratedFaces::picture(look, Expression::Neutral)}, Expression::Neutral, 0, minute, figures);
     viewer.startAgain();
-    const int frame = viewer.show(GeneratedFaces::picture(look, Expression::Laughing), Expression::Laughing, 0,
+    const int frame = viewer.show(Lit{GeneratedFaces::picture(look, Expression::Laughing)}, Expression::Laughing, 0,
                                   minute / 2, figures);
-    viewer.show(GeneratedFaces::picture(look, Expression::Neutral), Expression::Neutral, frame, minute / 2, figures);
+    viewer.show(Lit{GeneratedFaces::picture(look, Expression::Neutral)}, Expression::Neutral, frame, minute / 2,
+                figures);
 }
 
 void showStraightPictures(const QStringList &paths, const QList<Lights::Light> &lights, Viewer &viewer,
@@ -219,12 +253,12 @@ void showStraightPictures(const QStringList &paths, const QList<Lights::Light> &
             const QImage original = readStillPicture(file, DrawnFaces::size);
             if (original.isNull())
                 continue;
-            const QImage picture = light.apply(original);
+            const Lit picture = lit(light, original);
             viewer.startAgain();
             const Figures before = figures;
             ActionUnits units{};
             for (int frame = 0; frame < 30; ++frame)
-                units = viewer.see(frame == 0 ? picture : picture.copy());
+                units = viewer.see(viewer.stillFrameOf(picture, frame));
             Figures shown;
             viewer.show(picture, Expression::Neutral, 0, 30, shown);
             figures.falseLaughs += shown.falseLaughs;
@@ -289,17 +323,16 @@ Json seePeople(const QDir &folder, const QList<Lights::Light> &lights, Viewer &v
         LightFigures figures;
         for (const Person &person : people) {
             const auto picture = [&](const char *kind) {
-                return light.apply(
-                    readStillPicture(folder.filePath(person.id + "_" + kind + ".jpg"), DrawnFaces::size));
+                return lit(light, readStillPicture(folder.filePath(person.id + "_" + kind + ".jpg"), DrawnFaces::size));
             };
             viewer.startAgain();
             // Frames that read a laugh or an open mouth, frames without a face, and the smiles of the first.
             MouthShape shape;
-            const auto show = [&](const QImage &still, int from, int frames) {
+            const auto show = [&](const Lit &still, int from, int frames) {
                 int laughs = 0, lost = 0;
                 QList<float> smiles;
                 for (int frame = from; frame < from + frames; ++frame) {
-                    const QImage held = GeneratedFaces::held(still, frame, viewer.random());
+                    const QImage held = viewer.frameOf(still, frame);
                     const Face face = viewer.seeFace(held);
                     if (face.presence > 0)
                         shape = MouthShape::of(face, {held});
@@ -356,6 +389,7 @@ int main(int argc, char **argv)
     QStringList arguments = QCoreApplication::arguments().mid(1);
     // `--lights studio,dim room` sees the people and the cries in those lights alone.
     const bool variants = arguments.removeAll("--variants") > 0;
+    isNoiseMoving = arguments.removeAll("--moving-noise") > 0;
     QList<Lights::Light> lights = variants ? Lights::variants() : Lights::all();
     if (const qsizetype at = arguments.indexOf("--lights"); at >= 0 && at + 1 < arguments.size()) {
         const QStringList names = arguments.takeAt(at + 1).split(',');

@@ -314,10 +314,18 @@ QImage GeneratedFaces::picture(const Look &look, Expression expression, QPointF 
 
 QImage GeneratedFaces::held(const QImage &picture, int frame, QRandomGenerator &random)
 {
+    return held(picture, frame, random, {});
+}
+
+QImage GeneratedFaces::held(const QImage &picture, int frame, QRandomGenerator &random,
+                            const std::function<QImage(const QImage &)> &light)
+{
     const qreal seconds = frame / 30.0;
     QImage moved = DrawnFaces::moved(picture,
                                      DrawnFaces::movement({6 * std::sin(seconds * 1.3), 4 * std::sin(seconds * 0.7)},
                                                           3 * std::sin(seconds), 1 + 0.02 * std::sin(seconds * 0.4)));
+    if (light)
+        moved = light(moved);
     // Drawn afresh for each frame, the noise would cost more than the tracking; a long strip of it, read from a random
     // place, is as good.
     static const QList<int> noise = [] {

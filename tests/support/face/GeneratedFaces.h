@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <functional>
+
 /// Faces painted from a handful of measures, so that the expressions can be tried on many kinds of face. The tracker
 /// reads them as it reads a person.
 namespace GeneratedFaces {
@@ -40,5 +42,8 @@ QImage picture(const Look &look, Expression expression, QPointF cornersMoved = {
 
 /// A frame of a clip of a face held before a camera: a head that sways a little, and the camera's noise.
 QImage held(const QImage &picture, int frame, QRandomGenerator &random);
+/// The same, with the moved picture through `light` before the camera's own noise, as a face moving in a room's light.
+QImage held(const QImage &picture, int frame, QRandomGenerator &random,
+            const std::function<QImage(const QImage &)> &light);
 
 } // namespace GeneratedFaces

@@ -5,8 +5,27 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
+
+// The draw of the noise that `drawnAfresh` asks for while it lights a picture; 0 outside it.
+thread_local unsigned freshDraw = 0;
+
+// Drawn afresh for each frame, a whole picture's noise would cost more than the tracking: a long strip of it, read
+// from a place of the draw's own, is as good.
+float freshNoise(size_t at)
+{
+    static const std::vector<float> strip = [] {
+        std::mt19937 random(5);
+        std::normal_distribution<float> noise;
+        std::vector<float> values((1 << 22) + 1);
+        for (float &value : values)
+            value = noise(random);
+        return values;
+    }();
+    return strip[at % strip.size()];
+}
 
 // Each channel of each pixel through `change`, then the noise.
 QImage mapped(const QImage &picture, const std::function<float(float value, int channel)> &change, float sigma = 0,
@@ -15,9 +34,11 @@ QImage mapped(const QImage &picture, const std::function<float(float value, int 
     QImage out = picture.convertToFormat(QImage::Format_RGB32);
     std::mt19937 random(seed);
     std::normal_distribution<float> noise(0, sigma > 0 ? sigma : 1);
+    size_t at = freshDraw == 0 ? 0 : std::mt19937(seed * 7919 + freshDraw)();
+    const auto drawn = [&] { return freshDraw == 0 ? noise(random) : freshNoise(at++) * sigma; };
     for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(out.bits()), size_t(out.sizeInBytes()) / 4)) {
         const auto channel = [&](int value, int index) {
-            const float changed = change(float(value), index) + (sigma > 0 ? noise(random) : 0);
+            const float changed = change(float(value), index) + (sigma > 0 ? drawn() : 0);
             return int(std::clamp(std::round(changed), 0.0f, 255.0f));
         };
         pixel = qRgb(channel(qRed(pixel), 0), channel(qGreen(pixel), 1), channel(qBlue(pixel), 2));
@@ -80,6 +101,14 @@ QImage Lights::jpeg(const QImage &picture, int quality)
 QImage Lights::glared(const QImage &picture, float veil)
 {
     return mapped(picture, [&](float value, int) { return value + (255 - value) * veil; });
+}
+
+QImage Lights::drawnAfresh(const Light &light, const QImage &picture, unsigned draw)
+{
+    freshDraw = draw;
+    QImage out = light.apply(picture);
+    freshDraw = 0;
+    return out;
 }
 
 QList<Lights::Light> Lights::all()

@@ -20,6 +20,9 @@ struct Light
 QList<Light> all();
 /// Each of those lights a step to either side of it, with other noise: what a reading fitted to the first may miss.
 QList<Light> variants();
+/// The picture in `light` with its noise drawn afresh, as the `draw`th frame of a camera, whose noise changes from
+/// frame to frame where the face does not; draw 0 is the light's own noise, as `apply` gives it.
+QImage drawnAfresh(const Light &light, const QImage &picture, unsigned draw);
 /// Each channel multiplied, as by a lamp of that colour.
 QImage tinted(const QImage &picture, float red, float green, float blue);
 /// So much of the light, and the sensor noise that comes with a dim picture: a normal spread of `sigma` levels.
