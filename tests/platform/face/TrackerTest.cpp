@@ -1117,7 +1117,7 @@ TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
     EXPECT_GT(smileAfter(reader, shaped(0.13f, 0.08f, 0.025f), 1, &paleImage), ExpressionDetector::usualLaughThreshold);
 }
 
-TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForOneFrameThroughADimRoomsNoiseReadsNoLaugh)
+TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThroughADimRoomsNoiseReadsNoLaugh)
 {
     // How many times the mesh's crop of the drawn face gains the camera's noise.
     const auto noiseGainIn = [&](const CameraImage &picture) {
@@ -1126,9 +1126,10 @@ TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForOneFrameThroughADi
         return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true).noiseGain;
     };
     const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
-    // Drawn open, wider and lifted, as the landmarks of a straight face jump on one frame of a gained noisy patch.
+    // Drawn open, wider and lifted, as the landmarks of a straight face jump on a frame of a gained noisy patch, or on
+    // two in a row when the camera draws its noise afresh on each.
     const Face laugh = shaped(0.08f, 0.05f, 0.06f);
-    // Frames read as a laugh: the straight face with one such frame among them, and then a laugh held for ten.
+    // Frames read as a laugh: the straight face with one or two such frames among them, and then a laugh held for ten.
     const auto laughsOf = [&](const CameraImage &picture, int laughFrames) {
         const float noiseGain = noiseGainIn(picture);
         ExpressionReader reader;
@@ -1144,8 +1145,9 @@ TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForOneFrameThroughADi
     };
     ASSERT_GT(noiseGainIn(dim), Crop::noisyGain);
     EXPECT_EQ(laughsOf(dim, 1), 0);
-    // A laugh loses its first frame there; in clean light nothing is doubted, the single frame included.
-    EXPECT_GE(laughsOf(dim, 10), 9);
+    EXPECT_EQ(laughsOf(dim, 2), 0);
+    // A laugh loses its first two frames there; in clean light nothing is doubted, the single frame included.
+    EXPECT_GE(laughsOf(dim, 10), 8);
     ASSERT_LE(noiseGainIn(image), Crop::noisyGain);
     EXPECT_EQ(laughsOf(image, 1), 1);
     EXPECT_EQ(laughsOf(image, 10), 10);

@@ -93,8 +93,8 @@ constexpr float steadyMargin = 0.05f;
 constexpr qsizetype pastMinutes = 5;
 constexpr int framesPerMinute = 1800;
 // How far a frame seen through gained noise may read above what the frames around it agree on. A straight face's
-// frames around a single open one agree on at most 0.35, 0.25 under the line; a laugh's frames that flicker over the
-// line stand above theirs by 0 to 0.44.
+// frames around one or two open ones agree on so little that it reads at most 0.41, 0.19 under the line, its noise
+// still or drawn afresh on each frame; a laugh's frames that flicker over the line stand above theirs by 0 to 0.44.
 constexpr float mostAboveAgreed = 0.15f;
 
 // The lift of one corner, taken half from both, so that a head turned aside does not lift one and sink the other.
@@ -186,18 +186,27 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
 {
     const ActionUnits alone = _readFrame(face, image);
     ActionUnits units = alone;
-    // Through gained noise the landmarks of a straight face may jump open for one frame. A frame then reads what it and
-    // the two before it agree on, their middle, or at most so much above it: a laugh that flickers there keeps most of
-    // its frames, and loses its first.
+    // Through gained noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame then
+    // reads at most so much above what it and the frames before agree on: a reading rises from what the last five agree
+    // on, their middle, so that two jumps in a row can't lift it, and once risen is kept by what the last three agree
+    // on, so that a laugh that flickers there keeps most of its frames. A laugh loses its first two.
     if (noiseGain > Crop::noisyGain) {
         for (const int unit : {ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight}) {
-            const float now = alone[size_t(unit)];
-            const float last = _pastUnits[0][size_t(unit)];
-            const float middle = qMax(qMin(now, last), qMin(qMax(now, last), _pastUnits[1][size_t(unit)]));
+            std::array<float, pastFrames + 1> seen{};
+            seen[0] = alone[size_t(unit)];
+            for (size_t past = 0; past < pastFrames; ++past)
+                seen[past + 1] = _pastUnits[past][size_t(unit)];
+            const float now = seen[0];
+            const float last = seen[1];
+            const float ofThree = qMax(qMin(now, last), qMin(qMax(now, last), seen[2]));
+            std::ranges::nth_element(seen, seen.begin() + pastFrames / 2);
+            const float middle = qMax(seen[pastFrames / 2], qMin(ofThree, _lastUnits[size_t(unit)]));
             units[size_t(unit)] = qMin(qMax(now, middle), middle + mostAboveAgreed);
         }
     }
-    _pastUnits = {alone, _pastUnits[0]};
+    _lastUnits = units;
+    std::shift_right(_pastUnits.begin(), _pastUnits.end(), 1);
+    _pastUnits[0] = alone;
     return units;
 }
 

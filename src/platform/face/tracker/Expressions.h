@@ -28,5 +28,7 @@ private:
     int _minuteFrames = 0;
     float _stillTeeth = 0; ///< The teeth it showed on the frames that were otherwise calm, all told
     int _stillFrames = 0;
-    std::array<ActionUnits, 2> _pastUnits{}; ///< What the two frames before read on their own, the last one first
+    static constexpr size_t pastFrames = 4;
+    std::array<ActionUnits, pastFrames> _pastUnits{}; ///< What the frames before read on their own, the last one first
+    ActionUnits _lastUnits{}; ///< What the frame before read in the end
 };
