@@ -77,13 +77,15 @@ constexpr float drawnAtAllFull = 0.3f;
 // the chin, each against its rest, taken together. Far off, or in light that clips the face, the landmarks see the
 // eyes of such a cry narrowed by 0.11 to 0.24 of their opening and the upper lids down by 0.005 to 0.018, short of
 // the squeeze, with the brows lowered, and its stretched mouth's corners nearer the eyes as the eyes come down; the
-// lip and the corners then rise by 0.042 to 0.1 together. Of 20 people smiling, they rose by 0.004 at most in every
-// light, and a laugh that clipped light reads with them up to 0.058 keeps its upper lids within 0.0005 of their rest.
-// The eyes must narrow beyond what a still face's waver by, and count fully short of the least that such a cry's do.
-// And the lips must not be open: a laugh opened with its corners level, the head turned, may read the lower lip up by
-// 0.045 under lids lowered by 0.008, its lips 0.084 apart and more; the landmarks part such a cry's by 0.067 at most.
-// And the mouth must be stretched as a cry's is: in a dim room the landmarks may read a straight face's eyes so and its
-// chin raised by as much while its rest is still being learned, but no wider than 0.052.
+// lip and the corners then rise by 0.042 to 0.1 together, the mouth 0.077 wider than at rest and more. Of 20 people
+// smiling, they rose by 0.004 at most in lamp and even light; in very dim, gamma or mirrored light the landmarks read
+// a few smiles so, by up to 0.077 under lids lowered, but with the mouth 0.042 wider at most. A laugh that clipped
+// light reads with them up to 0.058 keeps its upper lids within 0.0005 of their rest. The eyes must narrow beyond what
+// a still face's waver by, and count fully short of the least that such a cry's do. And the lips must not be open: a
+// laugh opened with its corners level, the head turned, may read the lower lip up by 0.045 under lids lowered by 0.008,
+// its lips 0.084 apart and more; the landmarks part such a cry's by 0.067 at most. And the mouth must be stretched as
+// a cry's is: in a dim room the landmarks may read a straight face's eyes so and its chin raised by as much while its
+// rest is still being learned, but no wider than 0.052.
 constexpr float chinRaisedBegins = 0.025f, chinRaisedFull = 0.04f;
 constexpr float lidsLoweredBegins = 0.003f, lidsLoweredFull = 0.005f;
 constexpr float narrowedAtAllBegins = 0.06f, narrowedAtAllFull = 0.1f;
