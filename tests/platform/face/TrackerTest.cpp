@@ -345,6 +345,31 @@ TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheL
     }
 }
 
+TEST_F(ExpressionsTest, NoFrameOfACryWithTheHeadTurnedInABrightRoomNearOrFarReadsAsALaugh)
+{
+    // There the landmarks see the cry's eyes narrowed short of shut, its lids lowered short of a squeeze and its brows
+    // lowered with them, and its stretched mouth's corners nearer the eyes as the eyes come down: only the chin raised
+    // against the mouth tells it from a laugh.
+    QList<Lights::Light> lights = Lights::variants();
+    const QStringList seenIn{"bright 2.0", "bright 2.0 far 0.7", "bright 2.0 farther 0.5"};
+    lights.removeIf([&](const Lights::Light &light) { return !seenIn.contains(light.name); });
+    ASSERT_EQ(lights.size(), seenIn.size());
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        if (look.turn == 0)
+            continue;
+        for (const Lights::Light &light : std::as_const(lights)) {
+            SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
+            const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
+            EXPECT_EQ(cries, 0);
+            // Turned to the left, the laugh after a cry in this light is lost on some frames, cry read or not, as the
+            // crop follows the landmarks in.
+            if (look.turn > 0) {
+                EXPECT_GE(laughsAfter, laughs - 1);
+            }
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, AFaceThatStaysInViewInAVeryDimRoomKeepsItsRestThroughTheDetectorsChecksAndItsLosses)
 {
     // In very dim light the detector's box around a face that squeezes its eyes shut is smaller, higher and turned

@@ -73,6 +73,24 @@ constexpr float narrowedBegins = 0.04f, narrowedFull = 0.08f;
 constexpr float droppedBegins = 0.06f, droppedFull = 0.09f;
 constexpr float drawnAtAllFull = 0.3f;
 
+// A cry raises the chin against the mouth: the lower lip pushed up towards the nose and the corners pulled down towards
+// the chin, each against its rest, taken together. Far off, or in light that clips the face, the landmarks see the
+// eyes of such a cry narrowed by 0.11 to 0.24 of their opening and the upper lids down by 0.005 to 0.018, short of
+// the squeeze, with the brows lowered, and its stretched mouth's corners nearer the eyes as the eyes come down; the
+// lip and the corners then rise by 0.042 to 0.1 together, the mouth 0.077 wider than at rest and more. Of 20 people
+// smiling, they rose by 0.004 at most in lamp and even light; in very dim, gamma or mirrored light the landmarks read
+// a few smiles so, by up to 0.077 under lids lowered, but with the mouth 0.042 wider at most. A laugh that clipped
+// light reads with them up to 0.058 keeps its upper lids within 0.0005 of their rest. The eyes must narrow beyond what
+// a still face's waver by, and count fully short of the least that such a cry's do. And the lips must not be open: a
+// laugh opened with its corners level, the head turned, may read the lower lip up by 0.045 under lids lowered by 0.008,
+// its lips 0.084 apart and more; the landmarks part such a cry's by 0.067 at most. And the mouth must be stretched as
+// a cry's is: in a dim room the landmarks may read a straight face's eyes so and its chin raised by as much while its
+// rest is still being learned, but no wider than 0.052.
+constexpr float chinRaisedBegins = 0.025f, chinRaisedFull = 0.04f;
+constexpr float lidsLoweredBegins = 0.003f, lidsLoweredFull = 0.005f;
+constexpr float narrowedAtAllBegins = 0.06f, narrowedAtAllFull = 0.1f;
+constexpr float openBegins = 0.06f, openFull = 0.08f;
+
 // Of their opening at rest, what the eyes may lose from one frame to the next and still be the same face held.
 constexpr float mostShutPerFrame = 0.1f;
 
@@ -94,6 +112,17 @@ float stretchedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape
         * qMax(weightOf(now.lowerLip - rest.lowerLip, droppedBegins, droppedFull),
                weightOf(higher / wider, drawnUpBegins, drawnAtAllFull));
     return stretched * (1 - drawnUp) * (1 - opened) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
+}
+
+// How far the chin is raised against a mouth stretched wide and not open, under eyes narrowed a little and upper lids
+// come down.
+float chinRaisedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape &rest, float lost)
+{
+    return weightOf(lost, narrowedAtAllBegins, narrowedAtAllFull)
+        * weightOf(rest.upperLids - now.upperLids, lidsLoweredBegins, lidsLoweredFull)
+        * weightOf(rest.lowerLip - now.lowerLip + rest.corners - now.corners, chinRaisedBegins, chinRaisedFull)
+        * (1 - weightOf(mouth.gap, openBegins, openFull))
+        * weightOf(now.mouthWidth - rest.mouthWidth, stretchedBegins, stretchedFull);
 }
 
 } // namespace
@@ -144,7 +173,8 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float stretched = _calmMouths.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
                                                    : 0;
-    const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched});
+    const float chinRaised = _calmMouths.size() > 0 ? chinRaisedOf(now, mouth, _rest, lost) : 0;
+    const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched, chinRaised});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
     // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
     // that open end it at once, so that a laugh after a cry is seen from its first frame.

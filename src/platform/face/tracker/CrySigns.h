@@ -22,8 +22,9 @@ struct EyesShape
 /// Tells a cry from a laugh. Stretched wide and pressed together, a crying mouth reads to the landmarks much as a
 /// laughing one, its corners up against the middle of the lips and nearer the eyes as the eyes squeeze shut. What a
 /// cry has and a laugh does not is eyes squeezed shut from above, or shut under brows drawn up and together, or shut
-/// over lips that the landmarks take to be apart but that show no teeth. A laugh's eyes narrow from below, the cheeks
-/// pushing the lower lids up, under brows level or lowered, and its corners rise from the chin.
+/// over lips that the landmarks take to be apart but that show no teeth, or narrowed a little under lids that come down
+/// while the chin rises against the mouth. A laugh's eyes narrow from below, the cheeks pushing the lower lids up,
+/// under brows level or lowered, and its corners rise from the chin.
 class CryReader
 {
 public:
