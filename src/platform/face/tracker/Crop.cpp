@@ -1,6 +1,7 @@
 #include "platform/face/tracker/Crop.h"
 
 #include "platform/face/Warp.h"
+#include "platform/face/tracker/CropHistory.h"
 
 #include <QtMath>
 
@@ -266,7 +267,7 @@ QTransform Crop::fromPatch(int side) const
 }
 
 Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch,
-                           bool isFaceInMiddle) const
+                           bool isFaceInMiddle, CropHistory *history) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -288,13 +289,19 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     const float low = stretchedFrom(darkest, brightest, gain);
     const float step = (1 - black) / 255 * gain;
     float *out = patch.data();
-    const auto level = [&](int value) { return qMin(1.0f, black + step * qMax(0.0f, float(value) - low)); };
     for (const QRgb pixel : std::span(reinterpret_cast<const QRgb *>(pixels.constBits()), size_t(side) * side)) {
-        *out++ = level(qRed(pixel));
-        *out++ = level(qGreen(pixel));
-        *out++ = level(qBlue(pixel));
+        *out++ = float(qRed(pixel));
+        *out++ = float(qGreen(pixel));
+        *out++ = float(qBlue(pixel));
     }
-    // The noise is gained as much, by both.
+    // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
+    // stays is smoothed.
+    if (history && gain > noisyGain)
+        history->average(patch, *this, image.pixels.cacheKey());
+    else if (history)
+        history->reset();
+    for (float &value : patch)
+        value = qMin(1.0f, black + step * qMax(0.0f, value - low));
     if (gain * darkening > noisyGain)
         smoothNoise(patch, side, black);
     return {clipping.share, gain * darkening};

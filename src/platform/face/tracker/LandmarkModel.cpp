@@ -49,7 +49,7 @@ LandmarkModel::LandmarkModel(QByteArrayView model)
 
 LandmarkModel::Measurement LandmarkModel::measure(const CameraImage &image, const Crop &crop)
 {
-    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true).noiseGain;
+    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true, &_history).noiseGain;
     _mesh.run();
 
     Landmarks landmarks(FaceVertex::Count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/face/tracker/CropHistory.h"
 #include "platform/face/tracker/Landmarks.h"
 #include "platform/face/tracker/Network.h"
 
@@ -25,4 +26,5 @@ private:
 
     Network _mesh;
     Network _lips;
+    CropHistory _history;
 };
