@@ -34,6 +34,10 @@ constexpr float clippedSkinBegins = 0.6f;
 constexpr float clippedSkinFull = 0.75f;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
+// A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
+// the edges of the lips. Between the gains of a flat picture (2.4), where averaging frames made one person's straight
+// face read as a laugh, and of a dim room (4 and more).
+constexpr float dimGain = 3;
 // Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
 constexpr float edgeOverNoise = 2;
 
@@ -296,7 +300,7 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     }
     // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
     // stays is smoothed.
-    if (history && gain > noisyGain)
+    if (history && gain > dimGain)
         history->average(patch, *this, image.pixels.cacheKey());
     else if (history)
         history->reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,37 @@ float noiseOf(std::span<const float> levels, const std::vector<float> &average)
     return *middle / 0.6745f;
 }
 
+// The average of one crop moved onto another of the same picture, bilinearly. What the first did not show is taken
+// from `levels`, as seen now.
+std::vector<float> moved(const std::vector<float> &average, const Crop &from, const Crop &to,
+                         std::span<const float> levels)
+{
+    const int side = int(std::lround(std::sqrt(float(levels.size()) / 3)));
+    const QTransform toOld = to.fromPatch(side) * from.fromPatch(side).inverted();
+    std::vector<float> out(levels.begin(), levels.end());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QPointF at = toOld.map(QPointF(x + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
+            const int left = int(std::floor(at.x()));
+            const int top = int(std::floor(at.y()));
+            if (left < 0 || top < 0 || left + 1 >= side || top + 1 >= side)
+                continue;
+            const auto across = float(at.x() - left);
+            const auto down = float(at.y() - top);
+            const auto value = [&](int row, int column, size_t channel) {
+                return average[(size_t(row) * size_t(side) + size_t(column)) * 3 + channel];
+            };
+            for (size_t channel = 0; channel < 3; ++channel) {
+                const float upper = value(top, left, channel) * (1 - across) + value(top, left + 1, channel) * across;
+                const float lower
+                    = value(top + 1, left, channel) * (1 - across) + value(top + 1, left + 1, channel) * across;
+                out[(size_t(y) * size_t(side) + size_t(x)) * 3 + channel] = upper * (1 - down) + lower * down;
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 frame)
@@ -42,13 +74,17 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         std::ranges::copy(_average, levels.begin());
         return;
     }
-    _crop = crop;
     _frame = frame;
-    if (!isSameCrop) {
+    if (_frames == 0 || _average.size() != levels.size()) {
+        _crop = crop;
         _average.assign(levels.begin(), levels.end());
         _frames = 1;
         return;
     }
+    // Followed to where the face has moved, the average goes with it: started afresh, the frame would be seen through
+    // more noise than those before it, and the landmarks would move with the noise.
+    if (!isSameCrop)
+        _average = moved(_average, std::exchange(_crop, crop), crop, levels);
     ++_frames;
     const float share = qMax(newestShare, 1.0f / float(_frames));
     const float noise = noiseOf(levels, _average);
