@@ -900,6 +900,24 @@ TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)
     EXPECT_GT(smileAfter(smiling, shaped(0.1f, 0.06f), minute), ExpressionDetector::usualLaughThreshold);
 }
 
+TEST_F(ShapedMouthTest, LearnsNothingFromFramesSeenThroughMoreNoiseThanThoseAfterThem)
+{
+    // The first frames of a dim face are averaged over fewer frames than the later ones, and their lips move with the
+    // noise: a rest learned from them would read the clearer mouth after them as a smile.
+    const Face noisy = shaped(-0.06f, -0.04f);
+    const Face later = shaped(0.08f, 0.03f);
+    ExpressionReader fresh;
+    ExpressionReader unsettled;
+    ExpressionReader settled;
+    for (int frame = 0; frame < 6; ++frame) {
+        unsettled.read(noisy, image, 1, false);
+        settled.read(noisy, image, 1, true);
+    }
+    const float first = smileAfter(fresh, later, 1);
+    EXPECT_NEAR(smileAfter(unsettled, later, 1), first, 0.01);
+    EXPECT_GT(smileAfter(settled, later, 1), first + 0.1) << first;
+}
+
 TEST_F(ShapedMouthTest, AWideMouthThatSlidesIntoTheSeatOfANarrowOneIsNoSmile)
 {
     ExpressionReader reader;

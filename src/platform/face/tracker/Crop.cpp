@@ -270,8 +270,8 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch,
-                           bool isFaceInMiddle, CropHistory *history) const
+Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle,
+                           CropHistory *history) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);

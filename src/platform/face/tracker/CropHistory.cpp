@@ -9,6 +9,13 @@ namespace {
 // The share of the newest frame, once the average holds enough of them: some eight frames weigh in, a quarter of a
 // second, over which a face at rest moves by less than a pixel of the patch.
 constexpr float newestShare = 0.25f;
+// What of one frame's noise (its variance) an average holds once it weighs in all the frames it keeps.
+constexpr float settledNoise = newestShare / (2 - newestShare);
+// A frame is settled once its noise is within a tenth of that, as the seventh is: the first frames are seen through up
+// to two and a half times as much (the first alone, the fourth through 1.3 times), and a rest learned from them takes
+// the noise of the lips for their shape.
+constexpr float settledSpread = 1.1f;
+
 // A level that differs from the average by more than so many times the noise has changed: a mouth that opens, an eye
 // that shuts. Between the two it takes more and more of the new level.
 constexpr float changeBegins = 2, changeFull = 4;
@@ -79,6 +86,7 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         _crop = crop;
         _average.assign(levels.begin(), levels.end());
         _frames = 1;
+        _noiseLeft = 1;
         return;
     }
     // Followed to where the face has moved, the average goes with it: started afresh, the frame would be seen through
@@ -87,6 +95,7 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         _average = moved(_average, std::exchange(_crop, crop), crop, levels);
     ++_frames;
     const float share = qMax(newestShare, 1.0f / float(_frames));
+    _noiseLeft = (1 - share) * (1 - share) * _noiseLeft + share * share;
     const float noise = noiseOf(levels, _average);
     const float begins = changeBegins * noise;
     const float full = changeFull * noise;
@@ -96,4 +105,9 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         _average[i] += (share + (1 - share) * changed) * (levels[i] - _average[i]);
         levels[i] = _average[i];
     }
+}
+
+bool CropHistory::isSettled() const
+{
+    return _frames == 0 || _noiseLeft <= settledNoise * settledSpread * settledSpread;
 }

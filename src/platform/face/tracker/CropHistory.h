@@ -15,10 +15,14 @@ public:
     /// the same frame seen again gets what it got the first time.
     void average(std::span<float> levels, const Crop &crop, qint64 frame);
     void reset() { _frames = 0; }
+    /// Whether the crop is seen through no more of the noise than it will be once the average holds all the frames it
+    /// weighs: true when no frames are averaged at all.
+    bool isSettled() const;
 
 private:
     std::vector<float> _average;
     Crop _crop;
     qint64 _frame = 0;
     int _frames = 0; ///< How many frames the average holds
+    float _noiseLeft = 1; ///< The share of one frame's noise (its variance) that the average still holds
 };
