@@ -1,5 +1,7 @@
 // What it costs to track one camera frame of a moving face and to paint it with a mask, and to paint it alone:
 // processor time of all threads together, so that neither more cores nor a busy machine change the figures much.
+// `--light NAME` sees the face in one of the lights that the expressions are measured in, "dim room" say, with its
+// noise drawn afresh on every frame.
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "room/face/objects/FaceSprite.h"
 #include "support/Testing.h"
 #include "support/face/FakeCamera.h"
+#include "support/face/Lights.h"
 #include "support/phone/FakePhone.h"
 
 #include <QGuiApplication>
@@ -58,10 +61,21 @@ int main(int argc, char **argv)
     detector.setEnabled(true);
 
     const QImage face = camera.picture.pixels;
+    const QStringList arguments = QCoreApplication::arguments();
+    std::optional<Lights::Light> light;
+    if (const qsizetype at = arguments.indexOf("--light"); at >= 0 && at + 1 < arguments.size()) {
+        for (const Lights::Light &each : Lights::all() + Lights::variants())
+            light = each.name == arguments[at + 1] ? each : light;
+        if (!light)
+            qFatal("No light %s", qPrintable(arguments[at + 1]));
+    }
     std::clock_t spent = 0;
     std::clock_t painting = 0;
     for (int frame = -warmUpFrames; frame < frames; ++frame) {
         camera.picture.pixels = DrawnFaces::moved(face, movementAt(frame));
+        if (light)
+            camera.picture.pixels
+                = Lights::drawnAfresh(*light, camera.picture.pixels, unsigned(frame + warmUpFrames + 1));
         const std::clock_t before = std::clock();
         engine.step();
         const std::clock_t tracked = std::clock();
