@@ -568,9 +568,8 @@ TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoi
     };
     const QList<Lights::Light> lights = Lights::all();
     // Under camera noises 0 to 4, alone / after a cry, per cent. Smoothed evenly: 52 to 58, 19 to 23 and 31 to 53
-    // alone. With the edges kept: 83 to 94 / 80 to 89, 49 to 56 / 49 to 56, 66 to 73 / 65 to 77. With what changes
-    // from frame to frame averaged too where the face spans few levels: 89 to 96 / 91 to 95, 84 to 91 / 83 to 88,
-    // 66 to 73 / 65 to 75.
+    // alone. With the edges kept: 80 to 92 / 80 to 86, 55 / 59 (very dim, no noise), 71 to 73 / 71 to 80. With what
+    // changes from frame to frame averaged too in the very dim room alone: 86 to 87 / 81 to 87.
     for (const auto &[name, percent] : {Case{"dim room", 70}, {"very dim", 70}, {"flat and noisy", 60}}) {
         const Lights::Light light = *std::ranges::find(lights, name, &Lights::Light::name);
         int seen = 0;

@@ -35,9 +35,11 @@ constexpr float clippedSkinFull = 0.75f;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
 // A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
-// the edges of the lips. Between the gains of a flat picture (2.4), where averaging frames made one person's straight
-// face read as a laugh, and of a dim room (4 and more).
-constexpr float dimGain = 3;
+// the edges of the lips, and only such a patch is averaged over frames. Measured frame by frame, a face in a dim room,
+// a flat picture or a room at a tenth of its light is gained at most 6.7, and in a very dim room at least 9.8: the line
+// lies in that gap, 1.2 times from either side. Under it a face's gain moves by a third from frame to frame, so that a
+// line there was crossed back and forth, and each crossing threw the average away and the smile's frames with it.
+constexpr float veryDimGain = 8;
 // Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
 constexpr float edgeOverNoise = 2;
 
@@ -300,7 +302,7 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     }
     // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
     // stays is smoothed.
-    if (history && gain > dimGain)
+    if (history && gain > veryDimGain)
         history->average(patch, *this, image.pixels.cacheKey());
     else if (history)
         history->reset();
