@@ -580,33 +580,45 @@ TEST_F(ExpressionsTest, SeesTheLaughOfAFaceWhoseSkinABrightWindowClipsToWhite)
     }
 }
 
-TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoise)
+TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoiseAndAfterACryThere)
 {
     // Gained to a well-lit face's span, a dim or flat picture's noise is gained as much. Smoothed away evenly, it
-    // takes the edges of the lips and brows with it and the laugh reads as a straight face on most frames.
+    // takes the edges of the lips and brows with it and the laugh reads as a straight face on most frames. In a very
+    // dim room the face spans a dozen levels, and the noise that changes from frame to frame is as large as the edges
+    // of the lips: left in, it closes the laughing mouth on half of the frames, after a cry as without one.
     struct Case
     {
         QString light;
-        int percent; ///< Of the laughing frames, at least
+        int percent; ///< Of the laughing frames, at least, alone and after a cry
     };
     const QList<Lights::Light> lights = Lights::all();
-    // Smoothed evenly, under any camera noise: 52 to 58, 19 to 23 and 31 to 53 per cent; with the edges kept, 86 to
-    // 92, 46 to 60 and 67 to 81.
-    for (const auto &[name, percent] : {Case{"dim room", 70}, {"very dim", 35}, {"flat and noisy", 60}}) {
+    // Under camera noises 0 to 4, alone / after a cry, per cent. Smoothed evenly: 52 to 58, 19 to 23 and 31 to 53
+    // alone. With the edges kept: 80 to 92 / 80 to 86, 55 / 59 (very dim, no noise), 71 to 73 / 71 to 80. With what
+    // changes from frame to frame averaged too in the very dim room alone: 86 to 87 / 81 to 87.
+    for (const auto &[name, percent] : {Case{"dim room", 70}, {"very dim", 70}, {"flat and noisy", 60}}) {
         const Lights::Light light = *std::ranges::find(lights, name, &Lights::Light::name);
         int seen = 0;
+        int seenAfter = 0;
         int frames = 0;
         for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
             // Faces lit dimly already are out of reach in these lights.
             if (look.light < 1)
                 continue;
             SCOPED_TRACE(look.name.toStdString() + " in " + name.toStdString());
+            const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
+            const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
             SetUp();
-            EXPECT_EQ(laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Neutral)), 20), 0);
-            seen += laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Laughing)), 20);
+            EXPECT_EQ(laughsIn(neutral, 20), 0);
+            seen += laughsIn(laughing, 20);
+            SetUp();
+            laughsIn(neutral, 20);
+            laughsIn(light.apply(GeneratedFaces::picture(look, Expression::Crying)), 20);
+            seenAfter += laughsIn(laughing, 20);
             frames += 20;
         }
         EXPECT_GE(seen * 100, frames * percent) << name.toStdString() << ": " << seen << " of " << frames;
+        EXPECT_GE(seenAfter * 100, frames * percent)
+            << name.toStdString() << " after a cry: " << seenAfter << " of " << frames;
     }
 }
 
@@ -910,6 +922,24 @@ TEST_F(ShapedMouthTest, LearnsAWideMouthAtRestButNotASmileHeldFromTheStart)
 
     ExpressionReader smiling;
     EXPECT_GT(smileAfter(smiling, shaped(0.1f, 0.06f), minute), ExpressionDetector::usualLaughThreshold);
+}
+
+TEST_F(ShapedMouthTest, LearnsNothingFromFramesSeenThroughMoreNoiseThanThoseAfterThem)
+{
+    // The first frames of a dim face are averaged over fewer frames than the later ones, and their lips move with the
+    // noise: a rest learned from them would read the clearer mouth after them as a smile.
+    const Face noisy = shaped(-0.06f, -0.04f);
+    const Face later = shaped(0.08f, 0.03f);
+    ExpressionReader fresh;
+    ExpressionReader unsettled;
+    ExpressionReader settled;
+    for (int frame = 0; frame < 6; ++frame) {
+        unsettled.read(noisy, image, 1, false);
+        settled.read(noisy, image, 1, true);
+    }
+    const float first = smileAfter(fresh, later, 1);
+    EXPECT_NEAR(smileAfter(unsettled, later, 1), first, 0.01);
+    EXPECT_GT(smileAfter(settled, later, 1), first + 0.1) << first;
 }
 
 TEST_F(ShapedMouthTest, AWideMouthThatSlidesIntoTheSeatOfANarrowOneIsNoSmile)

@@ -1,6 +1,7 @@
 #include "platform/face/tracker/Crop.h"
 
 #include "platform/face/Warp.h"
+#include "platform/face/tracker/CropHistory.h"
 
 #include <QtMath>
 
@@ -33,6 +34,12 @@ constexpr float clippedSkinBegins = 0.6f;
 constexpr float clippedSkinFull = 0.75f;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
+// A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
+// the edges of the lips, and only such a patch is averaged over frames. Measured frame by frame, a face in a dim room,
+// a flat picture or a room at a tenth of its light is gained at most 6.7, and in a very dim room at least 9.8: the line
+// lies in that gap, 1.2 times from either side. Under it a face's gain moves by a third from frame to frame, so that a
+// line there was crossed back and forth, and each crossing threw the average away and the smile's frames with it.
+constexpr float veryDimGain = 8;
 // Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
 constexpr float edgeOverNoise = 2;
 
@@ -265,8 +272,8 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch,
-                           bool isFaceInMiddle) const
+Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle,
+                           CropHistory *history) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -288,13 +295,19 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     const float low = stretchedFrom(darkest, brightest, gain);
     const float step = (1 - black) / 255 * gain;
     float *out = patch.data();
-    const auto level = [&](int value) { return qMin(1.0f, black + step * qMax(0.0f, float(value) - low)); };
     for (const QRgb pixel : std::span(reinterpret_cast<const QRgb *>(pixels.constBits()), size_t(side) * side)) {
-        *out++ = level(qRed(pixel));
-        *out++ = level(qGreen(pixel));
-        *out++ = level(qBlue(pixel));
+        *out++ = float(qRed(pixel));
+        *out++ = float(qGreen(pixel));
+        *out++ = float(qBlue(pixel));
     }
-    // The noise is gained as much, by both.
+    // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
+    // stays is smoothed.
+    if (history && gain > veryDimGain)
+        history->average(patch, *this, image.pixels.cacheKey());
+    else if (history)
+        history->reset();
+    for (float &value : patch)
+        value = qMin(1.0f, black + step * qMax(0.0f, value - low));
     if (gain * darkening > noisyGain)
         smoothNoise(patch, side, black);
     return {clipping.share, gain * darkening};

@@ -6,6 +6,8 @@
 
 #include <span>
 
+class CropHistory;
+
 /// A turned rectangle of a picture: what a model gets to see.
 struct Crop
 {
@@ -38,7 +40,7 @@ struct Crop
     QTransform fromPatch(int side) const;
     /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image. `isFaceInMiddle`
     /// says that the crop is the face's own, so that its middle is skin: the mesh's is, the detector's holds the
-    /// picture.
-    Sampled sample(const CameraImage &image, int side, float black, std::span<float> patch,
-                   bool isFaceInMiddle = false) const;
+    /// picture. Given the history of what the crop showed before, a dim picture is averaged with it.
+    Sampled sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle = false,
+                   CropHistory *history = nullptr) const;
 };

@@ -182,9 +182,9 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 
 } // namespace
 
-ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain)
+ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain, bool isSettled)
 {
-    const ActionUnits alone = _readFrame(face, image);
+    const ActionUnits alone = _readFrame(face, image, isSettled);
     ActionUnits units = alone;
     // Through gained noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame then
     // reads at most so much above what it and the frames before agree on: a reading rises from what the last five agree
@@ -210,7 +210,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
     return units;
 }
 
-ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image)
+ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, bool isSettled)
 {
     const MouthShape now = MouthShape::of(face, image);
     const Weights own = weigh(now, _rest.shape(), _rest.ownShare());
@@ -283,6 +283,10 @@ ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &im
     }
     const bool isCalm = isQuiet && teethOf(now) - _stillTeeth / float(_stillFrames) < calmTeeth;
     const bool isSteady = _runTeaches && _runFrames >= steadyFrames && _runMost < clearLaugh && usual.jaw < restingJaw;
+    // The first frames of a dim face are averaged over fewer frames than the rest will be: learned from them, the rest
+    // would hold noise that the later frames no longer show, and read as a smile where they differ.
+    if (!isSettled)
+        return units;
     if (isFacingCamera && isSteady)
         _steadySmile = qMax(_steadySmile, _runMost + steadyMargin);
     if (!isFacingCamera)

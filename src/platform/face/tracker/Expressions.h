@@ -8,13 +8,14 @@ class ExpressionReader
 {
 public:
     /// `face` is one that the tracker has just measured in `image`, through the camera's noise gained `noiseGain`
-    /// times. Left and right are the person's own.
-    ActionUnits read(const Face &face, const CameraImage &image, float noiseGain = 1);
+    /// times. Left and right are the person's own. A face seen through more of the camera's noise than the next frames
+    /// will be (`isSettled` false) is read but teaches nothing.
+    ActionUnits read(const Face &face, const CameraImage &image, float noiseGain = 1, bool isSettled = true);
     /// Someone else may be before the camera now.
     void reset() { *this = {}; }
 
 private:
-    ActionUnits _readFrame(const Face &face, const CameraImage &image);
+    ActionUnits _readFrame(const Face &face, const CameraImage &image, bool isSettled);
 
     RestingFace _rest;
     CryReader _cry;

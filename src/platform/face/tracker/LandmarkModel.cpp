@@ -49,7 +49,7 @@ LandmarkModel::LandmarkModel(QByteArrayView model)
 
 LandmarkModel::Measurement LandmarkModel::measure(const CameraImage &image, const Crop &crop)
 {
-    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true).noiseGain;
+    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true, &_history).noiseGain;
     _mesh.run();
 
     Landmarks landmarks(FaceVertex::Count);
@@ -64,7 +64,7 @@ LandmarkModel::Measurement LandmarkModel::measure(const CameraImage &image, cons
     const auto scale = float(crop.size.width() / patchSide);
     for (QVector3D &landmark : landmarks)
         landmark = QVector3D(QVector2D(toPicture.map(landmark.toPointF())), landmark.z() * scale);
-    return {1 / (1 + std::exp(-_mesh.output(Presence)[0])), landmarks, noiseGain};
+    return {1 / (1 + std::exp(-_mesh.output(Presence)[0])), landmarks, noiseGain, _history.isSettled()};
 }
 
 void LandmarkModel::_refineLips(Landmarks &inPatch)

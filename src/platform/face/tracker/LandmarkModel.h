@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/face/tracker/CropHistory.h"
 #include "platform/face/tracker/Landmarks.h"
 #include "platform/face/tracker/Network.h"
 
@@ -13,6 +14,7 @@ public:
         float presence = 0; ///< How sure the model is that this is a face, from 0 to 1
         Landmarks landmarks;
         float noiseGain = 1; ///< How many times the camera's noise was gained in the patch the model saw
+        bool isSettled = true; ///< Whether the crop was seen through no more noise than the next frames will be
     };
 
     explicit LandmarkModel(QByteArrayView model);
@@ -25,4 +27,5 @@ private:
 
     Network _mesh;
     Network _lips;
+    CropHistory _history;
 };

@@ -125,6 +125,6 @@ Face MeshRecognizer::_describe(const CameraImage &image)
         .pose = head.pose,
     };
     if (computes(Feature::ActionUnits))
-        face.actionUnits = _expressions.read(face, image, _face->measurement.noiseGain);
+        face.actionUnits = _expressions.read(face, image, _face->measurement.noiseGain, _face->measurement.isSettled);
     return face;
 }

@@ -1,0 +1,113 @@
+#include "platform/face/tracker/CropHistory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The share of the newest frame, once the average holds enough of them: some eight frames weigh in, a quarter of a
+// second, over which a face at rest moves by less than a pixel of the patch.
+constexpr float newestShare = 0.25f;
+// What of one frame's noise (its variance) an average holds once it weighs in all the frames it keeps.
+constexpr float settledNoise = newestShare / (2 - newestShare);
+// A frame is settled once its noise is within a tenth of that, as the seventh is: the first frames are seen through up
+// to two and a half times as much (the first alone, the fourth through 1.3 times), and a rest learned from them takes
+// the noise of the lips for their shape.
+constexpr float settledSpread = 1.1f;
+
+// A level that differs from the average by more than so many times the noise has changed: a mouth that opens, an eye
+// that shuts. Between the two it takes more and more of the new level.
+constexpr float changeBegins = 2, changeFull = 4;
+// The noise is measured on every so many levels: enough for its median, at a fraction of the cost.
+constexpr size_t measuredEvery = 7;
+
+// The spread of how far a frame is from the average, from the median distance: the few levels that changed hardly move
+// it. Levels black in both, off the picture, show no noise and are left out.
+float noiseOf(std::span<const float> levels, const std::vector<float> &average)
+{
+    std::vector<float> apart;
+    apart.reserve(levels.size() / measuredEvery + 1);
+    for (size_t i = 0; i < levels.size(); i += measuredEvery) {
+        if (levels[i] > 0 || average[i] > 0)
+            apart.push_back(std::abs(levels[i] - average[i]));
+    }
+    if (apart.empty())
+        return 0;
+    const auto middle = apart.begin() + std::ptrdiff_t(apart.size() / 2);
+    std::ranges::nth_element(apart, middle);
+    // A normal spread's median distance is 0.6745 of it.
+    return *middle / 0.6745f;
+}
+
+// The average of one crop moved onto another of the same picture, bilinearly. What the first did not show is taken
+// from `levels`, as seen now.
+std::vector<float> moved(const std::vector<float> &average, const Crop &from, const Crop &to,
+                         std::span<const float> levels)
+{
+    const int side = int(std::lround(std::sqrt(float(levels.size()) / 3)));
+    const QTransform toOld = to.fromPatch(side) * from.fromPatch(side).inverted();
+    std::vector<float> out(levels.begin(), levels.end());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QPointF at = toOld.map(QPointF(x + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
+            const int left = int(std::floor(at.x()));
+            const int top = int(std::floor(at.y()));
+            if (left < 0 || top < 0 || left + 1 >= side || top + 1 >= side)
+                continue;
+            const auto across = float(at.x() - left);
+            const auto down = float(at.y() - top);
+            const auto value = [&](int row, int column, size_t channel) {
+                return average[(size_t(row) * size_t(side) + size_t(column)) * 3 + channel];
+            };
+            for (size_t channel = 0; channel < 3; ++channel) {
+                const float upper = value(top, left, channel) * (1 - across) + value(top, left + 1, channel) * across;
+                const float lower
+                    = value(top + 1, left, channel) * (1 - across) + value(top + 1, left + 1, channel) * across;
+                out[(size_t(y) * size_t(side) + size_t(x)) * 3 + channel] = upper * (1 - down) + lower * down;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 frame)
+{
+    const bool isSameCrop = _frames > 0 && _average.size() == levels.size() && crop.centre == _crop.centre
+        && crop.size == _crop.size && crop.angle == _crop.angle;
+    if (isSameCrop && frame == _frame) {
+        std::ranges::copy(_average, levels.begin());
+        return;
+    }
+    _frame = frame;
+    if (_frames == 0 || _average.size() != levels.size()) {
+        _crop = crop;
+        _average.assign(levels.begin(), levels.end());
+        _frames = 1;
+        _noiseLeft = 1;
+        return;
+    }
+    // Followed to where the face has moved, the average goes with it: started afresh, the frame would be seen through
+    // more noise than those before it, and the landmarks would move with the noise.
+    if (!isSameCrop)
+        _average = moved(_average, std::exchange(_crop, crop), crop, levels);
+    ++_frames;
+    const float share = qMax(newestShare, 1.0f / float(_frames));
+    _noiseLeft = (1 - share) * (1 - share) * _noiseLeft + share * share;
+    const float noise = noiseOf(levels, _average);
+    const float begins = changeBegins * noise;
+    const float full = changeFull * noise;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const float apart = std::abs(levels[i] - _average[i]);
+        const float changed = apart <= begins ? 0 : apart >= full ? 1 : (apart - begins) / (full - begins);
+        _average[i] += (share + (1 - share) * changed) * (levels[i] - _average[i]);
+        levels[i] = _average[i];
+    }
+}
+
+bool CropHistory::isSettled() const
+{
+    return _frames == 0 || _noiseLeft <= settledNoise * settledSpread * settledSpread;
+}
