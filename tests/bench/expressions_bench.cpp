@@ -7,7 +7,9 @@
 // out the rest, `--lights A,B` names the lights to see them and the crying faces in, and `--only-cries` gives only the
 // crying faces, in every light. `--variants` sees them in each light a step to either side instead, and the pictures
 // named in each of those too; `--mirrored` mirrors every picture before its light. A light's noise is drawn once for
-// each picture and moves with the face; `--moving-noise` draws it afresh on every frame, as a camera's.
+// each picture and moves with the face; `--moving-noise` draws it afresh on every frame, as a camera's. `--seed N`
+// draws the camera's noise, and the light's where it moves, from another seed: a figure that moves as far between seeds
+// tells nothing of a change.
 
 #include "platform/camera/StillPicture.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -30,6 +32,7 @@ namespace {
 using GeneratedFaces::Expression;
 
 bool isNoiseMoving = false;
+unsigned noiseSeed = 0;
 
 // A picture as a light shows it: lit once, or with moving noise left as it was taken, to be lit on each frame.
 struct Lit
@@ -63,8 +66,9 @@ public:
     /// what was seen before it.
     void startAgain()
     {
-        _random.seed(1);
-        _draws = 0;
+        _random.seed(1 + noiseSeed);
+        // Far enough apart that no clip's draws reach another seed's.
+        _draws = noiseSeed * 100003;
         QString error;
         _recognizer = _tracking.createRecognizer(programPath("../models"), error);
         if (!_recognizer)
@@ -390,6 +394,10 @@ int main(int argc, char **argv)
     // `--lights studio,dim room` sees the people and the cries in those lights alone.
     const bool variants = arguments.removeAll("--variants") > 0;
     isNoiseMoving = arguments.removeAll("--moving-noise") > 0;
+    if (const qsizetype at = arguments.indexOf("--seed"); at >= 0 && at + 1 < arguments.size()) {
+        noiseSeed = arguments.takeAt(at + 1).toUInt();
+        arguments.removeAt(at);
+    }
     QList<Lights::Light> lights = variants ? Lights::variants() : Lights::all();
     if (const qsizetype at = arguments.indexOf("--lights"); at >= 0 && at + 1 < arguments.size()) {
         const QStringList names = arguments.takeAt(at + 1).split(',');
