@@ -763,6 +763,14 @@ protected:
         return face;
     }
 
+    /// How many times the mesh's crop of the drawn face gains the camera's noise in `picture`.
+    float noiseGainIn(const CameraImage &picture) const
+    {
+        const QRectF box = resting.rectangle.boundingRect();
+        std::vector<float> patch(size_t(3 * 192 * 192));
+        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true).noiseGain;
+    }
+
     static float eyesSpan(const Face &face)
     {
         return face.vertices[FaceVertex::LeftEyeCorner].distanceToPoint(face.vertices[FaceVertex::RightEyeCorner]);
@@ -1174,12 +1182,6 @@ TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
 
 TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThroughADimRoomsNoiseReadsNoLaugh)
 {
-    // How many times the mesh's crop of the drawn face gains the camera's noise.
-    const auto noiseGainIn = [&](const CameraImage &picture) {
-        const QRectF box = resting.rectangle.boundingRect();
-        std::vector<float> patch(size_t(3 * 192 * 192));
-        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true).noiseGain;
-    };
     const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
     // Drawn open, wider and lifted, as the landmarks of a straight face jump on a frame of a gained noisy patch, or on
     // two in a row when the camera draws its noise afresh on each.
@@ -1206,4 +1208,47 @@ TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThrough
     ASSERT_LE(noiseGainIn(image), Crop::noisyGain);
     EXPECT_EQ(laughsOf(image, 1), 1);
     EXPECT_EQ(laughsOf(image, 10), 10);
+}
+
+TEST_F(ShapedMouthTest, ALaughThroughADimRoomsNoiseThatTheFaceMeasuredAgainStillShowsIsSeenFromItsFirstFrame)
+{
+    const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
+    const float noiseGain = noiseGainIn(dim);
+    ASSERT_GT(noiseGain, Crop::noisyGain);
+    const Face laugh = shaped(0.08f, 0.05f, 0.06f);
+    // Each frame that may be the noise's is measured again three times; `seenAgain` says which of those see the laugh.
+    // What is counted is the frames of the laugh read as one, or of the noise's jumps any frame read so.
+    struct Case
+    {
+        const char *name;
+        int laughFrames;
+        std::array<bool, 3> seenAgain;
+        bool isJump;
+        int laughs;
+    };
+    for (const auto &[name, laughFrames, seenAgain, isJump, expected] :
+         {Case{"a laugh, there again each time", 10, {true, true, true}, false, 10},
+          {"a laugh, there again twice in three", 10, {true, false, true}, false, 10},
+          {"a jump, gone again", 1, {false, false, false}, true, 0},
+          {"two jumps, gone again", 2, {false, false, false}, true, 0},
+          {"two jumps, there again once", 2, {false, true, false}, true, 0}}) {
+        ExpressionReader reader;
+        bool isLaugh = false;
+        const auto lookAgain = [&] {
+            QList<Face> looks;
+            for (const bool isSeen : seenAgain)
+                looks.append(isLaugh && isSeen ? laugh : resting);
+            return looks;
+        };
+        int laughs = 0;
+        for (int frame = 0; frame < 40 + laughFrames; ++frame) {
+            isLaugh = frame >= 30 && frame < 30 + laughFrames;
+            const ActionUnits units = reader.read(isLaugh ? laugh : resting, dim, noiseGain, true, lookAgain);
+            laughs += (isLaugh || isJump)
+                && (std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
+                        > ExpressionDetector::usualLaughThreshold
+                    || units[ActionUnit::JawOpen] > ActionUnit::sureJawOpen);
+        }
+        EXPECT_EQ(laughs, expected) << name;
+    }
 }

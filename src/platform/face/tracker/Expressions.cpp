@@ -182,16 +182,19 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 
 } // namespace
 
-ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain, bool isSettled)
+ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain, bool isSettled,
+                                   const LookAgain &lookAgain)
 {
     const ActionUnits alone = _readFrame(face, image, isSettled);
     ActionUnits units = alone;
     // Through gained noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame then
     // reads at most so much above what it and the frames before agree on: a reading rises from what the last five agree
     // on, their middle, so that two jumps in a row can't lift it, and once risen is kept by what the last three agree
-    // on, so that a laugh that flickers there keeps most of its frames. A laugh loses its first two.
+    // on, so that a laugh that flickers there keeps most of its frames.
+    constexpr std::array doubtedUnits{ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight};
     if (noiseGain > Crop::noisyGain) {
-        for (const int unit : {ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight}) {
+        bool isHeld = false;
+        for (const int unit : doubtedUnits) {
             std::array<float, pastFrames + 1> seen{};
             seen[0] = alone[size_t(unit)];
             for (size_t past = 0; past < pastFrames; ++past)
@@ -202,12 +205,41 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
             std::ranges::nth_element(seen, seen.begin() + pastFrames / 2);
             const float middle = qMax(seen[pastFrames / 2], qMin(ofThree, _lastUnits[size_t(unit)]));
             units[size_t(unit)] = qMin(qMax(now, middle), middle + mostAboveAgreed);
+            isHeld = isHeld || now > units[size_t(unit)];
+        }
+        // A jump of the noise's making is gone when the face is measured again in a crop moved a little, which samples
+        // the noise afresh; a laugh is still there. So a laugh is seen from its first frame.
+        if (isHeld && lookAgain) {
+            const ActionUnits agreed = _agreedOn(lookAgain(), image);
+            for (const int unit : doubtedUnits)
+                units[size_t(unit)] = qMax(units[size_t(unit)], qMin(alone[size_t(unit)], agreed[size_t(unit)]));
         }
     }
     _lastUnits = units;
     std::shift_right(_pastUnits.begin(), _pastUnits.end(), 1);
     _pastUnits[0] = alone;
     return units;
+}
+
+ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraImage &image) const
+{
+    QList<ActionUnits> read;
+    for (const Face &look : looks) {
+        // Read as this frame was, teaching nothing.
+        ExpressionReader reader = *this;
+        read.append(reader._readFrame(look, image, false));
+    }
+    ActionUnits agreed{};
+    if (read.isEmpty())
+        return agreed;
+    for (size_t unit = 0; unit < agreed.size(); ++unit) {
+        QList<float> values;
+        for (const ActionUnits &units : std::as_const(read))
+            values.append(units[unit]);
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        agreed[unit] = values[values.size() / 2];
+    }
+    return agreed;
 }
 
 ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, bool isSettled)

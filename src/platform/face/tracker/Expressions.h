@@ -3,19 +3,27 @@
 #include "platform/face/tracker/CrySigns.h"
 #include "platform/face/tracker/RestingFace.h"
 
+#include <functional>
+
 /// Reads the open jaw and both smiles of one person, each against that person's own face at rest.
 class ExpressionReader
 {
 public:
+    /// The same face measured again in the same picture, each time in a crop moved a little.
+    using LookAgain = std::function<QList<Face>()>;
+
     /// `face` is one that the tracker has just measured in `image`, through the camera's noise gained `noiseGain`
     /// times. Left and right are the person's own. A face seen through more of the camera's noise than the next frames
-    /// will be (`isSettled` false) is read but teaches nothing.
-    ActionUnits read(const Face &face, const CameraImage &image, float noiseGain = 1, bool isSettled = true);
+    /// will be (`isSettled` false) is read but teaches nothing. `lookAgain`, where given, is asked for on a frame whose
+    /// reading the noise may have made.
+    ActionUnits read(const Face &face, const CameraImage &image, float noiseGain = 1, bool isSettled = true,
+                     const LookAgain &lookAgain = {});
     /// Someone else may be before the camera now.
     void reset() { *this = {}; }
 
 private:
     ActionUnits _readFrame(const Face &face, const CameraImage &image, bool isSettled);
+    ActionUnits _agreedOn(const QList<Face> &looks, const CameraImage &image) const;
 
     RestingFace _rest;
     CryReader _cry;

@@ -47,9 +47,9 @@ LandmarkModel::LandmarkModel(QByteArrayView model)
 {
 }
 
-LandmarkModel::Measurement LandmarkModel::measure(const CameraImage &image, const Crop &crop)
+LandmarkModel::Measurement LandmarkModel::_measure(const CameraImage &image, const Crop &crop, CropHistory *history)
 {
-    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true, &_history).noiseGain;
+    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true, history).noiseGain;
     _mesh.run();
 
     Landmarks landmarks(FaceVertex::Count);

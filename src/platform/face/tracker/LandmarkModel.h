@@ -20,9 +20,12 @@ public:
     explicit LandmarkModel(QByteArrayView model);
 
     bool isValid() const { return _mesh.isValid() && _lips.isValid(); }
-    Measurement measure(const CameraImage &image, const Crop &crop);
+    Measurement measure(const CameraImage &image, const Crop &crop) { return _measure(image, crop, &_history); }
+    /// The same picture measured once more, in another crop, leaving the frames averaged so far as they are.
+    Measurement measureAgain(const CameraImage &image, const Crop &crop) { return _measure(image, crop, nullptr); }
 
 private:
+    Measurement _measure(const CameraImage &image, const Crop &crop, CropHistory *history);
     void _refineLips(Landmarks &inPatch);
 
     Network _mesh;

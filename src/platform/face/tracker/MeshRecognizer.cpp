@@ -20,6 +20,11 @@ constexpr qreal sameFaceScale = 2;
 // light the landmarks lose a face that cries for up to 24 frames at a time, and nobody takes another's seat in front of
 // the camera in two seconds.
 constexpr int mostFramesLost = 60;
+// Where the face is measured again on a frame that the camera's noise may have made, as shares of the crop: a few
+// hundredths off, so that the face is framed about as well and the noise falls on other pixels of the patch. A straight
+// face's open mouth of the noise's making came back no more than half open from any of these, a laugh's nearly whole.
+constexpr std::array lookAgainShifts{QPointF(0.03, 0.03), QPointF(-0.03, 0.02), QPointF(0, -0.03)};
+constexpr qreal lookAgainScale = 1.04;
 
 } // namespace
 
@@ -124,7 +129,24 @@ Face MeshRecognizer::_describe(const CameraImage &image)
         .vertices = head.vertices,
         .pose = head.pose,
     };
-    if (computes(Feature::ActionUnits))
-        face.actionUnits = _expressions.read(face, image, _face->measurement.noiseGain, _face->measurement.isSettled);
+    if (!computes(Feature::ActionUnits))
+        return face;
+    const auto lookAgain = [&] {
+        QList<Face> looks;
+        for (const QPointF shift : lookAgainShifts) {
+            Crop moved = _face->crop;
+            moved.centre += QPointF(shift.x() * moved.size.width(), shift.y() * moved.size.height());
+            moved.size *= lookAgainScale;
+            const Landmarks again = _landmarkModel.measureAgain(image, moved).landmarks;
+            const HeadPose pose = HeadPose::fit(_canonical, again, image.uprightSize());
+            looks.append({.presence = face.presence,
+                          .landmarks = flattened(again),
+                          .vertices = pose.vertices,
+                          .pose = pose.pose});
+        }
+        return looks;
+    };
+    face.actionUnits
+        = _expressions.read(face, image, _face->measurement.noiseGain, _face->measurement.isSettled, lookAgain);
     return face;
 }
