@@ -184,7 +184,7 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain, bool isSettled)
 {
-    const ActionUnits alone = _readFrame(face, image, isSettled);
+    const ActionUnits alone = _readFrame(face, image, noiseGain, isSettled);
     ActionUnits units = alone;
     // Through gained noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame then
     // reads at most so much above what it and the frames before agree on: a reading rises from what the last five agree
@@ -210,9 +210,9 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
     return units;
 }
 
-ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, bool isSettled)
+ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, float noiseGain, bool isSettled)
 {
-    const MouthShape now = MouthShape::of(face, image);
+    const MouthShape now = MouthShape::of(face, image, noiseGain);
     const Weights own = weigh(now, _rest.shape(), _rest.ownShare());
     const Weights usual = weigh(now, RestingFace::average, 0);
     if (!isUnchanged(now, _runStart)) {

@@ -15,7 +15,7 @@ public:
     void reset() { *this = {}; }
 
 private:
-    ActionUnits _readFrame(const Face &face, const CameraImage &image, bool isSettled);
+    ActionUnits _readFrame(const Face &face, const CameraImage &image, float noiseGain, bool isSettled);
 
     RestingFace _rest;
     CryReader _cry;
