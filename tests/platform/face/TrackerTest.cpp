@@ -757,6 +757,11 @@ protected:
         }
         for (const int lip : {FaceVertex::LowerLip, FaceVertex::LowerLipBottom})
             face.vertices[lip] -= QVector3D(0, parted, 0) * eyes;
+        // And the lower lip's inner and outer lines in the picture, which tell whether the lips part there.
+        const qreal eyesInPicture
+            = QLineF(face.landmarks[FaceVertex::LeftEyeCorner], face.landmarks[FaceVertex::RightEyeCorner]).length();
+        for (const int lip : {95, 88, 178, 87, 14, 317, 402, 318, 324, 146, 91, 181, 84, 17, 314, 405, 321, 375})
+            face.landmarks[lip] += QPointF(0, parted * eyesInPicture);
         for (const int lip :
              {FaceVertex::UpperLipTop, FaceVertex::UpperLip, FaceVertex::LowerLip, FaceVertex::LowerLipBottom})
             face.vertices[lip] -= QVector3D(0, sunk, 0) * eyes;
@@ -806,6 +811,14 @@ protected:
         painter.drawPolygon(shape);
         painter.end();
         return CameraImage(picture);
+    }
+
+    /// The drawn neutral picture with its lower lip pale and pinkish, less red than the skin as teeth are: its inner
+    /// edge from corner to corner and back along its outer edge.
+    CameraImage withPaleLowerLip() const
+    {
+        return paintedOver(QColor(0xd8c0c4), {78,  95,  88,  178, 87,  14, 317, 402, 318, 324, 308,
+                                              291, 375, 321, 405, 314, 17, 84,  181, 91,  146, 61});
     }
 
     /// In the drawn neutral picture, unless another is given.
@@ -1165,11 +1178,9 @@ TEST_F(ExpressionsTest, AStraightFaceWhoseCornersRestHigherThanMostLearnsItsRest
 
 TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
 {
-    // A lower lip pale and pinkish, less red than the skin as teeth are, just apart from the upper one, under corners
-    // that rest high enough to read a half smile against the average rest until the face's own is learned.
-    // The lower lip, its inner edge from corner to corner and back along its outer edge.
-    const CameraImage paleImage = paintedOver(QColor(0xd8c0c4), {78,  95,  88,  178, 87,  14, 317, 402, 318, 324, 308,
-                                                                 291, 375, 321, 405, 314, 17, 84,  181, 91,  146, 61});
+    // A pale lower lip just apart from the upper one, under corners that rest high enough to read a half smile against
+    // the average rest until the face's own is learned.
+    const CameraImage paleImage = withPaleLowerLip();
     const Face rest = shaped(0.02f, 0.03f, 0.025f);
     ASSERT_GT(MouthShape::of(rest, paleImage).teeth, 0.01);
     ExpressionReader reader;
@@ -1178,6 +1189,22 @@ TEST_F(ShapedMouthTest, LearnsTheRestOfAMouthWhosePaleLowerLipPassesForTeeth)
     // What stays is the lip's share of teeth, which is no smile.
     EXPECT_LT(smileAfter(reader, rest, 60, &paleImage), first / 2);
     EXPECT_GT(smileAfter(reader, shaped(0.13f, 0.08f, 0.025f), 1, &paleImage), ExpressionDetector::usualLaughThreshold);
+}
+
+TEST_F(ShapedMouthTest, ReadsNoTeethOnThePaleLowerLipOfAClosedMouth)
+{
+    // Lips that the mesh sets a little apart in depth but that lie together in the picture, as a straight face's do:
+    // their pale lower lip passes for teeth by its colour, but it adds nothing to the smile, at first or once the rest
+    // is learned.
+    const CameraImage paleImage = withPaleLowerLip();
+    Face rest = shaped(0.02f, 0.03f, 0.025f);
+    rest.landmarks = resting.landmarks;
+    ExpressionReader pale;
+    ExpressionReader drawn;
+    for (const int frames : {1, 60}) {
+        const float asDrawn = smileAfter(drawn, rest, frames);
+        EXPECT_NEAR(smileAfter(pale, rest, frames, &paleImage), asDrawn, 0.01) << frames;
+    }
 }
 
 TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThroughADimRoomsNoiseReadsNoLaugh)

@@ -185,7 +185,7 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain, bool isSettled,
                                    const LookAgain &lookAgain)
 {
-    const ActionUnits alone = _readFrame(face, image, isSettled);
+    const ActionUnits alone = _readFrame(face, image, noiseGain, isSettled);
     ActionUnits units = alone;
     // Through gained noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame then
     // reads at most so much above what it and the frames before agree on: a reading rises from what the last five agree
@@ -210,7 +210,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
         // A jump of the noise's making is gone when the face is measured again in a crop moved a little, which samples
         // the noise afresh; a laugh is still there. So a laugh is seen from its first frame.
         if (isHeld && lookAgain) {
-            const ActionUnits agreed = _agreedOn(lookAgain(), image);
+            const ActionUnits agreed = _agreedOn(lookAgain(), image, noiseGain);
             for (const int unit : doubtedUnits)
                 units[size_t(unit)] = qMax(units[size_t(unit)], qMin(alone[size_t(unit)], agreed[size_t(unit)]));
         }
@@ -221,13 +221,13 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
     return units;
 }
 
-ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraImage &image) const
+ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraImage &image, float noiseGain) const
 {
     QList<ActionUnits> read;
     for (const Face &look : looks) {
         // Read as this frame was, teaching nothing.
         ExpressionReader reader = *this;
-        read.append(reader._readFrame(look, image, false));
+        read.append(reader._readFrame(look, image, noiseGain, false));
     }
     ActionUnits agreed{};
     if (read.isEmpty())
@@ -242,9 +242,9 @@ ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraIm
     return agreed;
 }
 
-ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, bool isSettled)
+ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, float noiseGain, bool isSettled)
 {
-    const MouthShape now = MouthShape::of(face, image);
+    const MouthShape now = MouthShape::of(face, image, noiseGain);
     const Weights own = weigh(now, _rest.shape(), _rest.ownShare());
     const Weights usual = weigh(now, RestingFace::average, 0);
     if (!isUnchanged(now, _runStart)) {

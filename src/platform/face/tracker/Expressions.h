@@ -22,8 +22,8 @@ public:
     void reset() { *this = {}; }
 
 private:
-    ActionUnits _readFrame(const Face &face, const CameraImage &image, bool isSettled);
-    ActionUnits _agreedOn(const QList<Face> &looks, const CameraImage &image) const;
+    ActionUnits _readFrame(const Face &face, const CameraImage &image, float noiseGain, bool isSettled);
+    ActionUnits _agreedOn(const QList<Face> &looks, const CameraImage &image, float noiseGain) const;
 
     RestingFace _rest;
     CryReader _cry;

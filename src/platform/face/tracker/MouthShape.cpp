@@ -1,5 +1,7 @@
 #include "platform/face/tracker/MouthShape.h"
 
+#include "platform/face/tracker/Crop.h"
+
 #include <QLineF>
 #include <QMap>
 
@@ -30,6 +32,20 @@ constexpr float bandContrast = 0.05f;
 // band alone then tells the teeth. Through a camera's noise of 6 levels a skin clipped reads 252 to 253, and one short
 // of white at most 244 (a pale skin's brightest frame in even light).
 constexpr float clippedRed = 248;
+// The lines of the lips from corner to corner: each lip lies between its outer line and its inner one, and the mouth's
+// opening between the two inner ones.
+constexpr std::array upperOuter{61, 185, 40, 39, 37, 0, 267, 269, 270, 409, 291};
+constexpr std::array upperInner{78, 191, 80, 81, 82, 13, 312, 311, 310, 415, 308};
+constexpr std::array lowerInner{78, 95, 88, 178, 87, 14, 317, 402, 318, 324, 308};
+constexpr std::array lowerOuter{61, 146, 91, 181, 84, 17, 314, 405, 321, 375, 291};
+// Teeth show only where the lips part, across a run of this many columns, by at least this share of the lips' own
+// thickness there. A pale lower lip passes for teeth by its colour and its light, but it lies along a closed mouth:
+// out of gained noise, no straight face whose lip reads as teeth parts its lips by more than 0.024 of it, while the
+// landmarks of a laugh drawn over its teeth part them by 0.04 at the least, and this lies as many times above the one
+// as below the other. Through gained noise the landmarks draw a straight mouth open and a laughing one closed on many
+// frames, so there the lips' parting tells nothing and is not asked.
+constexpr float partedShare = 0.031f;
+constexpr int partedColumns = 3;
 
 struct Sample
 {
@@ -58,9 +74,34 @@ bool isBand(const QList<Sample> &column, qsizetype at, float contrast)
         && light - darkest(column.sliced(at + 1)) > contrast;
 }
 
+// Where the line through `vertices` crosses the column at `x`, if it does.
+template<size_t N>
+std::optional<qreal> heightAt(const std::array<int, N> &vertices, const QList<QPointF> &landmarks, qreal x)
+{
+    for (size_t i = 0; i + 1 < N; ++i) {
+        const QPointF from = landmarks[vertices[i]], to = landmarks[vertices[i + 1]];
+        if (from.x() != to.x() && x >= qMin(from.x(), to.x()) && x <= qMax(from.x(), to.x()))
+            return from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x());
+    }
+    return std::nullopt;
+}
+
+// Whether the lips part in `partedColumns` adjacent columns of those from `first` on, `step` apart.
+bool isParted(const QList<QPointF> &landmarks, qreal first, qreal last, qreal step)
+{
+    int run = 0;
+    for (qreal x = first; x < last && run < partedColumns; x += step) {
+        const auto top = heightAt(upperOuter, landmarks, x), upper = heightAt(upperInner, landmarks, x);
+        const auto lower = heightAt(lowerInner, landmarks, x), bottom = heightAt(lowerOuter, landmarks, x);
+        const bool isOpen = top && upper && lower && bottom && *lower - *upper >= partedShare * (*bottom - *top);
+        run = isOpen ? run + 1 : 0;
+    }
+    return run >= partedColumns;
+}
+
 // Teeth are paler than the skin around them, and less red than it: both against the same face in the same light, so
 // that neither a dim room nor a warm lamp, nor the skin's own shade, moves the line between them.
-float teethShown(const Face &face, const CameraImage &image)
+float teethShown(const Face &face, const CameraImage &image, float noiseGain)
 {
     const QTransform toPixels = image.toUpright().inverted();
     const QRect inside = image.pixels.rect();
@@ -95,6 +136,8 @@ float teethShown(const Face &face, const CameraImage &image)
     // Laid out from the middle of the mouth, so that a picture mirrored is looked at in the same places, mirrored.
     const auto firstOf
         = [&](qreal from, qreal to) { return (from + to) / 2 - std::floor((to - from) / 2 / step) * step; };
+    if (noiseGain <= Crop::noisyGain && !isParted(face.landmarks, firstOf(box.left(), box.right()), box.right(), step))
+        return 0;
     // The samples in columns, top to bottom, so that each can be seen against those above and below it.
     QMap<int, QList<Sample>> columns;
     for (qreal y = firstOf(box.top(), box.bottom()); y < box.bottom(); y += step) {
@@ -121,7 +164,7 @@ float teethShown(const Face &face, const CameraImage &image)
 
 } // namespace
 
-MouthShape MouthShape::of(const Face &face, const CameraImage &image)
+MouthShape MouthShape::of(const Face &face, const CameraImage &image, float noiseGain)
 {
     using namespace FaceVertex;
     const QList<QVector3D> &vertices = face.vertices;
@@ -138,6 +181,6 @@ MouthShape MouthShape::of(const Face &face, const CameraImage &image)
         .lift = {(vertices[LeftMouthCorner].y() - middle) / eyes, (vertices[RightMouthCorner].y() - middle) / eyes},
         .height = {(vertices[LeftMouthCorner].y() - eyesY) / eyes, (vertices[RightMouthCorner].y() - eyesY) / eyes},
         .cheeks = -(distance(LeftMouthCorner, LeftEyeCorner) + distance(RightMouthCorner, RightEyeCorner)) / 2 / eyes,
-        .teeth = teethShown(face, image),
+        .teeth = teethShown(face, image, noiseGain),
     };
 }
