@@ -501,6 +501,79 @@ TEST_F(ExpressionsTest, FindsEveryFaceInADimRoomOrAFlatPictureAndReadsNoLaughOnA
     }
 }
 
+TEST_F(ExpressionsTest, FindsAFaceLitDimlyInAVeryDimRoomThroughTheCamerasNoiseAndSeesItsLaugh)
+{
+    // Such a face spans a few levels of the whole picture, and the noise hides it from the detector on every frame;
+    // averaged over the frames searched, it shows, still or moving from frame to frame, as a camera's does.
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "very dim", &Lights::Light::name);
+    unsigned draw = 0;
+    for (const bool isNoiseMoving : {false, true}) {
+        const auto frameOf = [&](const QImage &picture) {
+            if (!isNoiseMoving)
+                return GeneratedFaces::held(light.apply(picture), frame, random);
+            return GeneratedFaces::held(picture, frame, random,
+                                        [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); });
+        };
+        int found = 0, laughs = 0, frames = 0;
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            if (look.light >= 1)
+                continue;
+            SetUp();
+            for (const Expression expression : {Expression::Neutral, Expression::Laughing}) {
+                const QImage picture = GeneratedFaces::picture(look, expression);
+                for (const int end = frame + 40; frame < end; ++frame) {
+                    const Face face = see(frameOf(picture));
+                    found += face.presence > 0;
+                    if (expression == Expression::Laughing)
+                        laughs += isLaugh(face.actionUnits);
+                    else
+                        EXPECT_FALSE(isLaugh(face.actionUnits) || isOpenMouth(face.actionUnits))
+                            << look.name.toStdString();
+                }
+            }
+            frames += 40;
+        }
+        // Under camera noises 0 to 4, still / moving: found on 224 to 229 / 227 to 233 of the 240 frames, the laugh
+        // seen on 59 to 77 / 42 to 62 of the 120. Without the average (noise 0): found on 0 / 80, laughs 0 / 31.
+        EXPECT_GE(found * 4, 2 * frames * 3) << "moving " << isNoiseMoving << ": found on " << found;
+        EXPECT_GE(laughs * 6, frames) << "moving " << isNoiseMoving << ": " << laughs << " laughs";
+    }
+}
+
+TEST_F(ExpressionsTest, FindsAFaceThatWalksIntoAVeryDimRoomWhereItIsAndNotWhereItWas)
+{
+    // The frames searched are averaged: a face that moves must be found where it is now, not along its way. It walks in
+    // 20 pixels a frame. Found first 13 to 41 pixels from where it is (the 41 at the picture's edge, on the frame on
+    // which it was found without the average too); three frames behind would be 60. The followed face lags it by up to
+    // 56 near the edge, the average or not, and once held the dim one's nose reads up to 19 from where it is drawn.
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "very dim", &Lights::Light::name);
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    unsigned draw = 0;
+    for (const QString name : {"average", "dim"}) {
+        SCOPED_TRACE(name.toStdString());
+        const GeneratedFaces::Look &look = *std::ranges::find(looks, name, &GeneratedFaces::Look::name);
+        const QImage neutral = GeneratedFaces::picture(look, Expression::Neutral);
+        SetUp();
+        bool isFound = false;
+        for (int step = -15; step < 30; ++step) {
+            // Out of view, then in from the side a step a frame, then held.
+            const QPointF by(step < 0 ? -700 : qMin(0, 20 * step - 300), 0);
+            const Face face = see(
+                GeneratedFaces::held(DrawnFaces::moved(neutral, DrawnFaces::movement(by)), frame++, random,
+                                     [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); }));
+            const qreal off = distance(face.landmarks.value(FaceVertex::NoseTip), mirrored(DrawnFaces::nose + by));
+            if (face.presence > 0 && !std::exchange(isFound, true)) {
+                EXPECT_LT(off, 50) << "first found at step " << step;
+            }
+            if (step >= 20) {
+                EXPECT_LT(off, 30) << step;
+            }
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, FindsAFaceFarOffBeforeABrightWindowAndSeesItsLaughThroughTheWindowsGlare)
 {
     // The window's glare lifts every level half of the way to white, so that all of the face's own levels lie in the

@@ -18,8 +18,6 @@ namespace {
 constexpr float outlying = 0.01f;
 // A well-lit face spans more than half of the levels from black to white.
 constexpr float wellLitSpan = 0.5f * 255;
-// As much as a room at a twentieth of the light needs.
-constexpr float mostGain = 20;
 // A patch whose brightest reaches this is squeezed up against the white, as a pale face before a bright window is.
 // Between the brightest of the patches that are gained in a dim room or a flat picture (at most 156) and of those in
 // bright light or under a gamma that lifts the shadows (at least 236).
@@ -291,7 +289,7 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     // well-lit faces: a dim room or a flat camera then shows them the face a studio would, and so does a bright window
     // on a pale face. No more than so much, or a plain wall's noise would become a picture.
     const auto [darkest, brightest] = levelsOf(pixels, toPatch.inverted(), image.pixels.rect());
-    const float gain = std::clamp(wellLitSpan / float(qMax(1, brightest - darkest)), 1.0f, mostGain);
+    const float gain = std::clamp(wellLitSpan / float(qMax(1, brightest - darkest)), 1.0f, Crop::mostGain);
     const float low = stretchedFrom(darkest, brightest, gain);
     const float step = (1 - black) / 255 * gain;
     float *out = patch.data();

@@ -14,6 +14,8 @@ struct Crop
     /// Noise gained more than so many times is more than the models see still: it is smoothed, and what they read
     /// through it is doubted.
     static constexpr float noisyGain = 2;
+    /// As much as a room at a twentieth of the light needs: a patch that spans fewer levels is gained no more.
+    static constexpr float mostGain = 20;
 
     /// What a patch's light was like, for what reads it.
     struct Sampled

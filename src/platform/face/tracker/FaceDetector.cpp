@@ -2,6 +2,9 @@
 
 #include <QMultiMap>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int side = 128;
@@ -30,15 +33,32 @@ FaceDetector::FaceDetector(QByteArrayView model)
 {
 }
 
-QList<Crop> FaceDetector::detect(const CameraImage &image)
+QList<Crop> FaceDetector::detect(const CameraImage &image, bool isSearching)
 {
     const QRectF picture({}, image.uprightSize());
     const Crop letterbox = Crop{picture.center(), picture.size()}.squared(1);
-    const float clipped = letterbox.sample(image, side, -1, _network.input()).clipped;
+    // A face lit dimly in a very dim room spans 4 levels of the letterbox, fewer than the most gain brings to a
+    // well-lit face's span, and the noise hides it: no frame of such a face showed one. The frames searched in a row
+    // are averaged where they agree, which lowers the noise, and such a frame in which no face is found is searched
+    // again in their average. A face that moves is seen where it is now, as the levels that changed are taken as they
+    // are. Every face lit so that its letterbox is gained less (at most 14.2 in very dim light, 11.6 in a dim room) is
+    // searched as it was. A check on a followed face comes too seldom for the frames before it to be the same picture.
+    std::vector<float> averaged;
+    if (isSearching) {
+        letterbox.sample(image, side, -1, _network.input(), false, &_history);
+        averaged.assign(_network.input().begin(), _network.input().end());
+    } else {
+        _history.reset();
+    }
+    const Crop::Sampled sampled = letterbox.sample(image, side, -1, _network.input());
     QList<Crop> found = _boxesIn(letterbox);
+    if (!averaged.empty() && found.isEmpty() && sampled.noiseGain >= Crop::mostGain) {
+        std::ranges::copy(averaged, _network.input().begin());
+        found = _boxesIn(letterbox);
+    }
     const qreal shorter = qMin(picture.width(), picture.height());
     const qreal reach = (qMax(picture.width(), picture.height()) - shorter) / 2;
-    if (!found.isEmpty() || clipped <= backLit || reach <= 0)
+    if (!found.isEmpty() || sampled.clipped <= backLit || reach <= 0)
         return found;
     // A face far off before a bright window keeps only its eyes, brows and lips against the white, too few of the
     // letterbox's pixels to tell a face by. The squares on the picture's shorter side show it larger: the middle first,

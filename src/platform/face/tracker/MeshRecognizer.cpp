@@ -74,7 +74,7 @@ void MeshRecognizer::_track(const CameraImage &image)
         return;
 
     // The mesh can lock on to something like a spectacle lens. It lets go when the detector sees faces only elsewhere.
-    const QList<Crop> found = _detector.detect(image);
+    const QList<Crop> found = _detector.detect(image, !_face);
     const auto isAt = [](const Crop &followed) {
         return [followed](const Crop &box) {
             const qreal side = followed.size.width();
