@@ -535,7 +535,7 @@ TEST_F(ExpressionsTest, FindsAFaceLitDimlyInAVeryDimRoomThroughTheCamerasNoiseAn
             frames += 40;
         }
         // Under camera noises 0 to 4, still / moving: found on 224 to 229 / 227 to 233 of the 240 frames, the laugh
-        // seen on 59 to 77 / 42 to 62 of the 120. Without the average (noise 0): found on 0 / 80, laughs 0 / 31.
+        // seen on 59 to 83 / 44 to 62 of the 120. Without the average (noise 0): found on 0 / 80, laughs 0 / 31.
         EXPECT_GE(found * 4, 2 * frames * 3) << "moving " << isNoiseMoving << ": found on " << found;
         EXPECT_GE(laughs * 6, frames) << "moving " << isNoiseMoving << ": " << laughs << " laughs";
     }

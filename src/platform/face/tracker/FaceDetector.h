@@ -13,8 +13,9 @@ public:
     bool isValid() const { return _network.isValid(); }
 
     /// Boxes with the eyes level, the likeliest first. One face gives several. `isSearching` says that no face is
-    /// followed, so that each frame is searched in turn: a dim picture is then seen averaged with the frames before it
-    /// where they agree, as the camera's noise changes from frame to frame and a face held before it mostly does not.
+    /// followed, so that each frame is searched in turn: a frame too dim to show a face through its noise is then
+    /// searched again averaged with the frames before it, as the camera's noise changes from frame to frame and a face
+    /// held before it mostly does not.
     QList<Crop> detect(const CameraImage &image, bool isSearching);
 
 private:
