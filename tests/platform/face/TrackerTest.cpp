@@ -544,7 +544,7 @@ TEST_F(ExpressionsTest, FindsAFaceLitDimlyInAVeryDimRoomThroughTheCamerasNoiseAn
 TEST_F(ExpressionsTest, FindsAFaceThatWalksIntoAVeryDimRoomWhereItIsAndNotWhereItWas)
 {
     // The frames searched are averaged: a face that moves must be found where it is now, not along its way. It walks in
-    // 20 pixels a frame. Found first 13 to 41 pixels from where it is (the 41 at the picture's edge, on the frame on
+    // 20 pixels a frame. Found first within 41 pixels of where it is (the 41 at the picture's edge, on the frame on
     // which it was found without the average too); three frames behind would be 60. The followed face lags it by up to
     // 56 near the edge, the average or not, and once held the dim one's nose reads up to 19 from where it is drawn.
     const QList<Lights::Light> lights = Lights::all();
