@@ -695,6 +695,43 @@ TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoi
     }
 }
 
+TEST_F(ExpressionsTest, KeepsSeeingALaughInADimRoomThroughTheFramesOnWhichTheCamerasNoiseClosesIt)
+{
+    // A wide or long mouth's laugh in a dim room reads near the line, and the camera's noise, drawn afresh on each
+    // frame, closes it under the line for a few frames in a row. The straight face after it is no laugh once the
+    // landmarks have followed it.
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "dim room", &Lights::Light::name);
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    auto draw = unsigned(100003 * qEnvironmentVariableIntValue("ZIB_NOISE"));
+    const auto frameOf = [&](const QImage &picture) {
+        return GeneratedFaces::held(picture, frame, random,
+                                    [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); });
+    };
+    int laughs = 0, frames = 0;
+    for (const QString name : {"wide mouth", "olive, wide mouth", "brown", "long face"}) {
+        SCOPED_TRACE(name.toStdString());
+        const GeneratedFaces::Look look = *std::ranges::find(looks, name, &GeneratedFaces::Look::name);
+        SetUp();
+        const auto laughsIn = [&](Expression expression, int count) {
+            const QImage picture = GeneratedFaces::picture(look, expression);
+            int seen = 0;
+            for (const int end = frame + count; frame < end; ++frame) {
+                const ActionUnits units = see(frameOf(picture)).actionUnits;
+                seen += isLaugh(units) || isOpenMouth(units);
+            }
+            return seen;
+        };
+        EXPECT_EQ(laughsIn(Expression::Neutral, 30), 0);
+        laughs += laughsIn(Expression::Laughing, 60);
+        frames += 60;
+        laughsIn(Expression::Neutral, 3);
+        EXPECT_EQ(laughsIn(Expression::Neutral, 27), 0);
+    }
+    // Under camera noises 0 to 4: 200 to 225 of the 240. Kept only by what the last three frames agree on: 166 to 190.
+    EXPECT_GE(laughs * 100, frames * 81) << laughs << " of " << frames;
+}
+
 TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
 {
     // A beard hides where many men's corners turn up: the teeth, the wider mouth and the cheeks make the laugh.

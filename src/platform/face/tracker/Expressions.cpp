@@ -193,7 +193,9 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
     // on, so that a laugh that flickers there keeps most of its frames.
     constexpr std::array doubtedUnits{ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight};
     if (noiseGain > Crop::noisyGain) {
-        bool isHeld = false;
+        bool isDoubted = false;
+        // What the face measured again may bring each reading up to.
+        ActionUnits mostAgain = alone;
         for (const int unit : doubtedUnits) {
             std::array<float, pastFrames + 1> seen{};
             seen[0] = alone[size_t(unit)];
@@ -205,14 +207,22 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
             std::ranges::nth_element(seen, seen.begin() + pastFrames / 2);
             const float middle = qMax(seen[pastFrames / 2], qMin(ofThree, _lastUnits[size_t(unit)]));
             units[size_t(unit)] = qMin(qMax(now, middle), middle + mostAboveAgreed);
-            isHeld = isHeld || now > units[size_t(unit)];
+            isDoubted = isDoubted || now > units[size_t(unit)];
+            // The noise closes a laugh's landmarks for a few frames in a row as well, more than the last three keep. A
+            // reading that falls from sure to under it is doubted too, and may be kept up to what it read before.
+            const float sure = unit == ActionUnit::JawOpen ? ActionUnit::sureJawOpen : ActionUnit::sureSmile;
+            if (_lastUnits[size_t(unit)] > sure && units[size_t(unit)] <= sure) {
+                isDoubted = true;
+                mostAgain[size_t(unit)] = qMax(now, _lastUnits[size_t(unit)]);
+            }
         }
-        // A jump of the noise's making is gone when the face is measured again in a crop moved a little, which samples
-        // the noise afresh; a laugh is still there. So a laugh is seen from its first frame.
-        if (isHeld && lookAgain) {
+        // A jump or a dip of the noise's making is gone when the face is measured again in a crop moved a little,
+        // which samples the noise afresh; what the face shows is still there. So a laugh is seen from its first frame
+        // to its last.
+        if (isDoubted && lookAgain) {
             const ActionUnits agreed = _agreedOn(lookAgain(), image, noiseGain);
             for (const int unit : doubtedUnits)
-                units[size_t(unit)] = qMax(units[size_t(unit)], qMin(alone[size_t(unit)], agreed[size_t(unit)]));
+                units[size_t(unit)] = qMax(units[size_t(unit)], qMin(mostAgain[size_t(unit)], agreed[size_t(unit)]));
         }
     }
     _lastUnits = units;
