@@ -370,6 +370,42 @@ TEST_F(ExpressionsTest, NoFrameOfACryWithTheHeadTurnedInABrightRoomNearOrFarRead
     }
 }
 
+TEST_F(ExpressionsTest, NoFrameOfACryWithTheHeadTurnedAndSwayingReadsAsALaughMirroredOrNot)
+{
+    // As the head sways, the landmarks part a turned cry's pressed lips and bring its lower lip down on some frames as
+    // far as a turned laugh's, in a mirrored picture the most: there its upper lids, come down, tell it. Each case
+    // starts from the same camera noise, which ZIB_NOISE moves.
+    QList<Lights::Light> lights = Lights::all();
+    lights.removeIf([](const Lights::Light &light) { return light.name != "studio" && light.name != "warm lamp"; });
+    ASSERT_EQ(lights.size(), 2);
+    const QList<Lights::Light> unmirrored = lights;
+    for (const Lights::Light &light : unmirrored) {
+        lights.append({light.name + " mirrored",
+                       [apply = light.apply](const QImage &picture) { return apply(picture.mirrored(true, false)); }});
+    }
+    for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+        if (look.turn == 0)
+            continue;
+        for (const Lights::Light &light : std::as_const(lights)) {
+            SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
+            SetUp();
+            random.seed(quint32(1 + qEnvironmentVariableIntValue("ZIB_NOISE")));
+            unsigned draw = 0;
+            const auto laughsIn = [&](Expression expression, int frames) {
+                const QImage picture = GeneratedFaces::picture(look, expression);
+                const auto lit = [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); };
+                int laughs = 0;
+                for (const int end = frame + frames; frame < end; ++frame)
+                    laughs += isLaugh(see(GeneratedFaces::held(picture, frame, random, lit)).actionUnits);
+                return laughs;
+            };
+            laughsIn(Expression::Neutral, 60);
+            EXPECT_EQ(laughsIn(Expression::Crying, 60), 0);
+            EXPECT_GE(laughsIn(Expression::Laughing, 30), 28);
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, AFaceThatStaysInViewInAVeryDimRoomKeepsItsRestThroughTheDetectorsChecksAndItsLosses)
 {
     // In very dim light the detector's box around a face that squeezes its eyes shut is smaller, higher and turned

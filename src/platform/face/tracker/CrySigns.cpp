@@ -72,6 +72,12 @@ constexpr float narrowedBegins = 0.04f, narrowedFull = 0.08f;
 // its corners up by 0.33 and more.
 constexpr float droppedBegins = 0.06f, droppedFull = 0.09f;
 constexpr float drawnAtAllFull = 0.3f;
+// Nor do lips read apart count against a stretch under upper lids come down, as a cry's eyes narrow from above: with
+// the head turned and swaying, in a mirrored picture the most, the landmarks part such a cry's pressed lips by up to
+// 0.086 and bring its lower lip down by up to 0.092 on some frames, as far as a turned laugh's, but keep its upper lids
+// down by 0.01 and more. Of the laughs whose parted lips alone keep them from reading as stretched, none kept its lids
+// down by more than 0.0081, but on the first frame or two after a cry, and none of 20 people smiling lowered them.
+constexpr float lidsDownBegins = 0.008f, lidsDownFull = 0.011f;
 
 // A cry raises the chin against the mouth: the lower lip pushed up towards the nose and the corners pulled down towards
 // the chin, each against its rest, taken together. Far off, or in light that clips the face, the landmarks see the
@@ -110,7 +116,8 @@ float stretchedOf(const EyesShape &now, const MouthShape &mouth, const EyesShape
     const float drawnUp = weightOf(higher / wider, drawnUpBegins, drawnUpFull);
     const float opened = weightOf(mouth.gap, partedBegins, partedFull)
         * qMax(weightOf(now.lowerLip - rest.lowerLip, droppedBegins, droppedFull),
-               weightOf(higher / wider, drawnUpBegins, drawnAtAllFull));
+               weightOf(higher / wider, drawnUpBegins, drawnAtAllFull))
+        * (1 - weightOf(rest.upperLids - now.upperLids, lidsDownBegins, lidsDownFull));
     return stretched * (1 - drawnUp) * (1 - opened) * (1 - weightOf(mouth.teeth, bandBegins, bandFull));
 }
 
