@@ -161,5 +161,24 @@ QList<Lights::Light> Lights::variants()
         light("jpeg 85", [](const QImage &picture) { return jpeg(picture, 85); }),
         light("jpeg 95", [](const QImage &picture) { return jpeg(picture, 95); }),
         light("mirrored jpeg 90", [](const QImage &picture) { return jpeg(picture.mirrored(true, false), 90); }),
+        // Two of the lights at once, each as in the first list: a tint on a dim or a bright room, a dim room through
+        // the camera's compression or further off, the flat picture brighter or warmer.
+        light("warm dim room",
+              [](const QImage &picture) { return dimmed(tinted(picture, 1.15f, 1, 0.75f), 0.15f, 10, 18); }),
+        light("tungsten dim room",
+              [](const QImage &picture) { return dimmed(tinted(picture, 1.25f, 0.95f, 0.55f), 0.15f, 10, 19); }),
+        light("warm bright", [](const QImage &picture) { return brightAt(tinted(picture, 1.15f, 1, 0.75f), 2.2f, 1); }),
+        light("tungsten bright",
+              [](const QImage &picture) { return brightAt(tinted(picture, 1.25f, 0.95f, 0.55f), 2.2f, 1); }),
+        light("warm bright and far",
+              [](const QImage &picture) { return brightAt(tinted(picture, 1.15f, 1, 0.75f), 2.2f, 0.65); }),
+        light("dim room jpeg 85", [](const QImage &picture) { return jpeg(dimmed(picture, 0.15f, 10, 20), 85); }),
+        light("dim room far", [](const QImage &picture) { return dimmed(brightAt(picture, 1, 0.65), 0.15f, 10, 21); }),
+        light("flat and noisy brighter",
+              [](const QImage &picture) { return dimmed(flattened(picture, 0.2f, 15, 22), 1.25f, 0); }),
+        light("flat and noisy warm",
+              [](const QImage &picture) { return tinted(flattened(picture, 0.2f, 15, 23), 1.15f, 1, 0.75f); }),
+        light("very dim 3%", [](const QImage &picture) { return dimmed(picture, 0.03f, 3, 24); }),
+        light("very dim 8%", [](const QImage &picture) { return dimmed(picture, 0.08f, 3, 25); }),
     };
 }
