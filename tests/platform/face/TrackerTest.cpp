@@ -1,4 +1,5 @@
 #include "platform/face/Lens.h"
+#include "platform/face/tracker/ClippedSkin.h"
 #include "platform/face/tracker/Crop.h"
 #include "platform/face/tracker/Expressions.h"
 #include "platform/face/tracker/MeshFaceTracking.h"
@@ -689,6 +690,31 @@ TEST_F(ExpressionsTest, SeesTheLaughOfAFaceWhoseSkinABrightWindowClipsToWhite)
     }
 }
 
+TEST_F(ExpressionsTest, SeesTheLaughAndNoCryOfAFaceThatATintedBrightLightClipsInTwoChannels)
+{
+    // A warm light leaves a skin it clips its blue: clipped in two channels of three, not in every one, the face keeps
+    // in its blue alone what is left of its light. Seen as the camera clipped it, the lips read barely parted, the
+    // laugh is lost and behind glasses a cry's stretched mouth reads as a smile: 416 of 600 laughing frames in the warm
+    // light, 10 frames of the cry behind glasses. Darkened by the blue alone, a tungsten-lit cry's first frames read
+    // as a smile (6 of "average", 3 of "full lips"); whitened first, as under a white light, none.
+    QList<Lights::Light> lights = Lights::variants();
+    const QStringList seenIn{"warm bright", "tungsten bright"};
+    lights.removeIf([&](const Lights::Light &light) { return !seenIn.contains(light.name); });
+    ASSERT_EQ(lights.size(), seenIn.size());
+    for (const Lights::Light &light : std::as_const(lights)) {
+        int seen = 0;
+        int frames = 0;
+        for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
+            SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
+            const AfterACry read = cryThenLaugh(look, light);
+            EXPECT_EQ(read.cries, 0);
+            seen += read.laughs + read.laughsAfter;
+            frames += 30;
+        }
+        EXPECT_GE(seen * 100, frames * 90) << light.name.toStdString() << ": " << seen << " of " << frames;
+    }
+}
+
 TEST_F(ExpressionsTest, SeesTheLaughInADimRoomOrAFlatPictureThroughTheCamerasNoiseAndAfterACryThere)
 {
     // Gained to a well-lit face's span, a dim or flat picture's noise is gained as much. Smoothed away evenly, it
@@ -919,7 +945,8 @@ protected:
     {
         const QRectF box = resting.rectangle.boundingRect();
         std::vector<float> patch(size_t(3 * 192 * 192));
-        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, true).noiseGain;
+        ClippedSkin skin;
+        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, &skin).noiseGain;
     }
 
     static float eyesSpan(const Face &face)

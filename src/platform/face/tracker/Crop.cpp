@@ -1,6 +1,7 @@
 #include "platform/face/tracker/Crop.h"
 
 #include "platform/face/Warp.h"
+#include "platform/face/tracker/ClippedSkin.h"
 #include "platform/face/tracker/CropHistory.h"
 
 #include <QtMath>
@@ -24,12 +25,6 @@ constexpr float wellLitSpan = 0.5f * 255;
 constexpr int nearWhite = 200;
 // A level this near white is clipped: the camera's noise on a level it clipped spreads it down so far.
 constexpr int clippedLevel = 245;
-// The middle of a patch is the face. Where more of it than this is clipped to white in every channel, the skin itself
-// has clipped, and what is left of its light is in each pixel's least clipped channel. Between a bearded pale face's
-// (at most 0.58: the beard keeps its colour) and a bare pale face's (at least 0.76) before a bright window; a face in
-// any other light has at most 0.01 of its middle clipped so.
-constexpr float clippedSkinBegins = 0.6f;
-constexpr float clippedSkinFull = 0.75f;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
 // A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
@@ -91,46 +86,86 @@ float stretchedFrom(int darkest, int brightest, float gain)
 struct Clipping
 {
     float share; ///< Of the middle of the patch, where the face is, clipped to white in every channel
+    float skinShare; ///< Of the middle, clipped to white in two channels at least
     int darkest; ///< The darkest of the middle in each pixel's least clipped channel, leaving out the outlying
 };
 
 Clipping clippingOf(const QImage &patch)
 {
     const int side = patch.width();
-    std::array<int, 256> leasts{};
+    std::array<int, 256> leasts{}, middles{};
     int count = 0;
     for (int y = side / 4; y < 3 * side / 4; ++y) {
         for (const QRgb pixel :
              std::span(reinterpret_cast<const QRgb *>(patch.constScanLine(y)) + side / 4, side / 2)) {
-            ++leasts[size_t(qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)))];
+            const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
+            ++leasts[size_t(qMin(qMin(red, green), blue))];
+            ++middles[size_t(qMax(qMin(red, green), qMin(qMax(red, green), blue)))];
             ++count;
         }
     }
     const int clipped = std::accumulate(leasts.begin() + clippedLevel, leasts.end(), 0);
+    const int clippedSkin = std::accumulate(middles.begin() + clippedLevel, middles.end(), 0);
     int darkest = 0;
     for (int below = leasts[0]; darkest < 255 && below <= int(outlying * float(count));)
         below += leasts[size_t(++darkest)];
-    return {float(clipped) / float(qMax(1, count)), darkest};
+    const float whole = float(qMax(1, count));
+    return {float(clipped) / whole, float(clippedSkin) / whole, darkest};
+}
+
+// A tinted light that clips a skin in two channels leaves it short of white in the third, as a warm light leaves its
+// blue: each channel is gained until the skin's middle level in it is white, so that the face is clipped as a white
+// light of the same strength would clip it, and is then darkened the same way. Returns the most that a channel's noise
+// is gained.
+float whitened(QImage &patch)
+{
+    const int side = patch.width();
+    std::array<std::array<int, 256>, 3> levels{};
+    int count = 0;
+    for (int y = side / 4; y < 3 * side / 4; ++y) {
+        for (const QRgb pixel :
+             std::span(reinterpret_cast<const QRgb *>(patch.constScanLine(y)) + side / 4, side / 2)) {
+            ++levels[0][size_t(qRed(pixel))];
+            ++levels[1][size_t(qGreen(pixel))];
+            ++levels[2][size_t(qBlue(pixel))];
+            ++count;
+        }
+    }
+    std::array<float, 3> gains{};
+    for (size_t channel = 0; channel < 3; ++channel) {
+        int middle = 0;
+        for (int below = levels[channel][0]; middle < 255 && 2 * below < count;)
+            below += levels[channel][size_t(++middle)];
+        gains[channel] = middle >= clippedLevel ? 1 : 255 / float(qMax(1, middle));
+    }
+    if (std::ranges::max(gains) == 1)
+        return 1;
+    for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(patch.bits()), size_t(patch.sizeInBytes()) / 4)) {
+        const auto gained
+            = [&](int value, size_t channel) { return qMin(255, int(std::round(float(value) * gains[channel]))); };
+        pixel = qRgb(gained(qRed(pixel), 0), gained(qGreen(pixel), 1), gained(qBlue(pixel), 2));
+    }
+    return std::ranges::max(gains);
 }
 
 // A face whose skin the camera clipped to white keeps the rest of its light in each pixel's least clipped channel: the
 // lips read barely yellow, pale in two channels and not in the third, against the white. Each channel is darkened by as
 // much as that channel lacks of white, all of it stretched down from white to the span that the least clipped channel
-// holds in the face, by `strength`: the lips and the edges of the mouth show against the skin as in a softer light,
+// holds in the face: the lips and the edges of the mouth show against the skin as in a softer light,
 // their colours keep their differences, and a glare on the lens, which lifts every level towards white, takes none of
 // it away. Returns how much the camera's noise is gained.
-float darkenByLeastClipped(QImage &patch, int darkest, float strength)
+float darkenByLeastClipped(QImage &patch, int darkest)
 {
     const float stretch = 255 / float(qMax(1, 255 - darkest));
     for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(patch.bits()), size_t(patch.sizeInBytes()) / 4)) {
         const float lacking = float(255 - qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)));
         const auto darkened = [&](int value) {
             const float below = float(255 - value);
-            return qMax(0, int(std::round(float(value) - strength * ((stretch - 1) * below + stretch * lacking))));
+            return qMax(0, int(std::round(float(value) - ((stretch - 1) * below + stretch * lacking))));
         };
         pixel = qRgb(darkened(qRed(pixel)), darkened(qGreen(pixel)), darkened(qBlue(pixel)));
     }
-    return 1 + strength * (2 * stretch - 1);
+    return 2 * stretch;
 }
 
 // Each value the mean of the 3 x 3 around it, along one axis and then the other.
@@ -270,7 +305,7 @@ QTransform Crop::fromPatch(int side) const
         .translate(-side / 2.0, -side / 2.0);
 }
 
-Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle,
+Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, ClippedSkin *skin,
                            CropHistory *history) const
 {
     QImage pixels(side, side, QImage::Format_RGB32);
@@ -279,10 +314,9 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32), toPatch);
     float darkening = 1;
     const Clipping clipping = clippingOf(pixels);
-    if (isFaceInMiddle && clipping.share > clippedSkinBegins) {
-        darkening = darkenByLeastClipped(
-            pixels, clipping.darkest,
-            qMin(1.0f, (clipping.share - clippedSkinBegins) / (clippedSkinFull - clippedSkinBegins)));
+    if (skin && skin->isClipped(clipping.skinShare)) {
+        const float whitening = whitened(pixels);
+        darkening = whitening * darkenByLeastClipped(pixels, clippingOf(pixels).darkest);
     }
 
     // A patch that spans less than a well-lit face is stretched to span as much, as the models were taught on

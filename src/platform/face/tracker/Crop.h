@@ -6,6 +6,7 @@
 
 #include <span>
 
+class ClippedSkin;
 class CropHistory;
 
 /// A turned rectangle of a picture: what a model gets to see.
@@ -40,9 +41,10 @@ struct Crop
 
     /// From the pixels of a square patch that shows the crop to those of the picture.
     QTransform fromPatch(int side) const;
-    /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image. `isFaceInMiddle`
-    /// says that the crop is the face's own, so that its middle is skin: the mesh's is, the detector's holds the
-    /// picture. Given the history of what the crop showed before, a dim picture is averaged with it.
-    Sampled sample(const CameraImage &image, int side, float black, std::span<float> patch, bool isFaceInMiddle = false,
+    /// Fills a square patch of RGB floats, from `black` to 1, with this crop of the upright image. Given `skin`, the
+    /// crop is the face's own, so that its middle is skin: the mesh's is, the detector's holds the picture; a face the
+    /// camera clipped is then darkened as `skin` decides over the frames. Given the history of what the crop showed
+    /// before, a dim picture is averaged with it.
+    Sampled sample(const CameraImage &image, int side, float black, std::span<float> patch, ClippedSkin *skin = nullptr,
                    CropHistory *history = nullptr) const;
 };

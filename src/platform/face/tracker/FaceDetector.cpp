@@ -45,7 +45,7 @@ QList<Crop> FaceDetector::detect(const CameraImage &image, bool isSearching)
     // searched as it was. A check on a followed face comes too seldom for the frames before it to be the same picture.
     std::vector<float> averaged;
     if (isSearching) {
-        letterbox.sample(image, side, -1, _network.input(), false, &_history);
+        letterbox.sample(image, side, -1, _network.input(), nullptr, &_history);
         averaged.assign(_network.input().begin(), _network.input().end());
     } else {
         _history.reset();

@@ -47,9 +47,10 @@ LandmarkModel::LandmarkModel(QByteArrayView model)
 {
 }
 
-LandmarkModel::Measurement LandmarkModel::_measure(const CameraImage &image, const Crop &crop, CropHistory *history)
+LandmarkModel::Measurement LandmarkModel::_measure(const CameraImage &image, const Crop &crop, ClippedSkin &skin,
+                                                   CropHistory *history)
 {
-    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), true, history).noiseGain;
+    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), &skin, history).noiseGain;
     _mesh.run();
 
     Landmarks landmarks(FaceVertex::Count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/face/tracker/ClippedSkin.h"
 #include "platform/face/tracker/CropHistory.h"
 #include "platform/face/tracker/Landmarks.h"
 #include "platform/face/tracker/Network.h"
@@ -20,15 +21,24 @@ public:
     explicit LandmarkModel(QByteArrayView model);
 
     bool isValid() const { return _mesh.isValid() && _lips.isValid(); }
-    Measurement measure(const CameraImage &image, const Crop &crop) { return _measure(image, crop, &_history); }
-    /// The same picture measured once more, in another crop, leaving the frames averaged so far as they are.
-    Measurement measureAgain(const CameraImage &image, const Crop &crop) { return _measure(image, crop, nullptr); }
+    Measurement measure(const CameraImage &image, const Crop &crop) { return _measure(image, crop, _skin, &_history); }
+    /// The same picture measured once more, in another crop, leaving the frames averaged so far, and whether the skin
+    /// is clipped, as they are.
+    Measurement measureAgain(const CameraImage &image, const Crop &crop)
+    {
+        ClippedSkin skin = _skin;
+        return _measure(image, crop, skin, nullptr);
+    }
+
+    /// Forgets whether the face followed so far had its skin clipped: the next may be someone else's.
+    void forgetFace() { _skin = {}; }
 
 private:
-    Measurement _measure(const CameraImage &image, const Crop &crop, CropHistory *history);
+    Measurement _measure(const CameraImage &image, const Crop &crop, ClippedSkin &skin, CropHistory *history);
     void _refineLips(Landmarks &inPatch);
 
     Network _mesh;
     Network _lips;
     CropHistory _history;
+    ClippedSkin _skin;
 };

@@ -69,6 +69,7 @@ void MeshRecognizer::_track(const CameraImage &image)
     if (!_face && _lostCrop && ++_framesLost > mostFramesLost) {
         _lostCrop.reset();
         _expressions.reset();
+        _landmarkModel.forgetFace();
     }
     if (_face && !_isCheckDue())
         return;

@@ -1,0 +1,14 @@
+#pragma once
+
+/// Whether the skin of the face that a crop follows is clipped to white, decided over the frames of its track. A
+/// laugh's teeth or a cry's shut eyes move the share of the face that is clipped; a darkening switched by them would
+/// change the face that the models see in the middle of an expression.
+class ClippedSkin
+{
+public:
+    /// Takes the share of the face clipped on this frame, and says whether the frame is shown darkened.
+    bool isClipped(float share);
+
+private:
+    bool _isClipped = false;
+};
