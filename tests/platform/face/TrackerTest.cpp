@@ -940,13 +940,13 @@ protected:
         return face;
     }
 
-    /// How many times the mesh's crop of the drawn face gains the camera's noise in `picture`.
-    float noiseGainIn(const CameraImage &picture) const
+    /// How far the camera's noise spreads, in levels, in the mesh's crop of the drawn face in `picture`.
+    float noiseIn(const CameraImage &picture) const
     {
         const QRectF box = resting.rectangle.boundingRect();
         std::vector<float> patch(size_t(3 * 192 * 192));
         ClippedSkin skin;
-        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, &skin).noiseGain;
+        return Crop{box.center(), box.size() * 1.5}.sample(picture, 192, 0, patch, &skin).noise;
     }
 
     static float eyesSpan(const Face &face)
@@ -1380,41 +1380,57 @@ TEST_F(ShapedMouthTest, ReadsNoTeethOnThePaleLowerLipOfAClosedMouth)
     }
 }
 
-TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThroughADimRoomsNoiseReadsNoLaugh)
+TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThroughTheCamerasNoiseReadsNoLaugh)
 {
-    const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
-    // Drawn open, wider and lifted, as the landmarks of a straight face jump on a frame of a gained noisy patch, or on
-    // two in a row when the camera draws its noise afresh on each.
+    // Drawn open, wider and lifted, as the landmarks of a straight face jump on a frame of a noisy patch, or on two in
+    // a row when the camera draws its noise afresh on each.
     const Face laugh = shaped(0.08f, 0.05f, 0.06f);
     // Frames read as a laugh: the straight face with one or two such frames among them, and then a laugh held for ten.
     const auto laughsOf = [&](const CameraImage &picture, int laughFrames) {
-        const float noiseGain = noiseGainIn(picture);
+        const float noise = noiseIn(picture);
         ExpressionReader reader;
         int laughs = 0;
         for (int frame = 0; frame < 40 + laughFrames; ++frame) {
             const bool isLaugh = frame >= 30 && frame < 30 + laughFrames;
-            const ActionUnits units = reader.read(isLaugh ? laugh : resting, picture, noiseGain);
+            const ActionUnits units = reader.read(isLaugh ? laugh : resting, picture, noise);
             laughs += std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
                     > ExpressionDetector::usualLaughThreshold
                 || units[ActionUnit::JawOpen] > ActionUnit::sureJawOpen;
         }
         return laughs;
     };
-    ASSERT_GT(noiseGainIn(dim), Crop::noisyGain);
-    EXPECT_EQ(laughsOf(dim, 1), 0);
-    EXPECT_EQ(laughsOf(dim, 2), 0);
-    // A laugh loses its first two frames there; in clean light nothing is doubted, the single frame included.
-    EXPECT_GE(laughsOf(dim, 10), 8);
-    ASSERT_LE(noiseGainIn(image), Crop::noisyGain);
-    EXPECT_EQ(laughsOf(image, 1), 1);
-    EXPECT_EQ(laughsOf(image, 10), 10);
+    struct Case
+    {
+        const char *name;
+        CameraImage picture;
+        bool isNoisy;
+    };
+    // The flat picture under a warm lamp spans three times the levels of the flat one, and is gained little, while its
+    // noise is as large as a dim room's once gained.
+    for (const auto &[name, picture, isNoisy] :
+         {Case{"dim room", {Lights::dimmed(neutral, 0.15f, 10)}, true},
+          {"flat and warm", {Lights::tinted(Lights::flattened(neutral, 0.2f, 15), 1.15f, 1, 0.75f)}, true},
+          {"clean", image, false}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(noiseIn(picture) > Crop::noisyLevels, isNoisy) << noiseIn(picture);
+        if (isNoisy) {
+            EXPECT_EQ(laughsOf(picture, 1), 0);
+            EXPECT_EQ(laughsOf(picture, 2), 0);
+            // A laugh loses its first two frames there.
+            EXPECT_GE(laughsOf(picture, 10), 8);
+        } else {
+            // In clean light nothing is doubted, the single frame included.
+            EXPECT_EQ(laughsOf(picture, 1), 1);
+            EXPECT_EQ(laughsOf(picture, 10), 10);
+        }
+    }
 }
 
 TEST_F(ShapedMouthTest, ALaughThroughADimRoomsNoiseThatTheFaceMeasuredAgainStillShowsIsSeenFromItsFirstFrame)
 {
     const CameraImage dim{Lights::dimmed(neutral, 0.15f, 10)};
-    const float noiseGain = noiseGainIn(dim);
-    ASSERT_GT(noiseGain, Crop::noisyGain);
+    const float noise = noiseIn(dim);
+    ASSERT_GT(noise, Crop::noisyLevels);
     const Face laugh = shaped(0.08f, 0.05f, 0.06f);
     // Each frame that may be the noise's is measured again three times; `seenAgain` says which of those see the laugh.
     // What is counted is the frames of the laugh read as one, or of the noise's jumps any frame read so.
@@ -1443,7 +1459,7 @@ TEST_F(ShapedMouthTest, ALaughThroughADimRoomsNoiseThatTheFaceMeasuredAgainStill
         int laughs = 0;
         for (int frame = 0; frame < 40 + laughFrames; ++frame) {
             isLaugh = frame >= 30 && frame < 30 + laughFrames;
-            const ActionUnits units = reader.read(isLaugh ? laugh : resting, dim, noiseGain, true, lookAgain);
+            const ActionUnits units = reader.read(isLaugh ? laugh : resting, dim, noise, true, lookAgain);
             laughs += (isLaugh || isJump)
                 && (std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
                         > ExpressionDetector::usualLaughThreshold

@@ -178,6 +178,8 @@ QList<Lights::Light> Lights::variants()
               [](const QImage &picture) { return dimmed(flattened(picture, 0.2f, 15, 22), 1.25f, 0); }),
         light("flat and noisy warm",
               [](const QImage &picture) { return tinted(flattened(picture, 0.2f, 15, 23), 1.15f, 1, 0.75f); }),
+        // A camera as noisy as a dim room's, in a room lit as well as the studio: its patch is not gained at all.
+        light("studio noise 10", [](const QImage &picture) { return dimmed(picture, 1, 10, 26); }),
         light("very dim 3%", [](const QImage &picture) { return dimmed(picture, 0.03f, 3, 24); }),
         light("very dim 8%", [](const QImage &picture) { return dimmed(picture, 0.08f, 3, 25); }),
     };

@@ -25,6 +25,10 @@ constexpr float wellLitSpan = 0.5f * 255;
 constexpr int nearWhite = 200;
 // A level this near white is clipped: the camera's noise on a level it clipped spreads it down so far.
 constexpr int clippedLevel = 245;
+// Clipped skin darkened more than so many times over is seen as noisy. Measured frame by frame in bright light, the
+// faces darkened so show no more noise than the clean ones (at most 6.3), but read unsmoothed and undoubted some of
+// their smiles lose a third of their frames.
+constexpr float coarseDarkening = 2;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
 // A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
@@ -206,6 +210,36 @@ float noiseOf(std::span<const float> grey, int side, float black)
     return *middle / (0.6745f * std::numbers::sqrt2_v<float>);
 }
 
+// The spread of the camera's noise in a patch, in levels: the middle of its channels', each measured alone as noiseOf
+// measures a plane. Each channel draws noise of its own, which their grey would average down while keeping the skin's
+// grain, the same in all three, and a tint gains one channel's more than another's. The steps are whole levels, so
+// they are counted by level rather than sorted.
+float channelNoiseOf(const QImage &patch)
+{
+    std::array<std::array<int, 256>, 3> steps{};
+    for (int y = 0; y < patch.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb *>(patch.constScanLine(y)), size_t(patch.width()));
+        for (size_t x = 0; x + 1 < row.size(); ++x) {
+            const std::array here{qRed(row[x]), qGreen(row[x]), qBlue(row[x])};
+            const std::array next{qRed(row[x + 1]), qGreen(row[x + 1]), qBlue(row[x + 1])};
+            for (size_t channel = 0; channel < 3; ++channel) {
+                if (here[channel] > 0 || next[channel] > 0)
+                    ++steps[channel][size_t(std::abs(next[channel] - here[channel]))];
+            }
+        }
+    }
+    std::array<float, 3> noises{};
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const int count = std::accumulate(steps[channel].begin(), steps[channel].end(), 0);
+        int step = 0;
+        for (int below = steps[channel][0]; step < 255 && below <= count / 2;)
+            below += steps[channel][size_t(++step)];
+        noises[channel] = count > 0 ? float(step) / (0.6745f * std::numbers::sqrt2_v<float>) : 0;
+    }
+    std::ranges::sort(noises);
+    return noises[1];
+}
+
 // Each value a weighted mean of the 5 x 5 around it, where those that differ from it by much more than the noise
 // weigh little: the noise goes, the edges of the lips, eyes and brows stay.
 void smoothKeepingEdges(std::span<float> grey, int side, float noise)
@@ -332,6 +366,13 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
         *out++ = float(qGreen(pixel));
         *out++ = float(qBlue(pixel));
     }
+    // How noisy the patch is, measured rather than judged by the gain: a flat picture that a tint spreads over more
+    // levels is gained less, and a camera may be noisy in good light, while the noise is as large.
+    float noise = channelNoiseOf(pixels) * gain;
+    // Clipped skin darkened more than twice over has so few levels of its own left that each is stretched into a step
+    // as coarse as noise over the line: it is handled as noisy, whatever the camera's noise.
+    if (darkening > coarseDarkening)
+        noise = qMax(noise, Crop::noisyLevels * darkening / coarseDarkening);
     // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
     // stays is smoothed.
     if (history && gain > veryDimGain)
@@ -340,7 +381,7 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
         history->reset();
     for (float &value : patch)
         value = qMin(1.0f, black + step * qMax(0.0f, value - low));
-    if (gain * darkening > noisyGain)
+    if (noise > noisyLevels)
         smoothNoise(patch, side, black);
-    return {clipping.share, gain * darkening};
+    return {clipping.share, gain, noise};
 }

@@ -12,9 +12,13 @@ class CropHistory;
 /// A turned rectangle of a picture: what a model gets to see.
 struct Crop
 {
-    /// Noise gained more than so many times is more than the models see still: it is smoothed, and what they read
-    /// through it is doubted.
-    static constexpr float noisyGain = 2;
+    /// Noise that spreads more than so many levels in what the models see is more than they see still: it is smoothed,
+    /// and what they read through it is doubted. Measured frame by frame, the faces in clean light (under a lamp, in
+    /// bright light near or far, lifted by a gamma, mirrored or compressed) read at most 6.3, the skin's grain and a
+    /// photograph's compression, and those in a dim room or a flat picture, tinted or brightened, at least 10: the line
+    /// lies between. A camera as noisy as a dim room's in a room lit as well as the studio reads 7.3 to 11, and its
+    /// laughs and cries read as in the studio on either side of the line.
+    static constexpr float noisyLevels = 8.5f;
     /// As much as a room at a twentieth of the light needs: a patch that spans fewer levels is gained no more.
     static constexpr float mostGain = 20;
 
@@ -22,7 +26,8 @@ struct Crop
     struct Sampled
     {
         float clipped = 0; ///< The share of the patch's middle that the camera clipped to white in every channel
-        float noiseGain = 1; ///< How many times the camera's noise is gained in the patch
+        float gain = 1; ///< How many times the patch's levels were stretched
+        float noise = 0; ///< How far the camera's noise spreads in the patch, in levels, once stretched
     };
 
     QPointF centre;

@@ -182,17 +182,17 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 
 } // namespace
 
-ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noiseGain, bool isSettled,
+ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noise, bool isSettled,
                                    const LookAgain &lookAgain)
 {
-    const ActionUnits alone = _readFrame(face, image, noiseGain, isSettled);
+    const ActionUnits alone = _readFrame(face, image, noise, isSettled);
     ActionUnits units = alone;
-    // Through gained noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame then
-    // reads at most so much above what it and the frames before agree on: a reading rises from what the last five agree
-    // on, their middle, so that two jumps in a row can't lift it, and once risen is kept by what the last three agree
-    // on, so that a laugh that flickers there keeps most of its frames.
+    // Through the camera's noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame
+    // then reads at most so much above what it and the frames before agree on: a reading rises from what the last five
+    // agree on, their middle, so that two jumps in a row can't lift it, and once risen is kept by what the last three
+    // agree on, so that a laugh that flickers there keeps most of its frames.
     constexpr std::array doubtedUnits{ActionUnit::JawOpen, ActionUnit::SmileLeft, ActionUnit::SmileRight};
-    if (noiseGain > Crop::noisyGain) {
+    if (noise > Crop::noisyLevels) {
         bool isDoubted = false;
         // What the face measured again may bring each reading up to.
         ActionUnits mostAgain = alone;
@@ -220,7 +220,7 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
         // which samples the noise afresh; what the face shows is still there. So a laugh is seen from its first frame
         // to its last.
         if (isDoubted && lookAgain) {
-            const ActionUnits agreed = _agreedOn(lookAgain(), image, noiseGain);
+            const ActionUnits agreed = _agreedOn(lookAgain(), image, noise);
             for (const int unit : doubtedUnits)
                 units[size_t(unit)] = qMax(units[size_t(unit)], qMin(mostAgain[size_t(unit)], agreed[size_t(unit)]));
         }
@@ -231,13 +231,13 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
     return units;
 }
 
-ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraImage &image, float noiseGain) const
+ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraImage &image, float noise) const
 {
     QList<ActionUnits> read;
     for (const Face &look : looks) {
         // Read as this frame was, teaching nothing.
         ExpressionReader reader = *this;
-        read.append(reader._readFrame(look, image, noiseGain, false));
+        read.append(reader._readFrame(look, image, noise, false));
     }
     ActionUnits agreed{};
     if (read.isEmpty())
@@ -252,9 +252,9 @@ ActionUnits ExpressionReader::_agreedOn(const QList<Face> &looks, const CameraIm
     return agreed;
 }
 
-ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, float noiseGain, bool isSettled)
+ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &image, float noise, bool isSettled)
 {
-    const MouthShape now = MouthShape::of(face, image, noiseGain);
+    const MouthShape now = MouthShape::of(face, image, noise);
     const Weights own = weigh(now, _rest.shape(), _rest.ownShare());
     const Weights usual = weigh(now, RestingFace::average, 0);
     if (!isUnchanged(now, _runStart)) {

@@ -12,18 +12,18 @@ public:
     /// The same face measured again in the same picture, each time in a crop moved a little.
     using LookAgain = std::function<QList<Face>()>;
 
-    /// `face` is one that the tracker has just measured in `image`, through the camera's noise gained `noiseGain`
-    /// times. Left and right are the person's own. A face seen through more of the camera's noise than the next frames
-    /// will be (`isSettled` false) is read but teaches nothing. `lookAgain`, where given, is asked for on a frame whose
-    /// reading the noise may have made.
-    ActionUnits read(const Face &face, const CameraImage &image, float noiseGain = 1, bool isSettled = true,
+    /// `face` is one that the tracker has just measured in `image`, through camera noise that spread `noise` levels in
+    /// the patch the model saw. Left and right are the person's own. A face seen through more of the camera's noise
+    /// than the next frames will be (`isSettled` false) is read but teaches nothing. `lookAgain`, where given, is asked
+    /// for on a frame whose reading the noise may have made.
+    ActionUnits read(const Face &face, const CameraImage &image, float noise = 0, bool isSettled = true,
                      const LookAgain &lookAgain = {});
     /// Someone else may be before the camera now.
     void reset() { *this = {}; }
 
 private:
-    ActionUnits _readFrame(const Face &face, const CameraImage &image, float noiseGain, bool isSettled);
-    ActionUnits _agreedOn(const QList<Face> &looks, const CameraImage &image, float noiseGain) const;
+    ActionUnits _readFrame(const Face &face, const CameraImage &image, float noise, bool isSettled);
+    ActionUnits _agreedOn(const QList<Face> &looks, const CameraImage &image, float noise) const;
 
     RestingFace _rest;
     CryReader _cry;

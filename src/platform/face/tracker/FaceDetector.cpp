@@ -52,7 +52,7 @@ QList<Crop> FaceDetector::detect(const CameraImage &image, bool isSearching)
     }
     const Crop::Sampled sampled = letterbox.sample(image, side, -1, _network.input());
     QList<Crop> found = _boxesIn(letterbox);
-    if (!averaged.empty() && found.isEmpty() && sampled.noiseGain >= Crop::mostGain) {
+    if (!averaged.empty() && found.isEmpty() && sampled.gain >= Crop::mostGain) {
         std::ranges::copy(averaged, _network.input().begin());
         found = _boxesIn(letterbox);
     }

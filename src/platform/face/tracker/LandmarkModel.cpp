@@ -50,7 +50,7 @@ LandmarkModel::LandmarkModel(QByteArrayView model)
 LandmarkModel::Measurement LandmarkModel::_measure(const CameraImage &image, const Crop &crop, ClippedSkin &skin,
                                                    CropHistory *history)
 {
-    const float noiseGain = crop.sample(image, patchSide, 0, _mesh.input(), &skin, history).noiseGain;
+    const float noise = crop.sample(image, patchSide, 0, _mesh.input(), &skin, history).noise;
     _mesh.run();
 
     Landmarks landmarks(FaceVertex::Count);
@@ -65,7 +65,7 @@ LandmarkModel::Measurement LandmarkModel::_measure(const CameraImage &image, con
     const auto scale = float(crop.size.width() / patchSide);
     for (QVector3D &landmark : landmarks)
         landmark = QVector3D(QVector2D(toPicture.map(landmark.toPointF())), landmark.z() * scale);
-    return {1 / (1 + std::exp(-_mesh.output(Presence)[0])), landmarks, noiseGain, _history.isSettled()};
+    return {1 / (1 + std::exp(-_mesh.output(Presence)[0])), landmarks, noise, _history.isSettled()};
 }
 
 void LandmarkModel::_refineLips(Landmarks &inPatch)

@@ -14,7 +14,7 @@ public:
     {
         float presence = 0; ///< How sure the model is that this is a face, from 0 to 1
         Landmarks landmarks;
-        float noiseGain = 1; ///< How many times the camera's noise was gained in the patch the model saw
+        float noise = 0; ///< How far the camera's noise spread, in levels, in the patch the model saw
         bool isSettled = true; ///< Whether the crop was seen through no more noise than the next frames will be
     };
 

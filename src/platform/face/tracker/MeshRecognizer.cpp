@@ -148,6 +148,6 @@ Face MeshRecognizer::_describe(const CameraImage &image)
         return looks;
     };
     face.actionUnits
-        = _expressions.read(face, image, _face->measurement.noiseGain, _face->measurement.isSettled, lookAgain);
+        = _expressions.read(face, image, _face->measurement.noise, _face->measurement.isSettled, lookAgain);
     return face;
 }

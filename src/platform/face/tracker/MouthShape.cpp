@@ -101,7 +101,7 @@ bool isParted(const QList<QPointF> &landmarks, qreal first, qreal last, qreal st
 
 // Teeth are paler than the skin around them, and less red than it: both against the same face in the same light, so
 // that neither a dim room nor a warm lamp, nor the skin's own shade, moves the line between them.
-float teethShown(const Face &face, const CameraImage &image, float noiseGain)
+float teethShown(const Face &face, const CameraImage &image, float noise)
 {
     const QTransform toPixels = image.toUpright().inverted();
     const QRect inside = image.pixels.rect();
@@ -136,7 +136,7 @@ float teethShown(const Face &face, const CameraImage &image, float noiseGain)
     // Laid out from the middle of the mouth, so that a picture mirrored is looked at in the same places, mirrored.
     const auto firstOf
         = [&](qreal from, qreal to) { return (from + to) / 2 - std::floor((to - from) / 2 / step) * step; };
-    if (noiseGain <= Crop::noisyGain && !isParted(face.landmarks, firstOf(box.left(), box.right()), box.right(), step))
+    if (noise <= Crop::noisyLevels && !isParted(face.landmarks, firstOf(box.left(), box.right()), box.right(), step))
         return 0;
     // The samples in columns, top to bottom, so that each can be seen against those above and below it.
     QMap<int, QList<Sample>> columns;
@@ -164,7 +164,7 @@ float teethShown(const Face &face, const CameraImage &image, float noiseGain)
 
 } // namespace
 
-MouthShape MouthShape::of(const Face &face, const CameraImage &image, float noiseGain)
+MouthShape MouthShape::of(const Face &face, const CameraImage &image, float noise)
 {
     using namespace FaceVertex;
     const QList<QVector3D> &vertices = face.vertices;
@@ -181,6 +181,6 @@ MouthShape MouthShape::of(const Face &face, const CameraImage &image, float nois
         .lift = {(vertices[LeftMouthCorner].y() - middle) / eyes, (vertices[RightMouthCorner].y() - middle) / eyes},
         .height = {(vertices[LeftMouthCorner].y() - eyesY) / eyes, (vertices[RightMouthCorner].y() - eyesY) / eyes},
         .cheeks = -(distance(LeftMouthCorner, LeftEyeCorner) + distance(RightMouthCorner, RightEyeCorner)) / 2 / eyes,
-        .teeth = teethShown(face, image, noiseGain),
+        .teeth = teethShown(face, image, noise),
     };
 }

@@ -14,7 +14,7 @@ struct MouthShape
     float cheeks = 0; ///< How far the corners are from the eyes, negated: raised cheeks pull them up
     float teeth = 0; ///< How much of the open mouth shows teeth, as a share of the eyes' span squared
 
-    /// `face` is one that the tracker has just measured in `image`, through the camera's noise gained `noiseGain`
-    /// times.
-    static MouthShape of(const Face &face, const CameraImage &image, float noiseGain = 1);
+    /// `face` is one that the tracker has just measured in `image`, through camera noise that spread `noise` levels in
+    /// the patch the model saw.
+    static MouthShape of(const Face &face, const CameraImage &image, float noise = 0);
 };
