@@ -5,7 +5,8 @@
 // in it whose table gives each one's sex, ethnicity and whether the smile shows teeth: they are seen in every light,
 // and the share of teeth-showing smiles seen is given for each light and each group of people; `--only-people` leaves
 // out the rest, `--lights A,B` names the lights to see them and the crying faces in, and `--only-cries` gives only the
-// crying faces, in every light. `--variants` sees them in each light a step to either side instead, and the pictures
+// crying faces, in every light, and the frames of a cry, a grimace and a surprised face straight after a laugh that
+// read as a laugh. `--variants` sees them in each light a step to either side instead, and the pictures
 // named in each of those too; `--mirrored` mirrors every picture before its light. A light's noise is drawn once for
 // each picture and moves with the face; `--moving-noise` draws it afresh on every frame, as a camera's. `--seed N`
 // draws the camera's noise, and the light's where it moves, from another seed: a figure that moves as far between seeds
@@ -152,13 +153,50 @@ void showEachLook(Viewer &viewer, Figures &figures)
     }
 }
 
+// What follows a laugh at once: the frames of a cry, a grimace and a surprised face that read as a laugh.
+struct AfterLaugh
+{
+    int cries = 0;
+    int grimaces = 0;
+    int surprises = 0;
+};
+
+// Each kind of face rests, then laughs and turns straight from it to a cry, laughs again and grimaces, and laughs again
+// and is surprised, each in its light.
+AfterLaugh showAfterLaughs(Viewer &viewer, const Lights::Light &light, const GeneratedFaces::Look &look)
+{
+    constexpr int frames = 30;
+    const Lit laughing = lit(light, GeneratedFaces::picture(look, Expression::Laughing));
+    const auto readAsLaughs = [&](const Lit &picture, int from) {
+        int laughs = 0;
+        for (int frame = from; frame < from + frames; ++frame)
+            laughs += Viewer::isLaugh(viewer.see(viewer.frameOf(picture, frame)));
+        return laughs;
+    };
+    viewer.startAgain();
+    Figures unused;
+    int frame = viewer.show(lit(light, GeneratedFaces::picture(look, Expression::Neutral)), Expression::Neutral, 0, 60,
+                            unused);
+    AfterLaugh after;
+    int *const counts[] = {&after.cries, &after.grimaces, &after.surprises};
+    const Expression expressions[] = {Expression::Crying, Expression::Grimace, Expression::Surprised};
+    for (size_t next = 0; next < std::size(expressions); ++next) {
+        frame = viewer.show(laughing, Expression::Laughing, frame, frames, unused);
+        *counts[next] = readAsLaughs(lit(light, GeneratedFaces::picture(look, expressions[next])), frame);
+        frame += frames;
+    }
+    return after;
+}
+
 // Each kind of face rests, cries and laughs in each light: the frames of a cry read as a laugh, and the share of the
-// laugh after it seen, against that of the same laugh after the rest alone.
+// laugh after it seen, against that of the same laugh after the rest alone. Then the frames of what follows a laugh
+// straight after it read as a laugh.
 Json showCriesInEachLight(Viewer &viewer, const QList<Lights::Light> &lights)
 {
     Json byLight = Json::object();
     for (const Lights::Light &light : lights) {
         Figures figures, withoutCry;
+        AfterLaugh afterLaughs;
         for (const GeneratedFaces::Look &look : GeneratedFaces::looks()) {
             const Lit neutral = lit(light, GeneratedFaces::picture(look, Expression::Neutral));
             const Lit laughing = lit(light, GeneratedFaces::picture(look, Expression::Laughing));
@@ -177,6 +215,13 @@ Json showCriesInEachLight(Viewer &viewer, const QList<Lights::Light> &lights)
                       << figures.cryingFalseLaughs - before.cryingFalseLaughs << " of 60, laugh after it seen "
                       << figures.laughsSeen - before.laughsSeen << " of 60, without it "
                       << withoutCry.laughsSeen - seenWithoutCry << std::endl;
+            const AfterLaugh after = showAfterLaughs(viewer, light, look);
+            afterLaughs.cries += after.cries;
+            afterLaughs.grimaces += after.grimaces;
+            afterLaughs.surprises += after.surprises;
+            std::cerr << qPrintable(light.name) << " " << qPrintable(look.name) << " after a laugh: cry read as laughs "
+                      << after.cries << " of 30, grimace " << after.grimaces << ", surprise " << after.surprises
+                      << std::endl;
         }
         const auto percent
             = [](const Figures &of) { return std::round(1000.0 * of.laughsSeen / qMax(1, of.laughingFrames)) / 10; };
@@ -185,7 +230,10 @@ Json showCriesInEachLight(Viewer &viewer, const QList<Lights::Light> &lights)
                    {"laughsAfterSeenPercent", percent(figures)},
                    {"laughsWithoutCrySeenPercent", percent(withoutCry)},
                    {"straightFramesReadWrong", figures.falseLaughs + withoutCry.falseLaughs},
-                   {"highestStraightSmile", std::max(figures.highestStraight, withoutCry.highestStraight)}};
+                   {"highestStraightSmile", std::max(figures.highestStraight, withoutCry.highestStraight)},
+                   {"cryAfterLaughFramesReadAsLaughs", afterLaughs.cries},
+                   {"grimaceAfterLaughFramesReadAsLaughs", afterLaughs.grimaces},
+                   {"surpriseAfterLaughFramesReadAsLaughs", afterLaughs.surprises}};
     }
     return byLight;
 }

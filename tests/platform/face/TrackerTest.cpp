@@ -794,6 +794,37 @@ TEST_F(ExpressionsTest, KeepsSeeingALaughInADimRoomThroughTheFramesOnWhichTheCam
     EXPECT_GE(laughs * 100, frames * 81) << laughs << " of " << frames;
 }
 
+TEST_F(ExpressionsTest, NoFrameOfACryStraightAfterALaughReadsAsALaughThroughTheCamerasNoise)
+{
+    // Through a dim or flat picture's gained noise a laugh is held through the frames on which the noise closes it, and
+    // a cry that begins at once must not be held so: the laugh just before it is not the cry's.
+    const QList<Lights::Light> lights = Lights::all();
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    auto draw = unsigned(100003 * qEnvironmentVariableIntValue("ZIB_NOISE"));
+    for (const QString lightName : {"dim room", "flat and noisy"}) {
+        const Lights::Light light = *std::ranges::find(lights, lightName, &Lights::Light::name);
+        for (const QString name : {"average", "narrow mouth", "full lips"}) {
+            SCOPED_TRACE(name.toStdString() + " in " + lightName.toStdString());
+            const GeneratedFaces::Look look = *std::ranges::find(looks, name, &GeneratedFaces::Look::name);
+            SetUp();
+            const auto laughsIn = [&](Expression expression, int count) {
+                const QImage picture = GeneratedFaces::picture(look, expression);
+                int seen = 0;
+                for (const int end = frame + count; frame < end; ++frame) {
+                    const QImage held = GeneratedFaces::held(picture, frame, random, [&](const QImage &moved) {
+                        return Lights::drawnAfresh(light, moved, ++draw);
+                    });
+                    seen += isLaugh(see(held).actionUnits);
+                }
+                return seen;
+            };
+            laughsIn(Expression::Neutral, 30);
+            laughsIn(Expression::Laughing, 30);
+            EXPECT_EQ(laughsIn(Expression::Crying, 10), 0);
+        }
+    }
+}
+
 TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
 {
     // A beard hides where many men's corners turn up: the teeth, the wider mouth and the cheeks make the laugh.

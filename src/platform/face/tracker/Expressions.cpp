@@ -225,6 +225,13 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
                 units[size_t(unit)] = qMax(units[size_t(unit)], qMin(mostAgain[size_t(unit)], agreed[size_t(unit)]));
         }
     }
+    // Whatever held a smile above what this frame reads on its own holds only as much of it as the frame shows no cry:
+    // a laugh just before a cry is none of the cry's.
+    for (const int unit : {ActionUnit::SmileLeft, ActionUnit::SmileRight}) {
+        const float held = units[size_t(unit)] - alone[size_t(unit)];
+        if (held > 0)
+            units[size_t(unit)] = alone[size_t(unit)] + _heldKept * held;
+    }
     _lastUnits = units;
     std::shift_right(_pastUnits.begin(), _pastUnits.end(), 1);
     _pastUnits[0] = alone;
@@ -286,6 +293,8 @@ ActionUnits ExpressionReader::_readFrame(const Face &face, const CameraImage &im
     // Eyes that are shutting fast may be the first frames of a cry: no smile rises until they have stopped, and the cry
     // has shown its eyes.
     const bool isWaiting = _cry.areShutting(face);
+    // Nor is a smile held while they shut.
+    _heldKept = isWaiting ? 0 : notCrying;
     for (const int side : {0, 1})
         _lastSmiles[side] = isWaiting ? qMin(smiles[side], _lastSmiles[side]) : smiles[side];
     units[ActionUnit::SmileLeft] = _lastSmiles[0];
