@@ -578,6 +578,32 @@ TEST_F(ExpressionsTest, FindsAFaceLitDimlyInAVeryDimRoomThroughTheCamerasNoiseAn
     }
 }
 
+TEST_F(ExpressionsTest, FindsADarkFaceLitDimlyInADimRoomThroughTheCamerasNoiseButNoFaceInTheEmptyRoom)
+{
+    // The noise spreads the levels of the whole picture so far that it is gained less than a very dim room's, yet the
+    // face spans fewer levels than the noise: only the average of the frames searched shows it. The empty room's
+    // average is searched as well, and must show nothing.
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "dim room", &Lights::Light::name);
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const GeneratedFaces::Look &look = *std::ranges::find(looks, "dark, dim", &GeneratedFaces::Look::name);
+    const QImage face = GeneratedFaces::picture(look, Expression::Neutral);
+    QImage room(face.size(), QImage::Format_RGB32);
+    room.fill(face.pixel(0, 0));
+    unsigned draw = 0;
+    const auto framesFound = [&](const QImage &picture) {
+        SetUp();
+        int found = 0;
+        const auto lit = [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); };
+        for (const int end = frame + 60; frame < end; ++frame)
+            found += see(GeneratedFaces::held(picture, frame, random, lit)).presence > 0;
+        return found;
+    };
+    // Under camera noises 0 to 4 found on 43 to 50 of the 60 frames; without the average, on 0 to 9.
+    EXPECT_GE(framesFound(face), 30);
+    EXPECT_EQ(framesFound(room), 0);
+}
+
 TEST_F(ExpressionsTest, FindsAFaceThatWalksIntoAVeryDimRoomWhereItIsAndNotWhereItWas)
 {
     // The frames searched are averaged: a face that moves must be found where it is now, not along its way. It walks in

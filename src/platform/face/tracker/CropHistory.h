@@ -15,6 +15,8 @@ public:
     /// the same frame seen again gets what it got the first time.
     void average(std::span<float> levels, const Crop &crop, qint64 frame);
     void reset() { _frames = 0; }
+    /// Whether the last levels given back were averaged with those of a frame before them.
+    bool isAveraging() const { return _frames > 1; }
     /// Whether the crop is seen through no more of the noise than it will be once the average holds all the frames it
     /// weighs: true when no frames are averaged at all.
     bool isSettled() const;

@@ -38,11 +38,12 @@ QList<Crop> FaceDetector::detect(const CameraImage &image, bool isSearching)
     const QRectF picture({}, image.uprightSize());
     const Crop letterbox = Crop{picture.center(), picture.size()}.squared(1);
     // A face lit dimly in a very dim room spans 4 levels of the letterbox, fewer than the most gain brings to a
-    // well-lit face's span, and the noise hides it: no frame of such a face showed one. The frames searched in a row
-    // are averaged where they agree, which lowers the noise, and such a frame in which no face is found is searched
-    // again in their average. A face that moves is seen where it is now, as the levels that changed are taken as they
-    // are. Every face lit so that its letterbox is gained less (at most 14.2 in very dim light, 11.6 in a dim room) is
-    // searched as it was. A check on a followed face comes too seldom for the frames before it to be the same picture.
+    // well-lit face's span, and the noise hides it: no frame of such a face showed one. So does a dark face lit dimly
+    // in a dim room, where the noise spreads the levels so far that the letterbox is gained only 8 to 9 times. The
+    // frames searched in a row are averaged where they agree whenever the letterbox is gained enough to be averaged,
+    // which lowers the noise, and such a frame in which no face is found is searched again in their average. A face
+    // that moves is seen where it is now, as the levels that changed are taken as they are. A check on a followed face
+    // comes too seldom for the frames before it to be the same picture.
     std::vector<float> averaged;
     if (isSearching) {
         letterbox.sample(image, side, -1, _network.input(), nullptr, &_history);
@@ -52,7 +53,7 @@ QList<Crop> FaceDetector::detect(const CameraImage &image, bool isSearching)
     }
     const Crop::Sampled sampled = letterbox.sample(image, side, -1, _network.input());
     QList<Crop> found = _boxesIn(letterbox);
-    if (!averaged.empty() && found.isEmpty() && sampled.gain >= Crop::mostGain) {
+    if (!averaged.empty() && found.isEmpty() && _history.isAveraging()) {
         std::ranges::copy(averaged, _network.input().begin());
         found = _boxesIn(letterbox);
     }
