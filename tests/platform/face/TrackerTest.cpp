@@ -245,6 +245,21 @@ protected:
         return laughs;
     }
 
+    /// How many frames of the look's expression, held, each lit by `light` with its noise drawn afresh from `draw` on,
+    /// read as laughs, or with `isOpenMouthALaugh` as laughs or open mouths.
+    int laughsIn(const GeneratedFaces::Look &look, GeneratedFaces::Expression expression, int frames,
+                 const Lights::Light &light, unsigned &draw, bool isOpenMouthALaugh = false)
+    {
+        const QImage picture = GeneratedFaces::picture(look, expression);
+        const auto lit = [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); };
+        int laughs = 0;
+        for (const int end = frame + frames; frame < end; ++frame) {
+            const ActionUnits units = see(GeneratedFaces::held(picture, frame, random, lit)).actionUnits;
+            laughs += isLaugh(units) || (isOpenMouthALaugh && isOpenMouth(units));
+        }
+        return laughs;
+    }
+
     struct AfterACry
     {
         int laughs; ///< Frames of a laugh after the face has rested, read as laughs
@@ -392,17 +407,9 @@ TEST_F(ExpressionsTest, NoFrameOfACryWithTheHeadTurnedAndSwayingReadsAsALaughMir
             SetUp();
             random.seed(quint32(1 + qEnvironmentVariableIntValue("ZIB_NOISE")));
             unsigned draw = 0;
-            const auto laughsIn = [&](Expression expression, int frames) {
-                const QImage picture = GeneratedFaces::picture(look, expression);
-                const auto lit = [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); };
-                int laughs = 0;
-                for (const int end = frame + frames; frame < end; ++frame)
-                    laughs += isLaugh(see(GeneratedFaces::held(picture, frame, random, lit)).actionUnits);
-                return laughs;
-            };
-            laughsIn(Expression::Neutral, 60);
-            EXPECT_EQ(laughsIn(Expression::Crying, 60), 0);
-            EXPECT_GE(laughsIn(Expression::Laughing, 30), 28);
+            laughsIn(look, Expression::Neutral, 60, light, draw);
+            EXPECT_EQ(laughsIn(look, Expression::Crying, 60, light, draw), 0);
+            EXPECT_GE(laughsIn(look, Expression::Laughing, 30, light, draw), 28);
         }
     }
 }
@@ -792,23 +799,13 @@ TEST_F(ExpressionsTest, KeepsSeeingALaughInADimRoomThroughTheFramesOnWhichTheCam
     const Lights::Light light = *std::ranges::find(lights, "dim room", &Lights::Light::name);
     const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
     auto draw = unsigned(100003 * qEnvironmentVariableIntValue("ZIB_NOISE"));
-    const auto frameOf = [&](const QImage &picture) {
-        return GeneratedFaces::held(picture, frame, random,
-                                    [&](const QImage &moved) { return Lights::drawnAfresh(light, moved, ++draw); });
-    };
     int laughs = 0, frames = 0;
     for (const QString name : {"wide mouth", "olive, wide mouth", "brown", "long face"}) {
         SCOPED_TRACE(name.toStdString());
         const GeneratedFaces::Look look = *std::ranges::find(looks, name, &GeneratedFaces::Look::name);
         SetUp();
         const auto laughsIn = [&](Expression expression, int count) {
-            const QImage picture = GeneratedFaces::picture(look, expression);
-            int seen = 0;
-            for (const int end = frame + count; frame < end; ++frame) {
-                const ActionUnits units = see(frameOf(picture)).actionUnits;
-                seen += isLaugh(units) || isOpenMouth(units);
-            }
-            return seen;
+            return ExpressionsTest::laughsIn(look, expression, count, light, draw, true);
         };
         EXPECT_EQ(laughsIn(Expression::Neutral, 30), 0);
         laughs += laughsIn(Expression::Laughing, 60);
@@ -833,20 +830,9 @@ TEST_F(ExpressionsTest, NoFrameOfACryStraightAfterALaughReadsAsALaughThroughTheC
             SCOPED_TRACE(name.toStdString() + " in " + lightName.toStdString());
             const GeneratedFaces::Look look = *std::ranges::find(looks, name, &GeneratedFaces::Look::name);
             SetUp();
-            const auto laughsIn = [&](Expression expression, int count) {
-                const QImage picture = GeneratedFaces::picture(look, expression);
-                int seen = 0;
-                for (const int end = frame + count; frame < end; ++frame) {
-                    const QImage held = GeneratedFaces::held(picture, frame, random, [&](const QImage &moved) {
-                        return Lights::drawnAfresh(light, moved, ++draw);
-                    });
-                    seen += isLaugh(see(held).actionUnits);
-                }
-                return seen;
-            };
-            laughsIn(Expression::Neutral, 30);
-            laughsIn(Expression::Laughing, 30);
-            EXPECT_EQ(laughsIn(Expression::Crying, 10), 0);
+            laughsIn(look, Expression::Neutral, 30, light, draw);
+            laughsIn(look, Expression::Laughing, 30, light, draw);
+            EXPECT_EQ(laughsIn(look, Expression::Crying, 10, light, draw), 0);
         }
     }
 }
