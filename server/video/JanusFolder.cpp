@@ -7,7 +7,9 @@
 
 namespace {
 
-// A member that stays silent for session_timeout is dropped; Janus looks every 2 s.
+// A member that stays silent for session_timeout is dropped, though only 3 to 4 s later, when Janus next looks: a
+// frozen app is gone from the others' rooms 7 to 8 s after it froze. Members ask every 0.3 s, so this is a hang of
+// 4 s, longer than the 3 s after which the app gives up its server.
 // Whoever creates a room may ask for a recording at any path, so every folder is protected.
 constexpr char coreSettings[] = R"(general: {
     plugins_folder = "plugins"
@@ -19,7 +21,7 @@ constexpr char coreSettings[] = R"(general: {
     debug_timestamps = true
     debug_colors = false
     hide_dependencies = true
-    session_timeout = 6
+    session_timeout = 4
     token_auth = true
     admin_secret = "%1"
 }
