@@ -723,6 +723,25 @@ TEST_F(ExpressionsTest, SeesTheLaughOfAFaceWhoseSkinABrightWindowClipsToWhite)
     }
 }
 
+TEST_F(ExpressionsTest, SeesTheLaughAndNoCryOfAPaleFaceWhoseLipsAWhiteBrightLightTakesNearlyToWhite)
+{
+    // Twice the light clips a pale skin in every channel and leaves its lips a few levels short of white in one, as
+    // near as the noise on the skin. Darkened only as far as the rest of the face, the lips stay as pale: the landmarks
+    // draw a laughing mouth narrow, and no laugh is seen, and a crying one wide and raised, so that a cry straight
+    // after a laugh may read as one. Spread further, the lips show again, though the noise on the skin, spread with
+    // them, still hides them on some frames: measured over five draws of the noise, 34 to 61 of the 90 frames.
+    const QList<Lights::Light> lights = Lights::all();
+    const Lights::Light light = *std::ranges::find(lights, "bright", &Lights::Light::name);
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const GeneratedFaces::Look look = *std::ranges::find(looks, "pale", &GeneratedFaces::Look::name);
+    auto draw = unsigned(100003 * qEnvironmentVariableIntValue("ZIB_NOISE"));
+    EXPECT_EQ(laughsIn(look, Expression::Neutral, 60, light, draw, true), 0);
+    const int laughs = laughsIn(look, Expression::Laughing, 60, light, draw);
+    EXPECT_EQ(laughsIn(look, Expression::Crying, 30, light, draw), 0);
+    const int laughsAfter = laughsIn(look, Expression::Laughing, 30, light, draw);
+    EXPECT_GE(laughs + laughsAfter, 25) << laughs << " and " << laughsAfter << " of 60 and 30";
+}
+
 TEST_F(ExpressionsTest, SeesTheLaughAndNoCryOfAFaceThatATintedBrightLightClipsInTwoChannels)
 {
     // A warm light leaves a skin it clips its blue: clipped in two channels of three, not in every one, the face keeps

@@ -8,7 +8,13 @@ class ClippedSkin
 public:
     /// Takes the share of the face clipped on this frame, and says whether the frame is shown darkened.
     bool isClipped(float share);
+    /// Takes how far below white, in levels, the clipped face's features lie on this frame, and says whether they lie
+    /// so near it that the levels next to white are to be spread further.
+    bool isWhitedOut(int depth);
 
 private:
     bool _isClipped = false;
+    float _depth = 0; ///< What the frames of the track have shown, averaged
+    float _depthFrames = 0; ///< How many frames the average is over
+    bool _isWhitedOut = false;
 };

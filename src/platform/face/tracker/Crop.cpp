@@ -29,6 +29,13 @@ constexpr int clippedLevel = 245;
 // faces darkened so show no more noise than the clean ones (at most 6.3), but read unsmoothed and undoubted some of
 // their smiles lose a third of their frames.
 constexpr float coarseDarkening = 2;
+// Of the middle of a clipped face, the share darker than its lightest features: the eyes, brows, nostrils and the line
+// of the mouth lie under it, the lips about it.
+constexpr float featureShare = 0.08f;
+// How much more the levels next to white are spread in a face whose features the light took almost to white, as a pale
+// skin's lips in a white light: enough to show them as far from the skin as another face's are, while spread further
+// the camera's noise on the skin breaks them up again.
+constexpr float whitedOutSpread = 8;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
 // A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
@@ -92,6 +99,7 @@ struct Clipping
     float share; ///< Of the middle of the patch, where the face is, clipped to white in every channel
     float skinShare; ///< Of the middle, clipped to white in two channels at least
     int darkest; ///< The darkest of the middle in each pixel's least clipped channel, leaving out the outlying
+    int depth; ///< How far below white the middle's lightest features lie in that channel
 };
 
 Clipping clippingOf(const QImage &patch)
@@ -110,11 +118,14 @@ Clipping clippingOf(const QImage &patch)
     }
     const int clipped = std::accumulate(leasts.begin() + clippedLevel, leasts.end(), 0);
     const int clippedSkin = std::accumulate(middles.begin() + clippedLevel, middles.end(), 0);
-    int darkest = 0;
-    for (int below = leasts[0]; darkest < 255 && below <= int(outlying * float(count));)
-        below += leasts[size_t(++darkest)];
+    const auto levelUnder = [&](float share) {
+        int level = 0;
+        for (int below = leasts[0]; level < 255 && below <= int(share * float(count));)
+            below += leasts[size_t(++level)];
+        return level;
+    };
     const float whole = float(qMax(1, count));
-    return {float(clipped) / whole, float(clippedSkin) / whole, darkest};
+    return {float(clipped) / whole, float(clippedSkin) / whole, levelUnder(outlying), 255 - levelUnder(featureShare)};
 }
 
 // A tinted light that clips a skin in two channels leaves it short of white in the third, as a warm light leaves its
@@ -157,12 +168,19 @@ float whitened(QImage &patch)
 // much as that channel lacks of white, all of it stretched down from white to the span that the least clipped channel
 // holds in the face: the lips and the edges of the mouth show against the skin as in a softer light,
 // their colours keep their differences, and a glare on the lens, which lifts every level towards white, takes none of
-// it away. Returns how much the camera's noise is gained.
-float darkenByLeastClipped(QImage &patch, int darkest)
+// it away. Given a `spread` over 1, the levels next to white are spread that many times more, and those further down
+// less and less, so that the face's darkest stays where it was. Returns how much the camera's noise is gained.
+float darkenByLeastClipped(QImage &patch, int darkest, float spread)
 {
-    const float stretch = 255 / float(qMax(1, 255 - darkest));
+    const float span = float(qMax(1, 255 - darkest));
+    const float stretch = 255 / span;
+    std::array<float, 256> spreadLacking{};
+    for (size_t level = 0; level < spreadLacking.size(); ++level) {
+        const float share = qMin(1.0f, float(level) / span);
+        spreadLacking[level] = spread > 1 ? span * (1 - std::pow(1 - share, spread)) : float(level);
+    }
     for (QRgb &pixel : std::span(reinterpret_cast<QRgb *>(patch.bits()), size_t(patch.sizeInBytes()) / 4)) {
-        const float lacking = float(255 - qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)));
+        const float lacking = spreadLacking[size_t(255 - qMin(qMin(qRed(pixel), qGreen(pixel)), qBlue(pixel)))];
         const auto darkened = [&](int value) {
             const float below = float(255 - value);
             return qMax(0, int(std::round(float(value) - ((stretch - 1) * below + stretch * lacking))));
@@ -350,7 +368,9 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     const Clipping clipping = clippingOf(pixels);
     if (skin && skin->isClipped(clipping.skinShare)) {
         const float whitening = whitened(pixels);
-        darkening = whitening * darkenByLeastClipped(pixels, clippingOf(pixels).darkest);
+        const Clipping whitenedClipping = clippingOf(pixels);
+        const float spread = skin->isWhitedOut(whitenedClipping.depth) ? whitedOutSpread : 1;
+        darkening = whitening * darkenByLeastClipped(pixels, whitenedClipping.darkest, spread);
     }
 
     // A patch that spans less than a well-lit face is stretched to span as much, as the models were taught on
