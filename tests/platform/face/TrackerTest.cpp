@@ -832,18 +832,19 @@ TEST_F(ExpressionsTest, KeepsSeeingALaughInADimRoomThroughTheFramesOnWhichTheCam
         laughsIn(Expression::Neutral, 3);
         EXPECT_EQ(laughsIn(Expression::Neutral, 27), 0);
     }
-    // Under camera noises 0 to 4: 200 to 225 of the 240. Kept only by what the last three frames agree on: 166 to 190.
+    // Under camera noises 0 to 4: 235 to 238 of the 240; read frame by frame, unaveraged, 183 to 222.
     EXPECT_GE(laughs * 100, frames * 81) << laughs << " of " << frames;
 }
 
 TEST_F(ExpressionsTest, NoFrameOfACryStraightAfterALaughReadsAsALaughThroughTheCamerasNoise)
 {
     // Through a dim or flat picture's gained noise a laugh is held through the frames on which the noise closes it, and
-    // a cry that begins at once must not be held so: the laugh just before it is not the cry's.
+    // a cry that begins at once must not be held so: the laugh just before it is not the cry's. Where the frames are
+    // averaged, the laugh's mouth and open eyes must not be averaged into the cry's first frames either.
     const QList<Lights::Light> lights = Lights::all();
     const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
     auto draw = unsigned(100003 * qEnvironmentVariableIntValue("ZIB_NOISE"));
-    for (const QString lightName : {"dim room", "flat and noisy"}) {
+    for (const QString lightName : {"dim room", "flat and noisy", "very dim"}) {
         const Lights::Light light = *std::ranges::find(lights, lightName, &Lights::Light::name);
         for (const QString name : {"average", "narrow mouth", "full lips"}) {
             SCOPED_TRACE(name.toStdString() + " in " + lightName.toStdString());

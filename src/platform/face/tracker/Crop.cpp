@@ -38,12 +38,15 @@ constexpr float featureShare = 0.08f;
 constexpr float whitedOutSpread = 8;
 // Enough 3 x 3 passes to leave a gained camera's colour noise below what the models notice.
 constexpr int colourPasses = 4;
-// A patch gained more than this spans so few levels that what of the noise changes from frame to frame is as large as
-// the edges of the lips, and only such a patch is averaged over frames. Measured frame by frame, a face in a dim room,
-// a flat picture or a room at a tenth of its light is gained at most 6.7, and in a very dim room at least 9.8: the line
-// lies in that gap, 1.2 times from either side. Under it a face's gain moves by a third from frame to frame, so that a
-// line there was crossed back and forth, and each crossing threw the average away and the smile's frames with it.
-constexpr float veryDimGain = 8;
+// A patch gained more than this spans so few levels that what of the noise changes from frame to frame moves the
+// landmarks, and only such a patch is averaged over frames. Measured frame by frame, a face in a dim room is gained 3.8
+// to 4.7, and there, unaveraged, the camera's noise closes a brown face's laugh under the line on most of its frames; a
+// face in a lit room or under a lamp is gained 1, and in a flat picture 1.2 to 3.2.
+constexpr float veryDimGain = 3;
+// A patch already averaged stays averaged while it is gained more than this: faces in a room at a fifth of its light
+// are gained 2.7 to 3.5, and each time one fell under the line, its average started afresh, and the frames after it
+// taught its rest nothing.
+constexpr float stillDimGain = 2;
 // Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
 constexpr float edgeOverNoise = 2;
 
@@ -395,7 +398,7 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
         noise = qMax(noise, Crop::noisyLevels * darkening / coarseDarkening);
     // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
     // stays is smoothed.
-    if (history && gain > veryDimGain)
+    if (history && (gain > veryDimGain || (history->isAveraging() && gain > stillDimGain)))
         history->average(patch, *this, image.pixels.cacheKey());
     else if (history)
         history->reset();

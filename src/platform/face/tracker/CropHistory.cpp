@@ -19,6 +19,14 @@ constexpr float settledSpread = 1.1f;
 // A level that differs from the average by more than so many times the noise has changed: a mouth that opens, an eye
 // that shuts. Between the two it takes more and more of the new level.
 constexpr float changeBegins = 2, changeFull = 4;
+// An expression changes the face over many blocks of levels, each by little against the noise of one level: a mouth
+// that shuts on a laugh in a dim room moves its levels by hardly more than the noise, and the eyes that a cry squeezes
+// shut by less. The mean of a block of so many levels a side, over its three channels, is seen through a seventh of
+// that noise, and a block whose mean moves past so many times that has changed. One block now and then moves so far
+// through the noise alone, or as a face held in the hand sways, but every change of expression moves many.
+constexpr size_t changeBlock = 4;
+constexpr float blockChange = 5;
+constexpr int changedBlocks = 10;
 // The noise is measured on every so many levels: enough for its median, at a fraction of the cost.
 constexpr size_t measuredEvery = 7;
 
@@ -38,6 +46,22 @@ float noiseOf(std::span<const float> levels, const std::vector<float> &average)
     std::ranges::nth_element(apart, middle);
     // A normal spread's median distance is 0.6745 of it.
     return *middle / 0.6745f;
+}
+
+// How many blocks of the frame have changed from the average.
+int changedBlocksOf(std::span<const float> levels, const std::vector<float> &average, size_t side, float noise)
+{
+    const size_t across = side / changeBlock;
+    std::vector<float> apart(across * across, 0);
+    for (size_t y = 0; y < across * changeBlock; ++y) {
+        for (size_t x = 0; x < across * changeBlock; ++x) {
+            for (size_t at = (y * side + x) * 3, end = at + 3; at < end; ++at)
+                apart[y / changeBlock * across + x / changeBlock] += levels[at] - average[at];
+        }
+    }
+    // The sum of a block's differences is spread by the noise times the root of how many it adds up.
+    const float spread = noise * std::sqrt(float(changeBlock * changeBlock * 3));
+    return int(std::ranges::count_if(apart, [&](float block) { return std::abs(block) > blockChange * spread; }));
 }
 
 // The average of one crop moved onto another of the same picture, bilinearly. What the first did not show is taken
@@ -82,21 +106,27 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         return;
     }
     _frame = frame;
-    if (_frames == 0 || _average.size() != levels.size()) {
+    const auto startFrom = [&] {
         _crop = crop;
         _average.assign(levels.begin(), levels.end());
         _frames = 1;
         _noiseLeft = 1;
-        return;
-    }
+    };
+    if (_frames == 0 || _average.size() != levels.size())
+        return startFrom();
     // Followed to where the face has moved, the average goes with it: started afresh, the frame would be seen through
     // more noise than those before it, and the landmarks would move with the noise.
     if (!isSameCrop)
         _average = moved(_average, std::exchange(_crop, crop), crop, levels);
+    const float noise = noiseOf(levels, _average);
+    // A face changed in many places at once shows another expression than the frames before: averaged with them, a
+    // cry would keep the laugh's mouth and open eyes for its first frames, and be read as the laugh.
+    const auto side = size_t(std::lround(std::sqrt(float(levels.size()) / 3)));
+    if (changedBlocksOf(levels, _average, side, noise) >= changedBlocks)
+        return startFrom();
     ++_frames;
     const float share = qMax(newestShare, 1.0f / float(_frames));
     _noiseLeft = (1 - share) * (1 - share) * _noiseLeft + share * share;
-    const float noise = noiseOf(levels, _average);
     const float begins = changeBegins * noise;
     const float full = changeFull * noise;
     for (size_t i = 0; i < levels.size(); ++i) {

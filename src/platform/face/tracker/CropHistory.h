@@ -11,8 +11,8 @@ class CropHistory
 {
 public:
     /// Takes `levels`, the raw RGB levels of `crop` in the frame `frame`, and gives them back averaged with those of
-    /// the frames before it, wherever they differ by no more than the noise. A crop moved takes the average with it;
-    /// the same frame seen again gets what it got the first time.
+    /// the frames before it, wherever they differ by no more than the noise. A crop moved takes the average with it,
+    /// a face changed in many places starts it afresh, and the same frame seen again gets what it got the first time.
     void average(std::span<float> levels, const Crop &crop, qint64 frame);
     void reset() { _frames = 0; }
     /// Whether the last levels given back were averaged with those of a frame before them.
