@@ -1156,6 +1156,28 @@ TEST_F(ShapedMouthTest, ACryHoldsThroughAFrameThatReadsItOnlyInPartButNotIntoThe
     EXPECT_GT(smileAfter(reader, mouth, 1), ExpressionDetector::usualLaughThreshold);
 }
 
+TEST_F(ShapedMouthTest, ALaughThatACryLetGoOfIsNotHeldAgainOnTheFramesAfterIt)
+{
+    // Through gained noise a laugh is held over the frames that read less; a cry's first frame lets go of it, and the
+    // frames after the cry, which show its signs less or not at all, must not take it up again.
+    const float noise = 2 * Crop::noisyLevels;
+    const Face laughing = shaped(0.08f, 0.05f);
+    const Face crying = withEyes(shaped(0.065f, 0.07f), 0.05f, 0, 0.03f, 0.015f);
+    const auto smileOf = [&](ExpressionReader &reader, const Face &face) {
+        const ActionUnits units = reader.read(face, image, noise);
+        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
+    };
+    ExpressionReader reader;
+    for (int frame = 0; frame < minute / 2; ++frame)
+        smileOf(reader, resting);
+    for (int frame = 0; frame < 10; ++frame)
+        smileOf(reader, laughing);
+    ASSERT_GT(smileOf(reader, laughing), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileOf(reader, crying), ExpressionDetector::usualLaughThreshold);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LT(smileOf(reader, resting), ExpressionDetector::usualLaughThreshold) << frame;
+}
+
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
     // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where

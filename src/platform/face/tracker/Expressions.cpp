@@ -226,11 +226,15 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, f
         }
     }
     // Whatever held a smile above what this frame reads on its own holds only as much of it as the frame shows no cry:
-    // a laugh just before a cry is none of the cry's.
+    // a laugh just before a cry is none of the cry's. What a frame let go of stays let go of until a frame reads the
+    // smile on its own again: the cry's first frames show their signs most, and the laugh before them would otherwise
+    // be held again on the next frame that shows them less.
+    const auto isHeld = [&](int unit) { return units[size_t(unit)] > alone[size_t(unit)]; };
+    _holdKept = isHeld(ActionUnit::SmileLeft) || isHeld(ActionUnit::SmileRight) ? qMin(_holdKept, _heldKept) : 1;
     for (const int unit : {ActionUnit::SmileLeft, ActionUnit::SmileRight}) {
         const float held = units[size_t(unit)] - alone[size_t(unit)];
         if (held > 0)
-            units[size_t(unit)] = alone[size_t(unit)] + _heldKept * held;
+            units[size_t(unit)] = alone[size_t(unit)] + _holdKept * held;
     }
     _lastUnits = units;
     std::shift_right(_pastUnits.begin(), _pastUnits.end(), 1);

@@ -41,4 +41,5 @@ private:
     std::array<ActionUnits, pastFrames> _pastUnits{}; ///< What the frames before read on their own, the last one first
     ActionUnits _lastUnits{}; ///< What the frame before read in the end
     float _heldKept = 1; ///< How much of a smile held over frames the frame last read on its own lets be kept
+    float _holdKept = 1; ///< The least of that since the smile was last read without a hold
 };
