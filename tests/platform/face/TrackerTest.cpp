@@ -1066,6 +1066,27 @@ protected:
         return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
     }
 
+    /// The smile read on a frame of `face` seen through gained noise, in a patch whose average started afresh on it
+    /// where `isChanged`.
+    float smileThroughTheNoise(ExpressionReader &reader, const Face &face, bool isChanged = false) const
+    {
+        const ActionUnits units = reader.read(face, image, {.noise = 2 * Crop::noisyLevels, .isChanged = isChanged});
+        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
+    }
+
+    /// A reader that has seen the face rest for half a minute through gained noise, and laugh for a third of a second.
+    ExpressionReader laughedThroughTheNoise()
+    {
+        ExpressionReader reader;
+        for (int frame = 0; frame < minute / 2; ++frame)
+            smileThroughTheNoise(reader, resting);
+        const Face laughing = shaped(0.08f, 0.05f);
+        for (int frame = 0; frame < 10; ++frame)
+            smileThroughTheNoise(reader, laughing);
+        EXPECT_GT(smileThroughTheNoise(reader, laughing), ExpressionDetector::usualLaughThreshold);
+        return reader;
+    }
+
     const CameraImage image{neutral};
     Face resting;
 };
@@ -1160,22 +1181,24 @@ TEST_F(ShapedMouthTest, ALaughThatACryLetGoOfIsNotHeldAgainOnTheFramesAfterIt)
 {
     // Through gained noise a laugh is held over the frames that read less; a cry's first frame lets go of it, and the
     // frames after the cry, which show its signs less or not at all, must not take it up again.
-    const float noise = 2 * Crop::noisyLevels;
-    const Face laughing = shaped(0.08f, 0.05f);
     const Face crying = withEyes(shaped(0.065f, 0.07f), 0.05f, 0, 0.03f, 0.015f);
-    const auto smileOf = [&](ExpressionReader &reader, const Face &face) {
-        const ActionUnits units = reader.read(face, image, noise);
-        return std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight]);
-    };
-    ExpressionReader reader;
-    for (int frame = 0; frame < minute / 2; ++frame)
-        smileOf(reader, resting);
-    for (int frame = 0; frame < 10; ++frame)
-        smileOf(reader, laughing);
-    ASSERT_GT(smileOf(reader, laughing), ExpressionDetector::usualLaughThreshold);
-    EXPECT_LT(smileOf(reader, crying), ExpressionDetector::usualLaughThreshold);
+    ExpressionReader reader = laughedThroughTheNoise();
+    EXPECT_LT(smileThroughTheNoise(reader, crying), ExpressionDetector::usualLaughThreshold);
     for (int frame = 0; frame < 3; ++frame)
-        EXPECT_LT(smileOf(reader, resting), ExpressionDetector::usualLaughThreshold) << frame;
+        EXPECT_LT(smileThroughTheNoise(reader, resting), ExpressionDetector::usualLaughThreshold) << frame;
+}
+
+TEST_F(ShapedMouthTest, ALaughIsHeldOverAFrameThatTheNoiseClosesButNotIntoAFaceThatChangedInManyPlaces)
+{
+    // Through gained noise a laugh is held over a frame that reads a straight mouth. Where the dim crop's average
+    // started afresh on the frame, the face changed in many places at once, which the noise does not do: it is the
+    // straight face after the laugh, or a cry's first frame, seen through all of the noise, that shows its eyes too
+    // little to let go of the laugh.
+    ExpressionReader reader = laughedThroughTheNoise();
+    ExpressionReader closedByTheNoise = reader;
+    ASSERT_GT(smileThroughTheNoise(closedByTheNoise, resting), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileThroughTheNoise(reader, resting, true), ExpressionDetector::usualLaughThreshold);
+    EXPECT_LT(smileThroughTheNoise(reader, resting), ExpressionDetector::usualLaughThreshold);
 }
 
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
@@ -1213,8 +1236,8 @@ TEST_F(ShapedMouthTest, LearnsNothingFromFramesSeenThroughMoreNoiseThanThoseAfte
     ExpressionReader unsettled;
     ExpressionReader settled;
     for (int frame = 0; frame < 6; ++frame) {
-        unsettled.read(noisy, image, 1, false);
-        settled.read(noisy, image, 1, true);
+        unsettled.read(noisy, image, {.noise = 1, .isSettled = false});
+        settled.read(noisy, image, {.noise = 1});
     }
     const float first = smileAfter(fresh, later, 1);
     EXPECT_NEAR(smileAfter(unsettled, later, 1), first, 0.01);
@@ -1477,7 +1500,7 @@ TEST_F(ShapedMouthTest, AStraightFaceWhoseLandmarksJumpOpenForAFrameOrTwoThrough
         int laughs = 0;
         for (int frame = 0; frame < 40 + laughFrames; ++frame) {
             const bool isLaugh = frame >= 30 && frame < 30 + laughFrames;
-            const ActionUnits units = reader.read(isLaugh ? laugh : resting, picture, noise);
+            const ActionUnits units = reader.read(isLaugh ? laugh : resting, picture, {.noise = noise});
             laughs += std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
                     > ExpressionDetector::usualLaughThreshold
                 || units[ActionUnit::JawOpen] > ActionUnit::sureJawOpen;
@@ -1544,7 +1567,7 @@ TEST_F(ShapedMouthTest, ALaughThroughADimRoomsNoiseThatTheFaceMeasuredAgainStill
         int laughs = 0;
         for (int frame = 0; frame < 40 + laughFrames; ++frame) {
             isLaugh = frame >= 30 && frame < 30 + laughFrames;
-            const ActionUnits units = reader.read(isLaugh ? laugh : resting, dim, noise, true, lookAgain);
+            const ActionUnits units = reader.read(isLaugh ? laugh : resting, dim, {.noise = noise}, lookAgain);
             laughs += (isLaugh || isJump)
                 && (std::min(units[ActionUnit::SmileLeft], units[ActionUnit::SmileRight])
                         > ExpressionDetector::usualLaughThreshold

@@ -43,9 +43,9 @@ constexpr int colourPasses = 4;
 // to 4.7, and there, unaveraged, the camera's noise closes a brown face's laugh under the line on most of its frames; a
 // face in a lit room or under a lamp is gained 1, and in a flat picture 1.2 to 3.2.
 constexpr float veryDimGain = 3;
-// A patch already averaged stays averaged while it is gained more than this: faces in a room at a fifth of its light
-// are gained 2.7 to 3.5, and each time one fell under the line, its average started afresh, and the frames after it
-// taught its rest nothing.
+// A patch already averaged stays averaged while it is gained more than this, and so does one whose average has just
+// started afresh: faces in a room at a fifth of its light are gained 2.7 to 3.5, and each time one fell under the line,
+// its average started afresh, and the frames after it taught its rest nothing.
 constexpr float stillDimGain = 2;
 // Light and shade that differ from a neighbour's by more than so many times the noise are an edge, kept sharp.
 constexpr float edgeOverNoise = 2;
@@ -352,6 +352,30 @@ qreal Crop::distanceTo(const Crop &other) const
     return farthest / size.width();
 }
 
+namespace {
+
+// The patch that `toPatch` takes the picture onto, black where it shows none of it.
+QImage warped(const QImage &picture, const QTransform &toPatch, int side)
+{
+    QImage pixels(side, side, QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    warpOnto(pixels, picture, toPatch);
+    return pixels;
+}
+
+// The patch's raw levels, three to a pixel.
+void copyLevels(const QImage &pixels, std::span<float> levels)
+{
+    float *out = levels.data();
+    for (const QRgb pixel : std::span(reinterpret_cast<const QRgb *>(pixels.constBits()), levels.size() / 3)) {
+        *out++ = float(qRed(pixel));
+        *out++ = float(qGreen(pixel));
+        *out++ = float(qBlue(pixel));
+    }
+}
+
+} // namespace
+
 QTransform Crop::fromPatch(int side) const
 {
     return QTransform::fromTranslate(centre.x(), centre.y())
@@ -363,13 +387,13 @@ QTransform Crop::fromPatch(int side) const
 Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std::span<float> patch, ClippedSkin *skin,
                            CropHistory *history) const
 {
-    QImage pixels(side, side, QImage::Format_RGB32);
-    pixels.fill(Qt::black);
+    const QImage picture = image.pixels.convertToFormat(QImage::Format_RGB32);
     const QTransform toPatch = image.toUpright() * fromPatch(side).inverted();
-    warpOnto(pixels, image.pixels.convertToFormat(QImage::Format_RGB32), toPatch);
+    QImage pixels = warped(picture, toPatch, side);
     float darkening = 1;
     const Clipping clipping = clippingOf(pixels);
-    if (skin && skin->isClipped(clipping.skinShare)) {
+    const bool isClipped = skin && skin->isClipped(clipping.skinShare);
+    if (isClipped) {
         const float whitening = whitened(pixels);
         const Clipping whitenedClipping = clippingOf(pixels);
         const float spread = skin->isWhitedOut(whitenedClipping.depth) ? whitedOutSpread : 1;
@@ -383,12 +407,7 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
     const float gain = std::clamp(wellLitSpan / float(qMax(1, brightest - darkest)), 1.0f, Crop::mostGain);
     const float low = stretchedFrom(darkest, brightest, gain);
     const float step = (1 - black) / 255 * gain;
-    float *out = patch.data();
-    for (const QRgb pixel : std::span(reinterpret_cast<const QRgb *>(pixels.constBits()), size_t(side) * side)) {
-        *out++ = float(qRed(pixel));
-        *out++ = float(qGreen(pixel));
-        *out++ = float(qBlue(pixel));
-    }
+    copyLevels(pixels, patch);
     // How noisy the patch is, measured rather than judged by the gain: a flat picture that a tint spreads over more
     // levels is gained less, and a camera may be noisy in good light, while the noise is as large.
     float noise = channelNoiseOf(pixels) * gain;
@@ -398,10 +417,17 @@ Crop::Sampled Crop::sample(const CameraImage &image, int side, float black, std:
         noise = qMax(noise, Crop::noisyLevels * darkening / coarseDarkening);
     // The noise is gained with the face: what of it changes from frame to frame is averaged away first, and then what
     // stays is smoothed.
-    if (history && (gain > veryDimGain || (history->isAveraging() && gain > stillDimGain)))
-        history->average(patch, *this, image.pixels.cacheKey());
-    else if (history)
+    // A face clipped by a bright light, whose levels are darkened here, is never so dim.
+    if (history && !isClipped && (gain > veryDimGain || (history->isStarted() && gain > stillDimGain))) {
+        // Kept for the frames after it, the picture is copied: a camera may fill the same buffer again.
+        const auto sampleIn = [picture = picture.copy(), toUpright = image.toUpright(), side](const Crop &crop,
+                                                                                              std::span<float> levels) {
+            copyLevels(warped(picture, toUpright * crop.fromPatch(side).inverted(), side), levels);
+        };
+        history->average(patch, *this, image.pixels.cacheKey(), sampleIn);
+    } else if (history) {
         history->reset();
+    }
     for (float &value : patch)
         value = qMin(1.0f, black + step * qMax(0.0f, value - low));
     if (noise > noisyLevels)

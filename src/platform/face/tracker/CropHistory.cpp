@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -27,6 +26,9 @@ constexpr float changeBegins = 2, changeFull = 4;
 constexpr size_t changeBlock = 4;
 constexpr float blockChange = 5;
 constexpr int changedBlocks = 10;
+// The frames kept to see again in a moved crop: the share of those before them in the average is 0.75 to the eighth,
+// a tenth.
+constexpr size_t keptFrames = 8;
 // The noise is measured on every so many levels: enough for its median, at a fraction of the cost.
 constexpr size_t measuredEvery = 7;
 
@@ -64,40 +66,9 @@ int changedBlocksOf(std::span<const float> levels, const std::vector<float> &ave
     return int(std::ranges::count_if(apart, [&](float block) { return std::abs(block) > blockChange * spread; }));
 }
 
-// The average of one crop moved onto another of the same picture, bilinearly. What the first did not show is taken
-// from `levels`, as seen now.
-std::vector<float> moved(const std::vector<float> &average, const Crop &from, const Crop &to,
-                         std::span<const float> levels)
-{
-    const int side = int(std::lround(std::sqrt(float(levels.size()) / 3)));
-    const QTransform toOld = to.fromPatch(side) * from.fromPatch(side).inverted();
-    std::vector<float> out(levels.begin(), levels.end());
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const QPointF at = toOld.map(QPointF(x + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
-            const int left = int(std::floor(at.x()));
-            const int top = int(std::floor(at.y()));
-            if (left < 0 || top < 0 || left + 1 >= side || top + 1 >= side)
-                continue;
-            const auto across = float(at.x() - left);
-            const auto down = float(at.y() - top);
-            const auto value = [&](int row, int column, size_t channel) {
-                return average[(size_t(row) * size_t(side) + size_t(column)) * 3 + channel];
-            };
-            for (size_t channel = 0; channel < 3; ++channel) {
-                const float upper = value(top, left, channel) * (1 - across) + value(top, left + 1, channel) * across;
-                const float lower
-                    = value(top + 1, left, channel) * (1 - across) + value(top + 1, left + 1, channel) * across;
-                out[(size_t(y) * size_t(side) + size_t(x)) * 3 + channel] = upper * (1 - down) + lower * down;
-            }
-        }
-    }
-    return out;
-}
-
 } // namespace
 
-void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 frame)
+void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 frame, Sampler sampleIn)
 {
     const bool isSameCrop = _frames > 0 && _average.size() == levels.size() && crop.centre == _crop.centre
         && crop.size == _crop.size && crop.angle == _crop.angle;
@@ -105,35 +76,66 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         std::ranges::copy(_average, levels.begin());
         return;
     }
-    _frame = frame;
     const auto startFrom = [&] {
         _crop = crop;
+        _frame = frame;
         _average.assign(levels.begin(), levels.end());
         _frames = 1;
         _noiseLeft = 1;
+        _kept.assign(1, {std::move(sampleIn), 0, 1});
     };
-    if (_frames == 0 || _average.size() != levels.size())
+    if (_frames == 0 || _average.size() != levels.size()) {
+        _isChanged = false;
         return startFrom();
-    // Followed to where the face has moved, the average goes with it: started afresh, the frame would be seen through
-    // more noise than those before it, and the landmarks would move with the noise.
+    }
+    _frame = frame;
+    _isChanged = false;
+    // Followed to where the face has moved, the average is taken again from the frames before as the new crop shows
+    // them: started afresh, the frame would be seen through more noise than those before it, and the average moved
+    // as it stands would be softened between its levels on every move, most of all on a noisy picture's grain, and
+    // told from the frame as changed in many places.
     if (!isSameCrop)
-        _average = moved(_average, std::exchange(_crop, crop), crop, levels);
+        _seeAgainIn(crop, levels.size());
     const float noise = noiseOf(levels, _average);
     // A face changed in many places at once shows another expression than the frames before: averaged with them, a
     // cry would keep the laugh's mouth and open eyes for its first frames, and be read as the laugh.
     const auto side = size_t(std::lround(std::sqrt(float(levels.size()) / 3)));
-    if (changedBlocksOf(levels, _average, side, noise) >= changedBlocks)
+    if (changedBlocksOf(levels, _average, side, noise) >= changedBlocks) {
+        _isChanged = true;
         return startFrom();
+    }
     ++_frames;
     const float share = qMax(newestShare, 1.0f / float(_frames));
     _noiseLeft = (1 - share) * (1 - share) * _noiseLeft + share * share;
+    _take(levels, noise, share);
+    std::ranges::copy(_average, levels.begin());
+    _kept.push_back({std::move(sampleIn), noise, share});
+    if (_kept.size() > keptFrames)
+        _kept.pop_front();
+}
+
+void CropHistory::_take(std::span<const float> levels, float noise, float share)
+{
     const float begins = changeBegins * noise;
     const float full = changeFull * noise;
     for (size_t i = 0; i < levels.size(); ++i) {
         const float apart = std::abs(levels[i] - _average[i]);
         const float changed = apart <= begins ? 0 : apart >= full ? 1 : (apart - begins) / (full - begins);
         _average[i] += (share + (1 - share) * changed) * (levels[i] - _average[i]);
-        levels[i] = _average[i];
+    }
+}
+
+void CropHistory::_seeAgainIn(const Crop &crop, size_t size)
+{
+    _crop = crop;
+    std::vector<float> seen(size);
+    for (auto kept = _kept.begin(); kept != _kept.end(); ++kept) {
+        kept->sample(crop, seen);
+        // What the first frames showed beyond the oldest frame kept, in each level, is lost with them.
+        if (kept == _kept.begin())
+            _average = seen;
+        else
+            _take(seen, kept->noise, kept->share);
     }
 }
 

@@ -182,11 +182,19 @@ bool isUnchanged(const MouthShape &now, const MouthShape &start)
 
 } // namespace
 
-ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, float noise, bool isSettled,
+ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, const SeenPatch &patch,
                                    const LookAgain &lookAgain)
 {
-    const ActionUnits alone = _readFrame(face, image, noise, isSettled);
+    const float noise = patch.noise;
+    const ActionUnits alone = _readFrame(face, image, noise, patch.isSettled);
     ActionUnits units = alone;
+    // What the frames before read is none of a face that has changed in many places at once, which the noise does not
+    // do: held into it, the laugh before a cry would be read on the cry's first frame, seen through all of the noise
+    // as its average starts afresh, whose eyes may show too little of the cry to let go of it.
+    if (patch.isChanged) {
+        _pastUnits.fill(alone);
+        _lastUnits = alone;
+    }
     // Through the camera's noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame
     // then reads at most so much above what it and the frames before agree on: a reading rises from what the last five
     // agree on, their middle, so that two jumps in a row can't lift it, and once risen is kept by what the last three

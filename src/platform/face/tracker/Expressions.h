@@ -5,6 +5,14 @@
 
 #include <functional>
 
+/// How the tracker saw the patch that it measured a face in.
+struct SeenPatch
+{
+    float noise = 0; ///< How far the camera's noise spread, in levels
+    bool isSettled = true; ///< Whether through no more of the noise than the next frames will be
+    bool isChanged = false; ///< Whether the face had changed in many places at once since the frame before
+};
+
 /// Reads the open jaw and both smiles of one person, each against that person's own face at rest.
 class ExpressionReader
 {
@@ -12,11 +20,10 @@ public:
     /// The same face measured again in the same picture, each time in a crop moved a little.
     using LookAgain = std::function<QList<Face>()>;
 
-    /// `face` is one that the tracker has just measured in `image`, through camera noise that spread `noise` levels in
-    /// the patch the model saw. Left and right are the person's own. A face seen through more of the camera's noise
-    /// than the next frames will be (`isSettled` false) is read but teaches nothing. `lookAgain`, where given, is asked
-    /// for on a frame whose reading the noise may have made.
-    ActionUnits read(const Face &face, const CameraImage &image, float noise = 0, bool isSettled = true,
+    /// `face` is one that the tracker has just measured in `image`, in a patch seen as `patch` tells. Left and right
+    /// are the person's own. A face seen through more of the camera's noise than the next frames will be is read but
+    /// teaches nothing. `lookAgain`, where given, is asked for on a frame whose reading the noise may have made.
+    ActionUnits read(const Face &face, const CameraImage &image, const SeenPatch &patch = {},
                      const LookAgain &lookAgain = {});
     /// Someone else may be before the camera now.
     void reset() { *this = {}; }

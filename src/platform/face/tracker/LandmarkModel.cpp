@@ -65,7 +65,8 @@ LandmarkModel::Measurement LandmarkModel::_measure(const CameraImage &image, con
     const auto scale = float(crop.size.width() / patchSide);
     for (QVector3D &landmark : landmarks)
         landmark = QVector3D(QVector2D(toPicture.map(landmark.toPointF())), landmark.z() * scale);
-    return {1 / (1 + std::exp(-_mesh.output(Presence)[0])), landmarks, noise, _history.isSettled()};
+    return {1 / (1 + std::exp(-_mesh.output(Presence)[0])), landmarks, noise, _history.isSettled(),
+            _history.isChanged()};
 }
 
 void LandmarkModel::_refineLips(Landmarks &inPatch)

@@ -16,6 +16,7 @@ public:
         Landmarks landmarks;
         float noise = 0; ///< How far the camera's noise spread, in levels, in the patch the model saw
         bool isSettled = true; ///< Whether the crop was seen through no more noise than the next frames will be
+        bool isChanged = false; ///< Whether the crop's average started afresh on it, the face having changed
     };
 
     explicit LandmarkModel(QByteArrayView model);

@@ -147,7 +147,10 @@ Face MeshRecognizer::_describe(const CameraImage &image)
         }
         return looks;
     };
-    face.actionUnits
-        = _expressions.read(face, image, _face->measurement.noise, _face->measurement.isSettled, lookAgain);
+    face.actionUnits = _expressions.read(face, image,
+                                         {.noise = _face->measurement.noise,
+                                          .isSettled = _face->measurement.isSettled,
+                                          .isChanged = _face->measurement.isChanged},
+                                         lookAgain);
     return face;
 }
