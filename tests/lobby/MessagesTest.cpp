@@ -160,6 +160,24 @@ TEST_F(MessagesTest, AnOutageSaysWhatDidNotLoadAndTheListsLoadWhenTheBackendIsBa
     EXPECT_TRUE(driver.shows("suggestedFriendsScrollRect/cyd"));
 }
 
+// The view lays out the emptied rows while the status above them goes: bound to the view's count, that looped.
+TEST_F(MessagesTest, WhatDidNotLoadAboveAMessageGivesWayToTheNextConversation)
+{
+    launch();
+    backend.fail("messages/get");
+    tapAndSettle("ada/profilePhoto");
+    type("messageInputField", "Are you there?\n");
+    advance(1);
+    ASSERT_TRUE(driver.shows("messageContent/failed"));
+    ASSERT_TRUE(driver.shows("ownMessage"));
+
+    tapAndSettle("onTapCloseUserProfile");
+    tapAndSettle("ben/profilePhoto");
+    advance(1);
+    EXPECT_TRUE(driver.shows("messageContent/failed"));
+    EXPECT_FALSE(driver.shows("ownMessage"));
+}
+
 TEST_F(MessagesTest, AMessageThatABlockForbidsSaysSoAndIsNotOfferedAgain)
 {
     launch();

@@ -30,7 +30,7 @@ UserListView {
             emoji: "🎈"
             load: view.list.load
             title: qsTr("No friends yet")
-            visible: view.count === 0
+            visible: view.rowCount === 0
         }
         FindFriends {
             id: finder

@@ -34,7 +34,7 @@ UserListView {
             emoji: "🔍"
             load: view.results.load
             title: qsTr("Nobody by that name")
-            visible: view.count + view.results.contacts.count === 0
+            visible: view.rowCount + view.results.contacts.count === 0
         }
     }
 }

@@ -33,6 +33,6 @@ Sheet {
         anchors.fill: view
         anchors.bottomMargin: 200
         load: sheet.list.load
-        visible: view.count === 0
+        visible: view.rowCount === 0
     }
 }

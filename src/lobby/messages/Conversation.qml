@@ -139,7 +139,7 @@ ScrollList {
         parent: view
         width: view.width
         load: view.messages.history
-        visible: view.count > 0 && hasFailed
+        visible: view.rowCount > 0 && hasFailed
     }
     ListStatus {
         parent: view
@@ -148,6 +148,6 @@ ScrollList {
         emoji: "💬"
         load: view.messages.history
         title: qsTr("No messages yet")
-        visible: view.count === 0
+        visible: view.rowCount === 0
     }
 }
