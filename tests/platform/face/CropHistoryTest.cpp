@@ -139,3 +139,23 @@ TEST(CropHistory, KeepsAveragingAFaceGainedLessOnceItsAverageStartedAfresh)
     ASSERT_LT(after.gain, 3);
     EXPECT_TRUE(after.isAveraging);
 }
+
+TEST(CropHistory, TellsAChangedFaceMeasuredAgainInAnotherCropAsChanged)
+{
+    // A face found afresh is measured in the detector's box and again in the crop that its landmarks give, and a face
+    // that changes expression moves its landmarks. Told as unchanged on the second measure, the hold of what the
+    // frames before read went on into the new expression.
+    DimPicture picture(15);
+    CropHistory history;
+    const Crop box{{320, 240}, {300, 300}};
+    const Crop fitted{{326, 236}, {290, 290}};
+    for (int frame = 0; frame < 8; ++frame)
+        sample(box, picture.frame(), history);
+    const CameraImage changed = picture.frame(true);
+    ASSERT_TRUE(sample(box, changed, history).isChanged);
+    std::vector<float> again(size_t(3 * side * side)), alone(again.size());
+    fitted.sample(changed, side, 0, again, nullptr, &history);
+    EXPECT_TRUE(history.isChanged());
+    fitted.sample(changed, side, 0, alone);
+    EXPECT_EQ(again, alone) << "started afresh, the frame is itself as the new crop shows it";
+}

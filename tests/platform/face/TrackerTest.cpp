@@ -1201,6 +1201,24 @@ TEST_F(ShapedMouthTest, ALaughIsHeldOverAFrameThatTheNoiseClosesButNotIntoAFaceT
     EXPECT_LT(smileThroughTheNoise(reader, resting), ExpressionDetector::usualLaughThreshold);
 }
 
+TEST_F(ShapedMouthTest, AFaceThatChangedIsHeldToNothingThatTheFramesBeforeOrItsFirstFrameRead)
+{
+    // A face that changed in many places is seen on its first frame through all of the noise, and may read a laugh
+    // there that it does not show: a cry's first frame after a straight face or a laugh. Held as what the frames
+    // before had read, that frame's laugh was held into the cry's next frames, which read none.
+    for (const bool hasLaughed : {false, true}) {
+        ExpressionReader reader = laughedThroughTheNoise();
+        if (!hasLaughed) {
+            for (int frame = 0; frame < 10; ++frame)
+                smileThroughTheNoise(reader, resting);
+        }
+        smileThroughTheNoise(reader, shaped(0.08f, 0.05f), true);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_LT(smileThroughTheNoise(reader, resting), ExpressionDetector::usualLaughThreshold)
+                << "frame " << frame << (hasLaughed ? " after a laugh" : " after a straight face");
+    }
+}
+
 TEST_F(ShapedMouthTest, LearnsEyesThatRestNarrowerThanMostAndSeesTheirSmile)
 {
     // Upper lids that rest low read as squeezed against the average rest, until the face's own is learned: also where

@@ -88,8 +88,12 @@ void CropHistory::average(std::span<float> levels, const Crop &crop, qint64 fram
         _isChanged = false;
         return startFrom();
     }
+    // The same frame measured again in another crop, as a face found afresh is in the crop that its landmarks give,
+    // tells what its first measure told: a face that changes expression moves its landmarks, and so the crop, and the
+    // second measure is the one read.
+    if (frame != _frame)
+        _isChanged = false;
     _frame = frame;
-    _isChanged = false;
     // Followed to where the face has moved, the average is taken again from the frames before as the new crop shows
     // them: started afresh, the frame would be seen through more noise than those before it, and the average moved
     // as it stands would be softened between its levels on every move, most of all on a noisy picture's grain, and

@@ -30,7 +30,7 @@ public:
     /// Whether the last levels given back were averaged with those of a frame before them.
     bool isAveraging() const { return _frames > 1; }
     /// Whether the last frame started the average afresh because the face had changed in many places at once: another
-    /// expression, which the camera's noise does not make.
+    /// expression, which the camera's noise does not make. Measured again in another crop, the frame still tells it.
     bool isChanged() const { return _isChanged; }
     /// Whether the crop is seen through no more of the noise than it will be once the average holds all the frames it
     /// weighs: true when no frames are averaged at all.

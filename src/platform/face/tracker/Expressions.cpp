@@ -190,10 +190,12 @@ ActionUnits ExpressionReader::read(const Face &face, const CameraImage &image, c
     ActionUnits units = alone;
     // What the frames before read is none of a face that has changed in many places at once, which the noise does not
     // do: held into it, the laugh before a cry would be read on the cry's first frame, seen through all of the noise
-    // as its average starts afresh, whose eyes may show too little of the cry to let go of it.
+    // as its average starts afresh, whose eyes may show too little of the cry to let go of it. Nor is what that first
+    // frame reads held into the frames after it, as it would be as their past: it may read a laugh through the noise
+    // that the face does not show. The new face's smile rises as one from a straight face does.
     if (patch.isChanged) {
-        _pastUnits.fill(alone);
-        _lastUnits = alone;
+        _pastUnits.fill({});
+        _lastUnits = {};
     }
     // Through the camera's noise the landmarks of a straight face may jump open for a frame, or two in a row. A frame
     // then reads at most so much above what it and the frames before agree on: a reading rises from what the last five
