@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 using testing::HasSubstr;
 
@@ -343,13 +344,10 @@ TEST_F(ExpressionsTest, NoFrameOfACryBehindGlassesReadsAsALaughInAnyLightAndTheL
         int heldCries = 0;
         for (const Lights::Light &light : Lights::all()) {
             SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
-            // Far off in bright light a few frames of it still read as a laugh under some camera noise.
-            if (!light.name.startsWith("bright")) {
-                const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
-                EXPECT_EQ(cries, 0);
-                if (!closeTheLaugh.contains(light.name)) {
-                    EXPECT_GE(laughsAfter, laughs - 1);
-                }
+            const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
+            EXPECT_EQ(cries, 0);
+            if (!closeTheLaugh.contains(light.name)) {
+                EXPECT_GE(laughsAfter, laughs - 1);
             }
             // Rested and cried for two seconds each: a cry held still must not teach its wide mouth as the mouth's
             // rest, or from then on it reads as a laugh.
@@ -377,11 +375,9 @@ TEST_F(ExpressionsTest, NoFrameOfACryWithTheHeadTurnedInABrightRoomNearOrFarRead
             SCOPED_TRACE(look.name.toStdString() + " in " + light.name.toStdString());
             const auto [laughs, cries, laughsAfter] = cryThenLaugh(look, light);
             EXPECT_EQ(cries, 0);
-            // Turned to the left, the laugh after a cry in this light is lost on some frames, cry read or not, as the
-            // crop follows the landmarks in.
-            if (look.turn > 0) {
-                EXPECT_GE(laughsAfter, laughs - 1);
-            }
+            // The first frames of the laugh after a cry are measured as the crop closes in on the laugh's own from the
+            // cry's, and may be lost.
+            EXPECT_GE(laughsAfter, laughs - 2);
         }
     }
 }
@@ -855,6 +851,72 @@ TEST_F(ExpressionsTest, NoFrameOfACryStraightAfterALaughReadsAsALaughThroughTheC
             EXPECT_EQ(laughsIn(look, Expression::Crying, 10, light, draw), 0);
         }
     }
+}
+
+TEST_F(ExpressionsTest, ACryStraightAfterALaughBehindGlassesInABrightRoomIsNoLaughOnceTheCropHasFollowedIt)
+{
+    // Far off in bright light the landmarks measure a laugh behind glasses a little smaller than the cry after it. Kept
+    // in the laugh's crop, the cry read with its corners drawn up towards the eyes, as the laugh's, until the head's
+    // sway moved the crop, half a second on. Followed frame by frame, the crop closes on the cry's own within a few
+    // frames, on which the laugh may still be read.
+    const QList<Lights::Light> lights = Lights::all();
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const GeneratedFaces::Look look = *std::ranges::find(looks, "glasses", &GeneratedFaces::Look::name);
+    for (const QString lightName : {"bright", "bright and far"}) {
+        SCOPED_TRACE(lightName.toStdString());
+        const Lights::Light light = *std::ranges::find(lights, lightName, &Lights::Light::name);
+        const auto lit = [&](Expression expression) { return light.apply(GeneratedFaces::picture(look, expression)); };
+        SetUp();
+        laughsIn(lit(Expression::Neutral), 60);
+        EXPECT_EQ(laughsIn(lit(Expression::Laughing), 30), 30);
+        laughsIn(lit(Expression::Crying), 4);
+        EXPECT_EQ(laughsIn(lit(Expression::Crying), 26), 0);
+    }
+}
+
+TEST_F(ExpressionsTest, TheSameFramesOfALaughReadAlikeAfterACryAndAfterAStraightFace)
+{
+    // Kept still while the landmarks moved it little, the crop that a cry left showed the laugh after it a few
+    // hundredths off the laugh's own for as long as the head kept still, and the laugh read otherwise than after a
+    // straight face: in bright light a bearded laugh lost most of its frames after a straight face and kept them after
+    // a cry. Both runs show the same frames, camera noise and all; ZIB_NOISE moves it. Followed, the crop closes in on
+    // the laugh's own within a few frames and settles within a few thousandths of it, where a frame on the line may
+    // still read either way.
+    struct Case
+    {
+        const char *look;
+        const char *light;
+    };
+    const QList<Lights::Light> lights = Lights::all() + Lights::variants();
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    int differing = 0;
+    for (const auto &[lookName, lightName] :
+         {Case{"beard", "bright 2.0"}, Case{"pale", "bright and far"}, Case{"thin lips", "bright and far"}}) {
+        SCOPED_TRACE(std::string(lookName) + " in " + lightName);
+        const GeneratedFaces::Look look = *std::ranges::find(looks, lookName, &GeneratedFaces::Look::name);
+        const Lights::Light light = *std::ranges::find(lights, lightName, &Lights::Light::name);
+        std::map<Expression, QImage> lit;
+        for (const Expression expression : {Expression::Neutral, Expression::Crying, Expression::Laughing})
+            lit[expression] = light.apply(GeneratedFaces::picture(look, expression));
+        const auto laughsAfter = [&](Expression before) {
+            SetUp();
+            random.seed(quint32(1 + qEnvironmentVariableIntValue("ZIB_NOISE")));
+            QList<bool> laughs;
+            for (frame = 0; frame < 120; ++frame) {
+                const Expression shown = frame < 60 ? Expression::Neutral : frame < 90 ? before : Expression::Laughing;
+                const bool isLaughing = isLaugh(see(GeneratedFaces::held(lit[shown], frame, random)).actionUnits);
+                if (shown == Expression::Laughing)
+                    laughs.append(isLaughing);
+            }
+            return laughs;
+        };
+        const QList<bool> afterCry = laughsAfter(Expression::Crying);
+        const QList<bool> afterRest = laughsAfter(Expression::Neutral);
+        for (qsizetype at = 0; at < afterCry.size(); ++at)
+            differing += afterCry[at] != afterRest[at];
+    }
+    // Of the 90 frames of the three laughs.
+    EXPECT_LE(differing, 8);
 }
 
 TEST_F(ExpressionsTest, SeesAnOpenLaughWhoseCornersAreMeasuredLevel)
@@ -1417,6 +1479,16 @@ TEST_F(ShapedMouthTest, SeesASmileWhoseCornersRiseTowardsTheEyesWithTheLipsTwoSe
     EXPECT_GT(smileAfter(seen, smile, 1), ExpressionDetector::usualLaughThreshold);
     // Lips parted as in talking, the corners where they rest, are no smile.
     EXPECT_LT(smileAfter(reader, shaped(-0.025f, -0.015f, 0.08f), 1), 0.2);
+}
+
+TEST_F(ShapedMouthTest, SeesASmileWithTheLipsPartedAndTheCornersRaisedTowardsTheEyesTwoSecondsIn)
+{
+    // A mouth that rests as most do, then smiles without showing its teeth. Its corners' rise towards the eyes counts
+    // only as far as the rest is the face's own: with the average face weighing as five samples of its own, two people
+    // whose smiles the followed crop measures a little smaller than the kept one read just under the line.
+    ExpressionReader reader;
+    EXPECT_LT(smileAfter(reader, resting, 60), 0.1);
+    EXPECT_GT(smileAfter(reader, shaped(0.02f, 0.05f, 0.04f), 1), ExpressionDetector::usualLaughThreshold);
 }
 
 TEST_F(ShapedMouthTest, SeesTheRaisedCheeksOfASmileThatOpensTheJawOnTheTeeth)

@@ -10,7 +10,6 @@ constexpr qreal cropMargin = 1.5;
 constexpr int mostAttempts = 3;
 
 // Distances between crops (Crop::distanceTo).
-constexpr qreal restingDistance = 0.02; // not worth following: a crop that keeps still gives steadier landmarks
 constexpr qreal missedDistance = 0.1; // the landmarks are not to be trusted before a second look
 // The detector's box is rough: on a face whose eyes squeeze shut in dim light it is a quarter smaller, higher and
 // turned by 20 degrees from the mesh's, so a box is taken for the face followed by its centre and its size alone.
@@ -104,9 +103,12 @@ std::optional<MeshRecognizer::Track> MeshRecognizer::_measure(const CameraImage 
             break;
         const Crop next = boxAround(measurement.landmarks).squared(cropMargin);
         const qreal distance = next.distanceTo(crop);
-        // The detector's box is rough, so a new face always gets a second look.
+        // The detector's box is rough, so a new face always gets a second look. The next frame is measured in the
+        // crop that this one's landmarks give, however little it moved: kept where an expression left it, a crop a
+        // few hundredths too small or too large shows the landmarks the next expression pulled towards that one, and a
+        // cry just after a laugh, kept in the laugh's crop, read as the laugh for half a second.
         if (distance < missedDistance && (_face || attempt > 0))
-            return Track{distance < restingDistance ? crop : next, measurement};
+            return Track{next, measurement};
         crop = next;
     }
     return {};

@@ -7,9 +7,11 @@ namespace {
 // The share of frames in which a face is further from its rest than this. Low, so that what is learned is the face at
 // its calmest.
 constexpr float share = 0.25f;
-// As many samples as the average face weighs against the person's own: under two seconds, so that a player whose
-// mouth rests narrower or lower than most is measured against their own rest by the time a game asks for a smile.
-constexpr float averageWeight = 5;
+// As many samples as the average face weighs against the person's own: under a second, so that a player whose mouth
+// rests narrower or lower than most is measured against their own rest by the time a game asks for a smile, and a
+// smile's corners risen towards the eyes, which count only as far as the rest is the face's own, count for three
+// quarters of what they can after two seconds. What is learned stays between the lowest and the highest rests.
+constexpr float averageWeight = 2;
 
 } // namespace
 
