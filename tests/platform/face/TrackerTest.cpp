@@ -853,6 +853,31 @@ TEST_F(ExpressionsTest, NoFrameOfACryStraightAfterALaughReadsAsALaughThroughTheC
     }
 }
 
+TEST_F(ExpressionsTest, ABeardedCryInAFlatNoisyPictureHoldsThroughTheFramesThatReadItOnlyInPart)
+{
+    // Through the flat picture's noise the dark, bearded face's cry shows its signs on some frames and not on the next,
+    // under a mouth that reads as a laugh's. Held as what the last frames read on average, 108 to 115 of its 720 frames
+    // read as a laugh, after a rest and after a laugh, over six sways of the head; held as the most of it, 26 to 34.
+    const QList<Lights::Light> lights = Lights::variants();
+    const Lights::Light light = *std::ranges::find(lights, "flat 0.25 noise 12", &Lights::Light::name);
+    const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
+    const GeneratedFaces::Look look = *std::ranges::find(looks, "dark, beard", &GeneratedFaces::Look::name);
+    const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
+    const QImage crying = light.apply(GeneratedFaces::picture(look, Expression::Crying));
+    const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
+    int cries = 0;
+    for (int sway = 0; sway < 6; ++sway) {
+        SetUp();
+        laughsIn(neutral, 60);
+        cries += laughsIn(crying, 60);
+        SetUp();
+        laughsIn(neutral, 60);
+        ASSERT_GT(laughsIn(laughing, 30), 20);
+        cries += laughsIn(crying, 60);
+    }
+    EXPECT_LE(cries, 60) << "of 720";
+}
+
 TEST_F(ExpressionsTest, ACryStraightAfterALaughBehindGlassesInABrightRoomIsNoLaughOnceTheCropHasFollowedIt)
 {
     // Far off in bright light the landmarks measure a laugh behind glasses a little smaller than the cry after it. Kept

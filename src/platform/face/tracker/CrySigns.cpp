@@ -1,7 +1,6 @@
 #include "platform/face/tracker/CrySigns.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -182,13 +181,14 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
                                                    : 0;
     const float chinRaised = _calmMouths.size() > 0 ? chinRaisedOf(now, mouth, _rest, lost) : 0;
     const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched, chinRaised});
-    // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, what the last few frames read
-    // holds through a frame that reads it only in part, as camera noise or a turned head makes some frames do. Eyes
-    // that open end it at once, so that a laugh after a cry is seen from its first frame.
+    // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, the most that the last few
+    // frames read holds through a frame that reads it only in part, as camera noise or a turned head makes some frames
+    // do. Through a flat, noisy picture a cry's signs come and go from frame to frame, and what they read on average
+    // left a laugh's mouth to be read on as many as one frame in six. Eyes that open end it at once, so that a laugh
+    // after a cry is seen from its first frame.
     _recentCries[_nextCry] = cry;
     _nextCry = (_nextCry + 1) % _recentCries.size();
-    const float held
-        = lost > shutBegins ? std::reduce(_recentCries.begin(), _recentCries.end()) / float(_recentCries.size()) : 0;
+    const float held = lost > shutBegins ? std::ranges::max(_recentCries) : 0;
     // Camera noise reads a little of a cry on a frame now and then of a straight face: only a cry held is one.
     _isCrying = std::ranges::all_of(_recentCries, [](float cried) { return cried > 0; });
     return 1 - qMax(cry, held);
