@@ -857,7 +857,8 @@ TEST_F(ExpressionsTest, ABeardedCryInAFlatNoisyPictureHoldsThroughTheFramesThatR
 {
     // Through the flat picture's noise the dark, bearded face's cry shows its signs on some frames and not on the next,
     // under a mouth that reads as a laugh's. Held as what the last frames read on average, 108 to 115 of its 720 frames
-    // read as a laugh, after a rest and after a laugh, over six sways of the head; held as the most of it, 26 to 34.
+    // read as a laugh, after a rest and after a laugh, over six sways of the head; held as the most of it, 26 to 34;
+    // and with its brows drawn together read as a cry however the landmarks lower them, 2 to 7.
     const QList<Lights::Light> lights = Lights::variants();
     const Lights::Light light = *std::ranges::find(lights, "flat 0.25 noise 12", &Lights::Light::name);
     const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
@@ -875,7 +876,7 @@ TEST_F(ExpressionsTest, ABeardedCryInAFlatNoisyPictureHoldsThroughTheFramesThatR
         ASSERT_GT(laughsIn(laughing, 30), 20);
         cries += laughsIn(crying, 60);
     }
-    EXPECT_LE(cries, 60) << "of 720";
+    EXPECT_LE(cries, 15) << "of 720";
 }
 
 TEST_F(ExpressionsTest, ACryStraightAfterALaughBehindGlassesInABrightRoomIsNoLaughOnceTheCropHasFollowedIt)

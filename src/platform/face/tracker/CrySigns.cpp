@@ -31,6 +31,10 @@ constexpr float wellLoweredBegins = 0.015f, wellLoweredFull = 0.03f;
 // Inner brows up against their rest, or drawn together.
 constexpr float raisedBegins = 0.01f, raisedFull = 0.025f;
 constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
+// Brows drawn together this far are a cry's however lowered: of 20 people smiling, none drew them together by more
+// than 0.018 against their rest (a straight face 0.019, before its own rest is learned), while a cry over a beard in a
+// flat, noisy picture draws them together by 0.017 to 0.036 as the landmarks lower them and raise the mouth's corners.
+constexpr float farTogetherBegins = 0.02f, farTogetherFull = 0.03f;
 // Brows lowered against their rest belong to a laugh that narrows the eyes, whatever the brows or lips do otherwise.
 // Eyes squeezed shut from above are a cry whatever the brows: the landmarks may lower the brows with the lids.
 constexpr float loweredBegins = 0.005f, loweredFull = 0.015f;
@@ -174,13 +178,15 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
     const float browsUp = qMax(weightOf(now.brows - _rest.brows, raisedBegins, raisedFull),
                                weightOf(_rest.browsApart - now.browsApart, togetherBegins, togetherFull));
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
+    const float drawnTogether = weightOf(_rest.browsApart - now.browsApart, farTogetherBegins, farTogetherFull);
     const float pressed = weightOf(mouth.gap, apartBegins, apartFull) * (1 - weightOf(mouth.gap, wideBegins, wideFull))
         * (1 - weightOf(mouth.teeth, teethBegins, teethFull));
     const float stretched = _calmMouths.size() > 0 ? weightOf(lost, narrowedBegins, narrowedFull)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
                                                    : 0;
     const float chinRaised = _calmMouths.size() > 0 ? chinRaisedOf(now, mouth, _rest, lost) : 0;
-    const float cry = std::max({squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), stretched, chinRaised});
+    const float cry = std::max(
+        {squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), shut * drawnTogether, stretched, chinRaised});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, the most that the last few
     // frames read holds through a frame that reads it only in part, as camera noise or a turned head makes some frames
     // do. Through a flat, noisy picture a cry's signs come and go from frame to frame, and what they read on average
