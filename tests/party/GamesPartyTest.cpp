@@ -82,15 +82,19 @@ TEST_F(GamesParty, WhatAmIShowsNoObjectAgainThatTheNextGuesserHasJudged)
 {
     ASSERT_TRUE(party.pick("what_am_i"));
     ASSERT_NO_FATAL_FAILURE(playGuesserGame(party));
-    const QStringList first = passEveryAnswer(party[0], party[1], party[2]);
-    const QStringList second = passEveryAnswer(party[2], party[0], party[2]);
     // Of the 56 objects, the first turn showed two. Once all have come, the others come again, but not the turn's own.
-    QStringList both = (first + second).mid(0, 54);
-    ASSERT_EQ(both.size(), 54);
-    EXPECT_EQ(both.removeDuplicates(), 0)
-        << first.join(", ").toStdString() << " then " << second.join(", ").toStdString();
-    QStringList turn = second;
-    EXPECT_EQ(turn.removeDuplicates(), 0);
+    // A turn lasts a minute, so how many it shows depends on how fast the judge passes them: turns are played until
+    // all have come.
+    QStringList shown;
+    for (int turn = 0; shown.size() < 54 && turn < 4; ++turn) {
+        QStringList answers = turn % 2 == 0 ? passEveryAnswer(party[0], party[1], party[2])
+                                            : passEveryAnswer(party[2], party[0], party[2]);
+        shown += answers;
+        EXPECT_EQ(answers.removeDuplicates(), 0) << "in turn " << turn;
+    }
+    QStringList all = shown.mid(0, 54);
+    ASSERT_EQ(all.size(), 54);
+    EXPECT_EQ(all.removeDuplicates(), 0) << shown.join(", ").toStdString();
 }
 
 TEST(GamesAlone, TapsReachWhatAmIAndGibberishUnderTheLobby)
