@@ -853,30 +853,42 @@ TEST_F(ExpressionsTest, NoFrameOfACryStraightAfterALaughReadsAsALaughThroughTheC
     }
 }
 
-TEST_F(ExpressionsTest, ABeardedCryInAFlatNoisyPictureHoldsThroughTheFramesThatReadItOnlyInPart)
+TEST_F(ExpressionsTest, ACryWhoseSignsTheLandmarksSeeOnlyInPartIsNoLaugh)
 {
-    // Through the flat picture's noise the dark, bearded face's cry shows its signs on some frames and not on the next,
-    // under a mouth that reads as a laugh's. Held as what the last frames read on average, 108 to 115 of its 720 frames
-    // read as a laugh, after a rest and after a laugh, over six sways of the head; held as the most of it, 26 to 34;
-    // and with its brows drawn together read as a cry however the landmarks lower them, 2 to 7.
+    // Under a mouth that reads as a laugh's, each cry shows some of its signs on some frames and not on the next, over
+    // six sways of the head, after a rest and after a laugh. Through the flat picture's noise, the dark, bearded face:
+    // held as what the last frames read on average, 108 to 115 of its 720 frames read as a laugh; held as the most of
+    // it, 26 to 34; and with its brows drawn together read as a cry however the landmarks lower them, 2 to 7. Far off
+    // in bright light, the head turned: its eyes half shut under lids come down a little, over corners pulled down
+    // towards the chin, read as no cry, 28 to 51 of 720; read as one, 1 or 2.
+    struct Case
+    {
+        const char *look;
+        const char *light;
+        int most;
+    };
     const QList<Lights::Light> lights = Lights::variants();
-    const Lights::Light light = *std::ranges::find(lights, "flat 0.25 noise 12", &Lights::Light::name);
     const QList<GeneratedFaces::Look> looks = GeneratedFaces::looks();
-    const GeneratedFaces::Look look = *std::ranges::find(looks, "dark, beard", &GeneratedFaces::Look::name);
-    const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
-    const QImage crying = light.apply(GeneratedFaces::picture(look, Expression::Crying));
-    const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
-    int cries = 0;
-    for (int sway = 0; sway < 6; ++sway) {
-        SetUp();
-        laughsIn(neutral, 60);
-        cries += laughsIn(crying, 60);
-        SetUp();
-        laughsIn(neutral, 60);
-        ASSERT_GT(laughsIn(laughing, 30), 20);
-        cries += laughsIn(crying, 60);
+    for (const auto &[lookName, lightName, most] :
+         {Case{"dark, beard", "flat 0.25 noise 12", 15}, Case{"turned right", "bright 2.0 far 0.7", 12}}) {
+        SCOPED_TRACE(std::string(lookName) + " in " + lightName);
+        const Lights::Light light = *std::ranges::find(lights, lightName, &Lights::Light::name);
+        const GeneratedFaces::Look look = *std::ranges::find(looks, lookName, &GeneratedFaces::Look::name);
+        const QImage neutral = light.apply(GeneratedFaces::picture(look, Expression::Neutral));
+        const QImage crying = light.apply(GeneratedFaces::picture(look, Expression::Crying));
+        const QImage laughing = light.apply(GeneratedFaces::picture(look, Expression::Laughing));
+        int cries = 0;
+        for (int sway = 0; sway < 6; ++sway) {
+            SetUp();
+            laughsIn(neutral, 60);
+            cries += laughsIn(crying, 60);
+            SetUp();
+            laughsIn(neutral, 60);
+            ASSERT_GT(laughsIn(laughing, 30), 20);
+            cries += laughsIn(crying, 60);
+        }
+        EXPECT_LE(cries, most) << "of 720";
     }
-    EXPECT_LE(cries, 15) << "of 720";
 }
 
 TEST_F(ExpressionsTest, ACryStraightAfterALaughBehindGlassesInABrightRoomIsNoLaughOnceTheCropHasFollowedIt)

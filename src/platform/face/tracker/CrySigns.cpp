@@ -28,6 +28,15 @@ constexpr float squeezedBegins = 0.016f, squeezedFull = 0.026f;
 // smiling, by 0.04 to 0.05, while his lids came down by 0.013 and his eyes lost 0.28 of their opening).
 constexpr float partlySqueezedBegins = 0.01f, partlySqueezedFull = 0.016f;
 constexpr float wellLoweredBegins = 0.015f, wellLoweredFull = 0.03f;
+// Far off in bright light with the head turned, the landmarks see such a cry's eyes narrowed by 0.18 to 0.2 only, short
+// of shut, under lids down by 0.011 to 0.015, with the mouth pulled out to the sides by 0.04 and more and its corners
+// down towards the chin by 0.02 to 0.06 against their rest. A laugh that narrows the eyes so draws the corners up from
+// the chin, and in a very dim room the landmarks may see a smile's mouth no wider than at rest with its corners low:
+// of 13200 frames of 20 people smiling in 22 lights, 4 read some of all four at once, none fully. As with the stretch,
+// the mouth is measured against its own rest only: against none, a straight face's would read as pulled out.
+constexpr float halfShutBegins = 0.12f, halfShutFull = 0.2f;
+constexpr float cornersDownBegins = 0.005f, cornersDownFull = 0.015f;
+constexpr float pulledOutBegins = 0.01f, pulledOutFull = 0.03f;
 // Inner brows up against their rest, or drawn together.
 constexpr float raisedBegins = 0.01f, raisedFull = 0.025f;
 constexpr float togetherBegins = 0.008f, togetherFull = 0.02f;
@@ -175,6 +184,11 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
         = qMax(weightOf(lidsDown, squeezedBegins, squeezedFull),
                shut * weightOf(lidsDown, partlySqueezedBegins, partlySqueezedFull)
                    * (1 - laughing * weightOf(_rest.brows - now.brows, wellLoweredBegins, wellLoweredFull)));
+    const float halfSqueezed = _calmMouths.size() > 0
+        ? weightOf(lost, halfShutBegins, halfShutFull) * weightOf(lidsDown, partlySqueezedBegins, partlySqueezedFull)
+            * weightOf(_rest.corners - now.corners, cornersDownBegins, cornersDownFull)
+            * weightOf(now.mouthWidth - _rest.mouthWidth, pulledOutBegins, pulledOutFull)
+        : 0;
     const float browsUp = qMax(weightOf(now.brows - _rest.brows, raisedBegins, raisedFull),
                                weightOf(_rest.browsApart - now.browsApart, togetherBegins, togetherFull));
     const float browsDown = laughing * weightOf(_rest.brows - now.brows, loweredBegins, loweredFull);
@@ -185,8 +199,8 @@ float CryReader::smileKept(const Face &face, const MouthShape &mouth)
             * stretchedOf(now, mouth, _rest) * (1 - weightOf(_rest.brows - now.brows, loweredBegins, loweredFull))
                                                    : 0;
     const float chinRaised = _calmMouths.size() > 0 ? chinRaisedOf(now, mouth, _rest, lost) : 0;
-    const float cry = std::max(
-        {squeezed, shut * qMax(browsUp, pressed) * (1 - browsDown), shut * drawnTogether, stretched, chinRaised});
+    const float cry = std::max({squeezed, halfSqueezed, shut * qMax(browsUp, pressed) * (1 - browsDown),
+                                shut * drawnTogether, stretched, chinRaised});
     // A cry is not one frame: while the eyes stay shut further than a laugh narrows them, the most that the last few
     // frames read holds through a frame that reads it only in part, as camera noise or a turned head makes some frames
     // do. Through a flat, noisy picture a cry's signs come and go from frame to frame, and what they read on average
